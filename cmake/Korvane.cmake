@@ -1,0 +1,53 @@
+# Helpers shared by every area: two static targets and one test executable.
+#
+# korvane_area(NAME <area> [DEPENDS <libs...>] [UI_DEPENDS <libs...>])
+#   <area>     widget-free logic: *.cpp at the area's root (Qt6::Core)
+#   <area>_ui  windows: ui/*.cpp
+#   <area>_tests  tests/*.cpp, when any exist
+#
+# Test labels come from the suite name: a suite ending in Db, Ui or Xml gets the
+# label db, ui or xml; every other suite is labelled unit.
+function(korvane_area)
+  cmake_parse_arguments(A "" "NAME" "DEPENDS;UI_DEPENDS;TEST_DEPENDS" ${ARGN})
+  set(area ${A_NAME})
+  file(GLOB logic_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/*.h)
+  file(GLOB_RECURSE data_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/*.qrc)
+  list(FILTER data_src EXCLUDE REGEX "/(ui|tests)/")
+  if(NOT logic_src)
+    # an area that has only windows so far still gets its logic target
+    set(logic_src ${PROJECT_SOURCE_DIR}/cmake/empty.cpp)
+  endif()
+  add_library(${area} STATIC ${logic_src} ${data_src})
+  target_include_directories(${area} PUBLIC ${PROJECT_SOURCE_DIR})
+  target_link_libraries(${area} PUBLIC Qt6::Core ${A_DEPENDS})
+
+  file(GLOB ui_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.cpp ${CMAKE_CURRENT_SOURCE_DIR}/ui/*.h)
+  if(ui_src)
+    add_library(${area}_ui STATIC ${ui_src})
+    target_link_libraries(${area}_ui PUBLIC ${area} Qt6::Widgets Qt6::PrintSupport ${A_UI_DEPENDS})
+  endif()
+
+  file(GLOB test_src CONFIGURE_DEPENDS ${CMAKE_CURRENT_SOURCE_DIR}/tests/*.cpp)
+  if(test_src)
+    add_executable(${area}_tests ${test_src})
+    set(libs ${area})
+    if(TARGET ${area}_ui)
+      list(APPEND libs ${area}_ui)
+    endif()
+    target_link_libraries(${area}_tests PRIVATE ${libs} korvane_testing_core ${A_TEST_DEPENDS})
+    korvane_discover(${area}_tests)
+  endif()
+endfunction()
+
+function(korvane_discover exe)
+  set(env "QT_QPA_PLATFORM=offscreen;KORVANE_TEST_CACHE=${PROJECT_BINARY_DIR}/test-cache")
+  foreach(kind Db Ui Xml)
+    string(TOLOWER ${kind} label)
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      TEST_FILTER "*${kind}.*:*${kind}/*"
+      PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT 300)
+  endforeach()
+  gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    TEST_FILTER "-*Db.*:*Db/*:*Ui.*:*Ui/*:*Xml.*:*Xml/*"
+    PROPERTIES LABELS unit ENVIRONMENT "${env}" TIMEOUT 300)
+endfunction()

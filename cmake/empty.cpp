@@ -1,0 +1,1 @@
+// Placeholder source for an area whose logic target has no file yet.

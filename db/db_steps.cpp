@@ -1,0 +1,2 @@
+// Resources of this library hold the structure steps under ":/db/<scope>/".
+namespace korvane_db { int stepsLinked = 1; }

@@ -1,0 +1,19 @@
+#include "platform/db/db_error.h"
+
+#include <algorithm>
+
+namespace kdb {
+
+DbError::DbError(long code, const QString& serverText, std::vector<long> codes)
+    : std::runtime_error(serverText.toStdString()), code_(code), text_(serverText), codes_(std::move(codes))
+{
+    if (codes_.empty() && code_ != 0)
+        codes_.push_back(code_);
+}
+
+bool DbError::hasCode(long c) const
+{
+    return std::find(codes_.begin(), codes_.end(), c) != codes_.end();
+}
+
+} // namespace kdb

@@ -1,0 +1,26 @@
+#pragma once
+// Turning a Firebird status vector into DbError (internal to the db layer).
+
+#include "platform/db/db_error.h"
+
+#include <firebird/Interface.h>
+
+namespace kdb {
+
+class Status {
+public:
+    Status();
+    ~Status();
+    Firebird::CheckStatusWrapper* operator&() { return &wrapper_; }
+    Firebird::CheckStatusWrapper* get() { return &wrapper_; }
+    bool failed() const;
+    // Throws DbError when the last call failed.
+    void check();
+    DbError error();
+
+private:
+    Firebird::IStatus* status_;
+    Firebird::CheckStatusWrapper wrapper_;
+};
+
+} // namespace kdb

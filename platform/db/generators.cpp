@@ -1,0 +1,16 @@
+#include "platform/db/generators.h"
+#include "platform/db/identifiers.h"
+#include "platform/db/query.h"
+
+namespace kdb {
+
+qint64 generatorValue(Database& db, Transaction& tr, const QString& generator, qint64 step)
+{
+    Query q(db, tr);
+    q.setSql(QStringLiteral("select gen_id(%1, %2) from RDB$DATABASE").arg(checkedIdentifier(generator)).arg(step),
+             true);
+    q.execute();
+    return q.field(0).asInt64();
+}
+
+} // namespace kdb
