@@ -176,7 +176,11 @@ void Query::releaseStatement()
         outMeta_ = nullptr;
     }
     if (stmt_) {
-        db_->statementCache().giveBack(parsed_.sql, stmt_, generation_);
+        // structure statements run once; keeping them would only crowd the cache
+        if (stmtType_ == isc_info_sql_stmt_ddl)
+            stmt_->release();
+        else
+            db_->statementCache().giveBack(parsed_.sql, stmt_, generation_);
         stmt_ = nullptr;
     }
     inCols_.clear();

@@ -1,0 +1,247 @@
+-- Company-wide tables and generators that every month's objects reference.
+-- Their owners add their other columns by later steps; the keys are final.
+
+-- master chart of accounts: the same columns as a month's chart
+CREATE TABLE NCONT (
+    IDCONT                   INTEGER NOT NULL,
+    DENCONT                  VARCHAR(50),
+    DENUMIRE                 VARCHAR(150),
+    TIPCONT                  VARCHAR(15),
+    CLASA                    INTEGER NOT NULL,
+    GRUPA                    INTEGER NOT NULL,
+    OBSERVATII               BLOB,
+    PARINTE                  INTEGER NOT NULL,
+    FELCONT                  VARCHAR(1),
+    NRANALITIC               INTEGER NOT NULL,
+    NIVEL                    INTEGER NOT NULL,
+    ALTTIP                   VARCHAR(8),
+    IDPUNCT                  INTEGER,
+    METGEST                  VARCHAR(4),
+    TIPACTV                  VARCHAR(1),
+    SOLDID                   DECIMAL(15,2) DEFAULT 0,
+    SOLDIC                   DECIMAL(15,2) DEFAULT 0,
+    RULAJPD                  DECIMAL(15,2) DEFAULT 0,
+    RULAJPC                  DECIMAL(15,2) DEFAULT 0,
+    RULAJCD                  DECIMAL(15,2) DEFAULT 0,
+    RULAJCC                  DECIMAL(15,2) DEFAULT 0,
+    TOTRULD                  DECIMAL(15,2) DEFAULT 0,
+    TOTRULC                  DECIMAL(15,2) DEFAULT 0,
+    TOTSUMED                 DECIMAL(15,2) DEFAULT 0,
+    TOTSUMEC                 DECIMAL(15,2) DEFAULT 0,
+    SOLDFD                   DECIMAL(15,2) DEFAULT 0,
+    SOLDFC                   DECIMAL(15,2) DEFAULT 0,
+    CONTINCHIDSOLD           INTEGER,
+    RELATIECONT              INTEGER,
+    PREL                     VARCHAR(1),
+    SINTETIC                 VARCHAR(1),
+    IDGESTIONAR              INTEGER,
+    SOLDFDP                  DECIMAL(15,2) DEFAULT 0,
+    SOLDFCP                  DECIMAL(15,2) DEFAULT 0,
+    OPERATOR                 VARCHAR(100),
+    DATAOP                   DATE,
+    ORAOP                    TIME,
+    CODSAFT                  VARCHAR(50),
+    ISSAFT                   INTEGER DEFAULT 0,
+    CONSTRAINT PK_NCONT PRIMARY KEY (IDCONT)
+);
+
+CREATE TABLE NOMNOTE (
+    IDNOTA      INTEGER NOT NULL,
+    NRNOTA      INTEGER,
+    CONSTRAINT PK_NOMNOTE PRIMARY KEY (IDNOTA)
+);
+
+CREATE TABLE PARTENERI (
+    IDPARTENER  INTEGER NOT NULL,
+    DENUMIRE    VARCHAR(150),
+    CODFISC     VARCHAR(30),
+    CONSTRAINT PK_PARTENERI PRIMARY KEY (IDPARTENER)
+);
+
+CREATE TABLE PRODUSE (
+    IDPROD      VARCHAR(30) NOT NULL,
+    CONSTRAINT PK_PRODUSE PRIMARY KEY (IDPROD)
+);
+
+-- management accounts, classifications and cost centres
+CREATE TABLE CONTGEST (
+    IDCONT      INTEGER NOT NULL,
+    SIMBOL      VARCHAR(50),
+    DENUMIRE    VARCHAR(150),
+    CONSTRAINT PK_CONTGEST PRIMARY KEY (IDCONT)
+);
+
+CREATE TABLE CONTCLASIFICARE (
+    IDCLASIF    INTEGER NOT NULL,
+    SIMBOLC     VARCHAR(50),
+    CLASIFICARE VARCHAR(150),
+    CONSTRAINT PK_CONTCLASIFICARE PRIMARY KEY (IDCLASIF)
+);
+
+CREATE TABLE CONTGESTIUNI (
+    IDGESTIUNE  INTEGER NOT NULL,
+    SIMBOL      VARCHAR(50),
+    DEN_GEST    VARCHAR(150),
+    CONSTRAINT PK_CONTGESTIUNI PRIMARY KEY (IDGESTIUNE)
+);
+
+-- fixed-asset classification codes
+CREATE TABLE CLASIFMF (
+    IDCLASIF    INTEGER NOT NULL,
+    CONSTRAINT PK_CLASIFMF PRIMARY KEY (IDCLASIF)
+);
+
+-- departments, occupations and bonus definitions of the payroll
+CREATE TABLE COMPARTIMENTE (
+    ID          INTEGER NOT NULL,
+    CONSTRAINT PK_COMPARTIMENTE PRIMARY KEY (ID)
+);
+
+CREATE TABLE OCUPATII (
+    ID          INTEGER NOT NULL,
+    CONSTRAINT PK_OCUPATII PRIMARY KEY (ID)
+);
+
+CREATE TABLE SPORURI (
+    IDSPOR      INTEGER NOT NULL,
+    CONSTRAINT PK_SPORURI PRIMARY KEY (IDSPOR)
+);
+
+-- work tables of the balance and VAT-journal procedures, emptied before use
+CREATE TABLE SOLDPARTTMP (
+    IDCONT      INTEGER,
+    IDPART      INTEGER,
+    DEBIT       DECIMAL(15,2),
+    CREDIT      DECIMAL(15,2)
+);
+
+CREATE TABLE JURNCUMPTMP_NOU (
+    IDJURNCONT INTEGER,
+    NRDOC      VARCHAR(30),
+    DATA       DATE,
+    TOTALDOC   DECIMAL(15,2) DEFAULT 0,
+    DENPART    VARCHAR(150),
+    CODFISC    VARCHAR(30),
+    IDPART     INTEGER,
+    DECLARATIE VARCHAR(1),
+    C6          DECIMAL(15,2) DEFAULT 0,
+    C7          DECIMAL(15,2) DEFAULT 0,
+    C9          DECIMAL(15,2) DEFAULT 0,
+    C15         DECIMAL(15,2) DEFAULT 0,
+    C17         DECIMAL(15,2) DEFAULT 0,
+    C18         DECIMAL(15,2) DEFAULT 0,
+    C19         DECIMAL(15,2) DEFAULT 0,
+    C28         DECIMAL(15,2) DEFAULT 0,
+    C29         DECIMAL(15,2) DEFAULT 0,
+    C32         DECIMAL(15,2) DEFAULT 0,
+    C33         DECIMAL(15,2) DEFAULT 0,
+    C34         DECIMAL(15,2) DEFAULT 0,
+    C35         DECIMAL(15,2) DEFAULT 0,
+    C36         DECIMAL(15,2) DEFAULT 0,
+    C37         DECIMAL(15,2) DEFAULT 0,
+    C38         DECIMAL(15,2) DEFAULT 0,
+    C39         DECIMAL(15,2) DEFAULT 0,
+    C40         DECIMAL(15,2) DEFAULT 0,
+    C41         DECIMAL(15,2) DEFAULT 0,
+    C42         DECIMAL(15,2) DEFAULT 0,
+    C43         DECIMAL(15,2) DEFAULT 0,
+    C44         DECIMAL(15,2) DEFAULT 0,
+    C45         DECIMAL(15,2) DEFAULT 0
+);
+
+CREATE TABLE JURNCUMP_NOU (
+    ID         INTEGER NOT NULL,
+    IDJURNCONT INTEGER,
+    NRDOC      VARCHAR(30),
+    DATA       DATE,
+    TOTALDOC   DECIMAL(15,2) DEFAULT 0,
+    DENPART    VARCHAR(150),
+    CODFISC    VARCHAR(30),
+    IDPART     INTEGER,
+    DECLARATIE VARCHAR(1),
+    C6          DECIMAL(15,2) DEFAULT 0,
+    C7          DECIMAL(15,2) DEFAULT 0,
+    C9          DECIMAL(15,2) DEFAULT 0,
+    C15         DECIMAL(15,2) DEFAULT 0,
+    C17         DECIMAL(15,2) DEFAULT 0,
+    C18         DECIMAL(15,2) DEFAULT 0,
+    C19         DECIMAL(15,2) DEFAULT 0,
+    C28         DECIMAL(15,2) DEFAULT 0,
+    C29         DECIMAL(15,2) DEFAULT 0,
+    C32         DECIMAL(15,2) DEFAULT 0,
+    C33         DECIMAL(15,2) DEFAULT 0,
+    C34         DECIMAL(15,2) DEFAULT 0,
+    C35         DECIMAL(15,2) DEFAULT 0,
+    C36         DECIMAL(15,2) DEFAULT 0,
+    C37         DECIMAL(15,2) DEFAULT 0,
+    C38         DECIMAL(15,2) DEFAULT 0,
+    C39         DECIMAL(15,2) DEFAULT 0,
+    C40         DECIMAL(15,2) DEFAULT 0,
+    C41         DECIMAL(15,2) DEFAULT 0,
+    C42         DECIMAL(15,2) DEFAULT 0,
+    C43         DECIMAL(15,2) DEFAULT 0,
+    C44         DECIMAL(15,2) DEFAULT 0,
+    C45         DECIMAL(15,2) DEFAULT 0,
+    CONSTRAINT PK_JURNCUMP_NOU PRIMARY KEY (ID)
+);
+
+CREATE TABLE JURNVINZTMP_NOU (
+    IDJURNCONT INTEGER,
+    NRDOC      VARCHAR(30),
+    DATA       DATE,
+    TOTALDOC   DECIMAL(15,2) DEFAULT 0,
+    DENPART    VARCHAR(150),
+    CODFISC    VARCHAR(30),
+    IDPART     INTEGER,
+    DECLARATIE VARCHAR(1),
+    C4          DECIMAL(15,2) DEFAULT 0,
+    C5          DECIMAL(15,2) DEFAULT 0,
+    C10         DECIMAL(15,2) DEFAULT 0,
+    C11         DECIMAL(15,2) DEFAULT 0,
+    C12         DECIMAL(15,2) DEFAULT 0,
+    C13         DECIMAL(15,2) DEFAULT 0,
+    C16         DECIMAL(15,2) DEFAULT 0,
+    C20         DECIMAL(15,2) DEFAULT 0,
+    C21         DECIMAL(15,2) DEFAULT 0,
+    C22         DECIMAL(15,2) DEFAULT 0,
+    C23         DECIMAL(15,2) DEFAULT 0,
+    C24         DECIMAL(15,2) DEFAULT 0,
+    C25         DECIMAL(15,2) DEFAULT 0,
+    C26         DECIMAL(15,2) DEFAULT 0,
+    C27         DECIMAL(15,2) DEFAULT 0
+);
+
+CREATE TABLE JURNVINZ_NOU (
+    ID         INTEGER NOT NULL,
+    IDJURNCONT INTEGER,
+    NRDOC      VARCHAR(30),
+    DATA       DATE,
+    TOTALDOC   DECIMAL(15,2) DEFAULT 0,
+    DENPART    VARCHAR(150),
+    CODFISC    VARCHAR(30),
+    IDPART     INTEGER,
+    DECLARATIE VARCHAR(1),
+    C4          DECIMAL(15,2) DEFAULT 0,
+    C5          DECIMAL(15,2) DEFAULT 0,
+    C10         DECIMAL(15,2) DEFAULT 0,
+    C11         DECIMAL(15,2) DEFAULT 0,
+    C12         DECIMAL(15,2) DEFAULT 0,
+    C13         DECIMAL(15,2) DEFAULT 0,
+    C16         DECIMAL(15,2) DEFAULT 0,
+    C20         DECIMAL(15,2) DEFAULT 0,
+    C21         DECIMAL(15,2) DEFAULT 0,
+    C22         DECIMAL(15,2) DEFAULT 0,
+    C23         DECIMAL(15,2) DEFAULT 0,
+    C24         DECIMAL(15,2) DEFAULT 0,
+    C25         DECIMAL(15,2) DEFAULT 0,
+    C26         DECIMAL(15,2) DEFAULT 0,
+    C27         DECIMAL(15,2) DEFAULT 0,
+    CONSTRAINT PK_JURNVINZ_NOU PRIMARY KEY (ID)
+);
+
+CREATE SEQUENCE IDJURNCONT;
+CREATE SEQUENCE GINTRETINUTI;
+CREATE SEQUENCE GCONTRIBUTII;
+CREATE SEQUENCE GPONTAJ;
+CREATE SEQUENCE GRETINERE;
+CREATE SEQUENCE GSPORSALARIATI;

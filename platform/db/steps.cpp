@@ -1,0 +1,120 @@
+#include "platform/db/steps.h"
+#include "platform/db/query.h"
+#include "platform/db/script.h"
+#include "platform/db/transaction.h"
+
+#include <QCryptographicHash>
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QRegularExpression>
+#include <map>
+
+namespace kdb {
+
+namespace {
+
+const char* kVersionTable = "KORVANE_STRUCTURA";
+
+void ensureVersionTable(Database& db)
+{
+    Transaction tr(db);
+    Query q(db, tr);
+    q.setSql(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :n"));
+    q.set(QStringLiteral("n"), QString::fromLatin1(kVersionTable));
+    q.execute();
+    const bool exists = q.field(0).asInt() > 0;
+    q.close();
+    if (exists) {
+        tr.commit();
+        return;
+    }
+    q.setSql(QStringLiteral("create table KORVANE_STRUCTURA ("
+                            " PASUL varchar(100) not null primary key,"
+                            " SUMA_CONTROL varchar(64) not null,"
+                            " DATA_APLICARE timestamp default current_timestamp not null)"),
+             true);
+    q.execute();
+    tr.commit();
+}
+
+} // namespace
+
+std::vector<Step> stepsOf(const QString& scope)
+{
+    static const QRegularExpression name(QStringLiteral("^\\d{4}_[A-Za-z0-9_]+\\.sql$"));
+    QDir dir(QStringLiteral(":/db/") + scope);
+    std::vector<Step> out;
+    for (const QString& f : dir.entryList(QDir::Files, QDir::Name)) {
+        if (!name.match(f).hasMatch())
+            continue;
+        QFile file(dir.filePath(f));
+        if (!file.open(QIODevice::ReadOnly))
+            throw DbError(0, QStringLiteral("Nu pot citi pasul de structura %1").arg(f));
+        Step s;
+        s.name = f;
+        s.text = file.readAll();
+        s.checksum = QString::fromLatin1(QCryptographicHash::hash(s.text, QCryptographicHash::Sha256).toHex());
+        out.push_back(std::move(s));
+    }
+    return out;
+}
+
+std::vector<QString> applySteps(Database& db, const QString& scope,
+                                const std::function<void(const QString&)>& progress)
+{
+    db.open();
+    ensureVersionTable(db);
+
+    std::map<QString, QString> landed;
+    {
+        Transaction tr(db);
+        Query q(db, tr);
+        q.setSql(QStringLiteral("select PASUL, SUMA_CONTROL from KORVANE_STRUCTURA"));
+        for (q.open(); !q.eof(); q.next())
+            landed[q.field(QStringLiteral("PASUL")).asString()] = q.field(QStringLiteral("SUMA_CONTROL")).asString();
+        q.close();
+        tr.commit();
+    }
+
+    std::vector<QString> applied;
+    for (const Step& step : stepsOf(scope)) {
+        const auto it = landed.find(step.name);
+        if (it != landed.end()) {
+            if (it->second != step.checksum)
+                throw DbError(0, QStringLiteral("Pasul de structura %1 a fost modificat dupa ce a fost aplicat.")
+                                     .arg(step.name));
+            continue;
+        }
+        if (progress)
+            progress(step.name);
+        db.clearStatementCache();
+        Transaction tr(db);
+        try {
+            runScript(db, tr, QString::fromUtf8(step.text));
+            Query q(db, tr);
+            q.setSql(QStringLiteral("insert into KORVANE_STRUCTURA (PASUL, SUMA_CONTROL) values (:p, :s)"));
+            q.set(QStringLiteral("p"), step.name);
+            q.set(QStringLiteral("s"), step.checksum);
+            q.execute();
+            q.close();
+            tr.commit();
+        } catch (const DbError& e) {
+            if (tr.inTransaction())
+                tr.rollback();
+            throw DbError(e.code(), QStringLiteral("%1: %2").arg(step.name, e.serverText()), e.codes());
+        }
+        applied.push_back(step.name);
+    }
+    return applied;
+}
+
+void createFromSteps(const QString& path, const QString& scope, const Credentials& credentials)
+{
+    Database::create(path, credentials);
+    Database db(path, credentials);
+    applySteps(db, scope);
+    db.close();
+}
+
+} // namespace kdb

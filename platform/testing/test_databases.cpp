@@ -1,0 +1,83 @@
+#include "platform/testing/test_databases.h"
+#include "platform/db/query.h"
+#include "platform/db/steps.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QStandardPaths>
+#include <unistd.h>
+
+namespace kt {
+
+namespace {
+
+QString cacheDir()
+{
+    QString dir = qEnvironmentVariable("KORVANE_TEST_CACHE");
+    if (dir.isEmpty())
+        dir = QDir::tempPath() + QStringLiteral("/korvane-test-cache");
+    QDir().mkpath(dir);
+    return dir;
+}
+
+QString scopeHash(const QString& scope)
+{
+    QCryptographicHash h(QCryptographicHash::Sha256);
+    for (const auto& s : kdb::stepsOf(scope)) {
+        h.addData(s.name.toUtf8());
+        h.addData(s.text);
+    }
+    return QString::fromLatin1(h.result().toHex().left(16));
+}
+
+} // namespace
+
+QString templateDatabase(const QString& scope)
+{
+    const QString path = cacheDir() + QStringLiteral("/%1-%2.fdb").arg(scope, scopeHash(scope));
+    if (QFile::exists(path))
+        return path;
+    // several test processes may build at once: build aside, then rename
+    const QString tmp = path + QStringLiteral(".%1.tmp").arg(::getpid());
+    QFile::remove(tmp);
+    kdb::createFromSteps(tmp, scope);
+    if (!QFile::exists(path))
+        ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData());
+    QFile::remove(tmp);
+    return path;
+}
+
+QString copyDatabase(const QString& scope, const QTemporaryDir& dir, const QString& fileName)
+{
+    const QString target = dir.filePath(fileName.isEmpty() ? scope + QStringLiteral(".fdb") : fileName);
+    QFile::remove(target);
+    if (!QFile::copy(templateDatabase(scope), target))
+        throw kdb::DbError(0, QStringLiteral("Nu pot copia baza de test in %1").arg(target));
+    QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
+    return target;
+}
+
+TestDb::TestDb(const QString& scope) : path(copyDatabase(scope, dir)), db(path)
+{
+    db.open();
+}
+
+void TestDb::exec(const QString& sql)
+{
+    kdb::Query q(db, tr);
+    q.setSql(sql, true);
+    q.execute();
+    q.close();
+    tr.commit();
+}
+
+QString TestDb::scalar(const QString& sql)
+{
+    kdb::Query q(db, tr);
+    q.setSql(sql, true);
+    q.execute();
+    return q.eof() ? QString() : q.field(0).asString();
+}
+
+} // namespace kt

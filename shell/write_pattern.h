@@ -1,0 +1,23 @@
+#pragma once
+// The standard write of a window: restart its write transaction, do the work,
+// commit retaining; on an error roll back first, then show the Romanian text.
+
+#include "platform/db/transaction.h"
+#include "shell/messages.h"
+
+#include <QString>
+#include <functional>
+
+namespace shell {
+
+// Family 1 (RestartTranzactie / ConfirmaTranzactie / AnuleazaTranzactie, MesajEroareBD).
+// Returns true when the work was committed.
+bool ScrieInBaza(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
+                 const std::function<void()>& lucru);
+
+// Family 2 (IncepeTranzactie(true) / CommitTranzactie(false) / RollbackTranzactie(false),
+// MesajEroareServer).
+bool ScrieInBazaServer(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
+                       const std::function<void()>& lucru);
+
+} // namespace shell
