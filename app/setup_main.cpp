@@ -1,0 +1,35 @@
+// korvane-setup: prepares an installation folder (ini file, users database,
+// administrator password). Used by scripts/run.sh for the demo installation.
+
+#include "shell/installation.h"
+
+#include <QCoreApplication>
+#include <QRandomGenerator>
+#include <QTextStream>
+#include <cstdio>
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList args = app.arguments();
+    if (args.size() < 2) {
+        std::fprintf(stderr, "utilizare: korvane-setup <folder instalare> [parola administrator]\n");
+        return 2;
+    }
+    QString parola = args.size() > 2 ? args[2] : qEnvironmentVariable("KORVANE_ADMIN_PASSWORD");
+    if (parola.isEmpty()) {
+        const QString litere = QStringLiteral("abcdefghjkmnpqrstuvwxyz23456789");
+        for (int i = 0; i < 10; ++i)
+            parola += litere[QRandomGenerator::system()->bounded(litere.size())];
+    }
+    try {
+        const auto inst = shell::CreeazaInstalare(args[1], parola);
+        QTextStream out(stdout);
+        out << "Instalare: " << inst.caleIni << "\n";
+        out << "Utilizator: admin\nParola: " << parola << "\n";
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "Eroare: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
