@@ -76,7 +76,7 @@ QString JsonEscapeChar(QChar Ch)
     default: break;
     }
     if (Ch.unicode() < 0x20)
-        return QStringLiteral("\\u%1").arg(Ch.unicode(), 4, 16, QLatin1Char('0')).toUpper();
+        return QStringLiteral("\\u") + QStringLiteral("%1").arg(Ch.unicode(), 4, 16, QLatin1Char('0')).toUpper();
     return QString(Ch);
 }
 

@@ -276,8 +276,11 @@ Query& Query::setVariant(const QString& name, const QVariant& v)
 {
     if (isOpen())
         close();
-    prepare();
-    const auto it = paramPos_.constFind(name.toUpper());
+    if (!stmt_ || generation_ != db_->generation())
+        prepare();
+    auto it = paramPos_.constFind(name);
+    if (it == paramPos_.constEnd())
+        it = paramPos_.constFind(name.toUpper());
     if (it == paramPos_.constEnd())
         throw DbError(0, QStringLiteral("Parametrul %1 nu exista in instructiunea SQL.").arg(name));
     for (int pos : *it)
@@ -300,11 +303,13 @@ void Query::writeParam(int pos, const QVariant& v)
     const Column& c = inCols_[static_cast<size_t>(pos)];
     unsigned char* data = &inBuf_[c.offset];
     short* nullFlag = reinterpret_cast<short*>(&inBuf_[c.nullOffset]);
-    for (auto it = pendingBlobs_.begin(); it != pendingBlobs_.end(); ++it)
-        if (it->first == pos) {
-            pendingBlobs_.erase(it);
-            break;
-        }
+    if (!pendingBlobs_.empty()) {
+        for (auto it = pendingBlobs_.begin(); it != pendingBlobs_.end(); ++it)
+            if (it->first == pos) {
+                pendingBlobs_.erase(it);
+                break;
+            }
+    }
     if (!v.isValid() || v.isNull()) {
         *nullFlag = -1;
         return;
@@ -496,15 +501,27 @@ void Query::execute()
     unsigned char* out = outBuf_.empty() ? nullptr : outBuf_.data();
     stmt_->execute(st.get(), tra, inMeta_, in, outMeta_, out);
     st.check();
-    if (stmtType_ == isc_info_sql_stmt_insert || stmtType_ == isc_info_sql_stmt_update ||
-        stmtType_ == isc_info_sql_stmt_delete) {
-        rowsAffected_ = static_cast<int>(stmt_->getAffectedRecords(st.get()));
-        st.check();
-    }
+    // asked of the server only when someone wants it: it costs a round trip
+    rowsAffected_ = -1;
     if (!outCols_.empty()) {
         singleton_ = true;
         eof_ = false;
     }
+}
+
+int Query::rowsAffected() const
+{
+    if (rowsAffected_ >= 0)
+        return rowsAffected_;
+    if (!stmt_ || generation_ != db_->generation())
+        return 0;
+    if (stmtType_ != isc_info_sql_stmt_insert && stmtType_ != isc_info_sql_stmt_update &&
+        stmtType_ != isc_info_sql_stmt_delete)
+        return rowsAffected_ = 0;
+    Status st;
+    const auto n = stmt_->getAffectedRecords(st.get());
+    st.check();
+    return rowsAffected_ = static_cast<int>(n);
 }
 
 bool Query::next()
@@ -559,8 +576,14 @@ QString Query::columnName(int i) const
 
 int Query::columnIndex(const QString& name) const
 {
-    const_cast<Query*>(this)->prepare();
-    return colIndex_.value(name.toUpper(), -1);
+    if (!stmt_ || generation_ != db_->generation())
+        const_cast<Query*>(this)->prepare();
+    // callers mostly spell names in upper case already: skip the conversion then
+    auto it = colIndex_.constFind(name);
+    if (it != colIndex_.constEnd())
+        return *it;
+    it = colIndex_.constFind(name.toUpper());
+    return it != colIndex_.constEnd() ? *it : -1;
 }
 
 Field Query::field(const QString& name) const
@@ -744,8 +767,14 @@ qint64 Field::asInt64() const
         return 0;
     const auto& c = q_->column(i_);
     switch (c.type) {
-    case SQL_SHORT:
     case SQL_LONG:
+        if (c.scale == 0) {
+            qint32 v;
+            std::memcpy(&v, p, sizeof v);
+            return v;
+        }
+        [[fallthrough]];
+    case SQL_SHORT:
     case SQL_INT64: {
         const qint64 raw = asInt64Raw();
         if (c.scale == 0)
@@ -786,9 +815,15 @@ double Field::asDouble() const
         return 0.0;
     const auto& c = q_->column(i_);
     switch (c.type) {
+    case SQL_INT64:
+        if (c.scale < 0) {
+            qint64 v;
+            std::memcpy(&v, p, sizeof v);
+            return static_cast<double>(v) / static_cast<double>(pow10(-c.scale));
+        }
+        [[fallthrough]];
     case SQL_SHORT:
-    case SQL_LONG:
-    case SQL_INT64: {
+    case SQL_LONG: {
         const double raw = static_cast<double>(asInt64Raw());
         if (c.scale < 0)
             return raw / static_cast<double>(pow10(-c.scale));

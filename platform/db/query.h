@@ -94,7 +94,7 @@ public:
     bool eof() const { return eof_; }
     bool isOpen() const { return cursor_ != nullptr || singleton_; }
     void close();
-    int rowsAffected() const { return rowsAffected_; }
+    int rowsAffected() const;   // rows written by the last insert, update or delete
 
     int columnCount() const;
     QString columnName(int i) const;
@@ -135,7 +135,7 @@ private:
     std::vector<std::pair<int, QByteArray>> pendingBlobs_;
     bool eof_ = true;
     bool singleton_ = false;
-    int rowsAffected_ = 0;
+    mutable int rowsAffected_ = 0;
 };
 
 } // namespace kdb

@@ -104,8 +104,6 @@ struct Reader {
         it.image = o.value(QLatin1String("image")).toString();
         if (it.kind == ItemKind::Sum || it.kind == ItemKind::RowNumber)
             it.sumId = sums++;
-        if (it.kind == ItemKind::Field && it.field.isEmpty())
-            fail(QStringLiteral("campul %1 nu are \"field\"").arg(it.name));
         if (it.kind == ItemKind::Sum && it.scope == SumScope::Group && it.group.isEmpty())
             fail(QStringLiteral("suma %1 pe grup nu are grupul").arg(it.name));
         return it;

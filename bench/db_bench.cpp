@@ -1,0 +1,189 @@
+// The database layer against the raw Firebird API, same work in the same run:
+// 100,000 inserts through one prepared statement, then fetching them back.
+
+#include "platform/db/database.h"
+#include "platform/db/query.h"
+#include "platform/db/transaction.h"
+
+#include <QDir>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <firebird/Interface.h>
+
+#include <cstring>
+#include <memory>
+
+namespace {
+
+constexpr int kRows = 100000;
+
+struct Scratch {
+    Scratch()
+    {
+        path = dir.filePath(QStringLiteral("bench.fdb"));
+        kdb::Database::create(path);
+        db = std::make_unique<kdb::Database>(path);
+        db->open();
+        create();
+    }
+    // A new table each time, so that neither side pays for the other's garbage.
+    void empty()
+    {
+        db->clearStatementCache();
+        kdb::Transaction tr(*db);
+        kdb::Query q(*db, tr);
+        q.setSql(QStringLiteral("drop table T"), true);
+        q.execute();
+        tr.commit();
+        create();
+    }
+    void create()
+    {
+        kdb::Transaction tr(*db);
+        kdb::Query q(*db, tr);
+        q.setSql(QStringLiteral("create table T (ID integer not null primary key, NUME varchar(40), "
+                                "VALOARE numeric(15,2), DATA date)"),
+                 true);
+        q.execute();
+        tr.commit();
+    }
+    QTemporaryDir dir;
+    QString path;
+    std::unique_ptr<kdb::Database> db;
+};
+
+Scratch& scratch()
+{
+    static Scratch s;
+    return s;
+}
+
+void insertLayer(benchmark::State& state)
+{
+    auto& s = scratch();
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.empty();
+        state.ResumeTiming();
+        kdb::Transaction tr(*s.db);
+        kdb::Query q(*s.db, tr);
+        q.setSql(QStringLiteral("insert into T (ID, NUME, VALOARE, DATA) values (:id, :nume, :valoare, :data)"));
+        const QString nume = QStringLiteral("Articol de test");
+        const QDate data(2024, 3, 5);
+        for (int i = 0; i < kRows; ++i) {
+            q.set(QStringLiteral("id"), i).set(QStringLiteral("nume"), nume);
+            q.set(QStringLiteral("valoare"), i * 0.5).set(QStringLiteral("data"), data);
+            q.execute();
+        }
+        tr.commit();
+    }
+}
+
+// Raw API: the same statement, message built once by hand.
+void insertRaw(benchmark::State& state)
+{
+    auto& s = scratch();
+    Firebird::IMaster* master = Firebird::fb_get_master_interface();
+    Firebird::ThrowStatusWrapper st(master->getStatus());
+    for (auto _ : state) {
+        state.PauseTiming();
+        s.empty();
+        state.ResumeTiming();
+        Firebird::IAttachment* att = s.db->attachment();
+        Firebird::ITransaction* tra = att->startTransaction(&st, 0, nullptr);
+        Firebird::IStatement* stmt =
+            att->prepare(&st, tra, 0, "insert into T (ID, NUME, VALOARE, DATA) values (?, ?, ?, ?)", 3, 0);
+        Firebird::IMessageMetadata* meta = stmt->getInputMetadata(&st);
+        std::vector<unsigned char> buf(meta->getMessageLength(&st));
+        const unsigned oId = meta->getOffset(&st, 0), oNume = meta->getOffset(&st, 1);
+        const unsigned oVal = meta->getOffset(&st, 2), oData = meta->getOffset(&st, 3);
+        for (unsigned i = 0; i < 4; ++i)
+            *reinterpret_cast<short*>(&buf[meta->getNullOffset(&st, i)]) = 0;
+        const char* nume = "Articol de test";
+        const unsigned short len = static_cast<unsigned short>(std::strlen(nume));
+        std::memcpy(&buf[oNume], &len, 2);
+        std::memcpy(&buf[oNume + 2], nume, len);
+        const ISC_DATE data = master->getUtilInterface()->encodeDate(2024, 3, 5);
+        std::memcpy(&buf[oData], &data, sizeof data);
+        for (int i = 0; i < kRows; ++i) {
+            std::memcpy(&buf[oId], &i, 4);
+            const qint64 v = static_cast<qint64>(i) * 50;   // i * 0.5 at scale 2
+            std::memcpy(&buf[oVal], &v, 8);
+            stmt->execute(&st, tra, meta, buf.data(), nullptr, nullptr);
+        }
+        meta->release();
+        stmt->free(&st);
+        tra->commit(&st);
+    }
+}
+
+void fetchLayer(benchmark::State& state)
+{
+    auto& s = scratch();
+    double total = 0;
+    for (auto _ : state) {
+        kdb::Transaction tr(*s.db);
+        kdb::Query q(*s.db, tr);
+        q.setSql(QStringLiteral("select ID, NUME, VALOARE, DATA from T"));
+        int n = 0;
+        for (q.open(); !q.eof(); q.next()) {
+            total += q.field(QStringLiteral("ID")).asInt() + q.field(QStringLiteral("VALOARE")).asDouble();
+            total += q.field(QStringLiteral("NUME")).asString().size() + q.field(QStringLiteral("DATA")).asDate().day();
+            ++n;
+        }
+        tr.commit();
+        state.counters["rows"] = n;
+    }
+    benchmark::DoNotOptimize(total);
+}
+
+void fetchRaw(benchmark::State& state)
+{
+    auto& s = scratch();
+    Firebird::IMaster* master = Firebird::fb_get_master_interface();
+    Firebird::IUtil* util = master->getUtilInterface();
+    Firebird::ThrowStatusWrapper st(master->getStatus());
+    double total = 0;
+    for (auto _ : state) {
+        Firebird::IAttachment* att = s.db->attachment();
+        Firebird::ITransaction* tra = att->startTransaction(&st, 0, nullptr);
+        Firebird::IStatement* stmt = att->prepare(&st, tra, 0, "select ID, NUME, VALOARE, DATA from T", 3,
+                                                  Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+        Firebird::IMessageMetadata* meta = stmt->getOutputMetadata(&st);
+        std::vector<unsigned char> buf(meta->getMessageLength(&st));
+        const unsigned o[4] = {meta->getOffset(&st, 0), meta->getOffset(&st, 1), meta->getOffset(&st, 2),
+                               meta->getOffset(&st, 3)};
+        Firebird::IResultSet* rs = stmt->openCursor(&st, tra, nullptr, nullptr, meta, 0);
+        int n = 0;
+        while (rs->fetchNext(&st, buf.data()) == Firebird::IStatus::RESULT_OK) {
+            qint32 id;
+            qint64 v;
+            unsigned short len;
+            ISC_DATE d;
+            std::memcpy(&id, &buf[o[0]], 4);
+            std::memcpy(&len, &buf[o[1]], 2);
+            const QString nume = QString::fromUtf8(reinterpret_cast<const char*>(&buf[o[1] + 2]), len);
+            std::memcpy(&v, &buf[o[2]], 8);
+            std::memcpy(&d, &buf[o[3]], 4);
+            unsigned y, m, day;
+            util->decodeDate(d, &y, &m, &day);
+            total += id + v / 100.0 + nume.size() + QDate(int(y), int(m), int(day)).day();
+            ++n;
+        }
+        rs->close(&st);
+        meta->release();
+        stmt->free(&st);
+        tra->commit(&st);
+        state.counters["rows"] = n;
+    }
+    benchmark::DoNotOptimize(total);
+}
+
+} // namespace
+
+BENCHMARK(insertRaw)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(insertLayer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(fetchRaw)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(fetchLayer)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+BENCHMARK_MAIN();

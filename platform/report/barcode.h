@@ -1,0 +1,15 @@
+#pragma once
+// Barcodes drawn as vector bars, so they stay sharp in PDF and on paper.
+
+#include <QRectF>
+#include <QString>
+#include <QVector>
+
+namespace krep {
+
+// The dark modules of `data` in the symbology named (code128, code39, ean13, upca,
+// qr, datamatrix), scaled into `box`. Empty, with a reason, when zint refuses the data.
+QVector<QRectF> barcodeBars(const QString& symbology, const QString& data, const QRectF& box,
+                            QString* error = nullptr);
+
+} // namespace krep

@@ -1,0 +1,172 @@
+#include "platform/report/document.h"
+
+#include <QFile>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QSaveFile>
+
+namespace krep {
+
+int Document::fontIndex(const Font& font)
+{
+    for (int i = 0; i < fonts.size(); ++i)
+        if (fonts[i] == font)
+            return i;
+    fonts.push_back(font);
+    return static_cast<int>(fonts.size()) - 1;
+}
+
+void paintPage(QPainter& painter, const Document& doc, int index)
+{
+    QPaintDevice* device = painter.device();
+    const double dpmm = device->logicalDpiX() / 25.4;
+    const double fontScale = (device->logicalDpiX() * 1.0) / device->logicalDpiY();
+    auto px = [dpmm](const QRectF& r) {
+        return QRectF(r.x() * dpmm, r.y() * dpmm, r.width() * dpmm, r.height() * dpmm);
+    };
+
+    QVector<QFont> fonts;
+    fonts.reserve(doc.fonts.size());
+    for (const Font& f : doc.fonts) {
+        QFont qf(f.family);
+        // point sizes are resolved against the vertical dpi; scale for devices where it differs
+        qf.setPointSizeF(f.size * fontScale);
+        qf.setBold(f.bold);
+        qf.setItalic(f.italic);
+        qf.setUnderline(f.underline);
+        fonts.push_back(qf);
+    }
+
+    const QString pageText = QString::number(index + 1);
+    const QString pagesText = QString::number(doc.pageCount());
+    int currentFont = -1;
+    double currentPen = -1;
+    auto pen = [&](double width) {
+        if (width != currentPen) {
+            painter.setPen(QPen(Qt::black, qMax(1.0, width * dpmm)));
+            currentPen = width;
+        }
+    };
+    painter.setBrush(Qt::NoBrush);
+    for (const DrawOp& op : doc.pages[index].ops) {
+        switch (op.kind) {
+        case DrawOp::Text: {
+            if (op.font != currentFont) {
+                painter.setFont(fonts[op.font]);
+                currentFont = op.font;
+            }
+            pen(0);
+            if (op.pageTokens) {
+                QString t = op.text;
+                t.replace(QLatin1String("{pages}"), pagesText).replace(QLatin1String("{page}"), pageText);
+                painter.drawText(px(op.rect), op.flags | Qt::TextDontClip, t);
+            } else {
+                painter.drawText(px(op.rect), op.flags | Qt::TextDontClip, op.text);
+            }
+            break;
+        }
+        case DrawOp::Line:
+            pen(op.width);
+            painter.drawLine(QPointF(op.rect.left() * dpmm, op.rect.top() * dpmm),
+                             QPointF(op.rect.right() * dpmm, op.rect.bottom() * dpmm));
+            break;
+        case DrawOp::Frame:
+            pen(op.width);
+            painter.drawRect(px(op.rect));
+            break;
+        case DrawOp::Fill:
+            painter.fillRect(px(op.rect), Qt::black);
+            break;
+        case DrawOp::Picture: {
+            const QRectF target = px(op.rect);
+            QSizeF s = QSizeF(op.image.size()).scaled(target.size(), Qt::KeepAspectRatio);
+            painter.drawImage(QRectF(target.topLeft(), s), op.image);
+            break;
+        }
+        }
+    }
+}
+
+bool writePdf(const Document& doc, QIODevice* device, QString* error)
+{
+    QPdfWriter writer(device);
+    writer.setCreator(QStringLiteral("Korvane"));
+    writer.setTitle(doc.name);
+    writer.setResolution(600);
+    writer.setPageLayout(QPageLayout(doc.page.size, doc.page.orientation, QMarginsF(), QPageLayout::Millimeter));
+    QPainter painter;
+    if (!painter.begin(&writer)) {
+        if (error)
+            *error = QStringLiteral("Nu pot scrie documentul PDF");
+        return false;
+    }
+    for (int i = 0; i < doc.pageCount(); ++i) {
+        if (i > 0)
+            writer.newPage();
+        paintPage(painter, doc, i);
+    }
+    painter.end();
+    return true;
+}
+
+bool writePdf(const Document& doc, const QString& path, QString* error)
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly)) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    if (!writePdf(doc, &file, error)) {
+        file.cancelWriting();
+        return false;
+    }
+    if (!file.commit()) {
+        if (error)
+            *error = file.errorString();
+        return false;
+    }
+    return true;
+}
+
+void applyPageSetup(const Document& doc, QPrinter& printer)
+{
+    printer.setFullPage(true);
+    printer.setPageLayout(QPageLayout(doc.page.size, doc.page.orientation, QMarginsF(), QPageLayout::Millimeter));
+    printer.setDocName(doc.name);
+}
+
+void printDocument(const Document& doc, QPrinter& printer)
+{
+    applyPageSetup(doc, printer);
+    int first = 1, last = doc.pageCount();
+    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
+        first = qMax(1, printer.fromPage());
+        last = qMin(last, printer.toPage() > 0 ? printer.toPage() : last);
+    }
+    QPainter painter;
+    if (!painter.begin(&printer))
+        return;
+    for (int i = first; i <= last; ++i) {
+        if (i > first)
+            printer.newPage();
+        paintPage(painter, doc, i - 1);
+    }
+    painter.end();
+}
+
+QImage renderPage(const Document& doc, int index, double dotsPerMm)
+{
+    const QSizeF mm = doc.page.sizeMm();
+    QImage image(qRound(mm.width() * dotsPerMm), qRound(mm.height() * dotsPerMm), QImage::Format_RGB32);
+    image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
+    image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
+    image.fill(Qt::white);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    paintPage(painter, doc, index);
+    return image;
+}
+
+} // namespace krep
