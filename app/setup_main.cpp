@@ -1,6 +1,7 @@
 // korvane-setup: prepares an installation folder (ini file, users database,
 // administrator password). Used by scripts/run.sh for the demo installation.
 
+#include "admin/company_create.h"
 #include "shell/installation.h"
 
 #include <QCoreApplication>
@@ -26,6 +27,8 @@ int main(int argc, char** argv)
         const auto inst = shell::CreeazaInstalare(args[1], parola);
         QTextStream out(stdout);
         out << "Instalare: " << inst.caleIni << "\n";
+        for (const QString& m : admin::CreeazaSocietateDemo(args[1], inst.caleIni, inst.caleUseri))
+            out << m << "\n";
         out << "Utilizator: admin\nParola: " << parola << "\n";
     } catch (const std::exception& e) {
         std::fprintf(stderr, "Eroare: %s\n", e.what());

@@ -107,7 +107,8 @@ bool PregatesteConfigurarea(WorkingContext& ctx, const OptiuniConfigurare& opt, 
         // the program brings every database it opens up to date
         kdb::applySteps(proba, QStringLiteral("users"));
         proba.close();
-    } catch (const kdb::DbError&) {
+    } catch (const kdb::DbError& e) {
+        qWarning("Baza de date a utilizatorilor: %s", qPrintable(e.serverText()));
         mesaje.eroare(kTitlu, QStringLiteral(" Nu gasesc baza de date !!! Este posibil ca, calea catre baza de date sa "
                                              "fie necorespunzatoare sau firewall-ul sistemului de operare sa blocheze "
                                              "accesarea bazei de date !!!  "));

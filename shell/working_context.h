@@ -87,6 +87,7 @@ struct WorkingContext {
 
     // company settings read when the company opens
     int NrCoduriBare = 44;
+    int CuloareAntetTabel = 15395562;   // main window's table-header colour
     bool TrasabilitateUIC = false;
     QString FontAntet;
     QString AtributArticol1, AtributArticol2, AtributArticol3, AtributArticol4;

@@ -1,25 +1,95 @@
 #pragma once
-// TForm1: the main window.
+// TForm1: the main window: ribbon, navigation bar, quick code and quick-search
+// menu, task area and status bar. Commands go through the command registry.
 
+#include "shell/command_registry.h"
+#include "shell/main_window_setup.h"
+#include "shell/messages.h"
 #include "shell/working_context.h"
 
 #include <QMainWindow>
+#include <functional>
 
+class QCheckBox;
+class QDoubleSpinBox;
+class QDockWidget;
 class QLabel;
+class QLineEdit;
+class QTableWidget;
+class QTreeWidget;
+class RibbonBar;
+
+namespace shell { class Tg; }
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    explicit TForm1(shell::WorkingContext& ctx, QWidget* parent = nullptr);
+    TForm1(shell::WorkingContext& ctx, shell::Tg& tg, shell::Mesaje& mesaje, shell::CommandRegistry& registry,
+           QWidget* parent = nullptr);
 
     // Status bar panels: operator, computer, date, time, OS user.
     void CompleteazaBaraDeStare();
     QString panou(int i) const;
+    // The "Utile" items after a company or month change.
+    void ActualizeazaSocietateaSiLuna();
+    // Enables the commands whose windows are registered.
+    void ActualizeazaComenzile();
+
+    void InterogareMeniuKorvane();
+    void ValideazaAlegereaMeniu();
+    void cxTextEdit2KeyPress();   // Enter in the quick-code box
 
     // Ends the process at once, asking nothing of the other windows.
-    static void KillProcessNow();
+    [[noreturn]] static void KillProcessNow();
+
+    std::function<void()> deschideSocietati;   // ellipsis of "Societatea :"
+    std::function<void()> deschideLuna;        // ellipsis of "Luna si anul:"
+
+    RibbonBar* dxRibbon1;
+    QTreeWidget* dxNavBar1;
+    QDockWidget* dxDockPanel1;
+    QLineEdit* cxTextEdit2;     // quick code
+    QLineEdit* cxPopupEdit1;    // quick-search text
+    QTableWidget* cxGrid1;      // quick-search list
+    QTableWidget* GridTask;
+    QLineEdit* cxBarEditItem2;  // "Luna si anul:"
+    QLineEdit* cxBarEditItem1;  // "Societatea :"
+    QCheckBox* cxBarEditItem8;  // "Curs valutar  BNR alterat cu"
+    QDoubleSpinBox* cxBarEditItem6;
+
+    bool ParticularizareManager = false;
+    bool ParticularizareEtichete = false;
+    quint32 CuloareAntetTabel = 0;
+    bool CursBnrAlterat = false;
+    double ProcentCursAlterat = 0.0;
+
+    // The navigation-bar group shown or hidden (by caption).
+    bool isNavGroupVisible(const QString& caption) const;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
+    bool eventFilter(QObject* o, QEvent* e) override;
+
+    // The show sequence, run on the first show.
+    void FormShow();
 
 private:
+    void buildNavigation();
+    void buildWorkArea();
+    void buildUtileItems();
+    void runComponent(const QString& component);
+    void setNavGroupVisible(const QString& caption, bool visible);
+    void aplicaProfilul();
+
     shell::WorkingContext& ctx_;
+    shell::Tg& tg_;
+    shell::Mesaje& mesaje_;
+    shell::CommandRegistry& registry_;
     QLabel* st_[5];
+    QList<shell::IntrareMeniu> meniu_;
+    QHash<QString, int> navGroups_;
+    QHash<QString, bool> navGroupVisible_;
+    bool aratat_ = false;
 };

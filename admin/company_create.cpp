@@ -1,0 +1,462 @@
+#include "admin/company_create.h"
+#include "admin/company_reference_data.h"
+#include "admin/month_template.h"
+
+#include "platform/db/query.h"
+#include "platform/db/steps.h"
+#include "shell/company_data.h"
+#include "shell/data_module.h"
+#include "shell/error_texts.h"
+#include "shell/generator_values.h"
+#include "shell/transactions.h"
+#include "shell/write_pattern.h"
+#include "shell/year_calendar.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <tuple>
+
+namespace admin {
+
+const QString kSablonServer = QStringLiteral("SERVER.FDB");
+const QString kSablonDocumente = QStringLiteral("documente.FDB");
+
+namespace {
+const QString kTitlu = QStringLiteral("Societate noua");
+const QString kTitluSp = QStringLiteral("Societate noua ");
+const QString kTitluCreare = QStringLiteral("Creare societate ");
+
+// A path column ends with the separator the server's path syntax needs.
+QString cuSeparator(const QString& folder)
+{
+    QString f = QDir::fromNativeSeparators(folder.trimmed());
+    if (!f.endsWith(QLatin1Char('/')))
+        f += QLatin1Char('/');
+    return f;
+}
+} // namespace
+
+QString EliminSpatii(const QString& text)
+{
+    QString s = text.toUpper();
+    s.remove(QLatin1Char(' '));
+    return s;
+}
+
+std::optional<NumePropuse> PropuneNume(const QString& denumire)
+{
+    if (denumire.trimmed().isEmpty())
+        return std::nullopt;
+    const QString k15 = EliminSpatii(denumire.left(15)).trimmed();
+    const QString k10 = EliminSpatii(denumire.left(10)).trimmed();
+    return NumePropuse{k15 + QStringLiteral(".fdb"), k15, QStringLiteral("DOC_") + k10 + QStringLiteral(".fdb")};
+}
+
+void PregatesteSabloane(const QString& folder, const kdb::Credentials& credentiale)
+{
+    QDir().mkpath(folder);
+    const std::pair<QString, QString> sabloane[] = {{kSablonServer, QStringLiteral("company")},
+                                                   {kSablonDocumente, QStringLiteral("documents")}};
+    for (const auto& [fisier, scope] : sabloane) {
+        const QString cale = QDir(folder).filePath(fisier);
+        if (QFile::exists(cale)) {
+            kdb::Database db(cale, credentiale);
+            kdb::applySteps(db, scope);
+            db.close();
+        } else {
+            kdb::createFromSteps(cale, scope, credentiale);
+        }
+    }
+}
+
+CreareSocietate::CreareSocietate(shell::AlegereSocietate& alegere) : a_(alegere) {}
+
+void CreareSocietate::log(const QString& linie)
+{
+    if (jurnal)
+        jurnal(linie);
+    if (proceseazaEvenimente)
+        proceseazaEvenimente();
+}
+
+bool CreareSocietate::pas(const QString& titlu, const std::function<void()>& lucru)
+{
+    return shell::ScrieInBaza(a_.tg().wtrans, a_.mesaje(), titlu, lucru);
+}
+
+std::optional<QString> CreareSocietate::Valideaza(const DateSocietateNoua& d)
+{
+    auto lipsa = [](const QString& s) { return s.trimmed().isEmpty(); };
+    struct Regula {
+        bool esuat;
+        const QString& titlu;
+        QString text;
+        QString focus;
+    };
+    const QString folder = d.folder.trimmed();
+    const QString caleDBServer = a_.ctx().CaleDBServer;
+    const Regula reguli[] = {
+        {lipsa(d.denumire), kTitlu, QStringLiteral("Introduceti denumirea societatii !!!"), QStringLiteral("cxTextEdit13")},
+        {lipsa(d.codFiscal), kTitluSp, QStringLiteral("Introduceti codul unic de inregistrare !!!"), QStringLiteral("cxTextEdit6")},
+        {lipsa(d.codCaen), kTitluSp, QStringLiteral("Selectati codul CAEN !!!"), QStringLiteral("cxLookupComboBox1")},
+        {lipsa(d.adresa), kTitluSp, QStringLiteral("Introduceti Sediu principal societate !!!"), QStringLiteral("cxTextEdit3")},
+        {lipsa(d.cont), kTitluSp, QStringLiteral("Introduceti contul bancar principal !!!"), QStringLiteral("cxTextEdit9")},
+        {lipsa(d.numeDeclarant), kTitluSp, QStringLiteral("Introduceti nume declarant Anaf !!!"), QStringLiteral("cxTextEdit26")},
+        {lipsa(d.prenumeDeclarant), kTitluSp, QStringLiteral("Introduceti  prenume declarant Anaf!!!"), QStringLiteral("cxTextEdit7")},
+        {lipsa(d.functieDeclarant), kTitluSp, QStringLiteral("Introduceti functie declarant Anaf !!!"), QStringLiteral("cxTextEdit27")},
+        {lipsa(d.casaSanatate), kTitluSp, QStringLiteral("Selectati casa de asigurari de sanatate angajator !!!"), QStringLiteral("cxComboBox5")},
+        {folder.isEmpty(), kTitlu, QStringLiteral("Introduceti calea catre noua baza de date!!!"), QStringLiteral("cale")},
+        {!QFileInfo(folder).isDir(), kTitlu,
+         QStringLiteral("Folderul introdus nu exista !!! Nu am unde salva serverul pentru noua firma creata !!! "), QString()},
+        {lipsa(d.fisierServer), kTitlu, QStringLiteral("Introduceti numele bazei de date!!!"), QString()},
+        {QFile::exists(QDir(folder).filePath(d.fisierServer.trimmed())), kTitlu,
+         QStringLiteral("Fisierul  ") + d.fisierServer.trimmed() +
+             QStringLiteral(" exista deja. introduceti o alta denumire pentru fisier !!!"),
+         QStringLiteral("cxTextEdit1")},
+        {QFile::exists(QDir(folder).filePath(d.fisierDocumente.trimmed())), kTitlu,
+         QStringLiteral("Fisierul ") + d.fisierDocumente.trimmed() +
+             QStringLiteral(" exista deja. introduceti o alta denumire pentru fisier !!!"),
+         QStringLiteral("cxTextEdit39")},
+        {!QFile::exists(QDir(caleDBServer).filePath(kSablonServer)), kTitlu, QStringLiteral("Serverul sablon nu exista !!!"), QString()},
+        {!QFile::exists(QDir(caleDBServer).filePath(kSablonDocumente)), kTitlu,
+         QStringLiteral("Serverul sablon documente nu exista !!!"), QString()},
+    };
+    for (const Regula& r : reguli) {
+        if (r.esuat) {
+            a_.mesaje().eroare(r.titlu, r.text);
+            return r.focus;
+        }
+    }
+    return std::nullopt;
+}
+
+bool CreareSocietate::Executa(const DateSocietateNoua& d)
+{
+    if (Valideaza(d))
+        return false;
+    shell::Mesaje& m = a_.mesaje();
+    shell::WorkingContext& ctx = a_.ctx();
+    shell::Tg& tg = a_.tg();
+    if (!m.confirma(kTitlu, QStringLiteral("Sigur salvez serverul pentru societatea nou creata ?"), 3))
+        return false;
+
+    const QDir folder(d.folder.trimmed());
+    const QString fisierServer = d.fisierServer.trimmed(), fisierDocumente = d.fisierDocumente.trimmed();
+    CaleServer = folder.filePath(fisierServer);
+    CaleDocumente = folder.filePath(fisierDocumente);
+    const QDir sabloane(ctx.CaleDBServer);
+    for (const auto& [sursa, tinta, nume] : {std::tuple{sabloane.filePath(kSablonServer), CaleServer, fisierServer},
+                                             std::tuple{sabloane.filePath(kSablonDocumente), CaleDocumente, fisierDocumente}}) {
+        QFile::remove(tinta);
+        if (!QFile::copy(sursa, tinta)) {
+            m.eroare(kTitlu, QStringLiteral("Eroare de copierea si crearea fisierului ") + nume);
+            return false;
+        }
+    }
+
+    // the copies are brought up to date on their own connections; the open
+    // company is left alone until the new one is registered
+    try {
+        for (const auto& [cale, scope] : {std::pair{CaleServer, QStringLiteral("company")},
+                                          std::pair{CaleDocumente, QStringLiteral("documents")}}) {
+            kdb::Database db(cale, tg.dgest.credentials());
+            kdb::applySteps(db, scope);
+            db.close();
+        }
+    } catch (const std::exception&) {
+        m.eroare(kTitlu, QStringLiteral("Nu aveti permisiuni pentru a crea o societate noua in folderul selectat !!! "));
+        return false;
+    }
+
+    const QString simbol = shell::LuniCod[static_cast<std::size_t>(d.indexLuna)];
+    const QString numeLuna = shell::LuniNume[static_cast<std::size_t>(d.indexLuna)];
+    const QString an = QString::number(d.an);
+
+    {
+        kdb::Transaction ibtrWrite(tg.useri);
+        try {
+            shell::RestartTranzactie(ibtrWrite);
+            IdFirmaNoua = shell::ValoareGenerator(QStringLiteral("GFIRMENEW"), tg.useri, ibtrWrite, 1);
+            kdb::Query q(tg.useri, ibtrWrite);
+            q.setSql(QStringLiteral("insert into FIRMENEW (ID,CODSERVER,DENUMIRE,LUNACUR,ANULCUR,LUNASTR,CALESERVER,"
+                                    "CALEWEB,SERVERDOCLOCAL,SERVERDOCWEB,FOLDER,SERVERDOC) values (:ID,:CODSERVER,"
+                                    ":DENUMIRE,:LUNACUR,:ANULCUR,:LUNASTR,:CALE,:CALE,:CALE,:CALE,:FOLDER,:SERVERDOC)"));
+            q.set(QStringLiteral("ID"), IdFirmaNoua);
+            q.set(QStringLiteral("CODSERVER"), fisierServer);
+            q.set(QStringLiteral("DENUMIRE"), d.denumire.trimmed());
+            q.set(QStringLiteral("LUNACUR"), simbol);
+            q.set(QStringLiteral("ANULCUR"), an);
+            q.set(QStringLiteral("LUNASTR"), numeLuna);
+            q.set(QStringLiteral("CALE"), cuSeparator(d.folder));
+            q.set(QStringLiteral("FOLDER"), d.folderLocal.trimmed());
+            q.set(QStringLiteral("SERVERDOC"), fisierDocumente);
+            q.execute();
+            q.setSql(QStringLiteral("insert into DREPTURIFIRME (IDFIRMA,IDUSER,LUNACUR,ANULCUR,LUNASTR) values "
+                                    "(:IDFIRMA,:IDUSER,:LUNACUR,:ANULCUR,:LUNASTR)"));
+            q.set(QStringLiteral("IDFIRMA"), IdFirmaNoua);
+            q.set(QStringLiteral("IDUSER"), ctx.IdUtilizator);
+            q.set(QStringLiteral("LUNACUR"), simbol);
+            q.set(QStringLiteral("ANULCUR"), an);
+            q.set(QStringLiteral("LUNASTR"), numeLuna);
+            q.execute();
+            shell::ConfirmaTranzactie(ibtrWrite);
+        } catch (const std::exception&) {
+            try {
+                shell::AnuleazaTranzactie(ibtrWrite);
+            } catch (const std::exception&) {
+            }
+            m.eroare(kTitlu, QStringLiteral("Eroare la adaugarea in baza de date a societatii noi !!! Contactati "
+                                            "producatorul softului !!!"));
+            return false;
+        }
+    }
+
+    try {
+        tg.dgest.reopen(CaleServer);
+    } catch (const std::exception&) {
+        m.eroare(kTitlu, QStringLiteral("Nu aveti permisiuni pentru a crea o societate noua in folderul selectat !!! "));
+        return false;
+    }
+    ctx.CaleBazaFirma = CaleServer;
+    kdb::Database& db = tg.dgest;
+    kdb::Transaction& wTrans = tg.wtrans;
+
+    // company data: a failure is logged and the creation goes on
+    try {
+        shell::RestartTranzactie(wTrans);
+        kdb::Query q(db, wTrans);
+        q.setSql(QStringLiteral(
+            "insert into DATEFIRMA (IDFIRMA,DENUMIRE,LOCALITATEA,JUDETUL,ADRESA,COMERT,CODFISCAL,CF,RJ,RN,RA,SECT,CNP,"
+            "STR,NRSTR,BL,SC,ET,AP,NRREGC1,NRREGC2,NRREGC3,NUMECAS,PRENUMECAS,FUNCTIACAS,DCZZ,CODJUDET,CODFNUASS,"
+            "CONT,BANCA,LOCBANCA,CONT1,CONT2,CONT3,CONT4,CONT5,CONT6,BANCA1,BANCA2,BANCA3,BANCA4,BANCA5,BANCA6,"
+            "LUNACUR,LUNASTR,ANULCUR,CAPITALS,ISPLATITOR,TVAINCASARE,CENTRUDECONTARE,CODCAEN,ATRIBUT,ADMINISTRATOR,"
+            "TELEFON,FAX,MOBIL,EMAIL,WWW,DIRGENERAL,DIRECONOMIC,DIRTEHNIC,DIRCOM,DIRPROD,FORMAORGANIZARE,FORMAJURIDICA) "
+            "values (:IDFIRMA,:DENUMIRE,:LOCALITATEA,:JUDETUL,:ADRESA,:COMERT,:CODFISCAL,:CF,'J',0,0,'0','0',"
+            "'','','','','','','','','',:NUMECAS,:PRENUMECAS,:FUNCTIACAS,:DCZZ,:CODJUDET,:CODJUDET,"
+            ":CONT,:BANCA,:LOCBANCA,:CONT1,:CONT2,:CONT3,:CONT4,:CONT5,:CONT6,:BANCA1,:BANCA2,:BANCA3,:BANCA4,:BANCA5,"
+            ":BANCA6,:LUNACUR,:LUNASTR,:ANULCUR,:CAPITALS,:ISPLATITOR,:TVAINCASARE,0,:CODCAEN,:ATRIBUT,:ADMINISTRATOR,"
+            ":TELEFON,:FAX,:MOBIL,:EMAIL,:WWW,:DIRGENERAL,:DIRECONOMIC,:DIRTEHNIC,:DIRCOM,:DIRPROD,:FORMAORGANIZARE,"
+            ":FORMAJURIDICA)"));
+        auto t = [](const QString& s) { return s.trimmed(); };
+        bool ok = false;
+        const int cf = t(d.codFiscal).toInt(&ok);
+        q.set(QStringLiteral("IDFIRMA"), IdFirmaNoua);
+        q.set(QStringLiteral("DENUMIRE"), t(d.denumire));
+        q.set(QStringLiteral("LOCALITATEA"), t(d.localitate));
+        q.set(QStringLiteral("JUDETUL"), t(d.judet));
+        q.set(QStringLiteral("ADRESA"), t(d.adresa));
+        q.set(QStringLiteral("COMERT"), t(d.nrRegCom));
+        q.set(QStringLiteral("CODFISCAL"), t(d.codFiscal));
+        q.set(QStringLiteral("CF"), ok ? cf : 0);
+        q.set(QStringLiteral("NUMECAS"), t(d.numeDeclarant));
+        q.set(QStringLiteral("PRENUMECAS"), t(d.prenumeDeclarant));
+        q.set(QStringLiteral("FUNCTIACAS"), t(d.functieDeclarant));
+        q.set(QStringLiteral("DCZZ"), static_cast<double>(qRound(d.ziPlata)));
+        q.set(QStringLiteral("CODJUDET"), t(d.casaSanatate));
+        q.set(QStringLiteral("CONT"), t(d.cont));
+        q.set(QStringLiteral("BANCA"), t(d.banca));
+        q.set(QStringLiteral("LOCBANCA"), t(d.locBanca));
+        for (int i = 0; i < 6; ++i) {
+            q.set(QStringLiteral("CONT%1").arg(i + 1), t(d.conturi[static_cast<std::size_t>(i)]));
+            q.set(QStringLiteral("BANCA%1").arg(i + 1), t(d.banci[static_cast<std::size_t>(i)]));
+        }
+        q.set(QStringLiteral("LUNACUR"), simbol);
+        q.set(QStringLiteral("LUNASTR"), numeLuna);
+        q.set(QStringLiteral("ANULCUR"), an);
+        q.set(QStringLiteral("CAPITALS"), d.capital);
+        q.set(QStringLiteral("ISPLATITOR"), d.platitorTva ? "T" : "F");
+        q.set(QStringLiteral("TVAINCASARE"), d.tvaLaIncasare ? 1 : 0);
+        q.set(QStringLiteral("CODCAEN"), t(d.codCaen));
+        q.set(QStringLiteral("ATRIBUT"), t(d.atribut));
+        q.set(QStringLiteral("ADMINISTRATOR"), t(d.administrator));
+        q.set(QStringLiteral("TELEFON"), t(d.telefon));
+        q.set(QStringLiteral("FAX"), t(d.fax));
+        q.set(QStringLiteral("MOBIL"), t(d.mobil));
+        q.set(QStringLiteral("EMAIL"), t(d.email));
+        q.set(QStringLiteral("WWW"), t(d.site));
+        q.set(QStringLiteral("DIRGENERAL"), t(d.dirGeneral));
+        q.set(QStringLiteral("DIRECONOMIC"), t(d.dirEconomic));
+        q.set(QStringLiteral("DIRTEHNIC"), t(d.dirTehnic));
+        q.set(QStringLiteral("DIRCOM"), t(d.dirComercial));
+        q.set(QStringLiteral("DIRPROD"), t(d.dirProductie));
+        q.set(QStringLiteral("FORMAORGANIZARE"), t(d.formaOrganizare));
+        q.set(QStringLiteral("FORMAJURIDICA"), t(d.formaJuridica));
+        q.execute();
+        shell::ConfirmaTranzactie(wTrans);
+        log(QStringLiteral("Societatea  a fost creata cu succes "));
+    } catch (const std::exception&) {
+        log(QStringLiteral("Eroare la adaugarea unei firme"));
+        try {
+            shell::AnuleazaTranzactie(wTrans);
+        } catch (const std::exception&) {
+        }
+    }
+
+    // the national chart of accounts and the reference lists
+    try {
+        log(QStringLiteral("Adaug nomenclatoarele de referinta ..."));
+        IncarcaDateReferinta(db);
+    } catch (const std::exception& e) {
+        m.eroare(kTitluCreare, shell::MesajEroareBD(e));
+    }
+
+    IdLunaNoua = shell::ValoareGenerator(QStringLiteral("GIDLUNA"), db, wTrans, 1);
+    ctx.LunaCurenta = simbol;
+    ctx.AnulCurent = an;
+    ctx.IdFirma = IdFirmaNoua;
+    ctx.LunaStr = numeLuna;
+    const QString sufix = sufixLuna(d.indexLuna + 1, d.an);
+
+    db.clearStatementCache();
+    pas(kTitluCreare, [&] {
+        ctx.IdLunaCurenta = IdLunaNoua;
+        log(QStringLiteral("Verific daca luna %1 din anul %2 este disponibila ...").arg(numeLuna, an));
+        kdb::Query q(db, wTrans);
+        for (const MonthStatement& st : monthStatements(sufix, QString(), d.indexLuna == 0)) {
+            q.setSql(st.sql, true);
+            q.execute();
+            q.close();
+            log(st.progres);
+        }
+    });
+
+    pas(kTitluCreare, [&] {
+        kdb::Query q(db, wTrans);
+        q.setSql(QStringLiteral("update constfirm set valnumar=:valnumar,valstr1=:valstr1,valstr=:valstr where denumire=:param"));
+        q.set(QStringLiteral("valnumar"), IdLunaNoua);
+        q.set(QStringLiteral("valstr1"), an);
+        q.set(QStringLiteral("valstr"), numeLuna);
+        q.set(QStringLiteral("param"), "ultima");
+        q.execute();
+        log(QStringLiteral("Setez parametrii pentru luna %1 din anul %2 ...").arg(numeLuna, an));
+        // the company's first month begins its accounting year
+        q.setSql(QStringLiteral("insert into idluna(luna,simbol,anul,idluna,isprima,seria) "
+                                "values (:luna,:simbol,:anul,:idluna,'T',10000)"));
+        q.set(QStringLiteral("luna"), numeLuna);
+        q.set(QStringLiteral("simbol"), simbol);
+        q.set(QStringLiteral("anul"), an);
+        q.set(QStringLiteral("idluna"), IdLunaNoua);
+        q.execute();
+        log(QStringLiteral("Adaug  luna %1 din anul %2 ...").arg(numeLuna, an));
+        q.setSql(QStringLiteral("update datefirma set lunacur=:lunacur,anulcur=:anulcur,lunastr=:lunastr where idfirma=:idfirma"));
+        q.set(QStringLiteral("lunacur"), simbol);
+        q.set(QStringLiteral("anulcur"), an);
+        q.set(QStringLiteral("lunastr"), numeLuna);
+        q.set(QStringLiteral("idfirma"), IdFirmaNoua);
+        q.execute();
+    });
+
+    pas(kTitluCreare, [&] {
+        kdb::Query q(db, wTrans);
+        q.setSql(QStringLiteral("insert into ncont%1 select * from ncont").arg(sufix), true);
+        q.execute();
+        log(QStringLiteral("Adaug  planul de conturi ..."));
+        q.setSql(QStringLiteral("update contributii set valoare=0,valoare1=0,valoare2=0 where id=9"), true);
+        q.execute();
+        log(QStringLiteral("Actualizez coeficientu de risc si accident ..."));
+    });
+
+    pas(kTitluCreare, [&] {
+        kdb::Query q(db, wTrans);
+        q.setSql(QStringLiteral("insert into contributii%1 select * from contributii").arg(sufix), true);
+        q.execute();
+        log(QStringLiteral("Adaug contributii salariale ..."));
+    });
+
+    shell::GenereazaCalendarAn(static_cast<std::uint16_t>(d.an), db, tg.rTrans, m);
+    ctx.EstePrimaLuna = ctx.IdLunaCurenta == 1;
+    ctx.LunaInchisa = false;
+    ctx.SalarizareInchisa = false;
+
+    ctx.DenumireFirma = d.denumire.trimmed();
+    ctx.FolderFirma = d.folderLocal.trimmed().isEmpty() ? QString() : d.folderLocal.trimmed() + QLatin1Char('/');
+    ctx.CaleBazaDocumente = CaleDocumente;
+    try {
+        tg.dbDoc.reopen(CaleDocumente);
+    } catch (const std::exception&) {
+        // stays disconnected: never the previous company's documents
+    }
+    try {
+        shell::IncarcaDateSocietate(ctx, db, tg.rTrans);
+    } catch (const std::exception&) {
+    }
+    a_.AfiseazaLunaDeLucru();
+    {
+        kdb::Transaction wTransUseri(tg.useri);
+        a_.SalveazaLunaUtilizator(ctx.IdFirma, tg.useri, wTransUseri);
+        a_.SalveazaLunaFirma(ctx.IdFirma, tg.useri, wTransUseri);
+    }
+    m.eroare(kTitlu, QStringLiteral("Societatea a fost creata cu succes !!!"));
+    return true;
+}
+
+} // namespace admin
+
+namespace admin {
+
+namespace {
+// Answers yes and keeps the texts, for a creation without windows.
+class MesajeDemo : public shell::Mesaje {
+public:
+    QStringList texte;
+    void eroare(const QString& titlu, const QString& text) override { texte << titlu.trimmed() + QStringLiteral(": ") + text; }
+    bool confirma(const QString&, const QString&, int) override { return true; }
+};
+} // namespace
+
+QStringList CreeazaSocietateDemo(const QString& folderInstalare, const QString& caleIni, const QString& caleUseri)
+{
+    shell::Tg tg;
+    tg.useri.setPath(caleUseri);
+    tg.useri.open();
+    {
+        kdb::Transaction tr(tg.useri);
+        kdb::Query q(tg.useri, tr);
+        q.setSql(QStringLiteral("select count(*) as n from FIRMENEW"));
+        q.open();
+        if (q.field(QStringLiteral("N")).asInt() > 0)
+            return {};
+    }
+    shell::WorkingContext ctx;
+    ctx.CaleIni = caleIni;
+    ctx.IdUtilizator = 0;
+    ctx.NumePrenumeUtilizator = QStringLiteral("Administrator");
+    ctx.CaleDBServer = QDir(folderInstalare).filePath(QStringLiteral("DBServer"));
+    PregatesteSabloane(ctx.CaleDBServer);
+    const QString date = QDir(folderInstalare).filePath(QStringLiteral("date"));
+    QDir().mkpath(date);
+
+    DateSocietateNoua d;
+    d.denumire = QStringLiteral("Demo Korvane SRL");
+    d.an = QDate::currentDate().year();
+    d.indexLuna = QDate::currentDate().month() - 1;
+    d.codFiscal = QStringLiteral("12345678");
+    d.nrRegCom = QStringLiteral("J22/100/2020");
+    d.codCaen = QStringLiteral("6201");
+    d.adresa = QStringLiteral("Str. Exemplu nr. 1");
+    d.localitate = QStringLiteral("Iasi");
+    d.judet = QStringLiteral("Iasi");
+    d.cont = QStringLiteral("RO00DEMO0000000000000000");
+    d.banca = QStringLiteral("Banca Demo");
+    d.numeDeclarant = QStringLiteral("Popescu");
+    d.prenumeDeclarant = QStringLiteral("Ion");
+    d.functieDeclarant = QStringLiteral("Administrator");
+    d.casaSanatate = QStringLiteral("IS");
+    d.platitorTva = true;
+    d.folder = date;
+    d.fisierServer = QStringLiteral("demo.fdb");
+    d.fisierDocumente = QStringLiteral("demo_doc.fdb");
+    d.folderLocal = QStringLiteral("DEMO");
+
+    MesajeDemo mesaje;
+    shell::AlegereSocietate alegere(ctx, tg, mesaje);
+    CreareSocietate creare(alegere);
+    if (!creare.Executa(d))
+        throw kdb::DbError(0, mesaje.texte.join(QLatin1Char('\n')));
+    alegere.SalveazaFirmaInIni(creare.IdFirmaNoua);
+    return mesaje.texte;
+}
+
+} // namespace admin

@@ -1,0 +1,56 @@
+#pragma once
+// Opening the month that follows the company's last month: the month's
+// objects from the template in one transaction, then in a second one its
+// IDLUNA row, the company's month settings and the contributions and chart of
+// accounts carried over from the previous month, then the switch of the
+// working month. A failure leaves no part of the new month behind.
+
+#include "platform/db/database.h"
+#include "shell/messages.h"
+#include "shell/working_context.h"
+
+#include <QString>
+#include <functional>
+
+namespace admin {
+
+class CreareLunaNoua {
+public:
+    CreareLunaNoua(kdb::Database& dgest, shell::WorkingContext& ctx, shell::Mesaje& mesaje);
+
+    // One line of the progress log.
+    std::function<void(const QString&)> jurnal;
+    // Runs between statements so that the log is painted during a long run.
+    std::function<void()> proceseazaEvenimente;
+    // Fills the calendar of a new year that has none (a January is opened).
+    std::function<void(int an)> genereazaCalendarAn;
+    // Stores and shows the new working month (user's and company's month).
+    std::function<void()> comutaLunaDeLucru;
+
+    // Shows its own messages; true when the month was created.
+    bool executa();
+
+    // State of the last run.
+    QString LunaNoua, LunaStrNoua, AnNouText, LunaVeche, AnVechi;
+    int AnNou = 0, IndexLuna = 0, IdLunaNoua = 0;
+    bool EstePrima = false;
+
+    QString sufixNou() const { return LunaNoua + AnNouText; }
+    QString sufixVechi() const { return LunaVeche + AnVechi; }
+
+private:
+    void log(const QString& line);
+    bool verificaPreconditii();
+    bool verificaDisponibilitate();
+    void creeazaStructura();
+    void copiazaDate();
+    void stergeStructura();
+    void anuleazaIdLuna();
+    void raporteaza(const std::exception& e);
+
+    kdb::Database& db_;
+    shell::WorkingContext& ctx_;
+    shell::Mesaje& mesaje_;
+};
+
+} // namespace admin

@@ -1,0 +1,118 @@
+#include "admin/ui/access_paths_window.h"
+#include "admin/ui/admin_grid.h"
+#include "shell/write_pattern.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TForm402::TForm402(admin::LegaturiAdmin& l, QWidget* parent)
+    : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+{
+    setObjectName(QStringLiteral("TForm402"));
+    setWindowTitle(QStringLiteral("Administrare operatii/profil/rol/utilizatori"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    eFiltru = new QLineEdit(this);
+    cOptiuni = new QComboBox(this);
+    cOptiuni->addItems({QStringLiteral("Cod operatie"), QStringLiteral("Denumire operatie"), QStringLiteral("Profil"),
+                        QStringLiteral("Rol"), QStringLiteral("Utilizator")});
+    model = new QStandardItemModel(this);
+    grila = admin::ui::Grila(this, model, true);
+    grila->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* aDrept = new QAction(QStringLiteral("Sterge dreptul pe operatie din Profil"), this);
+    auto* aProfil = new QAction(QStringLiteral("Sterge profilul din ROL"), this);
+    grila->addActions({aDrept, aProfil});
+    subsol = new QLabel(this);
+    bPrecedentele = new QPushButton(QStringLiteral("Precedentele"), this);
+    bUrmatoarele = new QPushButton(QStringLiteral("Urmatoarele"), this);
+    bActualizare = new QPushButton(QStringLiteral("Actualizare"), this);
+    bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
+    auto* sus = new QHBoxLayout;
+    sus->addWidget(new QLabel(QStringLiteral("Optiuni filtru"), this));
+    sus->addWidget(cOptiuni);
+    sus->addWidget(eFiltru);
+    for (auto* b : {bPrecedentele, bUrmatoarele, bActualizare, bIesire})
+        sus->addWidget(b);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(sus);
+    lay->addWidget(grila);
+    lay->addWidget(subsol);
+    resize(1100, 600);
+    connect(eFiltru, &QLineEdit::textChanged, this, &TForm402::InterogareProfileRoluri);
+    connect(bUrmatoarele, &QPushButton::clicked, this, &TForm402::UrmatoareleClick);
+    connect(bPrecedentele, &QPushButton::clicked, this, &TForm402::PrecedenteleClick);
+    connect(bActualizare, &QPushButton::clicked, this, &TForm402::InterogareProfileRoluri);
+    connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    connect(aDrept, &QAction::triggered, this, [this] { StergeSelectate(true); });
+    connect(aProfil, &QAction::triggered, this, [this] { StergeSelectate(false); });
+}
+
+void TForm402::SeteazaPrimaPozitie(int pozitie)
+{
+    primaPozitie_ = std::max(0, pozitie);
+}
+
+void TForm402::showEvent(QShowEvent* e)
+{
+    SeteazaPrimaPozitie(0);
+    InterogareProfileRoluri();
+    QWidget::showEvent(e);
+}
+
+void TForm402::InterogareProfileRoluri()
+{
+    try {
+        linii_ = admin::InterogareProfileRoluri(l_.tg.useri, rTr_,
+                                                static_cast<admin::CampFiltruAcces>(cOptiuni->currentIndex()),
+                                                eFiltru->text(), primaPozitie_);
+        if (rTr_.inTransaction())
+            rTr_.commit();
+    } catch (const kdb::DbError&) {
+        linii_.clear();
+    }
+    QList<QStringList> randuri;
+    QList<int> ids;
+    for (const auto& x : linii_) {
+        randuri << QStringList{QString::number(x.idOperatie), x.operatie, x.profil, x.rol, x.utilizator};
+        ids << x.idDrept;
+    }
+    admin::ui::UmpleGrila(model,
+                          {QStringLiteral("Cod operatie"), QStringLiteral("Denumire operatie"), QStringLiteral("Profil"),
+                           QStringLiteral("Rol"), QStringLiteral("Utilizator Korvane")},
+                          randuri, ids);
+    subsol->setText(QString::number(linii_.size()));
+}
+
+void TForm402::UrmatoareleClick()
+{
+    SeteazaPrimaPozitie(primaPozitie_ + admin::kPaginaAcces);
+    InterogareProfileRoluri();
+}
+
+void TForm402::PrecedenteleClick()
+{
+    SeteazaPrimaPozitie(primaPozitie_ - admin::kPaginaAcces);
+    InterogareProfileRoluri();
+}
+
+void TForm402::StergeSelectate(bool dreptul)
+{
+    for (int r : admin::ui::RanduriSelectate(grila)) {
+        const admin::LinieAcces x = linii_.value(r);
+        const bool ok = shell::ScrieInBaza(wTr_, l_.mesaje, QString(), [&] {
+            if (dreptul)
+                admin::StergeDreptDinProfil(l_.tg.useri, wTr_, x.idDrept);
+            else
+                admin::StergeProfilDinRol(l_.tg.useri, wTr_, x.idProfilRol);
+        });
+        if (!ok)
+            return;
+    }
+    InterogareProfileRoluri();
+}

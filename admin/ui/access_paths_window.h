@@ -1,0 +1,49 @@
+#pragma once
+// TForm402 "Administrare operatii/profil/rol/utilizatori": every path operation,
+// profile, role, user, a page at a time, with cuts at the profile or the role.
+
+#include "admin/access_views.h"
+#include "admin/ui/admin_commands.h"
+#include "platform/db/transaction.h"
+
+#include <QWidget>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+class TForm402 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm402(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+
+    void SeteazaPrimaPozitie(int pozitie);
+    void InterogareProfileRoluri();
+    void UrmatoareleClick();
+    void PrecedenteleClick();
+    // "Sterge dreptul pe operatie din Profil" (true) / "Sterge profilul din ROL" (false).
+    void StergeSelectate(bool dreptul);
+
+    QLineEdit* eFiltru;
+    QComboBox* cOptiuni;
+    QTableView* grila;
+    QStandardItemModel* model;
+    QLabel* subsol;
+    QPushButton* bUrmatoarele;
+    QPushButton* bPrecedentele;
+    QPushButton* bActualizare;
+    QPushButton* bIesire;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    admin::LegaturiAdmin& l_;
+    kdb::Transaction rTr_;
+    kdb::Transaction wTr_;
+    int primaPozitie_ = 0;
+    QList<admin::LinieAcces> linii_;
+};

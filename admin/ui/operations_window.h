@@ -1,0 +1,67 @@
+#pragma once
+// TForm341 "Acces Operatii": the operations guarded by the rights check; also
+// the operation picker of the profile card.
+
+#include "admin/profiles.h"
+#include "admin/ui/admin_commands.h"
+#include "platform/db/transaction.h"
+
+#include <QDialog>
+#include <functional>
+
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+class TForm341 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm341(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+
+    Q_INVOKABLE void SeteazaModAlegere(int mod);
+    void SeteazaAlegere(std::function<void(const QList<admin::Operatie>&)> alegere);
+
+    void Interog();
+    void OperatieNouaClick();
+    void ModificaClick();
+    void SalveazaClick();
+    void StergeClick();
+    void ValideazaClick();
+
+    QLineEdit* eFiltruGrupaPrincipala;
+    QLineEdit* eFiltruGrupa;
+    QLineEdit* eFiltruDenumire;
+    QTableView* grila;
+    QStandardItemModel* model;
+    QWidget* butoane;
+    QPushButton* bNou;
+    QPushButton* bModifica;
+    QPushButton* bSterge;
+    QPushButton* bValideaza;
+    QPushButton* bIesire;
+    QWidget* panou;
+    QComboBox* cGrupaPrincipala;
+    QLineEdit* eGrupa;
+    QLineEdit* eDenumire;
+    QLineEdit* eExplicatii;
+    QComboBox* cTip;
+    QPushButton* bSalveazaPanou;
+    QPushButton* bIesirePanou;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void arataPanou();
+
+    admin::LegaturiAdmin& l_;
+    kdb::Transaction rTr_;
+    kdb::Transaction wTr_;
+    int mod_ = 0;
+    bool nou_ = true;
+    int idOperatie_ = 0;
+    QList<admin::Operatie> operatii_;
+    std::function<void(const QList<admin::Operatie>&)> alegere_;
+};

@@ -1,0 +1,186 @@
+#include "admin/ui/profile_card_window.h"
+#include "admin/ui/admin_grid.h"
+#include "admin/ui/operations_window.h"
+#include "admin/ui/profiles_window.h"
+#include "shell/transactions.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace admin::ui {
+
+void UmpleOperatii(QStandardItemModel* model, const QList<admin::Operatie>& operatii, const QString& coloanaCod,
+                   const QString& coloanaDenumire)
+{
+    QList<QStringList> randuri;
+    QList<int> ids;
+    for (const auto& o : operatii) {
+        randuri << QStringList{QString::number(o.id), o.grupaPrincipala, o.grupa, o.tipOperatie, o.denumire,
+                               o.observatii};
+        ids << o.id;
+    }
+    UmpleGrila(model,
+               {coloanaCod, QStringLiteral("Grupa principala"), QStringLiteral("Grupa secundara"),
+                QStringLiteral("Tip operatie"), coloanaDenumire, QStringLiteral("Explicatii")},
+               randuri, ids);
+}
+
+} // namespace admin::ui
+
+TfProfileUseri::TfProfileUseri(admin::LegaturiAdmin& l, QWidget* parent)
+    : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+{
+    setObjectName(QStringLiteral("TfProfileUseri"));
+    setWindowTitle(QStringLiteral("Profile utilizatori"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    eDenumire = new QLineEdit(this);
+    eDenumire->setMaxLength(100);
+    eDescriere = new QLineEdit(this);
+    eDescriere->setMaxLength(250);
+    model = new QStandardItemModel(this);
+    grila = admin::ui::Grila(this, model, true);
+    subsol = new QLabel(this);
+    bAdauga = new QPushButton(QStringLiteral("Adauga"), this);
+    bSterge = new QPushButton(QStringLiteral("Sterge"), this);
+    bSalveaza = new QPushButton(QStringLiteral("Salveza"), this);
+    bIesire = new QPushButton(QStringLiteral("Iesire"), this);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Denumire profil:"), eDenumire);
+    form->addRow(QStringLiteral("Descriere:"), eDescriere);
+    auto* bg = new QHBoxLayout;
+    bg->addWidget(bAdauga);
+    bg->addWidget(bSterge);
+    bg->addStretch();
+    bg->addWidget(bSalveaza);
+    bg->addWidget(bIesire);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(form);
+    lay->addLayout(bg);
+    lay->addWidget(grila);
+    lay->addWidget(subsol);
+    resize(950, 550);
+    admin::ui::EnterMutaFocusul(this, {eDenumire, eDescriere});
+    connect(bAdauga, &QPushButton::clicked, this, &TfProfileUseri::AdaugaClick);
+    connect(bSterge, &QPushButton::clicked, this, &TfProfileUseri::StergeClick);
+    connect(bSalveaza, &QPushButton::clicked, this, &TfProfileUseri::SalvezaClick);
+    connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    afiseaza();
+}
+
+void TfProfileUseri::SeteazaModificare(int mod)
+{
+    mod_ = mod;
+}
+
+void TfProfileUseri::SeteazaIdProfil(int id)
+{
+    idProfil_ = id;
+}
+
+void TfProfileUseri::SeteazaDenumire(const QString& denumire, const QString& descriere)
+{
+    eDenumire->setText(denumire);
+    eDescriere->setText(descriere);
+}
+
+void TfProfileUseri::SeteazaOperatii(const QList<admin::Operatie>& operatii)
+{
+    operatii_ = operatii;
+    afiseaza();
+}
+
+void TfProfileUseri::AdaugaOperatii(const QList<admin::Operatie>& operatii)
+{
+    operatii_ += operatii;
+    afiseaza();
+}
+
+void TfProfileUseri::afiseaza()
+{
+    admin::ui::UmpleOperatii(model, operatii_, QStringLiteral("Cod"), QStringLiteral("Acces /Operatii"));
+    subsol->setText(QString::number(operatii_.size()));
+}
+
+void TfProfileUseri::AdaugaClick()
+{
+    TForm341 picker(l_, this);
+    picker.SeteazaModAlegere(1);
+    picker.SeteazaAlegere([this](const QList<admin::Operatie>& o) { AdaugaOperatii(o); });
+    picker.exec();
+}
+
+void TfProfileUseri::StergeClick()
+{
+    const QList<int> randuri = admin::ui::RanduriSelectate(grila);
+    if (randuri.isEmpty())
+        return;
+    if (!l_.mesaje.confirma(QStringLiteral("Profile utilizatori"), QStringLiteral("Sigur sterg liniile selectate ?????"),
+                            1))
+        return;
+    for (int i = randuri.size() - 1; i >= 0; --i)
+        operatii_.removeAt(randuri[i]);
+    afiseaza();
+}
+
+bool TfProfileUseri::Validare()
+{
+    admin::DateProfilCard d{idProfil_, eDenumire->text(), eDescriere->text(), {}};
+    for (const auto& o : operatii_)
+        d.operatii << o.id;
+    std::optional<admin::EroareProfil> err;
+    try {
+        err = admin::ValidareProfil(l_.tg.useri, rTr_, static_cast<admin::ModProfil>(mod_), d);
+        if (rTr_.inTransaction())
+            rTr_.commit();
+    } catch (const kdb::DbError&) {
+        return false;
+    }
+    if (!err)
+        return true;
+    QApplication::beep();
+    l_.mesaje.eroare(QStringLiteral("Korvane"), err->mesaj);
+    if (err->camp == admin::CampProfil::Denumire)
+        eDenumire->setFocus();
+    return false;
+}
+
+void TfProfileUseri::SalvezaClick()
+{
+    if (mod_ != 1 && mod_ != 2)
+        return;
+    if (!Validare())
+        return;
+    admin::DateProfilCard d{idProfil_, eDenumire->text(), eDescriere->text(), {}};
+    for (const auto& o : operatii_)
+        d.operatii << o.id;
+    // a failed save is rolled back without a message; the card keeps its values
+    try {
+        shell::RestartTranzactie(wTr_);
+        const int id = admin::SalveazaProfil(l_.tg.useri, wTr_, static_cast<admin::ModProfil>(mod_), d);
+        shell::ConfirmaTranzactie(wTr_);
+        if (mod_ == 2)
+            idModificat_ = id;
+    } catch (const kdb::DbError&) {
+        try {
+            shell::AnuleazaTranzactie(wTr_);
+        } catch (const kdb::DbError&) {
+        }
+        return;
+    }
+    close();
+}
+
+void TfProfileUseri::closeEvent(QCloseEvent* e)
+{
+    if (l_.profileD)
+        l_.profileD->RefreshProfile(idModificat_);
+    QWidget::closeEvent(e);
+}

@@ -1,0 +1,65 @@
+#pragma once
+// TfProfileUseri "Profile utilizatori": creates or changes a profile with its
+// operations; one shared, non-modal instance.
+
+#include "admin/profiles.h"
+#include "admin/ui/admin_commands.h"
+#include "platform/db/transaction.h"
+
+#include <QWidget>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+class TfProfileUseri : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfProfileUseri(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+
+    Q_INVOKABLE void SeteazaModificare(int mod);
+    Q_INVOKABLE void SeteazaIdProfil(int id);
+    void SeteazaDenumire(const QString& denumire, const QString& descriere);
+    // Replaces the grid's operations.
+    void SeteazaOperatii(const QList<admin::Operatie>& operatii);
+    // Appends operations (an operation may appear twice).
+    void AdaugaOperatii(const QList<admin::Operatie>& operatii);
+
+    bool Validare();
+    void SalvezaClick();
+    void AdaugaClick();
+    void StergeClick();
+    const QList<admin::Operatie>& operatii() const { return operatii_; }
+
+    QLineEdit* eDenumire;
+    QLineEdit* eDescriere;
+    QTableView* grila;
+    QStandardItemModel* model;
+    QLabel* subsol;
+    QPushButton* bAdauga;
+    QPushButton* bSterge;
+    QPushButton* bSalveaza;
+    QPushButton* bIesire;
+
+protected:
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void afiseaza();
+
+    admin::LegaturiAdmin& l_;
+    kdb::Transaction rTr_;
+    kdb::Transaction wTr_;
+    int mod_ = 0;
+    int idProfil_ = 0;
+    int idModificat_ = -1;
+    QList<admin::Operatie> operatii_;
+};
+
+namespace admin::ui {
+// The six operation columns of the profile windows, one row per operation.
+void UmpleOperatii(QStandardItemModel* model, const QList<admin::Operatie>& operatii, const QString& coloanaCod,
+                   const QString& coloanaDenumire);
+}

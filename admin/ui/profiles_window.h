@@ -1,0 +1,56 @@
+#pragma once
+// TfProfileD "Dosar profile": the profiles with the operations of the current
+// one; also the profile picker of the role card.
+
+#include "admin/roles.h"
+#include "admin/ui/admin_commands.h"
+#include "platform/db/transaction.h"
+
+#include <QDialog>
+#include <functional>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+class TfProfileD : public QDialog {
+    Q_OBJECT
+public:
+    explicit TfProfileD(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+
+    Q_INVOKABLE void SeteazaModAlegere(int mod);
+    void SeteazaAlegere(std::function<void(const QList<admin::ProfilAtasat>&)> alegere);
+
+    void RefreshProfile(int pozitionareId = -1);
+    void InterogAcess();
+    void ValideazaClick();
+    void ProfilNouClick();
+    void ModificaClick();
+    void StergeClick();
+    void CloneazaClick();
+
+    QLineEdit* eFiltru;
+    QTableView* grilaProfile;
+    QStandardItemModel* modelProfile;
+    QLabel* subsolProfile;
+    QTableView* grilaOperatii;
+    QStandardItemModel* modelOperatii;
+    QPushButton* bValideaza;
+    QPushButton* bNou;
+    QPushButton* bModifica;
+    QPushButton* bSterge;
+    QPushButton* bIesire;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    admin::LegaturiAdmin& l_;
+    kdb::Transaction rTr_;
+    kdb::Transaction wTr_;
+    int mod_ = 0;
+    std::function<void(const QList<admin::ProfilAtasat>&)> alegere_;
+    QList<admin::ProfilAtasat> profile_;
+};

@@ -1,0 +1,187 @@
+#include "admin/ui/role_card_window.h"
+#include "admin/ui/admin_grid.h"
+#include "admin/ui/profiles_window.h"
+#include "shell/transactions.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QString kTitlu = QStringLiteral("Korvane");
+}
+
+TfRoluri::TfRoluri(admin::LegaturiAdmin& l, QWidget* parent)
+    : QDialog(parent), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+{
+    setObjectName(QStringLiteral("TfRoluri"));
+    setWindowTitle(QStringLiteral("Roluri Utilizatori"));
+    eDenumire = new QLineEdit(this);
+    eDenumire->setMaxLength(100);
+    cParinte = new QComboBox(this);
+    mDescriere = new QPlainTextEdit(this);
+    mDescriere->setMaximumHeight(70);
+    connect(mDescriere, &QPlainTextEdit::textChanged, this, [this] {
+        const QString t = mDescriere->toPlainText();
+        if (t.size() > 100)
+            mDescriere->setPlainText(t.left(100));
+    });
+    model = new QStandardItemModel(this);
+    grila = admin::ui::Grila(this, model, true);
+    subsol = new QLabel(this);
+    bAdauga = new QPushButton(QStringLiteral("Adauga"), this);
+    bSterge = new QPushButton(QStringLiteral("Sterge"), this);
+    bSalveaza = new QPushButton(QStringLiteral("Salveza Modificarile"), this);
+    bIesire = new QPushButton(QStringLiteral("Iesire"), this);
+    auto* form = new QFormLayout;
+    form->addRow(QStringLiteral("Denumire rol"), eDenumire);
+    form->addRow(QStringLiteral("Legatura cu Rolul Superior"), cParinte);
+    form->addRow(QStringLiteral("Descriere"), mDescriere);
+    auto* bg = new QHBoxLayout;
+    bg->addWidget(bAdauga);
+    bg->addWidget(bSterge);
+    bg->addStretch();
+    auto* butoane = new QHBoxLayout;
+    butoane->addStretch();
+    butoane->addWidget(bSalveaza);
+    butoane->addWidget(bIesire);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(form);
+    lay->addLayout(bg);
+    lay->addWidget(grila);
+    lay->addWidget(subsol);
+    lay->addLayout(butoane);
+    admin::ui::EnterMutaFocusul(this, {eDenumire, cParinte, mDescriere});
+    connect(bAdauga, &QPushButton::clicked, this, &TfRoluri::AdaugaClick);
+    connect(bSterge, &QPushButton::clicked, this, &TfRoluri::StergeClick);
+    connect(bSalveaza, &QPushButton::clicked, this, &TfRoluri::SalvezaClick);
+    connect(bIesire, &QPushButton::clicked, this, &QDialog::reject);
+    resize(600, 500);
+    afiseazaProfile();
+}
+
+void TfRoluri::SeteazaModificare(int mod)
+{
+    mod_ = mod == 2 ? admin::ModRol::Modificare : admin::ModRol::Nou;
+}
+
+void TfRoluri::SeteazaIdRol(int id)
+{
+    idRol_ = id;
+}
+
+void TfRoluri::SeteazaIdParinte(int id)
+{
+    idParinte_ = id;
+}
+
+void TfRoluri::SeteazaProfile(const QList<admin::ProfilAtasat>& profile)
+{
+    profile_ = profile;
+    afiseazaProfile();
+}
+
+void TfRoluri::AdaugaProfile(const QList<admin::ProfilAtasat>& profile)
+{
+    profile_ += profile;
+    afiseazaProfile();
+}
+
+void TfRoluri::afiseazaProfile()
+{
+    QList<QStringList> randuri;
+    QList<int> ids;
+    for (const auto& p : profile_) {
+        randuri << QStringList{p.denumire, p.descriere};
+        ids << p.id;
+    }
+    admin::ui::UmpleGrila(model, {QStringLiteral("Profil"), QStringLiteral("Observatii")}, randuri, ids);
+    subsol->setText(QString::number(profile_.size()));
+}
+
+void TfRoluri::showEvent(QShowEvent* e)
+{
+    InterogareRoluriParinte();
+    cParinte->setFocus();
+    QDialog::showEvent(e);
+}
+
+void TfRoluri::InterogareRoluriParinte()
+{
+    cParinte->clear();
+    try {
+        const auto roluri =
+            admin::InterogareRoluriParinte(l_.tg.useri, rTr_, mod_ == admin::ModRol::Nou, idRol_);
+        if (rTr_.inTransaction())
+            rTr_.commit();
+        for (const auto& r : roluri)
+            cParinte->addItem(r.denumire, r.id);
+    } catch (const kdb::DbError&) {
+    }
+    cParinte->setCurrentIndex(mod_ == admin::ModRol::Modificare ? cParinte->findData(idParinte_) : -1);
+}
+
+void TfRoluri::AdaugaClick()
+{
+    TfProfileD picker(l_, this);
+    picker.SeteazaModAlegere(1);
+    picker.SeteazaAlegere([this](const QList<admin::ProfilAtasat>& p) { AdaugaProfile(p); });
+    picker.exec();
+}
+
+void TfRoluri::StergeClick()
+{
+    const QList<int> randuri = admin::ui::RanduriSelectate(grila);
+    if (randuri.isEmpty())
+        return;
+    if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur sterg pozitiile selectate  "), 1))
+        return;
+    for (int i = randuri.size() - 1; i >= 0; --i)
+        profile_.removeAt(randuri[i]);
+    afiseazaProfile();
+}
+
+void TfRoluri::SalvezaClick()
+{
+    admin::DateRolCard d;
+    d.id = idRol_;
+    if (cParinte->currentIndex() >= 0)
+        d.idParinte = cParinte->currentData().toInt();
+    d.denumire = eDenumire->text();
+    d.descriere = mDescriere->toPlainText();
+    for (const auto& p : profile_)
+        d.profile << p.id;
+    try {
+        const auto err = admin::ValidareRol(l_.tg.useri, rTr_, mod_, d);
+        if (rTr_.inTransaction())
+            rTr_.commit();
+        if (err) {
+            l_.mesaje.eroare(kTitlu, err->mesaj);
+            if (err->camp == admin::CampRol::Denumire)
+                eDenumire->setFocus();
+            return;
+        }
+    } catch (const kdb::DbError&) {
+        return;
+    }
+    // a failed save is rolled back without a message; the card keeps its values
+    try {
+        shell::RestartTranzactie(wTr_);
+        idRol_ = admin::SalveazaRol(l_.tg.useri, wTr_, mod_, d);
+        shell::ConfirmaTranzactie(wTr_);
+    } catch (const kdb::DbError&) {
+        try {
+            shell::AnuleazaTranzactie(wTr_);
+        } catch (const kdb::DbError&) {
+        }
+        return;
+    }
+    accept();
+}

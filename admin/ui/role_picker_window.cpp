@@ -1,0 +1,95 @@
+#include "admin/ui/role_picker_window.h"
+#include "admin/roles.h"
+
+#include <QHBoxLayout>
+#include <QHash>
+#include <QHeaderView>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTreeView>
+#include <QVBoxLayout>
+
+namespace admin::ui {
+
+void UmpleArboreRoluri(QStandardItemModel* model, const QList<admin::Rol>& roluri, const QStringList& coloane)
+{
+    model->clear();
+    model->setHorizontalHeaderLabels(coloane);
+    QHash<int, QStandardItem*> noduri;
+    QHash<int, QList<QStandardItem*>> randuri;
+    for (const auto& r : roluri) {
+        QList<QStandardItem*> rand{new QStandardItem(r.denumire), new QStandardItem(r.descriere)};
+        while (rand.size() < coloane.size())
+            rand << new QStandardItem;
+        rand.first()->setData(r.id, Qt::UserRole);
+        noduri.insert(r.id, rand.first());
+        randuri.insert(r.id, rand);
+    }
+    // a role whose parent is missing shows at the top rather than vanishing
+    for (const auto& r : roluri) {
+        QStandardItem* parinte = r.idParent != r.id ? noduri.value(r.idParent) : nullptr;
+        if (parinte)
+            parinte->appendRow(randuri.value(r.id));
+        else
+            model->appendRow(randuri.value(r.id));
+    }
+}
+
+} // namespace admin::ui
+
+TfRoluriSelect::TfRoluriSelect(admin::LegaturiAdmin& l, QWidget* parent)
+    : QDialog(parent), l_(l), rTr_(l.tg.useri), model_(new QStandardItemModel(this))
+{
+    setObjectName(QStringLiteral("TfRoluriSelect"));
+    setWindowTitle(QStringLiteral("Selectie Roluri"));
+    arbore = new QTreeView(this);
+    arbore->setModel(model_);
+    arbore->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    bValideaza = new QPushButton(QStringLiteral("&Valideaza"), this);
+    bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
+    connect(bValideaza, &QPushButton::clicked, this, &TfRoluriSelect::ValideazaAlegerea);
+    connect(arbore, &QTreeView::doubleClicked, this, &TfRoluriSelect::ValideazaAlegerea);
+    connect(bIesire, &QPushButton::clicked, this, &QDialog::reject);
+    auto* butoane = new QHBoxLayout;
+    butoane->addStretch();
+    butoane->addWidget(bValideaza);
+    butoane->addWidget(bIesire);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(arbore);
+    lay->addLayout(butoane);
+    resize(600, 450);
+}
+
+void TfRoluriSelect::SeteazaModAlegere(int mod)
+{
+    mod_ = mod;
+}
+
+void TfRoluriSelect::SeteazaAlegere(std::function<void(int, const QString&)> alegere)
+{
+    alegere_ = std::move(alegere);
+}
+
+void TfRoluriSelect::showEvent(QShowEvent* e)
+{
+    try {
+        admin::ui::UmpleArboreRoluri(model_, admin::CitesteRoluri(l_.tg.useri, rTr_),
+                                     {QStringLiteral("Denumire"), QStringLiteral("Descriere")});
+        if (rTr_.inTransaction())
+            rTr_.commit();
+    } catch (const kdb::DbError&) {
+    }
+    arbore->expandAll();
+    QDialog::showEvent(e);
+}
+
+void TfRoluriSelect::ValideazaAlegerea()
+{
+    const QModelIndex i = arbore->currentIndex();
+    if (!i.isValid())
+        return;
+    const QModelIndex c0 = i.siblingAtColumn(0);
+    if (mod_ != 0 && alegere_)
+        alegere_(c0.data(Qt::UserRole).toInt(), c0.data().toString());
+    accept();
+}

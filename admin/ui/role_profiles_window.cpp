@@ -1,0 +1,110 @@
+#include "admin/ui/role_profiles_window.h"
+#include "admin/profiles.h"
+#include "admin/roles.h"
+#include "admin/ui/admin_grid.h"
+#include "shell/transactions.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QPushButton>
+#include <QSet>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+TfRoluriProfile::TfRoluriProfile(admin::LegaturiAdmin& l, QWidget* parent)
+    : QDialog(parent), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+{
+    setObjectName(QStringLiteral("TfRoluriProfile"));
+    setWindowTitle(QStringLiteral("Atasare profile"));
+    model = new QStandardItemModel(this);
+    grila = admin::ui::Grila(this, model, false);
+    grila->setEditTriggers(QAbstractItemView::AllEditTriggers);
+    grila->setContextMenuPolicy(Qt::ActionsContextMenu);
+    auto* aToate = new QAction(QStringLiteral("Selecteaza toate operatiile"), this);
+    auto* aNiciuna = new QAction(QStringLiteral("Deseleacteaza toate operatiile"), this);
+    grila->addActions({aToate, aNiciuna});
+    subsol = new QLabel(this);
+    bSalveaza = new QPushButton(QStringLiteral("Salveza Modificarile"), this);
+    bIesire = new QPushButton(QStringLiteral("Iesire"), this);
+    auto* butoane = new QHBoxLayout;
+    butoane->addStretch();
+    butoane->addWidget(bSalveaza);
+    butoane->addWidget(bIesire);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(grila);
+    lay->addWidget(subsol);
+    lay->addLayout(butoane);
+    resize(700, 500);
+    connect(aToate, &QAction::triggered, this, [this] { BifeazaToate(true); });
+    connect(aNiciuna, &QAction::triggered, this, [this] { BifeazaToate(false); });
+    connect(bSalveaza, &QPushButton::clicked, this, &TfRoluriProfile::SalvezaClick);
+    connect(bIesire, &QPushButton::clicked, this, &QDialog::reject);
+}
+
+void TfRoluriProfile::SeteazaIdRol(int id)
+{
+    idRol_ = id;
+}
+
+void TfRoluriProfile::showEvent(QShowEvent* e)
+{
+    InterogareProfile();
+    QDialog::showEvent(e);
+}
+
+void TfRoluriProfile::InterogareProfile()
+{
+    QList<admin::Profil> toate;
+    QSet<int> atasate;
+    try {
+        toate = admin::RefreshProfile(l_.tg.useri, rTr_, QString());
+        for (const auto& p : admin::InterogareProfile(l_.tg.useri, rTr_, idRol_))
+            atasate.insert(p.id);
+        if (rTr_.inTransaction())
+            rTr_.commit();
+    } catch (const kdb::DbError&) {
+    }
+    model->clear();
+    model->setHorizontalHeaderLabels({QStringLiteral("Profil"), QStringLiteral("Descriere"), QStringLiteral("Selectat")});
+    for (const auto& p : toate) {
+        auto* nume = new QStandardItem(p.denumire);
+        nume->setData(p.id, Qt::UserRole);
+        nume->setEditable(false);
+        auto* descriere = new QStandardItem(p.descriere);
+        descriere->setEditable(false);
+        auto* bifa = new QStandardItem;
+        bifa->setCheckable(true);
+        bifa->setCheckState(atasate.contains(p.id) ? Qt::Checked : Qt::Unchecked);
+        model->appendRow({nume, descriere, bifa});
+    }
+    subsol->setText(QString::number(toate.size()));
+}
+
+void TfRoluriProfile::BifeazaToate(bool bifat)
+{
+    for (int r = 0; r < model->rowCount(); ++r)
+        model->item(r, 2)->setCheckState(bifat ? Qt::Checked : Qt::Unchecked);
+}
+
+void TfRoluriProfile::SalvezaClick()
+{
+    QList<int> bifate;
+    for (int r = 0; r < model->rowCount(); ++r)
+        if (model->item(r, 2)->checkState() == Qt::Checked)
+            bifate << admin::ui::IdRand(model, r);
+    // a failed save is rolled back without a message; the window keeps its ticks
+    try {
+        shell::RestartTranzactie(wTr_);
+        admin::SalveazaProfileRol(l_.tg.useri, wTr_, idRol_, bifate);
+        shell::ConfirmaTranzactie(wTr_);
+    } catch (const kdb::DbError&) {
+        try {
+            shell::AnuleazaTranzactie(wTr_);
+        } catch (const kdb::DbError&) {
+        }
+        return;
+    }
+    accept();
+}

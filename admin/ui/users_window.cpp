@@ -1,0 +1,223 @@
+#include "admin/ui/users_window.h"
+#include "admin/users.h"
+#include "admin/ui/admin_grid.h"
+#include "admin/ui/role_picker_window.h"
+#include "admin/ui/user_card_window.h"
+#include "shell/error_texts.h"
+#include "shell/write_pattern.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QString kTitlu = QStringLiteral("Korvane");
+
+QString bifa(bool b)
+{
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The card, modal; true when it saved.
+bool cardModal(TfUtilizatoriD& register_, admin::LegaturiAdmin& l, int mod, int id)
+{
+    TfUtilizatori card(l, &register_);
+    card.setWindowFlag(Qt::Window);
+    card.SeteazaModificare(mod);
+    if (mod == 2) {
+        kdb::Transaction tr(l.tg.useri);
+        const auto u = admin::CitesteUtilizator(l.tg.useri, tr, id);
+        tr.commit();
+        if (!u)
+            return false;
+        card.SeteazaIdUtilizator(id);
+        card.IncarcaUtilizator(*u);
+    }
+    return card.exec() == QDialog::Accepted;
+}
+} // namespace
+
+TfUtilizatoriD::TfUtilizatoriD(admin::LegaturiAdmin& l, QWidget* parent)
+    : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+{
+    setObjectName(QStringLiteral("TfUtilizatoriD"));
+    setWindowTitle(QStringLiteral("Utilizatori"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    model = new QStandardItemModel(this);
+    grila = admin::ui::Grila(this, model, true);
+    grila->setContextMenuPolicy(Qt::ActionsContextMenu);
+    subsol = new QLabel(this);
+    bNou = new QPushButton(QStringLiteral("&Utilizator nou"), this);
+    bModifica = new QPushButton(QStringLiteral("&Modifica"), this);
+    bSterge = new QPushButton(QStringLiteral("&Sterge"), this);
+    bActualizare = new QPushButton(QStringLiteral("Actualizare"), this);
+    bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
+    aInactiv = new QAction(QStringLiteral("Aplica utilizator inactiv"), this);
+    aActiv = new QAction(QStringLiteral("Aplica utilizator activ"), this);
+    aRol = new QAction(QStringLiteral("Aplica rol utilizator"), this);
+    grila->addActions({aInactiv, aActiv, aRol});
+
+    panouRol = new QWidget(this);
+    eRolAplicat = new QLineEdit(panouRol);
+    eRolAplicat->setReadOnly(true);
+    bAlegeRol = new QPushButton(QStringLiteral("..."), panouRol);
+    bSalveazaRol = new QPushButton(QStringLiteral("&Salveaza"), panouRol);
+    bIesireRol = new QPushButton(QStringLiteral("&Iesire"), panouRol);
+    auto* pr = new QHBoxLayout(panouRol);
+    pr->addWidget(new QLabel(QStringLiteral("Selectie rol"), panouRol));
+    pr->addWidget(eRolAplicat);
+    pr->addWidget(bAlegeRol);
+    pr->addWidget(bSalveazaRol);
+    pr->addWidget(bIesireRol);
+    panouRol->hide();
+
+    auto* butoane = new QHBoxLayout;
+    for (auto* b : {bNou, bModifica, bSterge, bActualizare})
+        butoane->addWidget(b);
+    butoane->addStretch();
+    butoane->addWidget(bIesire);
+    auto* lay = new QVBoxLayout(this);
+    lay->addLayout(butoane);
+    lay->addWidget(panouRol);
+    lay->addWidget(grila);
+    lay->addWidget(subsol);
+    resize(1000, 550);
+
+    deschideCard = [this](TfUtilizatoriD& w, int mod, int id) { return cardModal(w, l_, mod, id); };
+    connect(bNou, &QPushButton::clicked, this, &TfUtilizatoriD::UtilizatorNouClick);
+    connect(bModifica, &QPushButton::clicked, this, &TfUtilizatoriD::ModificaClick);
+    connect(bSterge, &QPushButton::clicked, this, &TfUtilizatoriD::StergeClick);
+    connect(bActualizare, &QPushButton::clicked, this, [this] { RefreshUtilizatori(admin::ui::IdCurent(grila)); });
+    connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    connect(aInactiv, &QAction::triggered, this, [this] { AplicaActiv(false); });
+    connect(aActiv, &QAction::triggered, this, [this] { AplicaActiv(true); });
+    connect(aRol, &QAction::triggered, panouRol, &QWidget::show);
+    connect(bIesireRol, &QPushButton::clicked, panouRol, &QWidget::hide);
+    connect(bSalveazaRol, &QPushButton::clicked, this, &TfUtilizatoriD::SalveazaRolClick);
+    connect(bAlegeRol, &QPushButton::clicked, this, [this] {
+        TfRoluriSelect picker(l_, this);
+        picker.SeteazaModAlegere(2);
+        picker.SeteazaAlegere([this](int id, const QString& d) { SeteazaIdRolAplicat(id, d); });
+        picker.exec();
+    });
+    connect(grila, &QTableView::doubleClicked, this, [this] {
+        if (mod_ != 1 || !alegere_)
+            return;
+        const int r = grila->currentIndex().row();
+        alegere_(admin::ui::IdRand(model, r), model->item(r, 0)->text());
+        close();
+    });
+}
+
+void TfUtilizatoriD::SeteazaModAlegere(int mod)
+{
+    mod_ = mod;
+}
+
+void TfUtilizatoriD::SeteazaAlegere(std::function<void(int, const QString&)> alegere)
+{
+    alegere_ = std::move(alegere);
+}
+
+void TfUtilizatoriD::SeteazaIdRolAplicat(int id, const QString& denumire)
+{
+    idRolAplicat_ = id;
+    eRolAplicat->setText(denumire);
+}
+
+void TfUtilizatoriD::showEvent(QShowEvent* e)
+{
+    RefreshUtilizatori();
+    QWidget::showEvent(e);
+}
+
+void TfUtilizatoriD::RefreshUtilizatori(int pozitionareId)
+{
+    QList<admin::RandUtilizator> utilizatori;
+    try {
+        utilizatori = admin::CitesteUtilizatori(l_.tg.useri, rTr_);
+        if (rTr_.inTransaction())
+            rTr_.commit();
+    } catch (const kdb::DbError& e) {
+        l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
+    }
+    QList<QStringList> randuri;
+    QList<int> ids;
+    for (const auto& u : utilizatori) {
+        randuri << QStringList{u.numePren, u.username, u.rol, u.dataLogare.toString(QStringLiteral("dd.MM.yyyy")),
+                               u.salariat, u.email, bifa(u.activ), bifa(u.logat),
+                               u.foto.isEmpty() ? QString() : QStringLiteral("(foto)"), u.codAcces};
+        ids << u.id;
+    }
+    admin::ui::UmpleGrila(model,
+                          {QStringLiteral("Nume si prenume"), QStringLiteral("Nume login"), QStringLiteral("Rol atasat"),
+                           QStringLiteral("Data login"), QStringLiteral("Corespondenta salariat"),
+                           QStringLiteral("Email"), QStringLiteral("Activ"), QStringLiteral("Logat"),
+                           QStringLiteral("Foto"), QStringLiteral("Cod acces")},
+                          randuri, ids);
+    if (pozitionareId < 0 || !admin::ui::Pozitioneaza(grila, pozitionareId))
+        admin::ui::Pozitioneaza(grila, ids.value(0, -1));
+    subsol->setText(QString::number(ids.size()));
+}
+
+void TfUtilizatoriD::UtilizatorNouClick()
+{
+    deschideCard(*this, 1, 0);
+    RefreshUtilizatori();
+}
+
+void TfUtilizatoriD::ModificaClick()
+{
+    if (model->rowCount() == 0)
+        return;
+    if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur modificati inregistrarea?"), 3))
+        return;
+    const int id = admin::ui::IdCurent(grila);
+    if (deschideCard(*this, 2, id))
+        RefreshUtilizatori(id);
+}
+
+void TfUtilizatoriD::scrie(const std::function<void()>& lucru, int pozitionare)
+{
+    if (shell::ScrieInBaza(wTr_, l_.mesaje, kTitlu, lucru))
+        RefreshUtilizatori(pozitionare);
+}
+
+void TfUtilizatoriD::StergeClick()
+{
+    if (model->rowCount() == 0)
+        return;
+    if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur stergeti inregistrarea?"), 1))
+        return;
+    const int id = admin::ui::IdCurent(grila);
+    scrie([&] { admin::StergeUtilizator(l_.tg.useri, wTr_, id); });
+}
+
+void TfUtilizatoriD::AplicaActiv(bool activ)
+{
+    if (model->rowCount() == 0)
+        return;
+    const QList<int> ids = admin::ui::IdSelectate(grila);
+    scrie([&] { admin::AplicaActivUtilizatori(l_.tg.useri, wTr_, ids, activ); }, admin::ui::IdCurent(grila));
+}
+
+void TfUtilizatoriD::SalveazaRolClick()
+{
+    if (idRolAplicat_ == 0) {
+        l_.mesaje.eroare(kTitlu, admin::kMesajFaraRol);
+        return;
+    }
+    if (model->rowCount() == 0)
+        return;
+    const QList<int> ids = admin::ui::IdSelectate(grila);
+    if (shell::ScrieInBaza(wTr_, l_.mesaje, kTitlu,
+                           [&] { admin::AplicaRolUtilizatori(l_.tg.useri, wTr_, ids, idRolAplicat_); })) {
+        panouRol->hide();
+        RefreshUtilizatori(admin::ui::IdCurent(grila));
+    }
+}

@@ -1,0 +1,66 @@
+#pragma once
+// TfUtilizatoriD "Utilizatori": the users register, also the user picker of the
+// company-rights window.
+
+#include "admin/ui/admin_commands.h"
+#include "platform/db/transaction.h"
+
+#include <QWidget>
+#include <functional>
+
+class QAction;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QStandardItemModel;
+class QTableView;
+
+class TfUtilizatoriD : public QWidget {
+    Q_OBJECT
+public:
+    explicit TfUtilizatoriD(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+
+    Q_INVOKABLE void SeteazaModAlegere(int mod);
+    // What a double click does in picker mode 1 (set by the opener's area).
+    void SeteazaAlegere(std::function<void(int id, const QString& numePren)> alegere);
+    void SeteazaIdRolAplicat(int id, const QString& denumire);
+
+    void RefreshUtilizatori(int pozitionareId = -1);
+    void UtilizatorNouClick();
+    void ModificaClick();
+    void StergeClick();
+    void AplicaActiv(bool activ);
+    void SalveazaRolClick();
+    // The modal card; overridable in tests by replacing `deschideCard`.
+    std::function<bool(TfUtilizatoriD&, int mod, int id)> deschideCard;
+
+    QTableView* grila;
+    QStandardItemModel* model;
+    QLabel* subsol;
+    QPushButton* bNou;
+    QPushButton* bModifica;
+    QPushButton* bSterge;
+    QPushButton* bActualizare;
+    QPushButton* bIesire;
+    QAction* aInactiv;
+    QAction* aActiv;
+    QAction* aRol;
+    QWidget* panouRol;
+    QLineEdit* eRolAplicat;
+    QPushButton* bAlegeRol;
+    QPushButton* bSalveazaRol;
+    QPushButton* bIesireRol;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void scrie(const std::function<void()>& lucru, int pozitionare = -1);
+
+    admin::LegaturiAdmin& l_;
+    kdb::Transaction rTr_;
+    kdb::Transaction wTr_;
+    int mod_ = 0;
+    int idRolAplicat_ = 0;
+    std::function<void(int, const QString&)> alegere_;
+};

@@ -1,0 +1,2 @@
+-- The row that names the company's last month.
+INSERT INTO CONSTFIRM (DENUMIRE) VALUES ('ultima');

@@ -1,0 +1,114 @@
+#include "shell/main_window_setup.h"
+#include "platform/db/query.h"
+#include "shell/settings_lookup.h"
+#include "shell/transactions.h"
+
+#include <QDateTime>
+
+namespace shell {
+
+namespace {
+QString setare(kdb::Database& db, kdb::Transaction& tr, const QString& nume)
+{
+    return CautaValoare(db, tr, QStringLiteral("constante"), QStringLiteral("valoare"), QStringLiteral("denumire"),
+                        nume);
+}
+} // namespace
+
+SetariFereastraPrincipala CitesteSetarileFerestreiPrincipale(kdb::Database& db, kdb::Transaction& rTrans)
+{
+    SetariFereastraPrincipala s;
+    s.CursBnrAlterat = setare(db, rTrans, QStringLiteral("Curs BNR alterat")) == QStringLiteral("Da");
+    bool ok = false;
+    const double procent = setare(db, rTrans, QStringLiteral("Procent curs BNR alterat")).trimmed().toDouble(&ok);
+    s.ProcentCursAlterat = ok ? procent : 0.0;
+    s.Particularizare = setare(db, rTrans, QStringLiteral("Particularizare Korvane"));
+    s.TrasabilitateUIC = setare(db, rTrans, QStringLiteral("Trasabilitate pe cod UIC")) == QStringLiteral("Da");
+    s.CheieApi = setare(db, rTrans, QStringLiteral("x-api-key"));
+    const QString culoare = setare(db, rTrans, QStringLiteral("Culoare antet tabel"));
+    if (!culoare.isEmpty()) {
+        const uint c = culoare.trimmed().toUInt(&ok);
+        s.CuloareAntetTabel = ok ? c : 15395562u;
+    }
+    s.AtributArticol1 = setare(db, rTrans, QStringLiteral("Atribut articol 1"));
+    s.AtributArticol2 = setare(db, rTrans, QStringLiteral("Atribut articol 2"));
+    s.Specificatii1 = setare(db, rTrans, QStringLiteral("Specificatii 1"));
+    s.Specificatii2 = setare(db, rTrans, QStringLiteral("Specificatii 2"));
+    s.Specificatii3 = setare(db, rTrans, QStringLiteral("Specificatii 3"));
+    return s;
+}
+
+void AplicaSetarile(WorkingContext& ctx, const SetariFereastraPrincipala& s)
+{
+    ctx.Particularizare = s.Particularizare;
+    ctx.TrasabilitateUIC = s.TrasabilitateUIC;
+    ctx.DataFirma.CheieApi = s.CheieApi;
+    ctx.AtributArticol1 = s.AtributArticol1;
+    ctx.AtributArticol2 = s.AtributArticol2;
+    ctx.Specificatii1 = s.Specificatii1;
+    ctx.Specificatii2 = s.Specificatii2;
+    ctx.Specificatii3 = s.Specificatii3;
+}
+
+void ScrieJurnalLogin(kdb::Database& db, kdb::Transaction& wTrans, const QString& nume, const QString& tipLog)
+{
+    RestartTranzactie(wTrans);
+    kdb::Query q(db, wTrans);
+    q.setSql(QStringLiteral(" insert into LOGURIUSERI(NUME,DATAOP,ORAOP,TIPLOG) values (:NUME,:DATAOP,:ORAOP,:TIPLOG) "));
+    const QDateTime acum = QDateTime::currentDateTime();
+    q.set(QStringLiteral("NUME"), nume).set(QStringLiteral("DATAOP"), acum.date());
+    q.set(QStringLiteral("ORAOP"), acum.time()).set(QStringLiteral("TIPLOG"), tipLog);
+    q.execute();
+    ConfirmaTranzactie(wTrans);
+}
+
+int ProfilParticularizare(const QString& valoare)
+{
+    static const QStringList profile = {QStringLiteral("PROD"), QStringLiteral("SUDURA"), QStringLiteral("MANAGER"),
+                                        QStringLiteral("ETICHETE"), QStringLiteral("SIMPLU")};
+    const int i = static_cast<int>(profile.indexOf(valoare));
+    return i < 0 ? 0 : i + 1;
+}
+
+QList<IntrareMeniu> InterogareMeniuKorvane(kdb::Database& useri, kdb::Transaction& tr, const QString& text)
+{
+    const QString cautat = QStringLiteral("%") + text.trimmed().toLower() + QStringLiteral("%");
+    kdb::Query q(useri, tr);
+    q.setSql(QStringLiteral("select * from MENIUKORVANE where lower(DESCRIERE) like :DESCRIERE or  "
+                            "lower(CUVINTECHEIE) like :CUVINTECHEIE order by ID "));
+    q.set(QStringLiteral("DESCRIERE"), cautat).set(QStringLiteral("CUVINTECHEIE"), cautat);
+    QList<IntrareMeniu> out;
+    for (q.open(); !q.eof(); q.next())
+        out.append({q.field(QStringLiteral("ID")).asInt(), q.field(QStringLiteral("DESCRIERE")).asString(),
+                    q.field(QStringLiteral("CATEGORIE")).asString()});
+    return out;
+}
+
+} // namespace shell
+
+#include "shell/data_module.h"
+
+namespace shell {
+
+QStringList ReconecteazaBazele(Tg& tg, const WorkingContext& ctx)
+{
+    QStringList erori;
+    auto reconecteaza = [&](kdb::Database& db, const QString& cale, const QString& mesaj, bool doarCuCale) {
+        if (doarCuCale && cale.isEmpty())
+            return;
+        try {
+            if (!cale.isEmpty())
+                db.setPath(cale);
+            db.forceClose();
+            db.open();
+        } catch (const kdb::DbError&) {
+            erori << mesaj;
+        }
+    };
+    reconecteaza(tg.dbDoc, ctx.CaleBazaDocumente, QStringLiteral("Conexiune esuata la serverul de documente"), false);
+    reconecteaza(tg.useri, ctx.CaleBazaUseri, QStringLiteral("Conexiune esuata la serverul de operatori"), false);
+    reconecteaza(tg.dgest, ctx.CaleBazaFirma, QStringLiteral("Conexiune esuata la serverul firmei"), true);
+    return erori;
+}
+
+} // namespace shell

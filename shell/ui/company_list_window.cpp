@@ -1,0 +1,76 @@
+#include "shell/ui/company_list_window.h"
+#include "shell/data_module.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+
+TForm511::TForm511(shell::AlegereSocietate& alegere, QWidget* parent) : QWidget(parent, Qt::Window), a_(alegere)
+{
+    setObjectName(QStringLiteral("TForm511"));
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Societati existente"));
+    cxGrid1 = new QTableWidget(0, 1, this);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setHorizontalHeaderLabels({QStringLiteral("Societatea ")});
+    cxGrid1->horizontalHeader()->setStretchLastSection(true);
+    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGrid1->setSortingEnabled(false);
+    BitBtn1 = new QPushButton(QStringLiteral("&Alege"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("Re&nunta"), this);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm511::AlegeSocietatea);
+    connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+    connect(cxGrid1, &QTableWidget::cellDoubleClicked, this, [this] { AlegeSocietatea(); });
+    auto* butoane = new QHBoxLayout;
+    butoane->addStretch();
+    butoane->addWidget(BitBtn1);
+    butoane->addWidget(BitBtn2);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(cxGrid1);
+    l->addLayout(butoane);
+    resize(420, 480);
+}
+
+void TForm511::showEvent(QShowEvent* e)
+{
+    a_.ctx().Autentificat = false;
+    InterogareSocietati();
+    if (cxGrid1->rowCount() > 0) {
+        cxGrid1->setCurrentCell(cxGrid1->rowCount() - 1, 0);
+        cxGrid1->setFocus();
+    }
+    QWidget::showEvent(e);
+}
+
+void TForm511::InterogareSocietati()
+{
+    shell::Tg& tg = a_.tg();
+    try {
+        societati_ = shell::SocietatiPermise(tg.useri, tg.rUsers, a_.ctx().IdUtilizator);
+        tg.rUsers.commit();
+    } catch (const std::exception&) {
+        societati_.clear();
+    }
+    cxGrid1->setRowCount(static_cast<int>(societati_.size()));
+    for (int i = 0; i < cxGrid1->rowCount(); ++i)
+        cxGrid1->setItem(i, 0, new QTableWidgetItem(societati_[static_cast<std::size_t>(i)].denumire));
+}
+
+void TForm511::AlegeSocietatea()
+{
+    const int rand = cxGrid1->currentRow();
+    if (societati_.empty() || rand < 0 || a_.SchimbareBlocata(false))
+        return;
+    if (a_.AlegeSocietateaSiLuna(societati_[static_cast<std::size_t>(rand)].id, a_.ctx().IdUtilizator)) {
+        a_.ctx().Autentificat = true;
+        close();
+        return;
+    }
+    // the previous company stayed open
+    a_.mesaje().eroare(QString(), QStringLiteral("Societatea aleasa nu este disponibila "));
+    InterogareSocietati();
+}

@@ -1,0 +1,130 @@
+#include "shell/ui/month_list_window.h"
+#include "shell/data_module.h"
+#include "shell/rights.h"
+
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QMenu>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QVBoxLayout>
+#include <set>
+
+TForm510::TForm510(shell::AlegereSocietate& alegere, QWidget* parent) : QWidget(parent, Qt::Window), a_(alegere)
+{
+    setObjectName(QStringLiteral("TForm510"));
+    setWindowTitle(QStringLiteral("Luna de lucru"));
+    rTrans_ = std::make_unique<kdb::Transaction>(a_.tg().dgest);
+    wTrans_ = std::make_unique<kdb::Transaction>(a_.tg().dgest);
+    wTransUseri_ = std::make_unique<kdb::Transaction>(a_.tg().useri);
+    cxGrid1 = new QTableWidget(0, 5, this);
+    cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
+    cxGrid1->setHorizontalHeaderLabels({QStringLiteral("Simbol luna"), QStringLiteral("Luna"), QStringLiteral("Anul"),
+                                        QStringLiteral("Blocata"), QStringLiteral("Salarii blocate")});
+    cxGrid1->horizontalHeader()->setStretchLastSection(true);
+    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
+    cxGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
+    cxGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    PopupMenu1 = new QMenu(this);
+    Blocheazaluna1 = PopupMenu1->addAction(QStringLiteral("Blocheaza luna ..."));
+    Deblocheazaluna1 = PopupMenu1->addAction(QStringLiteral("Deblocheaza luna ..."));
+    Blocheazasalarizarea1 = PopupMenu1->addAction(QStringLiteral("Blocheaza salarizarea ..."));
+    Deblocheazasalarizarea1 = PopupMenu1->addAction(QStringLiteral("Deblocheaza salarizarea ..."));
+    connect(Blocheazaluna1, &QAction::triggered, this, [this] { Blocheaza(shell::BlocareLuna::BlocheazaLuna); });
+    connect(Deblocheazaluna1, &QAction::triggered, this, [this] { Blocheaza(shell::BlocareLuna::DeblocheazaLuna); });
+    connect(Blocheazasalarizarea1, &QAction::triggered, this,
+            [this] { Blocheaza(shell::BlocareLuna::BlocheazaSalarizarea); });
+    connect(Deblocheazasalarizarea1, &QAction::triggered, this,
+            [this] { Blocheaza(shell::BlocareLuna::DeblocheazaSalarizarea); });
+    connect(cxGrid1, &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(cxGrid1->viewport()->mapToGlobal(p)); });
+    BitBtn1 = new QPushButton(QStringLiteral("&Alege"), this);
+    BitBtn2 = new QPushButton(QStringLiteral("&Renunta"), this);
+    BitBtn3 = new QPushButton(QStringLiteral("Actualizare"), this);
+    connect(BitBtn1, &QPushButton::clicked, this, &TForm510::schimbaluna1);
+    connect(BitBtn2, &QPushButton::clicked, this, &QWidget::hide);
+    connect(BitBtn3, &QPushButton::clicked, this, &TForm510::InterogareLuna);
+    connect(cxGrid1, &QTableWidget::cellDoubleClicked, this, [this] { schimbaluna1(); });
+    auto* butoane = new QHBoxLayout;
+    butoane->addWidget(BitBtn3);
+    butoane->addStretch();
+    butoane->addWidget(BitBtn1);
+    butoane->addWidget(BitBtn2);
+    auto* l = new QVBoxLayout(this);
+    l->addWidget(cxGrid1);
+    l->addLayout(butoane);
+    resize(560, 480);
+}
+
+TForm510::~TForm510() = default;
+
+void TForm510::showEvent(QShowEvent* e)
+{
+    shell::Tg& tg = a_.tg();
+    const int user = a_.ctx().IdUtilizator;
+    const bool luna = shell::VerificaDrept(978, user, tg.useri, tg.tranzuseri);
+    const bool salarii = shell::VerificaDrept(979, user, tg.useri, tg.tranzuseri);
+    Blocheazaluna1->setEnabled(luna);
+    Deblocheazaluna1->setEnabled(luna);
+    Blocheazasalarizarea1->setEnabled(salarii);
+    Deblocheazasalarizarea1->setEnabled(salarii);
+    InterogareLuna();
+    QWidget::showEvent(e);
+}
+
+void TForm510::InterogareLuna()
+{
+    try {
+        if (rTrans_->inTransaction())
+            rTrans_->commit();
+        luni_ = shell::LunileFirmei(a_.tg().dgest, *rTrans_);
+    } catch (const std::exception&) {
+        luni_.clear();
+    }
+    cxGrid1->setRowCount(static_cast<int>(luni_.size()));
+    for (int i = 0; i < cxGrid1->rowCount(); ++i) {
+        const shell::RandLuna& r = luni_[static_cast<std::size_t>(i)];
+        const QString celule[] = {r.simbol, r.luna, r.anul,
+                                  r.inchisa ? QStringLiteral("Blocata") : QStringLiteral("Neblocata"),
+                                  r.salarizareInchisa ? QStringLiteral("Salarizare inchisa") : QStringLiteral("Neblocata")};
+        for (int c = 0; c < 5; ++c)
+            cxGrid1->setItem(i, c, new QTableWidgetItem(celule[c]));
+        if (r.idluna == a_.ctx().IdLunaCurenta)
+            cxGrid1->setCurrentCell(i, 0);
+    }
+}
+
+std::vector<shell::RandLuna> TForm510::selectate() const
+{
+    std::set<int> randuri;
+    for (const QModelIndex& i : cxGrid1->selectionModel()->selectedRows())
+        randuri.insert(i.row());
+    if (randuri.empty() && cxGrid1->currentRow() >= 0)
+        randuri.insert(cxGrid1->currentRow());
+    std::vector<shell::RandLuna> out;
+    for (int r : randuri)
+        out.push_back(luni_[static_cast<std::size_t>(r)]);
+    return out;
+}
+
+void TForm510::schimbaluna1()
+{
+    const int rand = cxGrid1->currentRow();
+    if (luni_.empty() || rand < 0 || a_.SchimbareBlocata(true))
+        return;
+    a_.SchimbaLuna(luni_[static_cast<std::size_t>(rand)], *wTransUseri_);
+    hide();
+}
+
+void TForm510::Blocheaza(shell::BlocareLuna operatie)
+{
+    if (luni_.empty())
+        return;
+    const auto luni = selectate();
+    shell::BlocheazaLuni(operatie, luni, a_.ctx(), a_.tg().dgest, *wTrans_, a_.mesaje());
+    InterogareLuna();
+    for (int i = 0; !luni.empty() && i < static_cast<int>(luni_.size()); ++i)
+        if (luni_[static_cast<std::size_t>(i)].idluna == luni.front().idluna)
+            cxGrid1->setCurrentCell(i, 0);
+}

@@ -1,0 +1,45 @@
+#pragma once
+// TForm510 "Luna de lucru": the company's months, the month choice and the
+// month and payroll locks.
+
+#include "shell/company_choice.h"
+
+#include <QWidget>
+#include <memory>
+#include <vector>
+
+class QAction;
+class QMenu;
+class QPushButton;
+class QTableWidget;
+
+class TForm510 : public QWidget {
+    Q_OBJECT
+public:
+    explicit TForm510(shell::AlegereSocietate& alegere, QWidget* parent = nullptr);
+    ~TForm510() override;
+
+    void InterogareLuna();
+    void schimbaluna1();
+    void Blocheaza(shell::BlocareLuna operatie);
+
+    QTableWidget* cxGrid1;
+    QPushButton* BitBtn1;   // "&Alege"
+    QPushButton* BitBtn2;   // "&Renunta"
+    QPushButton* BitBtn3;   // "Actualizare"
+    QMenu* PopupMenu1;
+    QAction* Blocheazaluna1;
+    QAction* Deblocheazaluna1;
+    QAction* Blocheazasalarizarea1;
+    QAction* Deblocheazasalarizarea1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    std::vector<shell::RandLuna> selectate() const;
+
+    shell::AlegereSocietate& a_;
+    std::vector<shell::RandLuna> luni_;
+    std::unique_ptr<kdb::Transaction> rTrans_, wTrans_, wTransUseri_;
+};
