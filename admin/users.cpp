@@ -115,7 +115,8 @@ std::optional<EroareValidare> ValidareUtilizator(kdb::Database& db, kdb::Transac
 int SalveazaUtilizator(kdb::Database& db, kdb::Transaction& tr, ModCard mod, const DateUtilizatorCard& d)
 {
     kdb::Query q(db, tr);
-    const QString schimba = d.schimbaParola ? QStringLiteral("T") : QString();
+    // unticked is null: the login asks for a new password on any non-null value
+    const QVariant schimba = d.schimbaParola ? QVariant(QStringLiteral("T")) : QVariant();
     if (mod == ModCard::Nou) {
         const int id = shell::ValoareGenerator(QStringLiteral("G_UTILIZATORI"), db, tr, 1);
         q.setSql(QStringLiteral(
@@ -130,7 +131,7 @@ int SalveazaUtilizator(kdb::Database& db, kdb::Transaction& tr, ModCard mod, con
         q.set(QStringLiteral("ids"), d.idSalariat);
         q.set(QStringLiteral("s"), d.salariat.trimmed());
         q.set(QStringLiteral("e"), d.email.trimmed());
-        q.set(QStringLiteral("c"), schimba);
+        q.setVariant(QStringLiteral("c"), schimba);
         q.set(QStringLiteral("cod"), d.codAcces);
         q.execute();
         q.setSql(QStringLiteral("insert into LEG_USER_ROLURI (IDUSER, IDROLURI) values (:u, :r)"));
@@ -155,7 +156,7 @@ int SalveazaUtilizator(kdb::Database& db, kdb::Transaction& tr, ModCard mod, con
     q.set(QStringLiteral("s"), d.salariat.trimmed());
     q.set(QStringLiteral("cod"), d.codAcces);
     q.set(QStringLiteral("e"), d.email.trimmed());
-    q.set(QStringLiteral("c"), schimba);
+    q.setVariant(QStringLiteral("c"), schimba);
     q.set(QStringLiteral("id"), d.id);
     q.execute();
     q.setSql(QStringLiteral("update LEG_USER_ROLURI set IDROLURI = :r where IDUSER = :u"));

@@ -113,6 +113,9 @@ TEST(UsersDb, ModifyKeepsOrReplacesThePasswordAndRewritesTheRow)
                                  "|| '|' || trim(iif(DATALOGARE = current_date, 'azi', 'alta')) from UTILIZATORI where ID = %1")
                       .arg(u)),
               QStringLiteral("Dan Pop|||azi"));
+    // unticked is null, not an empty text: the login would ask for a change on any non-null value
+    EXPECT_EQ(f.s(QStringLiteral("select coalesce(CHANGEPASWD, 'NULL') from UTILIZATORI where ID = %1").arg(u)),
+              QStringLiteral("NULL"));
     EXPECT_EQ(f.s(QStringLiteral("select IDROLURI from LEG_USER_ROLURI where IDUSER = %1").arg(u)), QString::number(r2));
     EXPECT_EQ(login(f, QStringLiteral("dan"), QStringLiteral("vechi")), shell::RezultatVerificare::Acceptat);
 
