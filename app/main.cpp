@@ -1,7 +1,9 @@
 // korvane: start-up in a fixed order, then the main window's message loop.
 
 #include "admin/ui/admin_commands.h"
+#include "admin/ui/company_commands.h"
 #include "admin/ui/month_commands.h"
+#include "admin/ui/quick_menu_editor_commands.h"
 #include "shell/command_registry.h"
 #include "shell/company_choice.h"
 #include "shell/command_table.h"
@@ -108,9 +110,15 @@ int main(int argc, char** argv)
     shell::CommandRegistry registry(tabele, ctx, [&](int operatie) {
         return shell::VerificaDrept(operatie, ctx.IdUtilizator, tg->useri, tg->tranzuseri);
     });
+    shell::CommandRegistry::setWindowActivator([](QObject* o) {
+        if (auto* w = qobject_cast<QWidget*>(o))
+            w->activateWindow();
+    });
     inregistreazaComenzileSpeciale(registry, *tg, ctx, mesaje);
     admin::InregistreazaFerestreAdministrare(registry, legaturiAdmin);
     admin::InregistreazaLunaNoua(registry, legaturiAdmin, alegere);
+    admin::InregistreazaEditorMeniuRapid(registry, legaturiAdmin);
+    admin::InregistreazaFerestreSocietati(registry, legaturiAdmin, alegere);
 
     auto fereastra = std::make_unique<TForm1>(ctx, *tg, mesaje, registry);
     form1 = fereastra.get();

@@ -39,11 +39,19 @@ QByteArray writableProperty(const QObject* o, std::initializer_list<const char*>
     return {};
 }
 
+// Widgets live above this layer: the program installs the real activation.
+std::function<void(QObject*)>& activator()
+{
+    static std::function<void(QObject*)> a;
+    return a;
+}
+
 void defaultShow(QObject* w)
 {
     QMetaObject::invokeMethod(w, "show", Qt::DirectConnection);
     QMetaObject::invokeMethod(w, "raise", Qt::DirectConnection);
-    QMetaObject::invokeMethod(w, "activateWindow", Qt::DirectConnection);
+    if (activator())
+        activator()(w);
 }
 
 void defaultShowModal(QObject* w)
@@ -55,6 +63,11 @@ void defaultShowModal(QObject* w)
 }
 
 } // namespace
+
+void CommandRegistry::setWindowActivator(std::function<void(QObject*)> activate)
+{
+    activator() = std::move(activate);
+}
 
 CommandRegistry::CommandRegistry(const CommandTables& tables, const WorkingContext& context, RightsCheck rights)
     : tables_(tables), context_(context), rights_(std::move(rights))

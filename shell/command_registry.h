@@ -43,6 +43,9 @@ public:
     CommandRegistry(const CommandRegistry&) = delete;
     CommandRegistry& operator=(const CommandRegistry&) = delete;
 
+    // How a shown window gets the keyboard focus (set once by the program; widgets live above this layer).
+    static void setWindowActivator(std::function<void(QObject*)> activate);
+
     void registerWindow(const QString& windowClass, WindowClass cls);
     void registerAction(const QString& name, std::function<void()> action);
     void registerGuard(const QString& name, std::function<bool()> guard);

@@ -1,0 +1,296 @@
+#include "admin/ui/company_rights_window.h"
+#include "admin/companies.h"
+#include "admin/users.h"
+#include "admin/ui/admin_grid.h"
+#include "admin/ui/companies_window.h"
+#include "admin/ui/users_window.h"
+#include "shell/error_texts.h"
+#include "shell/write_pattern.h"
+
+#include <QAction>
+#include <QHBoxLayout>
+#include <QItemSelectionModel>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QSplitter>
+#include <QStandardItemModel>
+#include <QTabWidget>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+
+const QString kTitlu = QStringLiteral("Korvane");
+
+QString bifa(bool b)
+{
+    return b ? QStringLiteral("1") : QStringLiteral("0");
+}
+
+// The panel with a chosen value: caption, read-only field, its picker button,
+// "&Salveaza" and "&Iesire".
+QWidget* panouAlegere(QWidget* parinte, const QString& titlu, QLineEdit*& camp, QPushButton*& alege,
+                      QPushButton*& salveaza, QPushButton*& iesire)
+{
+    auto* p = new QWidget(parinte);
+    camp = new QLineEdit(p);
+    camp->setReadOnly(true);
+    alege = new QPushButton(QStringLiteral("..."), p);
+    salveaza = new QPushButton(QStringLiteral("&Salveaza"), p);
+    iesire = new QPushButton(QStringLiteral("&Iesire"), p);
+    auto* l = new QHBoxLayout(p);
+    l->addWidget(new QLabel(titlu, p));
+    l->addWidget(camp, 1);
+    l->addWidget(alege);
+    l->addWidget(salveaza);
+    l->addWidget(iesire);
+    p->hide();
+    QObject::connect(iesire, &QPushButton::clicked, p, &QWidget::hide);
+    return p;
+}
+
+// A picker shown modally over the window; it frees itself when closed.
+void arataModal(QWidget* w)
+{
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->setWindowModality(Qt::ApplicationModal);
+    w->show();
+}
+
+} // namespace
+
+TForm444::TForm444(admin::LegaturiAdmin& l, QWidget* parent)
+    : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+{
+    setObjectName(QStringLiteral("TForm444"));
+    setWindowTitle(QStringLiteral("Drepturi firme alocate pe useri"));
+    auto grila = [this](QStandardItemModel*& m) {
+        m = new QStandardItemModel(this);
+        auto* g = admin::ui::Grila(this, m, true);
+        g->setContextMenuPolicy(Qt::ActionsContextMenu);
+        return g;
+    };
+    grilaFirme = grila(modelFirme);
+    grilaUtilizatoriFirma = grila(modelUtilizatoriFirma);
+    grilaUtilizatori = grila(modelUtilizatori);
+    grilaFirmeUtilizator = grila(modelFirmeUtilizator);
+    aAdaugaFirme = new QAction(QStringLiteral("Adauga firmele pentru utilizator"), this);
+    aStergeFirma = new QAction(QStringLiteral("Sterge drepturile pentru firma"), this);
+    aAdaugaUtilizatori = new QAction(QStringLiteral("Adauga firme pentru utilizatori"), this);
+    aStergeUtilizator = new QAction(QStringLiteral("Sterge drepturile  pentru utilizator"), this);
+    grilaFirme->addAction(aAdaugaFirme);
+    grilaUtilizatoriFirma->addAction(aStergeFirma);
+    grilaUtilizatori->addAction(aAdaugaUtilizatori);
+    grilaFirmeUtilizator->addAction(aStergeUtilizator);
+
+    panouFirme = panouAlegere(this, QStringLiteral("Adauga utilizator pentru firmele selectate"), eUtilizator,
+                              bAlegeUtilizator, bSalveazaFirme, bIesireFirme);
+    panouUtilizatori = panouAlegere(this, QStringLiteral("Adauga firme vizibile pentru utilizatorii selectati"), eFirma,
+                                    bAlegeFirma, bSalveazaUtilizatori, bIesireUtilizatori);
+
+    pagini = new QTabWidget(this);
+    auto pagina = [this](const QString& titlu, QWidget* panou, QTableView* stanga, QTableView* dreapta) {
+        auto* p = new QWidget(pagini);
+        auto* s = new QSplitter(p);
+        s->addWidget(stanga);
+        s->addWidget(dreapta);
+        auto* l = new QVBoxLayout(p);
+        l->addWidget(panou);
+        l->addWidget(s, 1);
+        pagini->addTab(p, titlu);
+    };
+    pagina(QStringLiteral("Grupare Firme/Utilizatori"), panouFirme, grilaFirme, grilaUtilizatoriFirma);
+    pagina(QStringLiteral("Grupare Utilizatori/Firme"), panouUtilizatori, grilaUtilizatori, grilaFirmeUtilizator);
+    bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
+    auto* jos = new QHBoxLayout;
+    jos->addStretch();
+    jos->addWidget(bIesire);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(pagini, 1);
+    lay->addLayout(jos);
+    resize(1100, 600);
+
+    alegeUtilizator = [](TForm444& w) {
+        auto* picker = new TfUtilizatoriD(w.l_);
+        picker->SeteazaModAlegere(1);
+        picker->SeteazaAlegere([t = QPointer<TForm444>(&w)](int id, const QString& nume) {
+            if (t)
+                t->SeteazaIdUtilizator(id, nume);
+        });
+        arataModal(picker);
+    };
+    alegeFirma = [](TForm444& w) {
+        auto* picker = new TForm437(w.l_);
+        picker->SeteazaModAlegere(1);
+        picker->SeteazaAlegere([t = QPointer<TForm444>(&w)](int id, const QString& denumire) {
+            if (t)
+                t->SeteazaIdFirma(id, denumire);
+        });
+        arataModal(picker);
+    };
+
+    connect(aAdaugaFirme, &QAction::triggered, panouFirme, &QWidget::show);
+    connect(aAdaugaUtilizatori, &QAction::triggered, panouUtilizatori, &QWidget::show);
+    connect(aStergeFirma, &QAction::triggered, this, &TForm444::StergeDrepturiFirmaClick);
+    connect(aStergeUtilizator, &QAction::triggered, this, &TForm444::StergeDrepturiUtilizatorClick);
+    connect(bAlegeUtilizator, &QPushButton::clicked, this, [this] { alegeUtilizator(*this); });
+    connect(bAlegeFirma, &QPushButton::clicked, this, [this] { alegeFirma(*this); });
+    connect(bSalveazaFirme, &QPushButton::clicked, this, &TForm444::SalveazaFirmeClick);
+    connect(bSalveazaUtilizatori, &QPushButton::clicked, this, &TForm444::SalveazaUtilizatoriClick);
+    connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    connect(grilaFirme->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { citeste([this] { InterogareDrepturiGrupatDupaFirme(); }); });
+    connect(grilaUtilizatori->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
+            [this] { citeste([this] { InterogareFirmeUtilizator(); }); });
+}
+
+void TForm444::SeteazaIdUtilizator(int id, const QString& nume)
+{
+    idUtilizator_ = id;
+    eUtilizator->setText(nume);
+}
+
+void TForm444::SeteazaIdFirma(int id, const QString& denumire)
+{
+    idFirma_ = id;
+    eFirma->setText(denumire);
+}
+
+void TForm444::showEvent(QShowEvent* e)
+{
+    SeteazaIdUtilizator(0, QString());
+    Reciteste();
+    QWidget::showEvent(e);
+}
+
+void TForm444::citeste(const std::function<void()>& lucru)
+{
+    try {
+        lucru();
+        if (rTr_.inTransaction())
+            rTr_.commit();
+    } catch (const kdb::DbError& e) {
+        l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
+    }
+}
+
+void TForm444::Reciteste()
+{
+    citeste([this] {
+        InterogareFirme();
+        InterogareUtilizatori();
+        InterogareDrepturiGrupatDupaFirme();
+        InterogareFirmeUtilizator();
+    });
+}
+
+void TForm444::InterogareFirme()
+{
+    const int curent = admin::ui::IdCurent(grilaFirme);
+    QList<QStringList> randuri;
+    QList<int> ids;
+    for (const admin::RandFirma& f : admin::CitesteFirme(l_.tg.useri, rTr_)) {
+        randuri << QStringList{f.anulCur, f.lunaStr, f.denumire, f.codServer, f.caleServer,
+                               f.blocat ? QStringLiteral("T") : QString()};
+        ids << f.id;
+    }
+    const QSignalBlocker b(grilaFirme->selectionModel());
+    admin::ui::UmpleGrila(modelFirme,
+                          {QStringLiteral("Anul curent"), QStringLiteral("Luna curenta"), QStringLiteral("Denumire firma"),
+                           QStringLiteral("Denumire fisier"), QStringLiteral("Cale server"), QStringLiteral("Blocata")},
+                          randuri, ids);
+    if (!admin::ui::Pozitioneaza(grilaFirme, curent))
+        admin::ui::Pozitioneaza(grilaFirme, ids.value(0, -1));
+}
+
+void TForm444::InterogareDrepturiGrupatDupaFirme()
+{
+    QList<QStringList> randuri;
+    QList<int> ids;
+    for (const admin::RandUtilizatorFirma& u : admin::UtilizatoriFirma(l_.tg.useri, rTr_, admin::ui::IdCurent(grilaFirme))) {
+        randuri << QStringList{u.numePren, u.anulCur, u.lunaCur, bifa(u.activ)};
+        ids << u.idUser;
+    }
+    admin::ui::UmpleGrila(modelUtilizatoriFirma,
+                          {QStringLiteral("Nume utilizator"), QStringLiteral("Anul curent"), QStringLiteral("Luna curenta"),
+                           QStringLiteral("Activ")},
+                          randuri, ids);
+}
+
+void TForm444::InterogareUtilizatori()
+{
+    const int curent = admin::ui::IdCurent(grilaUtilizatori);
+    QList<QStringList> randuri;
+    QList<int> ids;
+    for (const admin::RandUtilizator& u : admin::CitesteUtilizatori(l_.tg.useri, rTr_)) {
+        randuri << QStringList{u.username, bifa(u.logat), u.dataLogare.toString(QStringLiteral("dd.MM.yyyy")), u.salariat};
+        ids << u.id;
+    }
+    const QSignalBlocker b(grilaUtilizatori->selectionModel());
+    admin::ui::UmpleGrila(modelUtilizatori,
+                          {QStringLiteral("Nume utilizator"), QStringLiteral("Logat"), QStringLiteral("Data logare"),
+                           QStringLiteral("Corespondenta salariat")},
+                          randuri, ids);
+    if (!admin::ui::Pozitioneaza(grilaUtilizatori, curent))
+        admin::ui::Pozitioneaza(grilaUtilizatori, ids.value(0, -1));
+}
+
+void TForm444::InterogareFirmeUtilizator()
+{
+    QList<QStringList> randuri;
+    QList<int> ids;
+    for (const admin::RandFirmaUtilizator& f :
+         admin::FirmeUtilizator(l_.tg.useri, rTr_, admin::ui::IdCurent(grilaUtilizatori))) {
+        randuri << QStringList{f.denumire, f.anulCur, f.lunaCur, f.blocat ? QStringLiteral("T") : QString()};
+        ids << f.idFirma;
+    }
+    admin::ui::UmpleGrila(modelFirmeUtilizator,
+                          {QStringLiteral("Denumire firma"), QStringLiteral("Anul curent"), QStringLiteral("Luna curenta"),
+                           QStringLiteral("Blocat")},
+                          randuri, ids);
+}
+
+bool TForm444::scrie(const std::function<void()>& lucru)
+{
+    const bool ok = shell::ScrieInBaza(wTr_, l_.mesaje, kTitlu, lucru);
+    Reciteste();
+    return ok;
+}
+
+void TForm444::SalveazaFirmeClick()
+{
+    const QList<int> firme = admin::ui::IdSelectate(grilaFirme);
+    if (scrie([&] { admin::AcordaFirmeUtilizatorului(l_.tg.useri, wTr_, firme, idUtilizator_); }))
+        panouFirme->hide();
+}
+
+void TForm444::SalveazaUtilizatoriClick()
+{
+    const QList<int> utilizatori = admin::ui::IdSelectate(grilaUtilizatori);
+    if (scrie([&] { admin::AcordaFirmaUtilizatorilor(l_.tg.useri, wTr_, utilizatori, idFirma_); }))
+        panouUtilizatori->hide();
+}
+
+void TForm444::StergeDrepturiFirmaClick()
+{
+    if (modelUtilizatoriFirma->rowCount() == 0)
+        return;
+    const int idFirma = admin::ui::IdCurent(grilaFirme);
+    QList<std::pair<int, int>> drepturi;
+    for (int idUser : admin::ui::IdSelectate(grilaUtilizatoriFirma))
+        drepturi << std::pair{idFirma, idUser};
+    scrie([&] { admin::StergeDrepturiFirme(l_.tg.useri, wTr_, drepturi); });
+}
+
+void TForm444::StergeDrepturiUtilizatorClick()
+{
+    if (modelFirmeUtilizator->rowCount() == 0)
+        return;
+    const int idUser = admin::ui::IdCurent(grilaUtilizatori);
+    QList<std::pair<int, int>> drepturi;
+    for (int idFirma : admin::ui::IdSelectate(grilaFirmeUtilizator))
+        drepturi << std::pair{idFirma, idUser};
+    scrie([&] { admin::StergeDrepturiFirme(l_.tg.useri, wTr_, drepturi); });
+}

@@ -1,0 +1,190 @@
+#include "admin/ui/quick_menu_editor_window.h"
+#include "admin/ui/admin_grid.h"
+#include "platform/db/db_error.h"
+#include "shell/write_pattern.h"
+
+#include <QComboBox>
+#include <QFormLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardItemModel>
+#include <QTableView>
+#include <QVBoxLayout>
+
+namespace {
+const QString kTitlu = QStringLiteral("Korvane");
+}
+
+TForm632::TForm632(admin::LegaturiAdmin& l, QWidget* parent)
+    : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+{
+    setObjectName(QStringLiteral("TForm632"));
+    setWindowTitle(QStringLiteral("Meniu Korvane - Cautare rapida"));
+
+    cOptiuneFiltru = new QComboBox(this);
+    cOptiuneFiltru->addItems(admin::kOptiuniFiltruMeniu);
+    eFiltru = new QLineEdit(this);
+    eFiltru->setPlaceholderText(QStringLiteral("Filtru ..."));
+    model = new QStandardItemModel(this);
+    grila = admin::ui::Grila(this, model, true);
+
+    butoane = new QWidget(this);
+    bAdauga = new QPushButton(QStringLiteral("&Adauga"), butoane);
+    bModifica = new QPushButton(QStringLiteral("&Modifica"), butoane);
+    bIesire = new QPushButton(QStringLiteral("&Iesire"), butoane);
+    auto* hb = new QHBoxLayout(butoane);
+    hb->addWidget(bAdauga);
+    hb->addWidget(bModifica);
+    hb->addStretch();
+    hb->addWidget(bIesire);
+
+    panou = new QWidget(this);
+    eDenumire = new QLineEdit(panou);
+    eDenumire->setReadOnly(true);
+    // a fixed list: a category is chosen, never typed
+    cCategorie = new QComboBox(panou);
+    cCategorie->addItems(admin::kCategoriiMeniu);
+    cCategorie->setCurrentIndex(-1);
+    eCuvinteCheie = new QLineEdit(panou);
+    bSalveaza = new QPushButton(QStringLiteral("&Salveaza"), panou);
+    bIesirePanou = new QPushButton(QStringLiteral("&Iesire"), panou);
+    auto* fp = new QFormLayout(panou);
+    fp->addRow(QStringLiteral("Denumire meniu"), eDenumire);
+    fp->addRow(QStringLiteral("Categorie"), cCategorie);
+    fp->addRow(QStringLiteral("Cuvinte cheie"), eCuvinteCheie);
+    auto* bp = new QHBoxLayout;
+    bp->addStretch();
+    bp->addWidget(bSalveaza);
+    bp->addWidget(bIesirePanou);
+    fp->addRow(bp);
+    panou->hide();
+
+    auto* filtre = new QHBoxLayout;
+    filtre->addWidget(new QLabel(QStringLiteral("Optiune filtru"), this));
+    filtre->addWidget(cOptiuneFiltru);
+    filtre->addWidget(eFiltru, 1);
+    auto* lay = new QVBoxLayout(this);
+    lay->addWidget(butoane);
+    lay->addWidget(panou);
+    lay->addLayout(filtre);
+    lay->addWidget(grila);
+    resize(1000, 600);
+
+    connect(eFiltru, &QLineEdit::textChanged, this, &TForm632::InterogareMeniuKorvane);
+    connect(bAdauga, &QPushButton::clicked, this, &TForm632::AdaugaClick);
+    connect(bModifica, &QPushButton::clicked, this, &TForm632::ModificaClick);
+    connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    connect(bSalveaza, &QPushButton::clicked, this, &TForm632::SalveazaClick);
+    connect(bIesirePanou, &QPushButton::clicked, this, &TForm632::IesirePanouClick);
+}
+
+void TForm632::SeteazaModificare(int mod)
+{
+    modificare_ = mod;
+}
+
+void TForm632::SeteazaIdMeniu(int id)
+{
+    idMeniu_ = id;
+}
+
+void TForm632::showEvent(QShowEvent* e)
+{
+    QWidget::showEvent(e);
+    InterogareMeniuKorvane();
+    eFiltru->setFocus();
+}
+
+void TForm632::InterogareMeniuKorvane()
+{
+    const int curent = admin::ui::IdCurent(grila);
+    try {
+        intrari_ = admin::InterogareMeniuKorvane(l_.tg.useri, rTr_, admin::ColoanaFiltru(cOptiuneFiltru->currentText()),
+                                                 eFiltru->text());
+        if (rTr_.inTransaction())
+            rTr_.commit();
+    } catch (const kdb::DbError&) {
+        intrari_.clear();
+    }
+    QList<QStringList> randuri;
+    QList<int> ids;
+    for (const auto& i : intrari_) {
+        randuri.append({QString::number(i.id), i.descriere, i.categorie, i.cuvinteCheie});
+        ids.append(i.id);
+    }
+    admin::ui::UmpleGrila(model,
+                          {QStringLiteral("Cod unic"), QStringLiteral("Denumire meniu"), QStringLiteral("Categorie"),
+                           QStringLiteral("Cuvinte cheie - cautare meniu")},
+                          randuri, ids);
+    if (!admin::ui::Pozitioneaza(grila, curent) && !intrari_.isEmpty())
+        admin::ui::Pozitioneaza(grila, intrari_.first().id);
+}
+
+void TForm632::arataPanou(bool vizibil)
+{
+    butoane->setVisible(!vizibil);
+    panou->setVisible(vizibil);
+}
+
+void TForm632::alegeCategoria(const QString& categorie)
+{
+    int i = cCategorie->findText(categorie);
+    // an entry written outside the editor may carry a category the list lacks
+    if (i < 0 && !categorie.isEmpty()) {
+        cCategorie->addItem(categorie);
+        i = cCategorie->count() - 1;
+    }
+    cCategorie->setCurrentIndex(i);
+}
+
+void TForm632::AdaugaClick()
+{
+    SeteazaIdMeniu(0);
+    SeteazaModificare(1);
+    arataPanou(true);
+    eDenumire->setFocus();
+}
+
+void TForm632::ModificaClick()
+{
+    const int rand = grila->currentIndex().row();
+    if (intrari_.isEmpty() || rand < 0 || rand >= intrari_.size())
+        return;
+    const admin::IntrareMeniuKorvane& e = intrari_.at(rand);
+    SeteazaIdMeniu(e.id);
+    eDenumire->setText(e.descriere);
+    alegeCategoria(e.categorie);
+    eCuvinteCheie->setText(e.cuvinteCheie);
+    SeteazaModificare(2);
+    arataPanou(true);
+    eDenumire->setFocus();
+}
+
+void TForm632::SalveazaClick()
+{
+    const admin::IntrareMeniuKorvane e{idMeniu_, eDenumire->text(), cCategorie->currentText(), eCuvinteCheie->text()};
+    if (const auto eroare = admin::ValidareMeniu(e)) {
+        l_.mesaje.eroare(kTitlu, eroare->mesaj);
+        if (eroare->camp == admin::CampMeniu::Denumire)
+            eDenumire->setFocus();
+        else
+            cCategorie->setFocus();
+        return;
+    }
+    const auto mod = modificare_ == 1 ? admin::ModMeniu::Nou : admin::ModMeniu::Modificare;
+    int id = 0;
+    if (!shell::ScrieInBaza(wTr_, l_.mesaje, QString(),
+                            [&] { id = admin::SalveazaMeniu(l_.tg.useri, wTr_, mod, e); }))
+        return;
+    SeteazaIdMeniu(id);
+    InterogareMeniuKorvane();
+    admin::ui::Pozitioneaza(grila, id);
+    arataPanou(false);
+}
+
+void TForm632::IesirePanouClick()
+{
+    arataPanou(false);
+}
