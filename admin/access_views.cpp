@@ -18,18 +18,6 @@ QString coloanaFiltru(CampFiltruAcces c)
     return QStringLiteral("o.DENUMIRE");
 }
 
-Operatie operatieDin(const kdb::Query& q)
-{
-    Operatie o;
-    o.id = q.field(QStringLiteral("ID")).asInt();
-    o.grupaPrincipala = q.field(QStringLiteral("GRUPAPRINCIPALA")).asString();
-    o.grupa = q.field(QStringLiteral("GRUPA")).asString();
-    o.denumire = q.field(QStringLiteral("DENUMIRE")).asString();
-    o.tipOperatie = q.field(QStringLiteral("TIPOPERATIE")).asString();
-    o.observatii = q.field(QStringLiteral("OBSERVATII")).asString();
-    return o;
-}
-
 } // namespace
 
 QList<LinieAcces> InterogareProfileRoluri(kdb::Database& db, kdb::Transaction& tr, CampFiltruAcces camp,
@@ -94,7 +82,7 @@ QList<Operatie> ToateOperatiile(kdb::Database& db, kdb::Transaction& tr)
         "select ID, GRUPAPRINCIPALA, GRUPA, DENUMIRE, TIPOPERATIE, OBSERVATII from OPERATII order by ID"));
     QList<Operatie> out;
     for (q.open(); !q.eof(); q.next())
-        out << operatieDin(q);
+        out << OperatieDinRand(q);
     return out;
 }
 
@@ -148,7 +136,7 @@ QList<DreptUtilizator> InterogareDrepturi(kdb::Database& db, kdb::Transaction& t
     q.set(QStringLiteral("u"), idUtilizator);
     QList<DreptUtilizator> out;
     for (q.open(); !q.eof(); q.next())
-        out << DreptUtilizator{operatieDin(q), q.field(QStringLiteral("IDDREPT")).asInt()};
+        out << DreptUtilizator{OperatieDinRand(q), q.field(QStringLiteral("IDDREPT")).asInt()};
     return out;
 }
 

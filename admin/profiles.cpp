@@ -29,20 +29,24 @@ QString prefix(const QString& filtru)
 QList<Operatie> citesteOperatii(kdb::Query& q)
 {
     QList<Operatie> out;
-    for (q.open(); !q.eof(); q.next()) {
-        Operatie o;
-        o.id = q.field(QStringLiteral("ID")).asInt();
-        o.grupaPrincipala = q.field(QStringLiteral("GRUPAPRINCIPALA")).asString();
-        o.grupa = q.field(QStringLiteral("GRUPA")).asString();
-        o.denumire = q.field(QStringLiteral("DENUMIRE")).asString();
-        o.tipOperatie = q.field(QStringLiteral("TIPOPERATIE")).asString();
-        o.observatii = q.field(QStringLiteral("OBSERVATII")).asString();
-        out << o;
-    }
+    for (q.open(); !q.eof(); q.next())
+        out << OperatieDinRand(q);
     return out;
 }
 
 } // namespace
+
+Operatie OperatieDinRand(const kdb::Query& q)
+{
+    Operatie o;
+    o.id = q.field(QStringLiteral("ID")).asInt();
+    o.grupaPrincipala = q.field(QStringLiteral("GRUPAPRINCIPALA")).asString();
+    o.grupa = q.field(QStringLiteral("GRUPA")).asString();
+    o.denumire = q.field(QStringLiteral("DENUMIRE")).asString();
+    o.tipOperatie = q.field(QStringLiteral("TIPOPERATIE")).asString();
+    o.observatii = q.field(QStringLiteral("OBSERVATII")).asString();
+    return o;
+}
 
 QList<Profil> RefreshProfile(kdb::Database& db, kdb::Transaction& tr, const QString& filtru)
 {

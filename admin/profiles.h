@@ -9,6 +9,10 @@
 #include <QStringList>
 #include <optional>
 
+namespace kdb {
+class Query;
+}
+
 namespace admin {
 
 struct Profil {
@@ -20,6 +24,10 @@ struct Operatie {
     int id = 0;
     QString grupaPrincipala, grupa, denumire, tipOperatie, observatii;
 };
+
+// The operation on the current row of a query selecting ID, GRUPAPRINCIPALA,
+// GRUPA, DENUMIRE, TIPOPERATIE and OBSERVATII.
+Operatie OperatieDinRand(const kdb::Query& q);
 
 // The fixed lists of the operations card.
 extern const QStringList kGrupePrincipale;

@@ -9,13 +9,19 @@
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <firebird/Interface.h>
+#include <ibase.h>
 
 #include <cstring>
+#include <map>
+#include <string>
 #include <memory>
 
 namespace {
 
 constexpr int kRows = 100000;
+// the same transaction parameters as the layer's: read_committed, rec_version, nowait
+const unsigned char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                              isc_tpb_nowait};
 
 struct Scratch {
     Scratch()
@@ -52,15 +58,40 @@ struct Scratch {
     std::unique_ptr<kdb::Database> db;
 };
 
-Scratch& scratch()
+// Each benchmark works on a database file of its own, so that neither side
+// inherits the other's file growth or garbage.
+Scratch& scratch(const char* name)
 {
-    static Scratch s;
+    static std::map<std::string, std::unique_ptr<Scratch>> all;
+    auto& s = all[name];
+    if (!s)
+        s = std::make_unique<Scratch>();
+    return *s;
+}
+
+// The rows the fetch benchmarks read, written before timing starts.
+Scratch& filled(const char* name)
+{
+    Scratch& s = scratch(name);
+    kdb::Transaction tr(*s.db);
+    kdb::Query q(*s.db, tr);
+    q.setSql(QStringLiteral("select count(*) from T"));
+    q.open();
+    if (q.field(0).asInt() == kRows)
+        return s;
+    q.close();
+    q.setSql(QStringLiteral("insert into T (ID, NUME, VALOARE, DATA) values (:id, 'Articol de test', :v, '2024-03-05')"));
+    for (int i = 0; i < kRows; ++i) {
+        q.set(QStringLiteral("id"), i).set(QStringLiteral("v"), i * 0.5);
+        q.execute();
+    }
+    tr.commit();
     return s;
 }
 
 void insertLayer(benchmark::State& state)
 {
-    auto& s = scratch();
+    auto& s = scratch("insertLayer");
     for (auto _ : state) {
         state.PauseTiming();
         s.empty();
@@ -82,7 +113,7 @@ void insertLayer(benchmark::State& state)
 // Raw API: the same statement, message built once by hand.
 void insertRaw(benchmark::State& state)
 {
-    auto& s = scratch();
+    auto& s = scratch("insertRaw");
     Firebird::IMaster* master = Firebird::fb_get_master_interface();
     Firebird::ThrowStatusWrapper st(master->getStatus());
     for (auto _ : state) {
@@ -90,7 +121,7 @@ void insertRaw(benchmark::State& state)
         s.empty();
         state.ResumeTiming();
         Firebird::IAttachment* att = s.db->attachment();
-        Firebird::ITransaction* tra = att->startTransaction(&st, 0, nullptr);
+        Firebird::ITransaction* tra = att->startTransaction(&st, sizeof kTpb, kTpb);
         Firebird::IStatement* stmt =
             att->prepare(&st, tra, 0, "insert into T (ID, NUME, VALOARE, DATA) values (?, ?, ?, ?)", 3, 0);
         Firebird::IMessageMetadata* meta = stmt->getInputMetadata(&st);
@@ -119,7 +150,7 @@ void insertRaw(benchmark::State& state)
 
 void fetchLayer(benchmark::State& state)
 {
-    auto& s = scratch();
+    auto& s = filled("fetchLayer");
     double total = 0;
     for (auto _ : state) {
         kdb::Transaction tr(*s.db);
@@ -139,14 +170,14 @@ void fetchLayer(benchmark::State& state)
 
 void fetchRaw(benchmark::State& state)
 {
-    auto& s = scratch();
+    auto& s = filled("fetchRaw");
     Firebird::IMaster* master = Firebird::fb_get_master_interface();
     Firebird::IUtil* util = master->getUtilInterface();
     Firebird::ThrowStatusWrapper st(master->getStatus());
     double total = 0;
     for (auto _ : state) {
         Firebird::IAttachment* att = s.db->attachment();
-        Firebird::ITransaction* tra = att->startTransaction(&st, 0, nullptr);
+        Firebird::ITransaction* tra = att->startTransaction(&st, sizeof kTpb, kTpb);
         Firebird::IStatement* stmt = att->prepare(&st, tra, 0, "select ID, NUME, VALOARE, DATA from T", 3,
                                                   Firebird::IStatement::PREPARE_PREFETCH_METADATA);
         Firebird::IMessageMetadata* meta = stmt->getOutputMetadata(&st);

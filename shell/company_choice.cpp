@@ -157,12 +157,28 @@ void AlegereSocietate::AfiseazaLunaDeLucru()
 
 namespace {
 
+// Writes in a fresh transaction and commits; a failure is rolled back and
+// stays quiet, the choice goes on without it.
+template <typename Scrie>
+void scrieTacut(kdb::Transaction& tr, Scrie&& scrie)
+{
+    try {
+        RestartTranzactie(tr);
+        scrie();
+        tr.commit();
+    } catch (const std::exception&) {
+        try {
+            AnuleazaTranzactie(tr);
+        } catch (const std::exception&) {
+        }
+    }
+}
+
 void salveazaLuna(const WorkingContext& ctx, const QString& sql, int idFirma, kdb::Database& db, kdb::Transaction& tr)
 {
     if (!db.isOpen())
         return;
-    try {
-        RestartTranzactie(tr);
+    scrieTacut(tr, [&] {
         kdb::Query q(db, tr);
         q.setSql(sql);
         q.set(QStringLiteral("lunacur"), ctx.LunaCurenta);
@@ -172,13 +188,7 @@ void salveazaLuna(const WorkingContext& ctx, const QString& sql, int idFirma, kd
         if (q.hasParam(QStringLiteral("iduser")))
             q.set(QStringLiteral("iduser"), ctx.IdUtilizator);
         q.execute();
-        tr.commit();
-    } catch (const std::exception&) {
-        try {
-            AnuleazaTranzactie(tr);
-        } catch (const std::exception&) {
-        }
-    }
+    });
 }
 
 } // namespace
@@ -310,20 +320,13 @@ int SeriaLunii(int idLuna, kdb::Database& db, kdb::Transaction& tr)
 
 void SalveazaSeriaLunii(int idLuna, int seria, kdb::Database& db, kdb::Transaction& tr)
 {
-    try {
-        RestartTranzactie(tr);
+    scrieTacut(tr, [&] {
         kdb::Query q(db, tr);
         q.setSql(QStringLiteral("update idluna set seria=:seria where idluna=:param1 "));
         q.set(QStringLiteral("seria"), seria);
         q.set(QStringLiteral("param1"), idLuna);
         q.execute();
-        tr.commit();
-    } catch (const std::exception&) {
-        try {
-            AnuleazaTranzactie(tr);
-        } catch (const std::exception&) {
-        }
-    }
+    });
 }
 
 } // namespace shell

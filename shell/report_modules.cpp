@@ -94,6 +94,16 @@ QImage SiglaAntet(kdb::Database& db, kdb::Transaction& tr)
     return imagine;
 }
 
+void LeagaRandUnic(krep::Report& raport)
+{
+    static const krep::TablePipeline unRand = [] {
+        krep::TablePipeline p;
+        p.addRow({});
+        return p;
+    }();
+    raport.bind(raport.layout().pipeline, &unRand);
+}
+
 QString TitluCuLuna(const QString& titlu, int luna, int an)
 {
     const QString numeLuna = luna >= 1 && luna <= 12 ? LuniNume[luna - 1].toLower() : QString();

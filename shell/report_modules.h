@@ -56,6 +56,10 @@ void CompleteazaAntet(krep::Report& raport, const DateFirma& firma, const QImage
 // The company logo (SIGLA) as a picture; null when there is none.
 QImage SiglaAntet(kdb::Database& db, kdb::Transaction& tr);
 
+// A layout without data (a form whose every text the caller sets) prints once for
+// one record: binds a one-row pipeline without fields under the layout's pipeline.
+void LeagaRandUnic(krep::Report& raport);
+
 // "Stat de plata luna martie, 2026": the title completed with the month name in lower case.
 QString TitluCuLuna(const QString& titlu, int luna, int an);
 

@@ -109,6 +109,11 @@ void Tr::InregistreazaFunctii(krep::Report& raport)
             c.item->text = krep::formatNumber(afisat, kFormatSold);
         }
     });
+    // stock sheet: the running stock adds each line's receipts less its issues
+    raport.registerHook(QStringLiteral("stocFisa"), [](krep::HookContext& c) {
+        c.value = c.record.value(QStringLiteral("intrari")).toDouble() -
+                  c.record.value(QStringLiteral("iesiri")).toDouble();
+    });
     raport.registerHook(QStringLiteral("sumarFisaDocument"), [this](krep::HookContext& c) {
         const double sold = stare_.linii == 0 ? Cont.soldInitial : stare_.sold;
         itemOf(c.band, QStringLiteral("soldFinal"))->text =

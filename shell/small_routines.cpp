@@ -46,6 +46,13 @@ QString EliminaSpatii(const QString& text)
     return r;
 }
 
+QString RanduriNoi(const QString& text)
+{
+    QString t = text;
+    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
+    return t;
+}
+
 QString ListaNumereInText(const ListaNumere& numere, int numar)
 {
     QStringList parti;

@@ -15,6 +15,10 @@ bool ValideazaCodFiscal(const QString& cif);
 // Text without any blank (spaces, tabs, non-breaking spaces, line breaks).
 QString EliminaSpatii(const QString& text);
 
+// The message texts use a lone carriage return as line break: "\r\n" and "\r"
+// become "\n".
+QString RanduriNoi(const QString& text);
+
 // Up to 50 small numbers (0 to 255); position 1 is valori[0].
 struct ListaNumere {
     static constexpr int Capacitate = 50;

@@ -1,6 +1,7 @@
 #include "admin/company_create.h"
 #include "admin/company_reference_data.h"
 #include "admin/month_check.h"
+#include "admin/tests/db_scalar.h"
 
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
@@ -15,14 +16,7 @@
 
 namespace {
 
-QString scalar(kdb::Database& db, const QString& sql)
-{
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
-    q.setSql(sql, true);
-    q.execute();
-    return q.eof() ? QString() : q.field(0).asString();
-}
+using admin_test::scalar;
 
 // Columns of every table of a database: "TABLE.COLUMN type" lines.
 QStringList structura(kdb::Database& db, const QString& farSufix)

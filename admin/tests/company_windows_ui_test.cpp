@@ -1,4 +1,6 @@
 #include "admin/company_create.h"
+#include "admin/tests/db_scalar.h"
+#include "admin/tests/links_fixture.h"
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/companies_window.h"
 #include "admin/ui/company_commands.h"
@@ -33,14 +35,7 @@
 
 namespace {
 
-QString scalar(kdb::Database& db, const QString& sql)
-{
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
-    q.setSql(sql, true);
-    q.execute();
-    return q.eof() ? QString() : q.field(0).asString();
-}
+using admin_test::scalar;
 
 void exec(kdb::Database& db, const QString& sql)
 {
@@ -61,11 +56,10 @@ void selecteaza(QTableView* g, const QList<int>& randuri)
 }
 
 // A users database with two companies and a user, the windows' links.
-struct Ferestre {
+struct Ferestre : admin_test::LegaturiTest {
     Ferestre()
     {
-        tg.useri.setPath(kt::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb")));
-        tg.useri.open();
+        deschideUseri(kt::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb")));
         exec(tg.useri, QStringLiteral("insert into FIRMENEW (ID, DENUMIRE, CODSERVER, CALESERVER, LUNACUR, ANULCUR, "
                                       "LUNASTR) values (1, 'Alfa', 'alfa.fdb', '/nu/exista/', '03', '2026', 'Martie')"));
         exec(tg.useri, QStringLiteral("insert into FIRMENEW (ID, DENUMIRE, LUNACUR, ANULCUR, LUNASTR) values "
@@ -79,11 +73,6 @@ struct Ferestre {
     QString s(const QString& sql) { return scalar(tg.useri, sql); }
 
     QTemporaryDir dir;
-    shell::WorkingContext ctx;
-    shell::Tg tg;
-    shell::ScriptedMessages mesaje;
-    std::shared_ptr<admin::LegaturiAdmin> l =
-        std::make_shared<admin::LegaturiAdmin>(admin::LegaturiAdmin{ctx, tg, mesaje, {}, {}});
 };
 
 } // namespace

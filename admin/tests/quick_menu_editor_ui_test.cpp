@@ -1,3 +1,4 @@
+#include "admin/tests/links_fixture.h"
 #include "admin/ui/quick_menu_editor_commands.h"
 #include "admin/ui/quick_menu_editor_window.h"
 #include "platform/testing/test_databases.h"
@@ -15,12 +16,8 @@
 
 namespace {
 
-struct EditorFixture {
-    EditorFixture()
-    {
-        tg.useri.setPath(t.path);
-        tg.useri.open();
-    }
+struct EditorFixture : admin_test::LegaturiTest {
+    EditorFixture() { deschideUseri(t.path); }
     QString rand(int id)
     {
         return t.scalar(QStringLiteral("select DESCRIERE || '|' || CATEGORIE || '|' || coalesce(CUVINTECHEIE, '<null>') "
@@ -30,11 +27,6 @@ struct EditorFixture {
     int idCurent(const TForm632& w) { return w.model->item(w.grila->currentIndex().row(), 0)->text().toInt(); }
 
     kt::TestDb t{QStringLiteral("users")};
-    shell::WorkingContext ctx;
-    shell::Tg tg;
-    shell::ScriptedMessages mesaje;
-    std::shared_ptr<admin::LegaturiAdmin> l =
-        std::make_shared<admin::LegaturiAdmin>(admin::LegaturiAdmin{ctx, tg, mesaje, {}, {}});
 };
 
 } // namespace

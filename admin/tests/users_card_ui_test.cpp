@@ -1,3 +1,4 @@
+#include "admin/tests/links_fixture.h"
 #include "admin/tests/users_fixture.h"
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/user_card_window.h"
@@ -17,18 +18,9 @@ using admin_test::UsersDb;
 
 namespace {
 
-struct UiFixture {
-    UiFixture()
-    {
-        tg.useri.setPath(f.t.path);
-        tg.useri.open();
-    }
+struct UiFixture : admin_test::LegaturiTest {
+    UiFixture() { deschideUseri(f.t.path); }
     UsersDb f;
-    shell::WorkingContext ctx;
-    shell::Tg tg;
-    shell::ScriptedMessages mesaje;
-    std::shared_ptr<admin::LegaturiAdmin> l =
-        std::make_shared<admin::LegaturiAdmin>(admin::LegaturiAdmin{ctx, tg, mesaje, {}, {}});
 };
 
 } // namespace

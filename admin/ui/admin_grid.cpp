@@ -1,4 +1,7 @@
 #include "admin/ui/admin_grid.h"
+#include "platform/db/db_error.h"
+#include "platform/db/transaction.h"
+#include "shell/transactions.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -117,6 +120,22 @@ void EnterMutaFocusul(QObject* parinte, const QList<QWidget*>& campuri)
     auto* f = new EnterFilter(parinte, campuri);
     for (QWidget* w : campuri)
         w->installEventFilter(f);
+}
+
+bool ScrieFaraMesaj(kdb::Transaction& wTr, const std::function<void()>& lucru)
+{
+    try {
+        shell::RestartTranzactie(wTr);
+        lucru();
+        shell::ConfirmaTranzactie(wTr);
+    } catch (const kdb::DbError&) {
+        try {
+            shell::AnuleazaTranzactie(wTr);
+        } catch (const kdb::DbError&) {
+        }
+        return false;
+    }
+    return true;
 }
 
 } // namespace admin::ui

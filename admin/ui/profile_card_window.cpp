@@ -2,7 +2,6 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/operations_window.h"
 #include "admin/ui/profiles_window.h"
-#include "shell/transactions.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -162,19 +161,13 @@ void TfProfileUseri::SalvezaClick()
     for (const auto& o : operatii_)
         d.operatii << o.id;
     // a failed save is rolled back without a message; the card keeps its values
-    try {
-        shell::RestartTranzactie(wTr_);
-        const int id = admin::SalveazaProfil(l_.tg.useri, wTr_, static_cast<admin::ModProfil>(mod_), d);
-        shell::ConfirmaTranzactie(wTr_);
-        if (mod_ == 2)
-            idModificat_ = id;
-    } catch (const kdb::DbError&) {
-        try {
-            shell::AnuleazaTranzactie(wTr_);
-        } catch (const kdb::DbError&) {
-        }
+    int id = 0;
+    if (!admin::ui::ScrieFaraMesaj(wTr_, [&] {
+            id = admin::SalveazaProfil(l_.tg.useri, wTr_, static_cast<admin::ModProfil>(mod_), d);
+        }))
         return;
-    }
+    if (mod_ == 2)
+        idModificat_ = id;
     close();
 }
 

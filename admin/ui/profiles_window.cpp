@@ -13,6 +13,22 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace {
+// Reads the operations the profile grants into `operatii` and ends the read;
+// false when either fails.
+bool citesteOperatiiProfil(kdb::Database& db, kdb::Transaction& tr, int id, QList<admin::Operatie>& operatii)
+{
+    try {
+        operatii = admin::InterogAcess(db, tr, id);
+        if (tr.inTransaction())
+            tr.commit();
+    } catch (const kdb::DbError&) {
+        return false;
+    }
+    return true;
+}
+} // namespace
+
 TfProfileD::TfProfileD(admin::LegaturiAdmin& l, QWidget* parent)
     : QDialog(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
 {
@@ -110,14 +126,8 @@ void TfProfileD::InterogAcess()
 {
     QList<admin::Operatie> operatii;
     const int id = admin::ui::IdCurent(grilaProfile);
-    if (id >= 0) {
-        try {
-            operatii = admin::InterogAcess(l_.tg.useri, rTr_, id);
-            if (rTr_.inTransaction())
-                rTr_.commit();
-        } catch (const kdb::DbError&) {
-        }
-    }
+    if (id >= 0)
+        citesteOperatiiProfil(l_.tg.useri, rTr_, id, operatii);
     admin::ui::UmpleOperatii(modelOperatii, operatii, QStringLiteral("Cod operatie"),
                              QStringLiteral("Denumire acces /operatii"));
 }
@@ -152,13 +162,8 @@ void TfProfileD::ModificaClick()
         return;
     const int r = grilaProfile->currentIndex().row();
     QList<admin::Operatie> operatii;
-    try {
-        operatii = admin::InterogAcess(l_.tg.useri, rTr_, id);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError&) {
+    if (!citesteOperatiiProfil(l_.tg.useri, rTr_, id, operatii))
         return;
-    }
     TfProfileUseri* card = l_.CardProfil();
     card->SeteazaModificare(2);
     card->SeteazaIdProfil(id);
@@ -188,13 +193,8 @@ void TfProfileD::CloneazaClick()
     if (!l_.mesaje.confirma(QStringLiteral("Korvane"), QStringLiteral("Sigur clonez  profilul selectat ?"), 3))
         return;
     QList<admin::Operatie> operatii;
-    try {
-        operatii = admin::InterogAcess(l_.tg.useri, rTr_, id);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError&) {
+    if (!citesteOperatiiProfil(l_.tg.useri, rTr_, id, operatii))
         return;
-    }
     TfProfileUseri* card = l_.CardProfil();
     card->SeteazaModificare(1);
     card->SeteazaOperatii(operatii);

@@ -1,7 +1,6 @@
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profiles_window.h"
-#include "shell/transactions.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -172,16 +171,7 @@ void TfRoluri::SalvezaClick()
         return;
     }
     // a failed save is rolled back without a message; the card keeps its values
-    try {
-        shell::RestartTranzactie(wTr_);
-        idRol_ = admin::SalveazaRol(l_.tg.useri, wTr_, mod_, d);
-        shell::ConfirmaTranzactie(wTr_);
-    } catch (const kdb::DbError&) {
-        try {
-            shell::AnuleazaTranzactie(wTr_);
-        } catch (const kdb::DbError&) {
-        }
+    if (!admin::ui::ScrieFaraMesaj(wTr_, [&] { idRol_ = admin::SalveazaRol(l_.tg.useri, wTr_, mod_, d); }))
         return;
-    }
     accept();
 }

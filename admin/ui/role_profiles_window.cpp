@@ -2,7 +2,6 @@
 #include "admin/profiles.h"
 #include "admin/roles.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/transactions.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -95,16 +94,7 @@ void TfRoluriProfile::SalvezaClick()
         if (model->item(r, 2)->checkState() == Qt::Checked)
             bifate << admin::ui::IdRand(model, r);
     // a failed save is rolled back without a message; the window keeps its ticks
-    try {
-        shell::RestartTranzactie(wTr_);
-        admin::SalveazaProfileRol(l_.tg.useri, wTr_, idRol_, bifate);
-        shell::ConfirmaTranzactie(wTr_);
-    } catch (const kdb::DbError&) {
-        try {
-            shell::AnuleazaTranzactie(wTr_);
-        } catch (const kdb::DbError&) {
-        }
+    if (!admin::ui::ScrieFaraMesaj(wTr_, [&] { admin::SalveazaProfileRol(l_.tg.useri, wTr_, idRol_, bifate); }))
         return;
-    }
     accept();
 }

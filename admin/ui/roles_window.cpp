@@ -1,9 +1,9 @@
 #include "admin/ui/roles_window.h"
 #include "admin/roles.h"
+#include "admin/ui/admin_grid.h"
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/role_picker_window.h"
 #include "admin/ui/role_profiles_window.h"
-#include "shell/transactions.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -171,16 +171,7 @@ void TfRoluriD::StergeClick()
     if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur sterg inregistrarea?"), 1))
         return;
     // a failed delete is rolled back without a message
-    try {
-        shell::RestartTranzactie(wTr_);
-        admin::StergeRol(l_.tg.useri, wTr_, id);
-        shell::ConfirmaTranzactie(wTr_);
-    } catch (const kdb::DbError&) {
-        try {
-            shell::AnuleazaTranzactie(wTr_);
-        } catch (const kdb::DbError&) {
-        }
-    }
+    admin::ui::ScrieFaraMesaj(wTr_, [&] { admin::StergeRol(l_.tg.useri, wTr_, id); });
     RefreshRoluri();
 }
 

@@ -14,6 +14,12 @@ public:
     Firebird::CheckStatusWrapper* operator&() { return &wrapper_; }
     Firebird::CheckStatusWrapper* get() { return &wrapper_; }
     bool failed() const;
+    // Ready for the next call (a status is reused on hot paths).
+    Status& reset()
+    {
+        wrapper_.init();
+        return *this;
+    }
     // Throws DbError when the last call failed.
     void check();
     DbError error();

@@ -488,7 +488,7 @@ void Query::execute()
     prepare();
     Firebird::ITransaction* tra = tr_->active();
     flushBlobs(tra);
-    Status st;
+    Status& st = status();
     rowsAffected_ = 0;
     unsigned char* in = inBuf_.empty() ? nullptr : inBuf_.data();
     if (stmtType_ == kStmtSelect || stmtType_ == kStmtSelectForUpdate) {
@@ -498,8 +498,10 @@ void Query::execute()
         next();
         return;
     }
-    unsigned char* out = outBuf_.empty() ? nullptr : outBuf_.data();
-    stmt_->execute(st.get(), tra, inMeta_, in, outMeta_, out);
+    // no output message for plain DML: the engine then has nothing to fill
+    const bool hasOutput = !outCols_.empty();
+    stmt_->execute(st.get(), tra, inCols_.empty() ? nullptr : inMeta_, in, hasOutput ? outMeta_ : nullptr,
+                   hasOutput ? outBuf_.data() : nullptr);
     st.check();
     // asked of the server only when someone wants it: it costs a round trip
     rowsAffected_ = -1;
@@ -507,6 +509,13 @@ void Query::execute()
         singleton_ = true;
         eof_ = false;
     }
+}
+
+Status& Query::status() const
+{
+    if (!status_)
+        status_ = std::make_unique<Status>();
+    return status_->reset();
 }
 
 int Query::rowsAffected() const
@@ -536,7 +545,7 @@ bool Query::next()
         eof_ = true;
         return false;
     }
-    Status st;
+    Status& st = status();
     const int r = cursor_->fetchNext(st.get(), outBuf_.data());
     st.check();
     if (r == Firebird::IStatus::RESULT_NO_DATA) {

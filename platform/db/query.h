@@ -28,6 +28,7 @@ namespace Firebird { class IStatement; class IResultSet; class IMessageMetadata;
 namespace kdb {
 
 class Query;
+class Status;
 
 // Value of one column of the current row.
 class Field {
@@ -113,6 +114,7 @@ private:
     void writeParam(int pos, const QVariant& v);
     void flushBlobs(Firebird::ITransaction* tra);
     const Column& column(int i) const;
+    Status& status() const;   // one status object per query, reset before each call
     const unsigned char* fieldData(int i, bool& isNull) const;
     QByteArray readBlob(int i) const;
 
@@ -136,6 +138,7 @@ private:
     bool eof_ = true;
     bool singleton_ = false;
     mutable int rowsAffected_ = 0;
+    mutable std::unique_ptr<Status> status_;
 };
 
 } // namespace kdb

@@ -71,6 +71,7 @@ struct SubReport {
     QString name;
     QString pipeline;
     QVector<QPair<QString, QString>> links;   // master field, detail field
+    QString group;              // empty: under each master record; else once, at the end of that group
     std::optional<Band> header, footer;
     Band detail;
 };

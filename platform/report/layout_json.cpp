@@ -1,6 +1,8 @@
 // The JSON form of a layout. Lengths are in the file's "units" ("mm" or "in").
 #include "platform/report/layout.h"
 
+#include <algorithm>
+
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
@@ -261,6 +263,10 @@ Layout parseLayout(const QByteArray& json, const QString& origin)
         const QJsonObject links = s.value(QLatin1String("link")).toObject();
         for (auto it = links.begin(); it != links.end(); ++it)
             sub.links.push_back({it.key(), it.value().toString()});
+        sub.group = s.value(QLatin1String("group")).toString();
+        if (!sub.group.isEmpty() &&
+            std::none_of(l.groups.cbegin(), l.groups.cend(), [&](const Group& g) { return g.name == sub.group; }))
+            r.fail(QStringLiteral("subraportul %1 cere grupul necunoscut %2").arg(sub.name, sub.group));
         sub.header = r.optionalBand(s, "header", l.font);
         sub.footer = r.optionalBand(s, "footer", l.font);
         sub.detail = r.band(s.value(QLatin1String("detail")).toObject(), QStringLiteral("detail"), l.font);

@@ -114,7 +114,8 @@ private:
     void emitBand(Band& band, const Pipeline* p, int row, bool continued = false, double x = -1, double y = -1);
     void emitItem(Item& it, const Pipeline* p, int row, double x0, double y0);
     void addText(const QRectF& r, const QString& text, const Item& it);
-    void emitSubReports(int row);
+    void emitSubReports(int row, const QString& group = {});
+    void closeGroup(int g, int lastRow);
     double groupHeight(int level, int startRow);
     bool keyChanged(int level, int row) const;
 
@@ -420,6 +421,8 @@ double Generator::groupHeight(int level, int startRow)
             if (rows.isEmpty())
                 continue;
             const SubReport& sub = l_.subReports[&s - subs_.data()];
+            if (!sub.group.isEmpty())
+                continue;
             closeColumns();
             h += (sub.header ? sub.header->height : 0) + rows.size() * sub.detail.height +
                  (sub.footer ? sub.footer->height : 0);
@@ -432,14 +435,16 @@ double Generator::groupHeight(int level, int startRow)
     return h;
 }
 
-void Generator::emitSubReports(int row)
+void Generator::emitSubReports(int row, const QString& group)
 {
     for (int i = 0; i < subs_.size(); ++i) {
         SubData& s = subs_[i];
+        SubReport& sub = l_.subReports[i];
+        if (sub.group != group)
+            continue;
         const QVector<int> rows = s.rowsByKey.value(keyOf(master_, row, s.masterFields));
         if (rows.isEmpty())
             continue;
-        SubReport& sub = l_.subReports[i];
         flushColumns();
         resetSums(s.sums);
         if (sub.header) {
@@ -459,6 +464,18 @@ void Generator::emitSubReports(int row)
             emitBand(*sub.footer, s.pipeline, rows.last());
         }
     }
+}
+
+void Generator::closeGroup(int g, int lastRow)
+{
+    // sub-reports bound to the group print once, keyed on its last record
+    emitSubReports(lastRow, l_.groups[g].name);
+    if (l_.groups[g].footer) {
+        ensureSpace(l_.groups[g].footer->height);
+        atPageTop_ = false;
+        emitBand(*l_.groups[g].footer, master_, lastRow);
+    }
+    resetSums(SumScope::Group, l_.groups[g].name);
 }
 
 Document Generator::run()
@@ -521,14 +538,8 @@ Document Generator::run()
         if (changed >= 0 && groups > 0) {
             if (row > 0) {
                 flushColumns();
-                for (int g = groups - 1; g >= changed; --g) {
-                    if (l_.groups[g].footer) {
-                        ensureSpace(l_.groups[g].footer->height);
-                        atPageTop_ = false;
-                        emitBand(*l_.groups[g].footer, master_, row - 1);
-                    }
-                    resetSums(SumScope::Group, l_.groups[g].name);
-                }
+                for (int g = groups - 1; g >= changed; --g)
+                    closeGroup(g, row - 1);
             }
             openGroups_ = changed;
             currentRow_ = row;
@@ -566,14 +577,8 @@ Document Generator::run()
         emitSubReports(row);
     }
     flushColumns();
-    for (int g = groups - 1; g >= 0 && n > 0; --g) {
-        if (l_.groups[g].footer) {
-            ensureSpace(l_.groups[g].footer->height);
-            atPageTop_ = false;
-            emitBand(*l_.groups[g].footer, master_, n - 1);
-        }
-        resetSums(SumScope::Group, l_.groups[g].name);
-    }
+    for (int g = groups - 1; g >= 0 && n > 0; --g)
+        closeGroup(g, n - 1);
     openGroups_ = 0;
     if (l_.summary) {
         ensureSpace(l_.summary->height);

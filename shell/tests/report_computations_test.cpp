@@ -230,3 +230,116 @@ TEST(ReportComputations, BalanceRowsFromAJournal)
     EXPECT_EQ(row("4111.01") < row("4111.02"), true);
     EXPECT_THROW(BalantaDinJurnal(plan, {}, {}, {{"999", "401", 1}}), std::invalid_argument);
 }
+
+namespace {
+
+krep::TablePipeline table(const QStringList& fields, const QVector<QVector<QVariant>>& rows)
+{
+    krep::TablePipeline p(fields);
+    for (const auto& r : rows)
+        p.addRow(r);
+    return p;
+}
+
+} // namespace
+
+TEST(ReportComputations, StockSheetRunsItsStock)
+{
+    Tr r;
+    const auto rows = table({"data", "nrdoc", "tipdoc", "intrari", "iesiri", "pretunit", "dengest"},
+                            {{QDate(2026, 3, 1), "1", "NIR", 10, 0, 5, "Magazie"},
+                             {QDate(2026, 3, 2), "2", "BC", 0, 3, 5, "Magazie"},
+                             {QDate(2026, 3, 3), "3", "NIR", 5.5, 0.5, 5, "Magazie"}});
+    krep::Report& fisa = r.Raport("rfisa");
+    fisa.bind("pfisa", &rows);
+    const krep::Document doc = fisa.generate();
+    EXPECT_EQ(textsOf(doc, "stoc"), (QStringList{"10", "7", "12"}));
+    EXPECT_EQ(textsOf(doc, "dengest"), QStringList{"Magazie"});
+    // a second print starts again from zero
+    EXPECT_EQ(textsOf(fisa.generate(), "stoc"), (QStringList{"10", "7", "12"}));
+}
+
+TEST(ReportComputations, CashRegisterPrintsEachDayWithRunningTotals)
+{
+    Tr r;
+    const auto rows = table({"data", "nrdoc", "nrnota", "observatii", "incasari", "plati", "dencont", "denpart", "soldp"},
+                            {{QDate(2026, 3, 2), "1", "5", "Incasare", 100, 0, "411", "Client", 50},
+                             {QDate(2026, 3, 2), "2", "6", "Plata", 0, 30, "401", "Furnizor", 50},
+                             {QDate(2026, 3, 3), "3", "7", "Incasare", 20, 0, "411", "Client", 120}});
+    krep::Report& bani = r.Raport("rbani");
+    bani.bind("pbani", &rows);
+    const krep::Document doc = bani.generate();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(textsOf(doc, "soldp"), (QStringList{"50,00", "120,00"}));
+    EXPECT_EQ(textsOf(doc, "sg_incasari"), (QStringList{"100,00", "20,00"}));
+    EXPECT_EQ(textsOf(doc, "ts_incasari"), (QStringList{"100,00", "120,00"}));
+    EXPECT_EQ(textsOf(doc, "ts_plati"), (QStringList{"30,00", "30,00"}));
+    EXPECT_EQ(textsOf(doc, "lblPagina", 1), QStringList{"Pagina 2 din 2"});
+}
+
+TEST(ReportComputations, MonthlySummaryPrintsEachDocumentsJournalOnce)
+{
+    Trpn rpn;
+    // two documents of two lines each; each document has two journal lines
+    const auto docs = table({"nrdoc", "data", "gestiunea", "partener", "idprod", "denprod", "um", "codbare", "cantitate",
+                             "pretunitar", "VALOARE", "IDJURNCONT"},
+                            {{"T1", QDate(2026, 3, 2), "M1", "", "A", "Surub", "buc", "1", 2, 5, 10, 7},
+                             {"T1", QDate(2026, 3, 2), "M1", "", "B", "Piulita", "buc", "2", 1, 4, 4, 7},
+                             {"T2", QDate(2026, 3, 5), "M2", "", "A", "Surub", "buc", "1", 1, 5, 5, 9}});
+    const auto jurnal = table({"IDJURNCONT", "debit", "credit", "valoare"},
+                              {{7, "371.2", "371.1", 10}, {7, "371.2", "371.1", 4}, {9, "371.3", "371.1", 5}});
+    krep::Report& r = rpn.Raport("rcenttrans");
+    r.bind("pcenttrans", &docs);
+    r.bind("pcentjurnal", &jurnal);
+    const krep::Document doc = r.generate();
+    EXPECT_EQ(textsOf(doc, "valoare"), (QStringList{"10,00", "4,00", "5,00"}));
+    EXPECT_EQ(textsOf(doc, "lblContare"), (QStringList{"Contare:", "Contare:"}));
+    EXPECT_EQ(textsOf(doc, "sg_VALOARE"), (QStringList{"14,00", "5,00"}));
+    EXPECT_EQ(textsOf(doc, "nrcrt"), (QStringList{"1", "2", "3"}));
+    // the journal lines follow the document's last line
+    const auto& ops = doc.pages[0].ops;
+    auto yOf = [&](const QString& item, const QString& text) {
+        for (const krep::DrawOp& op : ops)
+            if (op.item == item && op.text == text)
+                return op.rect.top();
+        return -1.0;
+    };
+    EXPECT_GT(yOf("valoare", "10,00"), yOf("denprod", "Piulita"));
+    EXPECT_LT(yOf("valoare", "4,00"), yOf("nrdoc", "T2"));
+}
+
+TEST(ReportComputations, StatementRestartsForEachPartner)
+{
+    Tr r;
+    const auto rows = table({"partener", "codfisc", "adresa", "LOCALITATEA", "JUDET", "telfixfax", "ADRESAEMAIL", "nrdoc",
+                             "data", "SIMBOLMONEDA", "soldfd", "soldfc"},
+                            {{"Alfa", "RO1", "", "", "", "", "", "F1", QDate(2026, 1, 5), "EUR", 100, 0},
+                             {"Alfa", "RO1", "", "", "", "", "", "F2", QDate(2026, 2, 5), "EUR", 50, 0},
+                             {"Beta", "RO2", "", "", "", "", "", "F3", QDate(2026, 2, 9), "EUR", 0, 20}});
+    krep::Report& extras = r.Raport("rextrasEng");
+    extras.bind("pextrasEng", &rows);
+    const krep::Document doc = extras.generate();
+    ASSERT_EQ(doc.pageCount(), 2);
+    EXPECT_EQ(textsOf(doc, "nrcrt"), (QStringList{"1", "2", "1"}));
+    EXPECT_EQ(textsOf(doc, "sg_soldfd"), (QStringList{"150,00", "0,00"}));
+    EXPECT_EQ(textsOf(doc, "lblTotalGrup"), (QStringList{"TOTAL", "TOTAL"}));
+    EXPECT_EQ(textsOf(doc, "lblPagina", 0), QStringList{"Page 1 of 2"});
+}
+
+TEST(ReportComputations, SerialNumbersAreCountedPerItem)
+{
+    Taprov aprov;
+    const auto rows = table({"denumire", "seria"}, {{"Pompa", "S1"}, {"Pompa", "S2"}, {"Pompa", "S3"}, {"Motor", "M1"}});
+    krep::Report& r = aprov.Raport("rserii");
+    r.bind("pserii", &rows);
+    const krep::Document doc = r.generate();
+    EXPECT_EQ(textsOf(doc, "nrSerii"), (QStringList{"3", "1"}));
+    // three across: the first three serials share a line
+    const krep::DrawOp* s1 = krep::test::firstOp(doc, "seria");
+    ASSERT_NE(s1, nullptr);
+    int sameLine = 0;
+    for (const krep::DrawOp& op : doc.pages[0].ops)
+        if (op.item == "seria" && qFuzzyCompare(op.rect.top(), s1->rect.top()))
+            ++sameLine;
+    EXPECT_EQ(sameLine, 3);
+}

@@ -1,5 +1,6 @@
 // Every report module with its layouts: each layout the program carries loads,
 // its hooks are registered and it prints one record of the fields it names.
+#include "platform/report/tests/report_test_support.h"
 #include "shell/report_module_set.h"
 
 #include <QSet>
@@ -18,6 +19,9 @@ QStringList fieldsOf(krep::Layout& l)
                 fields.insert(it.field);
     for (const krep::Group& g : l.groups)
         fields.insert(g.field);
+    for (const krep::SubReport& sub : l.subReports)
+        for (const auto& [master, detail] : sub.links)
+            fields << master << detail;
     // what the hooks read besides the printed fields
     for (const char* f : {"nivel", "clasa", "norma", "valoared", "valoarec", "luna", "cantitate", "pretvechi", "pretnou"})
         fields.insert(QLatin1String(f));
@@ -42,6 +46,9 @@ TEST(ReportModules, EveryCarriedLayoutPrintsARecord)
                 row << (f == "nivel" ? QVariant(0) : QVariant(1));
             rows.addRow(row);
             r.bind(r.layout().pipeline, &rows);
+            // every field is 1, so each sub-report finds the record through its link
+            for (const krep::SubReport& sub : r.layout().subReports)
+                r.bind(sub.pipeline, &rows);
             try {
                 const krep::Document doc = r.generate();
                 EXPECT_GE(doc.pageCount(), 1) << m->Instanta().toStdString() << "." << nume.toStdString();
@@ -63,9 +70,13 @@ TEST(ReportModules, InstancesNamesAndReservedReports)
         ASSERT_NE(m, nullptr) << instanta;
         EXPECT_EQ(m->Rapoarte().size(), count) << instanta;
     }
-    // every trial balance is carried
-    for (const QString& nume : module->bl.Rapoarte())
-        EXPECT_TRUE(module->bl.AreMacheta(nume)) << nume.toStdString();
+    // every list module carries all its layouts; only the document holder keeps reserved names
+    for (ModulRapoarte* m : module->Toate()) {
+        if (m == &module->rv)
+            continue;
+        for (const QString& nume : m->Rapoarte())
+            EXPECT_TRUE(m->AreMacheta(nume)) << m->Instanta().toStdString() << "." << nume.toStdString();
+    }
     // the same report object keeps what the last caller set
     module->bl.Raport("rb3").setText("lblFirma", "SC Test SRL");
     EXPECT_EQ(module->bl.Raport("rb3").item("lblFirma").text, "SC Test SRL");
@@ -98,4 +109,38 @@ TEST(ReportModules, HeaderBlockFromTheCompanyRecord)
     EXPECT_EQ(r.image("Sigla").size(), QSize(30, 15));
     EXPECT_TRUE(r.item("lblDataTiparirii").text.startsWith("Data: "));
     EXPECT_EQ(TitluCuLuna("Stat de plata", 3, 2026), "Stat de plata luna martie, 2026");
+}
+
+TEST(ReportModules, FormsPrintOnceWithTheCallersTexts)
+{
+    auto module = CreeazaModuleRapoarte();
+    const std::pair<ModulRapoarte*, const char*> forme[] = {
+        {&module->tipizate, "ordindeplasare"}, {&module->tipizate, "ordindeplasareEng"},
+        {&module->tipizate, "chitanta"},       {&module->tipizate, "rreferat"},
+        {&module->rsal, "rConcedii1"},         {&module->rsal, "rcentcontributii"},
+        {&module->rp, "rfisacost"},            {&module->r, "rsumarcomanda"},
+        {&module->rdoc, "rop"},                {&module->rdoc, "ropbrd"},
+        {&module->rdoc, "rbrom"}};
+    for (const auto& [m, nume] : forme) {
+        krep::Report& r = m->Raport(nume);
+        // without a record bound the form cannot print
+        EXPECT_THROW(r.generate(), krep::ReportError) << nume;
+        LeagaRandUnic(r);
+        EXPECT_EQ(r.generate().pageCount(), 1) << nume;
+    }
+    // payment orders print on the bank's own paper
+    const QSizeF hartie = module->rdoc.Raport("rop").layout().page.sizeMm();
+    EXPECT_NEAR(hartie.width(), 210, 0.01);
+    EXPECT_NEAR(hartie.height(), 99, 0.01);
+
+    krep::Report& chitanta = module->tipizate.Raport("chitanta");
+    chitanta.setText("lblSuma1", "150,00");
+    chitanta.setText("lblSuma2", "150,00");
+    chitanta.setText("lblSumaLitere1", "o suta cincizeci lei");
+    const krep::Document doc = chitanta.generate();
+    EXPECT_EQ(krep::test::textsOf(doc, "lblSuma1"), QStringList{"150,00"});
+    EXPECT_EQ(krep::test::textsOf(doc, "lblSuma2"), QStringList{"150,00"});
+    EXPECT_EQ(krep::test::textsOf(doc, "lblTitluChitanta1"), QStringList{"CHITANTA"});
+    EXPECT_EQ(krep::test::textsOf(doc, "lblTitluChitanta2"), QStringList{"CHITANTA"});
+    EXPECT_EQ(krep::test::textsOf(doc, "capSumaLitere1"), QStringList{"adica"});
 }

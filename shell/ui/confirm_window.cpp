@@ -1,10 +1,10 @@
 #include "shell/ui/confirm_window.h"
+#include "shell/small_routines.h"
+#include "shell/ui/message_layout.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 namespace {
 QStyle::StandardPixmap icoana(int index)
@@ -23,8 +23,6 @@ QStyle::StandardPixmap icoana(int index)
 Tconf::Tconf(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Tconf"));
-    setWindowTitle(QStringLiteral("Korvane"));
-    setMinimumWidth(420);
     cxImage1 = new QLabel(this);
     cxImage1->setObjectName(QStringLiteral("cxImage1"));
     cxLabel1 = new QLabel(this);
@@ -48,23 +46,12 @@ Tconf::Tconf(QWidget* parent) : QDialog(parent)
         IndexIcoana = 0;
         reject();
     });
-    auto* top = new QHBoxLayout;
-    top->addWidget(cxImage1);
-    top->addWidget(cxLabel1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(AdvGlowButton2);
-    buttons->addWidget(AdvGlowButton1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addLayout(buttons);
+    shell::AsazaFereastraMesaj(this, cxImage1, cxLabel1, {AdvGlowButton2, AdvGlowButton1});
 }
 
 void Tconf::text(const QString& msg)
 {
-    QString t = msg;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    cxLabel1->setText(t);
+    cxLabel1->setText(shell::RanduriNoi(msg));
 }
 
 void Tconf::titlu(const QString& title)

@@ -1,16 +1,14 @@
 #include "shell/ui/message_window.h"
+#include "shell/small_routines.h"
+#include "shell/ui/message_layout.h"
 
-#include <QHBoxLayout>
 #include <QLabel>
 #include <QPushButton>
 #include <QStyle>
-#include <QVBoxLayout>
 
 Teroare::Teroare(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Teroare"));
-    setWindowTitle(QStringLiteral("Korvane"));
-    setMinimumWidth(420);
     auto* picture = new QLabel(this);
     picture->setPixmap(style()->standardIcon(QStyle::SP_MessageBoxWarning).pixmap(48, 48));
     picture->setAlignment(Qt::AlignTop);
@@ -23,24 +21,12 @@ Teroare::Teroare(QWidget* parent) : QDialog(parent)
     cxButton1->setObjectName(QStringLiteral("cxButton1"));
     cxButton1->setDefault(true);
     connect(cxButton1, &QPushButton::clicked, this, &QDialog::accept);
-
-    auto* top = new QHBoxLayout;
-    top->addWidget(picture);
-    top->addWidget(cxLabel1, 1);
-    auto* buttons = new QHBoxLayout;
-    buttons->addStretch();
-    buttons->addWidget(cxButton1);
-    auto* layout = new QVBoxLayout(this);
-    layout->addLayout(top, 1);
-    layout->addLayout(buttons);
+    shell::AsazaFereastraMesaj(this, picture, cxLabel1, {cxButton1});
 }
 
 void Teroare::text(const QString& msg)
 {
-    // the texts use a lone carriage return as line break
-    QString t = msg;
-    t.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(u'\r', u'\n');
-    cxLabel1->setText(t);
+    cxLabel1->setText(shell::RanduriNoi(msg));
 }
 
 void Teroare::titlu(const QString& title)
