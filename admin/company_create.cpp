@@ -423,9 +423,9 @@ QStringList CreeazaSocietateDemo(const QString& folderInstalare, const QString& 
     ctx.CaleIni = caleIni;
     ctx.IdUtilizator = 0;
     ctx.NumePrenumeUtilizator = QStringLiteral("Administrator");
-    ctx.CaleDBServer = QDir(folderInstalare).filePath(QStringLiteral("DBServer"));
+    ctx.CaleDBServer = QDir(folderInstalare).absoluteFilePath(QStringLiteral("DBServer"));
     PregatesteSabloane(ctx.CaleDBServer);
-    const QString date = QDir(folderInstalare).filePath(QStringLiteral("date"));
+    const QString date = QDir(folderInstalare).absoluteFilePath(QStringLiteral("date"));
     QDir().mkpath(date);
 
     DateSocietateNoua d;

@@ -5,6 +5,7 @@
 #include "shell/installation.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QRandomGenerator>
 #include <QTextStream>
 #include <cstdio>
@@ -24,10 +25,12 @@ int main(int argc, char** argv)
             parola += litere[QRandomGenerator::system()->bounded(litere.size())];
     }
     try {
-        const auto inst = shell::CreeazaInstalare(args[1], parola);
+        // database paths are stored: they must not depend on where the program starts
+        const QString folder = QDir(args[1]).absolutePath();
+        const auto inst = shell::CreeazaInstalare(folder, parola);
         QTextStream out(stdout);
         out << "Instalare: " << inst.caleIni << "\n";
-        for (const QString& m : admin::CreeazaSocietateDemo(args[1], inst.caleIni, inst.caleUseri))
+        for (const QString& m : admin::CreeazaSocietateDemo(folder, inst.caleIni, inst.caleUseri))
             out << m << "\n";
         out << "Utilizator: admin\nParola: " << parola << "\n";
     } catch (const std::exception& e) {

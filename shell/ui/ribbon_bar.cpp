@@ -69,7 +69,7 @@ RibbonBar::RibbonBar(const shell::CommandTables& tables, Click click, QWidget* p
         const QString groupKey = p.tab + u'|' + p.group + u'|' + p.toolbar;
         QGroupBox* box = groups.value(groupKey);
         if (!box) {
-            box = new QGroupBox(p.group, page);
+            box = new QGroupBox(actionText(p.group), page);
             box->setObjectName(p.toolbar);
             auto* cols = new QHBoxLayout(box);
             cols->setContentsMargins(4, 2, 4, 2);
@@ -151,7 +151,7 @@ QMenu* RibbonBar::menuFor(QWidget* group, QHash<QString, QMenu*>& menus, const Q
                 b->setPopupMode(QToolButton::InstantPopup);
                 b->setAutoRaise(true);
                 b->setMenu(m);
-                b->setMaximumWidth(190);
+                b->setMaximumWidth(260);
                 b->setStyleSheet(QStringLiteral("QToolButton { padding: 3px 6px; font-weight: 600; }"
                                                 "QToolButton::menu-indicator { image: none; }"));
                 place(group, b);
