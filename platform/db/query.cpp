@@ -185,6 +185,7 @@ void Query::releaseStatement()
     }
     inCols_.clear();
     outCols_.clear();
+    recentColumns_ = {};
     paramPos_.clear();
     colIndex_.clear();
     inBuf_.clear();
@@ -587,12 +588,22 @@ int Query::columnIndex(const QString& name) const
 {
     if (!stmt_ || generation_ != db_->generation())
         const_cast<Query*>(this)->prepare();
+    // the same literal asked for row after row: its text pointer identifies it
+    const QChar* key = name.constData();
+    for (const auto& r : recentColumns_)
+        if (r.text == key && r.size == name.size())
+            return r.index;
     // callers mostly spell names in upper case already: skip the conversion then
     auto it = colIndex_.constFind(name);
-    if (it != colIndex_.constEnd())
-        return *it;
-    it = colIndex_.constFind(name.toUpper());
-    return it != colIndex_.constEnd() ? *it : -1;
+    if (it == colIndex_.constEnd())
+        it = colIndex_.constFind(name.toUpper());
+    const int index = it != colIndex_.constEnd() ? *it : -1;
+    // only literals (static text, never freed) may be remembered by address
+    if (index >= 0 && !const_cast<QString&>(name).data_ptr().isMutable()) {
+        recentColumns_[recentNext_] = {key, name.size(), index};
+        recentNext_ = (recentNext_ + 1) % recentColumns_.size();
+    }
+    return index;
 }
 
 Field Query::field(const QString& name) const

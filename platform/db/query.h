@@ -20,6 +20,7 @@
 #include <QString>
 #include <QTime>
 #include <QVariant>
+#include <array>
 #include <memory>
 #include <vector>
 
@@ -134,6 +135,13 @@ private:
     std::vector<Column> inCols_, outCols_;
     QHash<QString, std::vector<int>> paramPos_;   // upper-case name -> positions
     QHash<QString, int> colIndex_;                // upper-case alias -> first index
+    struct RecentColumn {
+        const QChar* text = nullptr;
+        qsizetype size = 0;
+        int index = -1;
+    };
+    mutable std::array<RecentColumn, 16> recentColumns_{};
+    mutable size_t recentNext_ = 0;
     std::vector<std::pair<int, QByteArray>> pendingBlobs_;
     bool eof_ = true;
     bool singleton_ = false;
