@@ -3,8 +3,8 @@
 #include "platform/db/transaction.h"
 #include "platform/ini/ini_file.h"
 #include "shell/passwords.h"
+#include "shell/small_routines.h"
 
-#include <QSysInfo>
 
 namespace shell {
 
@@ -56,21 +56,8 @@ void InregistreazaAutentificarea(WorkingContext& ctx, const DateUtilizator& u, c
     ctx.IdSalariatUtilizator = u.idSalariat;
     ctx.SalariatUtilizator = u.salariat;
     ctx.NumePrenumeUtilizator = u.numePren;
-    ctx.NumeCalculator = NumeCalculator();
+    ctx.NumeCalculator = CitesteNumeCalculator();
     ctx.IdUtilizator = u.id;
-}
-
-QString NumeCalculator()
-{
-    return QSysInfo::machineHostName();
-}
-
-QString NumeUtilizatorSistem()
-{
-    QString n = qEnvironmentVariable("USER");
-    if (n.isEmpty())
-        n = qEnvironmentVariable("USERNAME");
-    return n.trimmed();
 }
 
 } // namespace shell

@@ -26,10 +26,6 @@ RezultatVerificare VerificaUtilizator(const QString& caleBazaUseri, const kdb::C
 void InregistreazaAutentificarea(WorkingContext& ctx, const DateUtilizator& u, const QString& folderProgram,
                                  int versiuneMajora);
 
-// The computer's name and the OS user running the program.
-QString NumeCalculator();
-QString NumeUtilizatorSistem();
-
 extern const QString kMesajLoginGresit;
 extern const QString kMesajFaraConexiune;
 

@@ -3,6 +3,7 @@
 #include "shell/login.h"
 #include "shell/error_texts.h"
 #include "shell/rights.h"
+#include "shell/small_routines.h"
 #include "shell/transactions.h"
 #include "shell/ui/ribbon_bar.h"
 
@@ -377,7 +378,7 @@ void TForm1::CompleteazaBaraDeStare()
     st_[2]->setText(QStringLiteral("Data : ") + loc.toString(QDate::currentDate(), QLocale::ShortFormat));
     st_[3]->setText(QStringLiteral("Ora : ") + loc.toString(QTime::currentTime(), QLocale::LongFormat));
     st_[1]->setText(QStringLiteral("Computer : ") + ctx_.NumeCalculator);
-    st_[4]->setText(QStringLiteral("Nume : ") + shell::NumeUtilizatorSistem());
+    st_[4]->setText(QStringLiteral("Nume : ") + shell::NumeUtilizatorWindows().trimmed());
 }
 
 QString TForm1::panou(int i) const
