@@ -112,3 +112,48 @@ QStringList ReconecteazaBazele(Tg& tg, const WorkingContext& ctx)
 }
 
 } // namespace shell
+
+namespace shell {
+
+QList<Felicitare> FelicitariPentru(const QDate& azi, const QDate& dataNasterii, const QString& numeSalariat)
+{
+    QList<Felicitare> out;
+    if (dataNasterii.isValid() && dataNasterii.day() == azi.day() && dataNasterii.month() == azi.month())
+        out.append({QStringLiteral("E ziua ta"),
+                    QStringLiteral("Korvane va ureaza  \rLa multi ani ") + numeSalariat + QStringLiteral(" !!!"), 4});
+    if (azi.day() == 8 && azi.month() == 3)
+        out.append({QStringLiteral("8 Martie"), QStringLiteral("La multi ani doamnelor si domnisoarelor !!! "), 2});
+    if (azi.month() == 12 && azi.day() >= 15)
+        out.append({QStringLiteral("Korvane va ureaza "),
+                    QStringLiteral("Sarbatori fericite !\rLa multi ani !\rUn an bun si prosper alaturi de Korvane !"),
+                    3});
+    return out;
+}
+
+QList<Felicitare> FelicitariZilei(kdb::Database& dgest, kdb::Transaction& tr, int idSalariat)
+{
+    QDate azi;
+    QDate nastere;
+    QString nume;
+    try {
+        kdb::Query q(dgest, tr);
+        q.setSql(QStringLiteral("select DATANAS,numesiprenume,current_date from salariati_istoric where id=:id"));
+        q.set(QStringLiteral("id"), idSalariat);
+        q.open();
+        if (!q.eof()) {
+            nastere = q.field(QStringLiteral("DATANAS")).asDate();
+            nume = q.field(QStringLiteral("NUMESIPRENUME")).asString();
+        }
+    } catch (const kdb::DbError&) {
+        // an unreadable birth date only means no birthday greeting
+    }
+    kdb::Query q(dgest, tr);
+    q.setSql(QStringLiteral("select  current_date from idluna "));
+    q.open();
+    if (q.eof())
+        return {};
+    azi = q.field(0).asDate();
+    return FelicitariPentru(azi, nastere, nume);
+}
+
+} // namespace shell

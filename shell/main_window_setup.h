@@ -7,6 +7,7 @@
 #include "platform/db/transaction.h"
 #include "shell/working_context.h"
 
+#include <QDate>
 #include <QList>
 #include <QString>
 
@@ -48,4 +49,19 @@ class Tg;
 // "Reconectare la server": force-closes and reopens the documents, users and
 // company databases, each on its own; returns the messages of those that failed.
 QStringList ReconecteazaBazele(Tg& tg, const WorkingContext& ctx);
+} // namespace shell
+
+namespace shell {
+
+// A greeting of the main window's alert: caption, text and picture index.
+struct Felicitare {
+    QString titlu, text;
+    int imagine = 0;
+};
+// The greetings of the day: the user's birthday (from the employee history,
+// when it can be read), 8 March, and 15 to 31 December; dates are the server's.
+QList<Felicitare> FelicitariZilei(kdb::Database& dgest, kdb::Transaction& tr, int idSalariat);
+// The same rules on given dates (the birthday as day and month, invalid for none).
+QList<Felicitare> FelicitariPentru(const QDate& azi, const QDate& dataNasterii, const QString& numeSalariat);
+
 } // namespace shell

@@ -5,6 +5,7 @@
 #include "shell/rights.h"
 #include "shell/small_routines.h"
 #include "shell/transactions.h"
+#include "shell/ui/alert_window.h"
 #include "shell/ui/ribbon_bar.h"
 
 #include <QCheckBox>
@@ -445,6 +446,15 @@ void TForm1::FormShow()
         dxRibbon1->setItemVisible(item, false);
     dxRibbon1->setCurrentIndex(dxRibbon1->tabIndex(QStringLiteral("Nomenclatoare")));
     aplicaProfilul();
+    try {
+        int rand = 0;
+        for (const auto& f : shell::FelicitariZilei(tg_.dgest, tg_.rTrans, ctx_.IdSalariatUtilizator)) {
+            auto* a = new FereastraAlerta(f.titlu, f.text);
+            a->arata();
+            a->move(a->x(), a->y() - rand++ * (a->height() + 8));
+        }
+    } catch (const kdb::DbError&) {
+    }
 }
 
 void TForm1::aplicaProfilul()
