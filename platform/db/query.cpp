@@ -113,8 +113,9 @@ QTime decodeTime(ISC_TIME t)
 
 ISC_DATE encodeDate(const QDate& d)
 {
-    return util()->encodeDate(static_cast<unsigned>(d.year()), static_cast<unsigned>(d.month()),
-                              static_cast<unsigned>(d.day()));
+    int y = 0, m = 0, day = 0;
+    d.getDate(&y, &m, &day);   // one calendar conversion instead of three
+    return util()->encodeDate(static_cast<unsigned>(y), static_cast<unsigned>(m), static_cast<unsigned>(day));
 }
 
 ISC_TIME encodeTime(const QTime& t)
@@ -186,6 +187,7 @@ void Query::releaseStatement()
     inCols_.clear();
     outCols_.clear();
     recentColumns_ = {};
+    recentParams_ = {};
     paramPos_.clear();
     colIndex_.clear();
     inBuf_.clear();
@@ -279,11 +281,23 @@ Query& Query::setVariant(const QString& name, const QVariant& v)
         close();
     if (!stmt_ || generation_ != db_->generation())
         prepare();
+    // a literal name set row after row is remembered by its text's address
+    const QChar* key = name.constData();
+    for (const auto& r : recentParams_)
+        if (r.text == key && r.size == name.size()) {
+            for (int pos : *r.positions)
+                writeParam(pos, v);
+            return *this;
+        }
     auto it = paramPos_.constFind(name);
     if (it == paramPos_.constEnd())
         it = paramPos_.constFind(name.toUpper());
     if (it == paramPos_.constEnd())
         throw DbError(0, QStringLiteral("Parametrul %1 nu exista in instructiunea SQL.").arg(name));
+    if (!const_cast<QString&>(name).data_ptr().isMutable()) {
+        recentParams_[recentParamNext_] = {key, name.size(), &*it};
+        recentParamNext_ = (recentParamNext_ + 1) % recentParams_.size();
+    }
     for (int pos : *it)
         writeParam(pos, v);
     return *this;

@@ -142,6 +142,13 @@ private:
     };
     mutable std::array<RecentColumn, 16> recentColumns_{};
     mutable size_t recentNext_ = 0;
+    struct RecentParam {
+        const QChar* text = nullptr;
+        qsizetype size = 0;
+        const std::vector<int>* positions = nullptr;   // into paramPos_, stable until the statement changes
+    };
+    std::array<RecentParam, 16> recentParams_{};
+    size_t recentParamNext_ = 0;
     std::vector<std::pair<int, QByteArray>> pendingBlobs_;
     bool eof_ = true;
     bool singleton_ = false;
