@@ -1,7 +1,6 @@
 #include "shell/main_window_setup.h"
 #include "platform/db/query.h"
 #include "shell/settings_lookup.h"
-#include "shell/transactions.h"
 
 #include <QDateTime>
 
@@ -52,14 +51,12 @@ void AplicaSetarile(WorkingContext& ctx, const SetariFereastraPrincipala& s)
 
 void ScrieJurnalLogin(kdb::Database& db, kdb::Transaction& wTrans, const QString& nume, const QString& tipLog)
 {
-    RestartTranzactie(wTrans);
     kdb::Query q(db, wTrans);
     q.setSql(QStringLiteral(" insert into LOGURIUSERI(NUME,DATAOP,ORAOP,TIPLOG) values (:NUME,:DATAOP,:ORAOP,:TIPLOG) "));
     const QDateTime acum = QDateTime::currentDateTime();
     q.set(QStringLiteral("NUME"), nume).set(QStringLiteral("DATAOP"), acum.date());
     q.set(QStringLiteral("ORAOP"), acum.time()).set(QStringLiteral("TIPLOG"), tipLog);
     q.execute();
-    ConfirmaTranzactie(wTrans);
 }
 
 int ProfilParticularizare(const QString& valoare)

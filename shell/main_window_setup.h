@@ -29,7 +29,7 @@ SetariFereastraPrincipala CitesteSetarileFerestreiPrincipale(kdb::Database& db, 
 // Copies them into the working context.
 void AplicaSetarile(WorkingContext& ctx, const SetariFereastraPrincipala& s);
 
-// One LOGURIUSERI row ("Intrare" or "Iesire") in the write transaction; throws kdb::DbError.
+// Inserts one LOGURIUSERI row ("Intrare" or "Iesire") on the write transaction; throws kdb::DbError.
 void ScrieJurnalLogin(kdb::Database& db, kdb::Transaction& wTrans, const QString& nume, const QString& tipLog);
 
 // Customisation profiles: the values of "Particularizare Korvane" an installation may hold.

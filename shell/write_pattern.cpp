@@ -35,6 +35,19 @@ bool ScrieInBaza(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
     }
 }
 
+bool ScrieInBazaTacut(kdb::Transaction& wTrans, const std::function<void()>& lucru)
+{
+    try {
+        RestartTranzactie(wTrans);
+        lucru();
+        ConfirmaTranzactie(wTrans);
+        return true;
+    } catch (const kdb::DbError&) {
+        safely([&] { AnuleazaTranzactie(wTrans); });
+        return false;
+    }
+}
+
 bool ScrieInBazaServer(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
                        const std::function<void()>& lucru)
 {

@@ -15,6 +15,9 @@ namespace shell {
 bool ScrieInBaza(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
                  const std::function<void()>& lucru);
 
+// Family 1 without a message: the error is rolled back and only the result tells.
+bool ScrieInBazaTacut(kdb::Transaction& wTrans, const std::function<void()>& lucru);
+
 // Family 2 (IncepeTranzactie(true) / CommitTranzactie(false) / RollbackTranzactie(false),
 // MesajEroareServer).
 bool ScrieInBazaServer(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,

@@ -122,20 +122,4 @@ void EnterMutaFocusul(QObject* parinte, const QList<QWidget*>& campuri)
         w->installEventFilter(f);
 }
 
-bool ScrieFaraMesaj(kdb::Transaction& wTr, const std::function<void()>& lucru)
-{
-    try {
-        shell::RestartTranzactie(wTr);
-        lucru();
-        shell::ConfirmaTranzactie(wTr);
-    } catch (const kdb::DbError&) {
-        try {
-            shell::AnuleazaTranzactie(wTr);
-        } catch (const kdb::DbError&) {
-        }
-        return false;
-    }
-    return true;
-}
-
 } // namespace admin::ui

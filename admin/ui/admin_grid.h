@@ -37,8 +37,4 @@ bool Pozitioneaza(QTableView* grila, int id);
 // Enter in each of `campuri` moves the focus to the next one.
 void EnterMutaFocusul(QObject* parinte, const QList<QWidget*>& campuri);
 
-// Restarts the write transaction, does the work and confirms it; a database
-// error is rolled back without a message and answers false.
-bool ScrieFaraMesaj(kdb::Transaction& wTr, const std::function<void()>& lucru);
-
 } // namespace admin::ui

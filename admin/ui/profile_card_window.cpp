@@ -1,5 +1,6 @@
 #include "admin/ui/profile_card_window.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/write_pattern.h"
 #include "admin/ui/operations_window.h"
 #include "admin/ui/profiles_window.h"
 
@@ -162,7 +163,7 @@ void TfProfileUseri::SalvezaClick()
         d.operatii << o.id;
     // a failed save is rolled back without a message; the card keeps its values
     int id = 0;
-    if (!admin::ui::ScrieFaraMesaj(wTr_, [&] {
+    if (!shell::ScrieInBazaTacut(wTr_, [&] {
             id = admin::SalveazaProfil(l_.tg.useri, wTr_, static_cast<admin::ModProfil>(mod_), d);
         }))
         return;

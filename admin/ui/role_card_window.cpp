@@ -1,5 +1,6 @@
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/write_pattern.h"
 #include "admin/ui/profiles_window.h"
 
 #include <QComboBox>
@@ -171,7 +172,7 @@ void TfRoluri::SalvezaClick()
         return;
     }
     // a failed save is rolled back without a message; the card keeps its values
-    if (!admin::ui::ScrieFaraMesaj(wTr_, [&] { idRol_ = admin::SalveazaRol(l_.tg.useri, wTr_, mod_, d); }))
+    if (!shell::ScrieInBazaTacut(wTr_, [&] { idRol_ = admin::SalveazaRol(l_.tg.useri, wTr_, mod_, d); }))
         return;
     accept();
 }

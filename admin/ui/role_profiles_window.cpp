@@ -2,6 +2,7 @@
 #include "admin/profiles.h"
 #include "admin/roles.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/write_pattern.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -94,7 +95,7 @@ void TfRoluriProfile::SalvezaClick()
         if (model->item(r, 2)->checkState() == Qt::Checked)
             bifate << admin::ui::IdRand(model, r);
     // a failed save is rolled back without a message; the window keeps its ticks
-    if (!admin::ui::ScrieFaraMesaj(wTr_, [&] { admin::SalveazaProfileRol(l_.tg.useri, wTr_, idRol_, bifate); }))
+    if (!shell::ScrieInBazaTacut(wTr_, [&] { admin::SalveazaProfileRol(l_.tg.useri, wTr_, idRol_, bifate); }))
         return;
     accept();
 }

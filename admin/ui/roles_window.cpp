@@ -1,6 +1,7 @@
 #include "admin/ui/roles_window.h"
 #include "admin/roles.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/write_pattern.h"
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/role_picker_window.h"
 #include "admin/ui/role_profiles_window.h"
@@ -171,7 +172,7 @@ void TfRoluriD::StergeClick()
     if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur sterg inregistrarea?"), 1))
         return;
     // a failed delete is rolled back without a message
-    admin::ui::ScrieFaraMesaj(wTr_, [&] { admin::StergeRol(l_.tg.useri, wTr_, id); });
+    shell::ScrieInBazaTacut(wTr_, [&] { admin::StergeRol(l_.tg.useri, wTr_, id); });
     RefreshRoluri();
 }
 

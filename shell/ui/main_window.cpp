@@ -1,10 +1,9 @@
 #include "shell/ui/main_window.h"
 #include "shell/data_module.h"
 #include "shell/login.h"
-#include "shell/error_texts.h"
 #include "shell/rights.h"
 #include "shell/small_routines.h"
-#include "shell/transactions.h"
+#include "shell/write_pattern.h"
 #include "shell/ui/alert_window.h"
 #include "shell/ui/ribbon_bar.h"
 
@@ -428,16 +427,9 @@ void TForm1::FormShow()
     } catch (const kdb::DbError&) {
         // a company database without the settings table still opens
     }
-    try {
+    shell::ScrieInBaza(tg_.wtrans, mesaje_, QStringLiteral("Korvane"), [this] {
         shell::ScrieJurnalLogin(tg_.dgest, tg_.wtrans, ctx_.NumePrenumeUtilizator, QStringLiteral("Intrare"));
-    } catch (const kdb::DbError& e) {
-        const QString msg = shell::MesajEroareBD(e);
-        try {
-            shell::AnuleazaTranzactie(tg_.wtrans);
-        } catch (const kdb::DbError&) {
-        }
-        mesaje_.eroare(QStringLiteral("Korvane"), msg);
-    }
+    });
     try {
         InterogareMeniuKorvane();
     } catch (const kdb::DbError&) {
@@ -495,10 +487,9 @@ void TForm1::aplicaProfilul()
 void TForm1::closeEvent(QCloseEvent* e)
 {
     if (tg_.dgest.isOpen()) {
-        try {
+        shell::ScrieInBazaTacut(tg_.wtrans, [this] {
             shell::ScrieJurnalLogin(tg_.dgest, tg_.wtrans, ctx_.NumePrenumeUtilizator, QStringLiteral("Iesire"));
-        } catch (const kdb::DbError&) {
-        }
+        });
     }
     e->accept();
     KillProcessNow();
