@@ -11,7 +11,7 @@ PKGS=(
   libcurl4-openssl-dev libssl-dev libzip-dev libxlsxwriter-dev libfreexl-dev libzint-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils libsaxonhe-java default-jre-headless
-  poppler-utils xvfb xauth fonts-dejavu-core
+  poppler-utils xvfb xauth fonts-dejavu-core fonts-liberation fonts-liberation2
 )
 
 missing=()
