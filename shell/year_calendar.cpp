@@ -2,56 +2,74 @@
 #include "platform/db/query.h"
 #include "shell/write_pattern.h"
 
+#include <algorithm>
 #include <array>
-#include <map>
 
 namespace shell {
 
 namespace {
 
-struct Zi {
-    int zi, luna;
+// A public holiday kept from the first year the labour code lists it.
+struct FixedHoliday {
+    int day, month, firstYear;
 };
 
-constexpr std::array<Zi, 12> kSarbatoriFixe = {{{1, 1}, {2, 1}, {6, 1}, {7, 1}, {24, 1}, {1, 5}, {1, 6},
-                                                 {15, 8}, {30, 11}, {1, 12}, {25, 12}, {26, 12}}};
+// First year 0: a holiday in every year the calendar is made for.
+constexpr std::array<FixedHoliday, 12> kFixedHolidays = {{{1, 1, 0}, {2, 1, 0}, {6, 1, 2024}, {7, 1, 2024},
+                                                          {24, 1, 2017}, {1, 5, 0}, {1, 6, 2017}, {15, 8, 0},
+                                                          {30, 11, 2012}, {1, 12, 0}, {25, 12, 0}, {26, 12, 0}}};
 
-// Easter Friday and Monday, and Whit Monday, as decreed for each year.
-const std::map<int, std::vector<Zi>>& sarbatoriMobile()
+// Days counted from Orthodox Easter Sunday: Good Friday, the two days of Easter
+// and the two days of Pentecost.
+struct MovableHoliday {
+    int daysFromEaster, firstYear;
+};
+
+constexpr std::array<MovableHoliday, 5> kMovableHolidays = {{{-2, 2018}, {0, 0}, {1, 0}, {49, 0}, {50, 0}}};
+
+std::vector<QDate> fixedHolidays(int year)
 {
-    static const std::map<int, std::vector<Zi>> m = {
-        {2019, {{29, 4}, {17, 6}}},
-        {2020, {{17, 4}, {20, 4}, {8, 6}}},
-        {2021, {{30, 4}, {3, 5}, {21, 6}}},
-        {2022, {{22, 4}, {25, 4}, {13, 6}}},
-        {2023, {{14, 4}, {17, 4}, {5, 6}}},
-        {2024, {{3, 5}, {6, 5}, {24, 6}}},
-        {2025, {{18, 4}, {21, 4}, {9, 6}}},
-        {2026, {{10, 4}, {13, 4}, {1, 6}}},
-        {2027, {{30, 4}, {3, 5}, {21, 6}}},
-        {2028, {{14, 4}, {17, 4}, {5, 6}}},
-        {2029, {{6, 4}, {9, 4}, {28, 5}}},
-        {2030, {{26, 4}, {29, 4}, {17, 6}}},
-    };
-    return m;
+    std::vector<QDate> days;
+    for (const FixedHoliday& h : kFixedHolidays)
+        if (year >= h.firstYear)
+            days.emplace_back(year, h.month, h.day);
+    return days;
 }
 
-std::vector<Zi> sarbatori(int an)
+std::vector<QDate> movableHolidays(int year)
 {
-    std::vector<Zi> z(kSarbatoriFixe.begin(), kSarbatoriFixe.end());
-    const auto it = sarbatoriMobile().find(an);
-    if (it != sarbatoriMobile().end())
-        z.insert(z.end(), it->second.begin(), it->second.end());
-    return z;
+    const QDate easter = orthodoxEaster(year);
+    std::vector<QDate> days;
+    for (const MovableHoliday& h : kMovableHolidays)
+        if (year >= h.firstYear)
+            days.push_back(easter.addDays(h.daysFromEaster));
+    return days;
 }
 
 } // namespace
 
+QDate orthodoxEaster(int year)
+{
+    // Meeus' algorithm gives the date in the Julian calendar; the Gregorian calendar
+    // is 13 days ahead from 1900 to 2099 (the general rule covers other centuries).
+    const int a = year % 4;
+    const int b = year % 7;
+    const int c = year % 19;
+    const int d = (19 * c + 15) % 30;
+    const int e = (2 * a + 4 * b - d + 34) % 7;
+    const int month = (d + e + 114) / 31;
+    const int day = (d + e + 114) % 31 + 1;
+    const int julianLag = year / 100 - year / 400 - 2;
+    return QDate(year, month, day).addDays(julianLag);
+}
+
 std::vector<QDate> SarbatoriLegale(int an)
 {
-    std::vector<QDate> out;
-    for (const Zi& z : sarbatori(an))
-        out.emplace_back(an, z.luna, z.zi);
+    std::vector<QDate> out = fixedHolidays(an);
+    const std::vector<QDate> mobile = movableHolidays(an);
+    out.insert(out.end(), mobile.begin(), mobile.end());
+    std::sort(out.begin(), out.end());
+    out.erase(std::unique(out.begin(), out.end()), out.end());
     return out;
 }
 
@@ -80,23 +98,21 @@ void GenereazaCalendarAn(std::uint16_t an, kdb::Database& db, kdb::Transaction& 
             q.execute();
         }
     });
-    auto marcheazaLibere = [&](const std::vector<Zi>& zile) {
+    auto marcheazaLibere = [&](const std::vector<QDate>& zile) {
         ScrieInBaza(tr, mesaje, titlu, [&] {
             kdb::Query q(db, tr);
             q.setSql(QStringLiteral(" update  zile_an set liber=:liber where zi=:zi and luna=:luna and an=:anul "));
-            for (const Zi& z : zile) {
+            for (const QDate& z : zile) {
                 q.set(QStringLiteral("liber"), "T");
-                q.set(QStringLiteral("zi"), z.zi);
-                q.set(QStringLiteral("luna"), z.luna);
+                q.set(QStringLiteral("zi"), z.day());
+                q.set(QStringLiteral("luna"), z.month());
                 q.set(QStringLiteral("anul"), static_cast<int>(an));
                 q.execute();
             }
         });
     };
-    marcheazaLibere(std::vector<Zi>(kSarbatoriFixe.begin(), kSarbatoriFixe.end()));
-    const auto mobile = sarbatoriMobile().find(an);
-    if (mobile != sarbatoriMobile().end())
-        marcheazaLibere(mobile->second);
+    marcheazaLibere(fixedHolidays(an));
+    marcheazaLibere(movableHolidays(an));
     ScrieInBaza(tr, mesaje, titlu, [&] {
         kdb::Query q(db, tr);
         q.setSql(QStringLiteral(" insert into ZILE_LUCRATOARE(NRZILELUCRATOARE,luna,ANUL,nrore) select "

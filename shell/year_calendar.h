@@ -14,8 +14,11 @@
 
 namespace shell {
 
-// Public holidays of a year, fixed ones first, then the movable ones known
-// for that year.
+// Orthodox Easter Sunday of a year, in the Gregorian calendar.
+QDate orthodoxEaster(int year);
+
+// Public holidays of a year in date order, each day once (a fixed holiday may
+// coincide with a movable one), each holiday only from the year it was enacted.
 std::vector<QDate> SarbatoriLegale(int an);
 
 // Weekday name as ZILE_AN.ZIUA holds it ("Duminica" ... "Sambata").

@@ -1,6 +1,8 @@
 #include "shell/year_calendar.h"
 #include "company_fixture.h"
 
+#include <set>
+
 namespace {
 
 class CalendarYearDb : public ::testing::Test {
@@ -34,14 +36,29 @@ TEST_F(CalendarYearDb, LeapYearWithRomanianHolidays)
     EXPECT_EQ(zileLucratoare(6, 2024), 19);
 }
 
-TEST_F(CalendarYearDb, YearWithoutKnownMovableHolidays)
+// Payroll's working days: weekdays less the holidays on weekdays, a day that is
+// two holidays (or a holiday on a weekend) taken once.
+TEST_F(CalendarYearDb, WorkingDaysNetOfHolidays)
 {
-    shell::GenereazaCalendarAn(2031, t.db, w, mesaje);
-    EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from ZILE_AN where AN=2031")), u"365");
-    // April 2031: 22 weekdays, no Easter holidays listed for that year
-    EXPECT_EQ(zileLucratoare(4, 2031), 22);
-    EXPECT_EQ(shell::SarbatoriLegale(2031).size(), 12u);
-    EXPECT_EQ(shell::SarbatoriLegale(2025).size(), 15u);
+    const struct {
+        int an, luna, zile;
+        const char* why;
+    } cases[] = {
+        {2019, 4, 20, "22 weekdays less Good Friday 26 and Easter Monday 29"},
+        {2020, 1, 20, "23 weekdays less 1, 2 and 24; 6 and 7 January not yet holidays"},
+        {2025, 1, 18, "23 weekdays less 1, 2, 6, 7 and 24"},
+        {2026, 6, 21, "22 weekdays less 1 June, also Whit Monday"},
+        {2031, 4, 20, "22 weekdays less Good Friday 11 and Easter Monday 14"},
+        {2031, 6, 20, "21 weekdays less Whit Monday 2; 1 June is Pentecost Sunday"},
+    };
+    std::set<int> ani;
+    for (const auto& c : cases)
+        if (ani.insert(c.an).second)
+            shell::GenereazaCalendarAn(static_cast<std::uint16_t>(c.an), t.db, w, mesaje);
+    EXPECT_TRUE(mesaje.empty());
+    for (const auto& c : cases)
+        EXPECT_EQ(zileLucratoare(c.luna, c.an), c.zile) << c.luna << "/" << c.an << ": " << c.why;
+    EXPECT_EQ(t.scalar(QStringLiteral("select LIBER from ZILE_AN where DATA='2031-04-11'")), u"T");
 }
 
 TEST_F(CalendarYearDb, SecondRunReportsAndKeepsOneYear)
