@@ -42,6 +42,10 @@ const CuvinteMoneda Monede[] = {
 };
 
 const QString TextZero = QStringLiteral("zeroleisizerobani");
+// One leu and one ban take the singular; a sum below one leu still names its lei.
+const QString UnLeu = QStringLiteral("unLeu");
+const QString UnBan = QStringLiteral("unBan");
+const QString ZeroLei = QStringLiteral("zeroLei");
 constexpr qint64 Miliard = 1'000'000'000;
 constexpr qint64 Milion = 1'000'000;
 constexpr double Limita = 1e15; // beyond it a double no longer holds every leu
@@ -178,10 +182,13 @@ QString TCifreToLitere::FinalizeazaText(const QString& W, const QString& C)
 {
     QString T = W;
     if (Zecimale_ == noCuZecimaleLitere) {
-        QString Z = NumarInLitere(C.toInt());
+        const int Bani = C.toInt();
+        QString Z = NumarInLitere(Bani);
         if (TextNumeric == QLatin1String("0.00"))
             Z.clear();
-        if (!Z.isEmpty())
+        if (Bani == 1)
+            T = W + QStringLiteral("si") + UnBan;
+        else if (!Z.isEmpty())
             T = W + QStringLiteral("si") + Z.chopped(3) + QStringLiteral("Bani");
     } else if (Zecimale_ == noCuZecimaleCifre) {
         T = W + QStringLiteral("si, ") + C;
@@ -227,7 +234,13 @@ void TCifreToLitere::Convert(QString& Text, double Suma)
     const QString Intregi = TextNumeric.chopped(3);
     QString W;
     if (Intregi.size() <= 9) {
-        W = NumarInLitere(Intregi.toLongLong());
+        const qint64 Lei = Intregi.toLongLong();
+        if (Lei == 1)
+            W = UnLeu;
+        else if (Lei == 0 && SumaNenula)
+            W = ZeroLei;
+        else
+            W = NumarInLitere(Lei);
     } else {
         // Billions are spelled apart and count feminine: douaMiliarde, douasprezeceMiliarde.
         const qint64 B = Intregi.chopped(9).toLongLong();

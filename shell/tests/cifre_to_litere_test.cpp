@@ -28,10 +28,12 @@ TEST(CifreToLitere, AmountsInWords)
         const char* Text;
     } Cases[] = {
         {0, "zeroleisizerobani"},
-        {0.50, "sicincizecibani"},
-        {0.01, "siunubani"},
-        {0.02, "sidoibani"},
-        {1, "unulei"},
+        {0.50, "zeroleisicincizecibani"},
+        {0.01, "zeroleisiunban"},
+        {0.02, "zeroleisidoibani"},
+        {1, "unleu"},
+        {1.01, "unleusiunban"},
+        {1.02, "unleusidoibani"},
         {2, "doilei"},
         {10, "zecelei"},
         {11, "unsprezecelei"},
@@ -62,7 +64,7 @@ TEST(CifreToLitere, AmountsInWords)
         {12000000, "douasprezecemilioanelei"},
         {32000002, "treizecisidouamilioanedoilei"},
         {2500000.75, "douamilioanecincisutemiileisisaptezecisicincibani"},
-        {1234.01, "unamiedouasutetreizecisipatruleisiunubani"},
+        {1234.01, "unamiedouasutetreizecisipatruleisiunban"},
         {1234.02, "unamiedouasutetreizecisipatruleisidoibani"},
         {1234.12, "unamiedouasutetreizecisipatruleisidoisprezecebani"},
         {999999999.99, "nouasutenouazecisinouamilioanenouasutenouazecisinouamiinouasutenouazecisinoualeisi"
@@ -75,6 +77,7 @@ TEST(CifreToLitere, AmountsInWords)
         {212000000000, "douasutedouasprezecemiliardelei"},
         {1002000000005, "unamiedouamiliardecincilei"},
         {-12.50, "-doisprezeceleisicincizecibani"},
+        {-0.50, "-zeroleisicincizecibani"},
         {-0.001, "zeroleisizerobani"},
         {1.999, "doilei"}, // more than two decimals: rounded to the cent
         {2.999999999999, "treilei"},
@@ -130,6 +133,35 @@ TEST(CifreToLitere, SettingsShapeTheText)
             Component.Convert(Text, -2);
             EXPECT_EQ(Text, QStringLiteral("-doilei (RON)")) << C.Name;
         }
+    }
+}
+
+// One leu and one ban take the currency's singular words, in every case setting.
+TEST(CifreToLitere, SingularUnits)
+{
+    struct Case {
+        TCifreToLitere::Mo Moneda;
+        TCifreToLitere::ch CharCase;
+        double Suma;
+        const char* Text;
+    } Cases[] = {
+        {TCifreToLitere::moRON, TCifreToLitere::ecNormal, 1, "UnLeu"},
+        {TCifreToLitere::moRON, TCifreToLitere::ecNormal, 1.01, "UnLeusiunBan"},
+        {TCifreToLitere::moRON, TCifreToLitere::ecNormal, 0.01, "ZeroLeisiunBan"},
+        {TCifreToLitere::moRON, TCifreToLitere::ecUpperCase, 1.01, "UNLEUSIUNBAN"},
+        {TCifreToLitere::moUSD, TCifreToLitere::ecNormal, 1.01, "UnDolarsiunCent"},
+        {TCifreToLitere::moUSD, TCifreToLitere::ecNormal, 0.02, "ZeroDolarisidoiCenti"},
+        {TCifreToLitere::moEUR, TCifreToLitere::ecLowerCase, 1.01, "uneurosiuneurocent"},
+        {TCifreToLitere::moGBP, TCifreToLitere::ecNormal, 21.01, "DouazecisiunuLiresiunPeny"},
+        {TCifreToLitere::moNone, TCifreToLitere::ecNormal, 1.01, "Unsiun"},
+    };
+    for (const Case& C : Cases) {
+        TCifreToLitere Component;
+        Component.SeteazaMoneda(C.Moneda);
+        Component.SetCharCase(C.CharCase);
+        QString Text;
+        Component.Convert(Text, C.Suma);
+        EXPECT_EQ(Text, QString::fromLatin1(C.Text)) << C.Text;
     }
 }
 
