@@ -19,7 +19,9 @@ bool isDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 bool ValideazaCodFiscal(const QString& cif)
 {
     const QString cod = cif.trimmed();
-    if (cod.isEmpty() || cod.size() > 10)
+    // A code is 2 to 10 digits and never starts with 0: "0" or "00" would
+    // otherwise pass the check digit.
+    if (cod.size() < 2 || cod.size() > 10 || cod.front() == u'0')
         return false;
     for (QChar c : cod)
         if (!isDigit(c))

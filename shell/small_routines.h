@@ -8,7 +8,8 @@
 
 namespace shell {
 
-// Romanian fiscal code (CIF): up to 10 digits, the last one the check digit.
+// Romanian fiscal code (CIF): 2 to 10 digits, no leading zero, the last one the
+// check digit.
 // Never raises: anything that is not such a code answers false.
 bool ValideazaCodFiscal(const QString& cif);
 

@@ -15,7 +15,12 @@ TEST(SmallRoutines, ValideazaCodFiscal)
         {"14399840", true},
         {"1234567897", true},     // ten digits, check digit 7
         {"1234567890", false},
-        {"0018547290", true},     // leading zeros
+        {"19", true},             // the shortest code
+        {"0018547290", false},    // leading zeros
+        {"018547290", false},
+        {"0", false},             // zeros alone match their check digit
+        {"00", false},
+        {"0000000000", false},
         {"00018547290", false},   // eleven digits
         {"185 47290", false},     // blank inside
         {"RO18547290", false},    // prefix left to the caller
