@@ -31,9 +31,9 @@ int HexValue(QChar Ch)
     return -1;
 }
 
-// Romanian comma-below letters are stored as plain letters; the same holds for the
-// escaped s, t and a-breve that some services send.
-QChar FoldRaw(QChar Ch)
+// Romanian comma-below letters are stored as plain letters, written raw or escaped
+// alike, so that a tree written out reads back the same.
+QChar FoldCommaBelow(QChar Ch)
 {
     switch (Ch.unicode()) {
     case 0x0218: return QLatin1Char('S');
@@ -44,14 +44,11 @@ QChar FoldRaw(QChar Ch)
     }
 }
 
+// Some services also send an escaped a-breve, stored as a plain a; the writer
+// never escapes it, so written trees are not affected.
 QChar FoldEscaped(char16_t Code)
 {
-    switch (Code) {
-    case 0x0219: return QLatin1Char('s');
-    case 0x021B: return QLatin1Char('t');
-    case 0x0103: return QLatin1Char('a');
-    default: return QChar(Code);
-    }
+    return Code == 0x0103 ? QLatin1Char('a') : FoldCommaBelow(QChar(Code));
 }
 
 // Decimal exponent of the leading significant digit of a validated JSON number,
@@ -218,7 +215,7 @@ QString TJsonParser::ParseString()
             break;
         }
         if (Ch != QLatin1Char('\\')) {
-            Buffer.Append(FoldRaw(Ch));
+            Buffer.Append(FoldCommaBelow(Ch));
             ++Position;
             continue;
         }

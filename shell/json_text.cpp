@@ -1,5 +1,6 @@
 #include "shell/json_text.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -88,21 +89,6 @@ void JsonQuoteText(TStringBuilder& Builder, const QString& S)
     Builder.Append(QLatin1Char('"'));
 }
 
-namespace {
-
-// Drops trailing zeros of a digit run, then a bare decimal point.
-void TrimFraction(std::string& S)
-{
-    if (S.find('.') == std::string::npos)
-        return;
-    while (!S.empty() && S.back() == '0')
-        S.pop_back();
-    if (!S.empty() && S.back() == '.')
-        S.pop_back();
-}
-
-} // namespace
-
 QString JsonNumberText(double X)
 {
     if (!std::isfinite(X))
@@ -110,24 +96,34 @@ QString JsonNumberText(double X)
     if (X == 0)
         return QStringLiteral("0");
 
-    // Round to 15 significant digits first: the notation depends on the rounded exponent.
+    // The shortest digits that read back as the same double: the 15 significant
+    // digits of the general format whenever they are enough, 16 or 17 otherwise.
     char Sci[64];
-    auto R = std::to_chars(Sci, Sci + sizeof Sci, X, std::chars_format::scientific, 14);
-    std::string Text(Sci, R.ptr);
+    const auto R = std::to_chars(Sci, Sci + sizeof Sci, X, std::chars_format::scientific);
+    const std::string Text(Sci, R.ptr);
     const auto EPos = Text.find('e');
     const int Exponent = std::atoi(Text.c_str() + EPos + 1);
-    std::string Mantissa = Text.substr(0, EPos);
+    const std::string Mantissa = Text.substr(0, EPos);
 
+    std::string Out;
     if (Exponent >= -4 && Exponent < 15) {
-        char Fixed[64];
-        const int Decimals = std::max(0, 14 - Exponent);
-        R = std::to_chars(Fixed, Fixed + sizeof Fixed, X, std::chars_format::fixed, Decimals);
-        std::string Plain(Fixed, R.ptr);
-        TrimFraction(Plain);
-        return QString::fromLatin1(Plain.data(), qsizetype(Plain.size()));
+        const bool Negative = X < 0;
+        std::string Digits = Mantissa.substr(Negative ? 1 : 0);
+        Digits.erase(std::remove(Digits.begin(), Digits.end(), '.'), Digits.end());
+        if (Exponent < 0) {
+            Out = "0." + std::string(size_t(-Exponent - 1), '0') + Digits;
+        } else {
+            if (Digits.size() < size_t(Exponent) + 1)
+                Digits.append(size_t(Exponent) + 1 - Digits.size(), '0');
+            Out = Digits.substr(0, size_t(Exponent) + 1);
+            if (Digits.size() > size_t(Exponent) + 1)
+                Out += "." + Digits.substr(size_t(Exponent) + 1);
+        }
+        if (Negative)
+            Out.insert(Out.begin(), '-');
+    } else {
+        Out = Mantissa + "E" + std::to_string(Exponent);
     }
-    TrimFraction(Mantissa);
-    const std::string Out = Mantissa + "E" + std::to_string(Exponent);
     return QString::fromLatin1(Out.data(), qsizetype(Out.size()));
 }
 

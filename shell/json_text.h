@@ -39,7 +39,8 @@ private:
 
 QString JsonEscapeChar(QChar Ch);
 void JsonQuoteText(TStringBuilder& Builder, const QString& S);
-// 15 significant digits, "." as separator whatever the regional settings.
+// General format with 15 significant digits, more when needed for the text to
+// read back as the same double; "." as separator whatever the regional settings.
 // Infinities and NaN have no JSON form: EJsonError.
 QString JsonNumberText(double X);
 

@@ -182,7 +182,7 @@ TEST(JsonParser, StringEscapesAndRomanianLetters)
 {
     EXPECT_EQ(StringValue(QStringLiteral(R"("\"\\\/\b\f\n\r\t")")), QStringLiteral("\"\\/\b\f\n\r\t"));
     EXPECT_EQ(StringValue(QStringLiteral(R"("\u0219\u021B\u0103")")), QStringLiteral("sta"));
-    EXPECT_EQ(StringValue(QStringLiteral(R"("\u0218\u021a")")), QStringLiteral(u"\u0218\u021A"));
+    EXPECT_EQ(StringValue(QStringLiteral(R"("\u0218\u021a")")), QStringLiteral("ST")); // as the raw letters
     EXPECT_EQ(StringValue(QStringLiteral(u"\"\u0218\u0219\u021A\u021B\"")), QStringLiteral("SsTt"));
     EXPECT_EQ(StringValue(QStringLiteral(R"("\u00e9\u00C9")")), QStringLiteral(u"\u00E9\u00C9"));
     EXPECT_EQ(StringValue(QStringLiteral(u"\"Brașov, ăâîşţ ĂÂÎŞŢ\"")), QStringLiteral(u"Brasov, ăâîşţ ĂÂÎŞŢ"));
@@ -237,9 +237,12 @@ TEST(JsonText, EscapeAndNumberText)
     } Numbers[] = {
         {0, "0"}, {-0.0, "0"}, {3, "3"}, {2.5, "2.5"}, {-0.25, "-0.25"}, {12.5, "12.5"},
         {1e15, "1E15"}, {1.5e-5, "1.5E-5"}, {0.0001, "0.0001"}, {0.00012, "0.00012"},
-        {123456789012345, "123456789012345"}, {999999999999999.9, "1E15"}, {0.1 + 0.2, "0.3"},
-        {1.0 / 3, "0.333333333333333"}, {-2.0 / 3 * 1e20, "-6.66666666666667E19"}, {1e100, "1E100"},
-        {-1.5e-7, "-1.5E-7"}, {1e-300, "1E-300"}, {100, "100"}, {4.9762, "4.9762"},
+        {123456789012345, "123456789012345"}, {999999999999999, "999999999999999"}, {1e100, "1E100"},
+        {-1.5e-7, "-1.5E-7"}, {1e-300, "1E-300"}, {100, "100"}, {4.9762, "4.9762"}, {0.1, "0.1"},
+        // more than 15 digits only where 15 would read back as another double
+        {999999999999999.9, "999999999999999.9"}, {0.1 + 0.2, "0.30000000000000004"},
+        {1.0 / 3, "0.3333333333333333"}, {-2.0 / 3 * 1e20, "-6.666666666666666E19"},
+        {1.7976931348623157e308, "1.7976931348623157E308"}, {5e-324, "5E-324"}, {1e16 + 2, "1.0000000000000002E16"},
     };
     for (const Num& N : Numbers)
         EXPECT_EQ(JsonNumberText(N.X), QString::fromLatin1(N.Text)) << N.Text;
