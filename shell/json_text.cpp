@@ -1,6 +1,5 @@
 #include "shell/json_text.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -105,25 +104,12 @@ QString JsonNumberText(double X)
     const int Exponent = std::atoi(Text.c_str() + EPos + 1);
     const std::string Mantissa = Text.substr(0, EPos);
 
-    std::string Out;
     if (Exponent >= -4 && Exponent < 15) {
-        const bool Negative = X < 0;
-        std::string Digits = Mantissa.substr(Negative ? 1 : 0);
-        Digits.erase(std::remove(Digits.begin(), Digits.end(), '.'), Digits.end());
-        if (Exponent < 0) {
-            Out = "0." + std::string(size_t(-Exponent - 1), '0') + Digits;
-        } else {
-            if (Digits.size() < size_t(Exponent) + 1)
-                Digits.append(size_t(Exponent) + 1 - Digits.size(), '0');
-            Out = Digits.substr(0, size_t(Exponent) + 1);
-            if (Digits.size() > size_t(Exponent) + 1)
-                Out += "." + Digits.substr(size_t(Exponent) + 1);
-        }
-        if (Negative)
-            Out.insert(Out.begin(), '-');
-    } else {
-        Out = Mantissa + "E" + std::to_string(Exponent);
+        char Fixed[64];
+        const auto P = std::to_chars(Fixed, Fixed + sizeof Fixed, X, std::chars_format::fixed);
+        return QString::fromLatin1(Fixed, qsizetype(P.ptr - Fixed));
     }
+    const std::string Out = Mantissa + "E" + std::to_string(Exponent);
     return QString::fromLatin1(Out.data(), qsizetype(Out.size()));
 }
 

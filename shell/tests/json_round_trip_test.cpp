@@ -5,7 +5,8 @@
 #include "shell/json_writer.h"
 
 #include <QTemporaryDir>
-#include <cfloat>
+#include <charconv>
+#include <cmath>
 #include <cstring>
 #include <gtest/gtest.h>
 #include <random>
@@ -66,8 +67,7 @@ const char16_t* const kTrickyValues[] = {
     u"{\"rows\":[{\"v\":1e-7,\"s\":\"\\u021a\"},{}],\"o\":{\"x\":0.30000000000000004}}",
 };
 
-// The members of a flat object through the streaming writer; nested values go
-// the only way the writer allows, as named arrays of objects.
+// An object's members through the streaming writer, whose arrays hold objects only.
 void Stream(TJsonWriter& W, const TJsonObject& Object)
 {
     for (int i = 0; i < Object.Count(); ++i) {
@@ -131,21 +131,55 @@ TEST(JsonRoundTrip, TrickyValuesReadBackUnchanged)
     EXPECT_TRUE(SameTree(*Parser.ParseFile(Path), All));
 }
 
-// Any finite double, written as its number text, parses back to the same double.
+// The general format with 15 significant digits: 1E15, 1.5E-5, 0.0001.
+std::string General15(double X)
+{
+    char G[64];
+    const auto R = std::to_chars(G, G + sizeof G, X, std::chars_format::general, 15);
+    std::string S(G, R.ptr);
+    if (const auto E = S.find('e'); E != std::string::npos) {
+        std::string Exponent = S.substr(E + 1);
+        const bool Negative = Exponent[0] == '-';
+        Exponent.erase(0, Exponent.find_first_not_of("+-0"));
+        S = S.substr(0, E) + (Negative ? "E-" : "E") + Exponent;
+    }
+    return S;
+}
+
+// Any finite double, written as its number text, parses back to the same double;
+// where 15 significant digits are enough the text is the general format's.
 TEST(JsonRoundTrip, EveryDoubleReadsBackExactly)
 {
     std::mt19937_64 Rng(20260113);
+    std::uniform_real_distribution<double> Unit(-1, 1);
+    std::uniform_int_distribution<int> Scale(-6, 17);
     TJsonParser Parser;
-    for (int i = 0; i < 20000; ++i) {
+    int Short15 = 0;
+    for (int i = 0; i < 40000; ++i) {
         double X;
-        const std::uint64_t Bits = Rng();
-        std::memcpy(&X, &Bits, sizeof X);
-        if (!std::isfinite(X))
-            continue;
+        if (i % 3 == 0) {
+            const std::uint64_t Bits = Rng(); // any exponent
+            std::memcpy(&X, &Bits, sizeof X);
+            if (!std::isfinite(X))
+                continue;
+        } else if (i % 3 == 1) {
+            X = Unit(Rng) * std::pow(10.0, Scale(Rng)); // around the plain-notation range
+        } else {
+            X = std::round(Unit(Rng) * 1e10) / 100; // amounts with cents
+        }
         const QString Text = JsonNumberText(X);
         const TJsonPtr Value = Parser.Parse(Text);
         auto* N = dynamic_cast<TJsonNumber*>(Value.get());
         ASSERT_NE(N, nullptr) << Text.toStdString();
         ASSERT_EQ(N->Value, X) << Text.toStdString();
+
+        const std::string Short = General15(X);
+        double Back = 0;
+        std::from_chars(Short.data(), Short.data() + Short.size(), Back);
+        if (Back == X) {
+            ++Short15;
+            ASSERT_EQ(Text.toStdString(), Short);
+        }
     }
+    EXPECT_GT(Short15, 10000); // the amounts did reach the 15-digit comparison
 }
