@@ -11,9 +11,11 @@
 #include "shell/data_module.h"
 #include "shell/main_window_setup.h"
 #include "shell/rights.h"
+#include "shell/session_end.h"
 #include "shell/ui/company_list_window.h"
 #include "shell/ui/confirm_window.h"
 #include "shell/ui/dialog_messages.h"
+#include "shell/ui/guarded_application.h"
 #include "shell/ui/login_window.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/message_window.h"
@@ -52,12 +54,9 @@ void inregistreazaComenzileSpeciale(shell::CommandRegistry& registry, shell::Tg&
     });
 }
 
-} // namespace
-
-int main(int argc, char** argv)
+// Everything before the message loop, then the loop itself.
+int run()
 {
-    QApplication app(argc, argv);
-    QApplication::setApplicationName(QStringLiteral("Korvane"));
     shell::WorkingContext ctx;
 
     {
@@ -80,6 +79,7 @@ int main(int argc, char** argv)
 
     const kdb::Credentials credentiale = shell::CredentialeInstalare(ctx.CaleIni);
     auto tg = std::make_unique<shell::Tg>(credentiale);
+    const shell::SessionEndOnQuit sessionEnd(*tg, ctx);
     auto teroare = std::make_unique<Teroare>();
     auto conf = std::make_unique<Tconf>();
     shell::DialogMesaje mesaje(*teroare, *conf);
@@ -141,5 +141,18 @@ int main(int argc, char** argv)
     form1->ActualizeazaSocietateaSiLuna();
     form1->CompleteazaBaraDeStare();
     form1->showMaximized();
-    return app.exec();
+    return QApplication::exec();
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    shell::GuardedApplication app(argc, argv);
+    QApplication::setApplicationName(QStringLiteral("Korvane"));
+    shell::quitOnSignals();
+    Teroare teroare;
+    Tconf conf;
+    shell::DialogMesaje mesaje(teroare, conf);
+    return app.run(mesaje, run);
 }

@@ -92,19 +92,24 @@ void Database::open()
     ++generation_;
 }
 
-void Database::close()
+void Database::rollbackTransactions()
 {
-    if (!attachment_)
-        return;
     for (Transaction* t : transactions_) {
         if (t->inTransaction()) {
             try {
                 t->rollback();
-            } catch (const DbError&) {
+            } catch (...) {
                 t->detach();
             }
         }
     }
+}
+
+void Database::close()
+{
+    if (!attachment_)
+        return;
+    rollbackTransactions();
     cache_->clear();
     Status st;
     attachment_->detach(st.get());
@@ -123,15 +128,7 @@ void Database::forceClose()
 {
     if (!attachment_)
         return;
-    for (Transaction* t : transactions_) {
-        if (t->inTransaction()) {
-            try {
-                t->rollback();
-            } catch (...) {
-                t->detach();
-            }
-        }
-    }
+    rollbackTransactions();
     cache_->clear();
     Status st;
     attachment_->detach(st.get());

@@ -35,6 +35,9 @@ public:
 
     void open();
     bool isOpen() const { return attachment_ != nullptr; }
+    // Rolls back every open transaction of this connection (a failed rollback
+    // just forgets its handle).
+    void rollbackTransactions();
     // Commits nothing: open transactions are rolled back first.
     void close();
     // Drops the attachment without asking anything of the server; the

@@ -1,4 +1,5 @@
 #include "shell/ui/main_window.h"
+#include "platform/process/quit.h"
 #include "shell/data_module.h"
 #include "shell/login.h"
 #include "shell/rights.h"
@@ -25,7 +26,6 @@
 #include <QToolButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
-#include <cstdlib>
 
 namespace {
 
@@ -486,17 +486,12 @@ void TForm1::aplicaProfilul()
 
 void TForm1::closeEvent(QCloseEvent* e)
 {
-    if (tg_.dgest.isOpen()) {
-        shell::ScrieInBazaTacut(tg_.wtrans, [this] {
-            shell::ScrieJurnalLogin(tg_.dgest, tg_.wtrans, ctx_.NumePrenumeUtilizator, QStringLiteral("Iesire"));
-        });
-    }
+    // the "Iesire" row is written by the quit action (shell/session_end)
     e->accept();
     KillProcessNow();
 }
 
 void TForm1::KillProcessNow()
 {
-    std::fflush(nullptr);
-    std::_Exit(0);
+    platform::quitNow();
 }

@@ -39,7 +39,8 @@ public:
     void ValideazaAlegereaMeniu();
     void cxTextEdit2KeyPress();   // Enter in the quick-code box
 
-    // Ends the process at once, asking nothing of the other windows.
+    // Ends the process at once, asking nothing of the other windows; the quit
+    // action set at start-up rolls back, writes "Iesire" and detaches first.
     [[noreturn]] static void KillProcessNow();
 
     std::function<void()> deschideSocietati;   // ellipsis of "Societatea :"
