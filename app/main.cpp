@@ -10,6 +10,7 @@
 #include "shell/configuration.h"
 #include "shell/data_module.h"
 #include "shell/main_window_setup.h"
+#include "shell/month_dates.h"
 #include "shell/rights.h"
 #include "shell/ui/company_list_window.h"
 #include "shell/ui/confirm_window.h"
@@ -24,6 +25,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QFileDialog>
+#include <QLocale>
 #include <QProcess>
 #include <QProgressBar>
 #include <QStandardPaths>
@@ -58,6 +60,7 @@ int main(int argc, char** argv)
 {
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
+    QLocale::setDefault(shell::LocalaProgramului());
     shell::WorkingContext ctx;
 
     {
@@ -92,9 +95,9 @@ int main(int argc, char** argv)
             deschise << QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
         return deschise;
     };
-    alegere.afiseaza = [&](const shell::TexteLunaDeLucru&) {
+    alegere.afiseaza = [&](const shell::TexteLunaDeLucru& texte) {
         if (form1)
-            form1->ActualizeazaSocietateaSiLuna();
+            form1->ActualizeazaSocietateaSiLuna(texte);
     };
     auto legaturiAdmin = std::make_shared<admin::LegaturiAdmin>(admin::LegaturiAdmin{ctx, *tg, mesaje, {}, {}});
 
@@ -102,7 +105,7 @@ int main(int argc, char** argv)
                                [legaturiAdmin](const shell::DateUtilizator& u) {
                                    return admin::SchimbaParolaLaConectare(*legaturiAdmin, u);
                                },
-                               [&](int idFirma, int idUser) { alegere.AlegeSocietateaSiLuna(idFirma, idUser); }};
+                               [&](int idFirma, int idUser) { alegere.chooseAtLogin(idFirma, idUser); }};
     if (!shell::Autentificare(legaturi))
         return 0;
 
@@ -138,7 +141,9 @@ int main(int argc, char** argv)
     }
 
     form1->ActualizeazaComenzile();
-    form1->ActualizeazaSocietateaSiLuna();
+    // the login chose the company before the main window existed
+    if (tg->dgest.isOpen())
+        alegere.AfiseazaLunaDeLucru();
     form1->CompleteazaBaraDeStare();
     form1->showMaximized();
     return app.exec();
