@@ -10,28 +10,26 @@ namespace kt {
 
 namespace {
 
-void run(kdb::Database& db, const QString& sql)
-{
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
-    q.setSql(sql, true);
-    q.execute();
-    q.close();
-    tr.commit();
-}
-
 // Rows of a new table (random, so not compressed) fill the free pages and
 // then new ones at the end of the file; cutting the file back to its size
 // before them loses rows that attaching never reads.
 void cutNewestPages(const QString& path)
 {
     kdb::Database db(path);
-    db.open();
-    run(db, QStringLiteral("create table KT_UMPLUTURA (S varchar(1000))"));
+    kdb::Transaction tr(db);
+    kdb::Query q(db, tr);
+    q.setSql(QStringLiteral("create table KT_UMPLUTURA (S varchar(1000))"), true);
+    q.execute();
+    tr.commit();
     const qint64 before = QFileInfo(path).size();
-    while (QFileInfo(path).size() <= before)
-        run(db, QStringLiteral("execute block as declare i integer = 0; begin while (i < 2000) do begin insert into "
-                               "KT_UMPLUTURA values (lpad('', 900, uuid_to_char(gen_uuid()))); i = i + 1; end end"));
+    q.setSql(QStringLiteral("execute block as declare i integer = 0; begin while (i < 2000) do begin insert into "
+                            "KT_UMPLUTURA values (lpad('', 900, uuid_to_char(gen_uuid()))); i = i + 1; end end"),
+             true);
+    while (QFileInfo(path).size() <= before) {
+        q.execute();
+        tr.commit();
+    }
+    q.close();
     db.close();
     QFile(path).resize(before);
 }
