@@ -8,6 +8,7 @@
 #include "shell/data_module.h"
 #include "shell/error_texts.h"
 #include "shell/generator_values.h"
+#include "shell/small_routines.h"
 #include "shell/transactions.h"
 #include "shell/write_pattern.h"
 #include "shell/year_calendar.h"
@@ -49,8 +50,10 @@ std::optional<NumePropuse> PropuneNume(const QString& denumire)
 {
     if (denumire.trimmed().isEmpty())
         return std::nullopt;
-    const QString k15 = EliminSpatii(denumire.left(15)).trimmed();
-    const QString k10 = EliminSpatii(denumire.left(10)).trimmed();
+    // file names stay ASCII whatever the company is called
+    const QString ascii = shell::FaraDiacritice(denumire);
+    const QString k15 = EliminSpatii(ascii.left(15)).trimmed();
+    const QString k10 = EliminSpatii(ascii.left(10)).trimmed();
     return NumePropuse{k15 + QStringLiteral(".fdb"), k15, QStringLiteral("DOC_") + k10 + QStringLiteral(".fdb")};
 }
 
@@ -141,6 +144,8 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     shell::Tg& tg = a_.tg();
     if (!m.confirma(kTitlu, QStringLiteral("Sigur salvez serverul pentru societatea nou creata ?"), 3))
         return false;
+    if (confirmat)
+        confirmat();
 
     const QDir folder(d.folder.trimmed());
     const QString fisierServer = d.fisierServer.trimmed(), fisierDocumente = d.fisierDocumente.trimmed();

@@ -60,6 +60,8 @@ public:
 
     std::function<void(const QString&)> jurnal;
     std::function<void()> proceseazaEvenimente;
+    // Runs once the user has confirmed, before anything is written.
+    std::function<void()> confirmat;
 
     // The first failing check: its focus control (may be empty) after its
     // message was shown; nullopt when everything is filled in.

@@ -39,6 +39,9 @@ const QList<CampDateFirma>& CampuriDateFirma();
 // the empty value at its end.
 const QStringList& FormeOrganizare();
 const QStringList& FormeJuridice();
+// What a list shows for a stored form: "Societate cu raspundere limitata (SRL)"
+// for "SocietateCuRaspundereLimitata"; an unknown code shows as it is.
+QString DenumireForma(const QString& cod);
 
 // Values by column: QString for texts and lists, double for Numar, int for
 // Intreg, bool for the two check boxes.

@@ -10,6 +10,7 @@
 #include "shell/configuration.h"
 #include "shell/data_module.h"
 #include "shell/main_window_setup.h"
+#include "shell/month_dates.h"
 #include "shell/rights.h"
 #include "shell/session_end.h"
 #include "shell/ui/company_list_window.h"
@@ -26,6 +27,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QFileDialog>
+#include <QLocale>
 #include <QProcess>
 #include <QProgressBar>
 #include <QStandardPaths>
@@ -92,9 +94,9 @@ int run()
             deschise << QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
         return deschise;
     };
-    alegere.afiseaza = [&](const shell::TexteLunaDeLucru&) {
+    alegere.afiseaza = [&](const shell::TexteLunaDeLucru& texte) {
         if (form1)
-            form1->ActualizeazaSocietateaSiLuna();
+            form1->ActualizeazaSocietateaSiLuna(texte);
     };
     auto legaturiAdmin = std::make_shared<admin::LegaturiAdmin>(admin::LegaturiAdmin{ctx, *tg, mesaje, {}, {}});
 
@@ -102,7 +104,7 @@ int run()
                                [legaturiAdmin](const shell::DateUtilizator& u) {
                                    return admin::SchimbaParolaLaConectare(*legaturiAdmin, u);
                                },
-                               [&](int idFirma, int idUser) { alegere.AlegeSocietateaSiLuna(idFirma, idUser); }};
+                               [&](int idFirma, int idUser) { alegere.chooseAtLogin(idFirma, idUser); }};
     if (!shell::Autentificare(legaturi))
         return 0;
 
@@ -138,7 +140,9 @@ int run()
     }
 
     form1->ActualizeazaComenzile();
-    form1->ActualizeazaSocietateaSiLuna();
+    // the login chose the company before the main window existed
+    if (tg->dgest.isOpen())
+        alegere.AfiseazaLunaDeLucru();
     form1->CompleteazaBaraDeStare();
     form1->showMaximized();
     return QApplication::exec();
@@ -150,6 +154,7 @@ int main(int argc, char** argv)
 {
     shell::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
+    QLocale::setDefault(shell::LocalaProgramului());
     shell::quitOnSignals();
     Teroare teroare;
     Tconf conf;

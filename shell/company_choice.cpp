@@ -1,14 +1,23 @@
 #include "shell/company_choice.h"
+#include "platform/db/file_check.h"
 #include "platform/db/steps.h"
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
 #include "shell/audit.h"
 #include "shell/company_data.h"
 #include "shell/data_module.h"
+#include "shell/error_texts.h"
 #include "shell/transactions.h"
 #include "shell/write_pattern.h"
 
 namespace shell {
+
+const QString kMesajFaraSocietati = QStringLiteral(
+    "Nu aveti drept de acces la nicio societate !!! Cereti administratorului programului sa va dea acces la o "
+    "societate.");
+const QString kMesajNicioSocietateDeblocata = QStringLiteral(
+    "Nu exista nicio societate deblocata !!! Creati una din \"Societate noua\" sau deblocati una din "
+    "\"Administrare firme\".");
 
 const QStringList& FerestreBlocanteSocietate()
 {
@@ -48,6 +57,7 @@ bool AlegereSocietate::SchimbareBlocata(bool schimbaLuna) const
 
 bool AlegereSocietate::AlegeSocietateaSiLuna(int idFirma, int idUser)
 {
+    lastFailure_.clear();
     struct {
         QString luna, an, lunaStr, folder, denumire, caleFirma, caleDocumente;
     } nou;
@@ -96,15 +106,23 @@ bool AlegereSocietate::AlegeSocietateaSiLuna(int idFirma, int idUser)
 
     // try the new business database on a connection of its own first, so that
     // an unreachable company leaves the open one untouched
+    kdb::Database proba(nou.caleFirma, tg_.dgest.credentials());
     try {
-        kdb::Database proba(nou.caleFirma, tg_.dgest.credentials());
         proba.open();
+        kdb::checkNotTruncated(proba);
+    } catch (const std::exception& e) {
+        qWarning("Baza de date a societatii %d: %s", idFirma, e.what());
+        lastFailure_ = MesajProblemaBD(e, nou.caleFirma);
+        return false;
+    }
+    try {
         // the program brings every database it opens up to date
         kdb::applySteps(proba, QStringLiteral("company"));
         proba.close();
         tg_.dgest.reopen(nou.caleFirma);
     } catch (const std::exception& e) {
         qWarning("Baza de date a societatii %d: %s", idFirma, e.what());
+        lastFailure_ = MesajStructuraNeactualizata(nou.caleFirma, e);
         return false;
     }
 
@@ -144,6 +162,25 @@ bool AlegereSocietate::AlegeSocietateaSiLuna(int idFirma, int idUser)
         // stays disconnected
     }
     return true;
+}
+
+void AlegereSocietate::chooseAtLogin(int idFirma, int idUser)
+{
+    if (AlegeSocietateaSiLuna(idFirma, idUser))
+        return;
+    const QString titlu = QStringLiteral("Korvane");
+    if (!lastFailure_.isEmpty()) {
+        mesaje_.eroare(titlu, lastFailure_);
+        return;
+    }
+    if (!tg_.useri.isOpen())
+        return;
+    try {
+        if (SocietatiPermise(tg_.useri, tg_.tranzuseri, idUser).empty())
+            mesaje_.eroare(titlu, idUser == 0 ? kMesajNicioSocietateDeblocata : kMesajFaraSocietati);
+    } catch (const std::exception& e) {
+        mesaje_.eroare(titlu, MesajEroareBD(e));
+    }
 }
 
 void AlegereSocietate::AfiseazaLunaDeLucru()

@@ -59,6 +59,15 @@ public:
     // database path or whose database cannot be opened changes nothing: the
     // previous company stays open.
     bool AlegeSocietateaSiLuna(int idFirma, int idUser);
+    // Why the last choice left the company closed when its database could not
+    // be used (damaged, missing, no access, structure not brought up to
+    // date); empty when it opened or was refused for want of a row or a path.
+    const QString& lastFailure() const { return lastFailure_; }
+
+    // The choice that follows a login. A company database that cannot be used
+    // is reported, and so is a user left without any company to open; a
+    // remembered company the user may no longer open stays silent.
+    void chooseAtLogin(int idFirma, int idUser);
 
     // True while a window of the guard is open (month: the trial balance too).
     bool SchimbareBlocata(bool schimbaLuna) const;
@@ -83,7 +92,12 @@ private:
     WorkingContext& ctx_;
     Tg& tg_;
     Mesaje& mesaje_;
+    QString lastFailure_;
 };
+
+// The login opened no company because the user has none to open.
+extern const QString kMesajFaraSocietati;          // a user other than 0
+extern const QString kMesajNicioSocietateDeblocata;   // user 0
 
 // Companies offered to the user (user 0: every unblocked company), by id.
 std::vector<RandSocietate> SocietatiPermise(kdb::Database& useri, kdb::Transaction& tr, int idUser);

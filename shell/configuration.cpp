@@ -1,6 +1,8 @@
 #include "shell/configuration.h"
+#include "platform/db/file_check.h"
 #include "platform/db/steps.h"
 #include "platform/ini/ini_file.h"
+#include "shell/error_texts.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -18,6 +20,24 @@ const QString kTitlu = QStringLiteral("Korvane");
 QString readUseri(const QString& ini)
 {
     return platform::IniFile(ini).readString(kSectiune, QStringLiteral("useri"));
+}
+
+const QString kMesajLipsaIni = QStringLiteral("Lipseste fisierul  \"korvane.ini\" . ");
+const QString kMesajSelectati = QStringLiteral("Selectati fisierul de configurare a aplicatiei Korvane !!! ");
+
+// What is wrong with a configuration file that gave no users database: a
+// file that exists is not called missing.
+QString problemaIni(const QString& ini)
+{
+    const QFileInfo fi(ini);
+    if (ini.isEmpty() || !fi.exists())
+        return kMesajLipsaIni;
+    QFile f(ini);
+    if (fi.isDir() || !f.open(QIODevice::ReadOnly))
+        return QStringLiteral("Nu pot citi fisierul de configurare \"%1\" !!! ").arg(QDir::toNativeSeparators(ini));
+    return QStringLiteral("Fisierul de configurare \"%1\" nu contine calea bazei de date a utilizatorilor (cheia "
+                          "\"useri\" din sectiunea [CALE]) !!! ")
+        .arg(QDir::toNativeSeparators(ini));
 }
 
 // An existing folder is used; a missing one is created beside the ini file,
@@ -71,23 +91,28 @@ bool PregatesteConfigurarea(WorkingContext& ctx, const OptiuniConfigurare& opt, 
     const QString iniDocumente = QDir(opt.folderDocumente).filePath(QStringLiteral("korvane.ini"));
     if (!QFile::exists(iniProgram) && !opt.folderDocumente.isEmpty() && QFile::exists(iniDocumente))
         QFile::copy(iniDocumente, iniProgram);
+    QString incercat;   // the last file that was read
     if (QFile::exists(iniProgram)) {
+        incercat = iniProgram;
         ctx.CaleBazaUseri = readUseri(iniProgram);
         ctx.CaleIni = iniProgram;
         ctx.FolderIni = QDir(opt.folderProgram).absolutePath();
     }
     if (ctx.CaleBazaUseri.isEmpty()) {
-        mesaje.eroare(kTitlu, QStringLiteral("Lipseste fisierul  \"korvane.ini\" . Selectati fisierul de configurare "
-                                             "a aplicatiei Korvane !!! "));
+        mesaje.eroare(kTitlu, problemaIni(incercat) + kMesajSelectati);
         const QString ales = opt.alegeFisierIni ? opt.alegeFisierIni() : QString();
         if (!ales.isEmpty()) {
+            incercat = ales;
             ctx.CaleBazaUseri = readUseri(ales);
             ctx.CaleIni = QFileInfo(ales).absoluteFilePath();
             ctx.FolderIni = QFileInfo(ales).absolutePath();
         }
         if (ctx.CaleBazaUseri.isEmpty()) {
-            mesaje.eroare(kTitlu, QStringLiteral("Lipseste fisierul  \"korvane.ini\" . Fisierul trebuie sa existe in "
-                                                 "folderul aplicatiei sau in folderul \"My Documents\" !!! "));
+            const QString problema = problemaIni(incercat);
+            mesaje.eroare(kTitlu, problema == kMesajLipsaIni
+                                      ? problema + QStringLiteral("Fisierul trebuie sa existe in folderul aplicatiei "
+                                                                  "sau in folderul \"My Documents\" !!! ")
+                                      : problema);
             return false;
         }
     }
@@ -101,17 +126,29 @@ bool PregatesteConfigurarea(WorkingContext& ctx, const OptiuniConfigurare& opt, 
     for (const auto& [nume, camp] : foldere)
         ctx.*camp = folderDeLucru(ctx.FolderIni, opt.folderDocumente, QString::fromLatin1(nume));
 
+    kdb::Database proba(ctx.CaleBazaUseri, CredentialeInstalare(ctx.CaleIni));
     try {
-        kdb::Database proba(ctx.CaleBazaUseri, CredentialeInstalare(ctx.CaleIni));
         proba.open();
+        kdb::checkNotTruncated(proba);
+    } catch (const kdb::DbError& e) {
+        qWarning("Baza de date a utilizatorilor: %s", qPrintable(e.serverText()));
+        const ProblemaBD p = ProblemaBazeiDeDate(e, ctx.CaleBazaUseri);
+        // a missing file and an unreachable server keep the installation's own text
+        const bool negasita = p == ProblemaBD::Lipsa || (p == ProblemaBD::Alta && !kdb::isLocalPath(ctx.CaleBazaUseri));
+        mesaje.eroare(kTitlu, negasita
+                                  ? QStringLiteral(" Nu gasesc baza de date !!! Este posibil ca, calea catre baza de "
+                                                   "date sa fie necorespunzatoare sau firewall-ul sistemului de "
+                                                   "operare sa blocheze accesarea bazei de date !!!  ")
+                                  : MesajProblemaBD(e, ctx.CaleBazaUseri));
+        return false;
+    }
+    try {
         // the program brings every database it opens up to date
         kdb::applySteps(proba, QStringLiteral("users"));
         proba.close();
     } catch (const kdb::DbError& e) {
-        qWarning("Baza de date a utilizatorilor: %s", qPrintable(e.serverText()));
-        mesaje.eroare(kTitlu, QStringLiteral(" Nu gasesc baza de date !!! Este posibil ca, calea catre baza de date sa "
-                                             "fie necorespunzatoare sau firewall-ul sistemului de operare sa blocheze "
-                                             "accesarea bazei de date !!!  "));
+        qWarning("Structura bazei de date a utilizatorilor: %s", qPrintable(e.serverText()));
+        mesaje.eroare(kTitlu, MesajStructuraNeactualizata(ctx.CaleBazaUseri, e));
         return false;
     }
     return true;

@@ -1,6 +1,10 @@
 #include "shell/error_texts.h"
 #include "platform/db/db_error.h"
+#include "platform/db/file_check.h"
 
+#include <QDir>
+#include <QFileInfo>
+#include <QRegularExpression>
 #include <map>
 
 namespace shell {
@@ -64,6 +68,24 @@ QString messageOf(const std::exception& e)
     return QString::fromUtf8(e.what());
 }
 
+// The file named by the server's message, empty when it names none.
+QString fisierDinMesaj(const QString& text)
+{
+    static const QRegularExpression forFile(QStringLiteral("for file \"([^\"]+)\""));
+    static const QRegularExpression notValid(QStringLiteral("file (.+) is not a valid database"));
+    for (const QRegularExpression* re : {&forFile, &notValid}) {
+        const auto m = re->match(text);
+        if (m.hasMatch())
+            return m.captured(1);
+    }
+    return {};
+}
+
+QString caleBD(const std::exception& e, const QString& cale)
+{
+    return cale.isEmpty() ? fisierDinMesaj(messageOf(e)) : cale;
+}
+
 } // namespace
 
 QString MesajEroareBD(const std::exception& e)
@@ -86,6 +108,71 @@ QString MesajEroareServer(const std::exception& e)
     if (it == texteServer().end())
         return QStringLiteral("Eroare Server cod - %1").arg(db->code());
     return it->second + QStringLiteral("\rMesaj original returnat de server:\r") + db->serverText();
+}
+
+ProblemaBD ProblemaBazeiDeDate(const std::exception& e, const QString& cale)
+{
+    const auto* db = asDbError(e);
+    if (!db)
+        return ProblemaBD::Alta;
+    if (db->hasCode(kdb::codes::createFailed))
+        return ProblemaBD::NuPotCrea;
+    const QString p = caleBD(e, cale);
+    if (!p.isEmpty() && kdb::isLocalPath(p)) {
+        const QFileInfo fi(p);
+        if (!fi.exists())
+            return ProblemaBD::Lipsa;
+        if (fi.isDir())
+            return ProblemaBD::Folder;
+        if (!fi.isReadable())
+            return ProblemaBD::FaraAcces;
+        if (!kdb::looksLikeDatabase(p) || db->hasCode(kdb::codes::badDatabaseFormat))
+            return ProblemaBD::NuEsteBazaDeDate;
+        if (db->hasCode(kdb::codes::fileTooShort))
+            return ProblemaBD::Deteriorata;
+        if (db->hasCode(kdb::codes::openFailed))
+            return ProblemaBD::FaraAcces;
+        return ProblemaBD::Alta;
+    }
+    // a server's file: only the codes tell
+    if (db->hasCode(kdb::codes::openFailed))
+        return ProblemaBD::Lipsa;
+    if (db->hasCode(kdb::codes::badDatabaseFormat))
+        return ProblemaBD::NuEsteBazaDeDate;
+    if (db->hasCode(kdb::codes::fileTooShort))
+        return ProblemaBD::Deteriorata;
+    return ProblemaBD::Alta;
+}
+
+QString MesajProblemaBD(const std::exception& e, const QString& cale)
+{
+    const QString f = QDir::toNativeSeparators(caleBD(e, cale));
+    switch (ProblemaBazeiDeDate(e, cale)) {
+    case ProblemaBD::Lipsa: return QStringLiteral("Baza de date \"%1\" nu exista !!! ").arg(f);
+    case ProblemaBD::Folder: return QStringLiteral("Calea \"%1\" este un folder, nu o baza de date !!! ").arg(f);
+    case ProblemaBD::NuEsteBazaDeDate: return QStringLiteral("Fisierul \"%1\" nu este o baza de date !!! ").arg(f);
+    case ProblemaBD::Deteriorata:
+        return QStringLiteral("Baza de date \"%1\" este deteriorata: fisierul este incomplet !!! Restaurati baza de "
+                              "date dintr-o copie de siguranta. ")
+            .arg(f);
+    case ProblemaBD::FaraAcces: return QStringLiteral("Nu am drept de acces la baza de date \"%1\" !!! ").arg(f);
+    case ProblemaBD::NuPotCrea:
+        return QStringLiteral("Nu pot crea baza de date \"%1\" !!! Verificati ca folderul exista si ca programul "
+                              "poate scrie in el. ")
+            .arg(f);
+    case ProblemaBD::Alta: break;
+    }
+    return MesajEroareBD(e);
+}
+
+QString MesajStructuraNeactualizata(const QString& cale, const std::exception& e)
+{
+    // a step may be the first to read a damaged part of the file
+    if (ProblemaBazeiDeDate(e, cale) != ProblemaBD::Alta)
+        return MesajProblemaBD(e, cale);
+    return QStringLiteral("Nu pot aduce baza de date \"%1\" la structura acestei versiuni a programului !!! \r")
+               .arg(QDir::toNativeSeparators(cale)) +
+           MesajEroareBD(e);
 }
 
 } // namespace shell

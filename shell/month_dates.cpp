@@ -1,8 +1,6 @@
 #include "shell/month_dates.h"
 #include "shell/conversion.h"
 
-#include <QLocale>
-#include <QRegularExpression>
 
 namespace shell {
 
@@ -18,23 +16,24 @@ QDate firstOfMonth(const QString& luna, const QString& an)
 
 } // namespace
 
+QLocale LocalaProgramului()
+{
+    return QLocale(QLocale::Romanian, QLocale::Romania);
+}
+
 QString FormatDataScurta()
 {
-    QString f = QLocale::system().dateFormat(QLocale::ShortFormat);
-    // "yy" alone would read back as a year of the 1900s
-    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
-    f.replace(shortYear, QStringLiteral("yyyy"));
-    return f;
+    return LocalaProgramului().dateFormat(QLocale::ShortFormat);
 }
 
 QString TextDinData(const QDate& data)
 {
-    return QLocale::system().toString(data, FormatDataScurta());
+    return LocalaProgramului().toString(data, FormatDataScurta());
 }
 
 QDate DataDinText(const QString& text)
 {
-    const QDate d = QLocale::system().toDate(text.trimmed(), FormatDataScurta());
+    const QDate d = LocalaProgramului().toDate(text.trimmed(), FormatDataScurta());
     if (!d.isValid())
         throw ConversionError(QStringLiteral("'%1' nu este o data valida").arg(text));
     return d;

@@ -1,13 +1,18 @@
 #pragma once
-// Month boundaries and dates as text in the workstation's short date format.
+// Month boundaries and dates as text in the program's short date format.
 
 #include <QDate>
+#include <QLocale>
 #include <QString>
 
 namespace shell {
 
-// The workstation's short date format, always with a four-digit year so that
-// a date written as text reads back as the same date.
+// The program's locale, Romanian whatever the workstation is set to: a date
+// written as text on one workstation reads back on every other, and none
+// shows English month names. Made the default locale at start-up.
+QLocale LocalaProgramului();
+
+// The short date format of that locale ("dd.MM.yyyy").
 QString FormatDataScurta();
 QString TextDinData(const QDate& data);
 // The reverse of TextDinData; ConversionError when the text is not a date.

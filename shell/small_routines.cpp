@@ -55,6 +55,18 @@ QString RanduriNoi(const QString& text)
     return t;
 }
 
+QString FaraDiacritice(const QString& text)
+{
+    // decomposed, a letter with a diacritic is its base letter and a mark
+    const QString d = text.normalized(QString::NormalizationForm_D);
+    QString out;
+    out.reserve(d.size());
+    for (const QChar c : d)
+        if (c.category() != QChar::Mark_NonSpacing)
+            out += c;
+    return out;
+}
+
 QString ListaNumereInText(const ListaNumere& numere, int numar)
 {
     QStringList parti;

@@ -20,6 +20,10 @@ QString EliminaSpatii(const QString& text);
 // become "\n".
 QString RanduriNoi(const QString& text);
 
+// Letters with diacritics as their plain letters ("Ș" -> "S", "ă" -> "a"),
+// for names that must stay ASCII such as file names.
+QString FaraDiacritice(const QString& text);
+
 // Up to 50 small numbers (0 to 255); position 1 is valori[0].
 struct ListaNumere {
     static constexpr int Capacitate = 50;

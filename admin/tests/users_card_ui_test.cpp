@@ -56,6 +56,26 @@ TEST(UsersCardUi, NewUserIsValidatedThenSavedWithHashedPasswordAndRole)
               QStringLiteral("1"));
 }
 
+TEST(UsersCardUi, DatabaseErrorDuringTheCheckIsReportedNotSwallowed)
+{
+    UiFixture u;
+    TfUtilizatori card(*u.l);
+    card.SeteazaModificare(1);
+    card.show();
+    card.eNume->setText(QStringLiteral("Ion Pop"));
+    card.eLogin->setText(QStringLiteral("ion"));
+    card.eParola->setText(QStringLiteral("p1"));
+    card.SeteazaIdRol(1, QStringLiteral("Administratori"));
+    // the users database goes away between opening the card and saving
+    u.tg.useri.forceClose();
+    u.tg.useri.setPath(u.f.t.dir.filePath(QStringLiteral("mutata.fdb")));
+    card.bSalveaza->click();
+    EXPECT_NE(card.result(), QDialog::Accepted);
+    ASSERT_EQ(u.mesaje.log.size(), 1u);
+    EXPECT_EQ(u.mesaje.last().titlu, QStringLiteral("Korvane"));
+    EXPECT_TRUE(u.mesaje.lastText().startsWith(QStringLiteral("Baza de date inexistenta! "))) << u.mesaje.lastText().toStdString();
+}
+
 TEST(UsersCardUi, RegisterModifyShowsNoPasswordAndKeepsIt)
 {
     UiFixture u;

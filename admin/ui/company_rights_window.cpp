@@ -5,6 +5,7 @@
 #include "admin/ui/companies_window.h"
 #include "admin/ui/users_window.h"
 #include "shell/error_texts.h"
+#include "shell/month_dates.h"
 #include "shell/write_pattern.h"
 
 #include <QAction>
@@ -225,7 +226,7 @@ void TForm444::InterogareUtilizatori()
     QList<QStringList> randuri;
     QList<int> ids;
     for (const admin::RandUtilizator& u : admin::CitesteUtilizatori(l_.tg.useri, rTr_)) {
-        randuri << QStringList{u.username, bifa(u.logat), u.dataLogare.toString(QStringLiteral("dd.MM.yyyy")), u.salariat};
+        randuri << QStringList{u.username, bifa(u.logat), shell::TextDinData(u.dataLogare), u.salariat};
         ids << u.id;
     }
     const QSignalBlocker b(grilaUtilizatori->selectionModel());

@@ -1,6 +1,7 @@
 #include "admin/ui/user_card_window.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/role_picker_window.h"
+#include "shell/error_texts.h"
 #include "shell/write_pattern.h"
 
 #include <QCheckBox>
@@ -219,7 +220,9 @@ bool TfUtilizatori::Validare()
         err = admin::ValidareUtilizator(l_.tg.useri, rTr_, mod_, date());
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const kdb::DbError& e) {
+        // the check could not run: nothing is saved, and the user learns why
+        l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
         return false;
     }
     if (!err)

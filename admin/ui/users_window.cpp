@@ -4,6 +4,7 @@
 #include "admin/ui/role_picker_window.h"
 #include "admin/ui/user_card_window.h"
 #include "shell/error_texts.h"
+#include "shell/month_dates.h"
 #include "shell/write_pattern.h"
 
 #include <QAction>
@@ -149,7 +150,7 @@ void TfUtilizatoriD::RefreshUtilizatori(int pozitionareId)
     QList<QStringList> randuri;
     QList<int> ids;
     for (const auto& u : utilizatori) {
-        randuri << QStringList{u.numePren, u.username, u.rol, u.dataLogare.toString(QStringLiteral("dd.MM.yyyy")),
+        randuri << QStringList{u.numePren, u.username, u.rol, shell::TextDinData(u.dataLogare),
                                u.salariat, u.email, bifa(u.activ), bifa(u.logat),
                                u.foto.isEmpty() ? QString() : QStringLiteral("(foto)"), u.codAcces};
         ids << u.id;

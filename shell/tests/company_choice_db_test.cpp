@@ -3,6 +3,10 @@
 #include "company_fixture.h"
 
 #include "platform/ini/ini_file.h"
+#include "platform/testing/damaged_databases.h"
+
+#include <QDir>
+#include <QFile>
 
 using namespace company_test;
 
@@ -72,6 +76,83 @@ TEST_F(CompanyChoiceDb, RefusedChoicesLeaveThePreviousCompanyOpen)
         EXPECT_EQ(ctx.DenumireFirma, u"Alfa SRL") << id;
     }
     EXPECT_EQ(scalar(tg->dgest, QStringLiteral("select DENUMIRE from DATEFIRMA")), u"Alfa SRL");
+}
+
+TEST_F(CompanyChoiceDb, UnusableCompanyDatabaseIsReportedAtLoginWithItsCause)
+{
+    ASSERT_TRUE(alegere->AlegeSocietateaSiLuna(1, 5));
+    const struct {
+        kt::Damage stricare;
+        QString mesaj;
+    } cases[] = {
+        {kt::Damage::Missing, QStringLiteral("Baza de date \"%1\" nu exista !!! ")},
+        {kt::Damage::Directory, QStringLiteral("Calea \"%1\" este un folder, nu o baza de date !!! ")},
+        {kt::Damage::NotADatabase, QStringLiteral("Fisierul \"%1\" nu este o baza de date !!! ")},
+        {kt::Damage::Empty, QStringLiteral("Fisierul \"%1\" nu este o baza de date !!! ")},
+        // attaches, but would fail at the first read of its lost pages
+        {kt::Damage::Truncated, QStringLiteral("Baza de date \"%1\" este deteriorata: fisierul este incomplet !!! "
+                                               "Restaurati baza de date dintr-o copie de siguranta. ")},
+    };
+    for (const auto& c : cases) {
+        const QString cale = firma(3, QStringLiteral("Gama"));
+        drept(3, 5);
+        kt::damageDatabase(cale, c.stricare);
+        mesaje.log.clear();
+        alegere->chooseAtLogin(3, 5);
+        ASSERT_EQ(mesaje.log.size(), 1u) << c.mesaj.toStdString();
+        EXPECT_EQ(mesaje.last().titlu, u"Korvane");
+        EXPECT_EQ(mesaje.lastText(), c.mesaj.arg(cale));
+        EXPECT_EQ(alegere->lastFailure(), c.mesaj.arg(cale));
+        EXPECT_EQ(tg->dgest.path(), caleA);   // the open company stays
+        EXPECT_EQ(ctx.IdFirma, 1);
+        QFile::remove(cale);
+        QDir(cale).removeRecursively();
+        QFile::remove(dir.filePath(QStringLiteral("doc3.fdb")));
+        run(tg->useri, QStringLiteral("delete from DREPTURIFIRME where IDFIRMA = 3"));
+        run(tg->useri, QStringLiteral("delete from FIRMENEW where ID = 3"));
+    }
+
+    // a structure step that cannot run is not a missing database
+    kdb::Database b(caleB);
+    b.open();
+    run(b, QStringLiteral("update KORVANE_STRUCTURA set SUMA_CONTROL = 'alta' where PASUL starting with '0010'"));
+    b.close();
+    EXPECT_FALSE(alegere->AlegeSocietateaSiLuna(2, 5));
+    EXPECT_TRUE(alegere->lastFailure().startsWith(
+        QStringLiteral("Nu pot aduce baza de date \"%1\" la structura acestei versiuni a programului !!! \rPasul de "
+                       "structura 0010")
+            .arg(caleB)))
+        << alegere->lastFailure().toStdString();
+
+    // refusals for want of a right say nothing here
+    EXPECT_FALSE(alegere->AlegeSocietateaSiLuna(99, 5));
+    EXPECT_TRUE(alegere->lastFailure().isEmpty());
+}
+
+TEST_F(CompanyChoiceDb, LoginWithoutAnyCompanyToOpenSaysSo)
+{
+    // a remembered company the user may no longer open: silent, he has others
+    mesaje.log.clear();
+    alegere->chooseAtLogin(-1, 5);
+    EXPECT_TRUE(mesaje.empty());
+
+    utilizator(8, QStringLiteral("nou"));
+    alegere->chooseAtLogin(-1, 8);
+    ASSERT_EQ(mesaje.log.size(), 1u);
+    EXPECT_EQ(mesaje.lastText(), shell::kMesajFaraSocietati);
+    EXPECT_FALSE(tg->dgest.isOpen());
+
+    mesaje.log.clear();
+    run(tg->useri, QStringLiteral("update FIRMENEW set BLOCAT = 'T'"));
+    alegere->chooseAtLogin(-1, 0);
+    EXPECT_EQ(mesaje.lastText(), shell::kMesajNicioSocietateDeblocata);
+
+    // with a company the login opens it and says nothing
+    run(tg->useri, QStringLiteral("update FIRMENEW set BLOCAT = null"));
+    mesaje.log.clear();
+    alegere->chooseAtLogin(1, 5);
+    EXPECT_TRUE(mesaje.empty());
+    EXPECT_TRUE(tg->dgest.isOpen());
 }
 
 TEST_F(CompanyChoiceDb, SwitchKeepsTheTransactionObjects)

@@ -39,7 +39,9 @@ TEST_F(CompanyWindowsUi, CompanyWindowChoosesOrReportsUnavailable)
     ASSERT_EQ(f->cxGrid1->rowCount(), 2);
     EXPECT_EQ(f->cxGrid1->currentRow(), 1);   // positioned on the last company
     f->BitBtn1->click();
-    EXPECT_EQ(mesaje.lastText(), u"Societatea aleasa nu este disponibila ");
+    // the Part's text, then why: the company's file is missing
+    EXPECT_EQ(mesaje.lastText(), QStringLiteral("Societatea aleasa nu este disponibila \rBaza de date \"%1\" nu exista !!! ")
+                                     .arg(dir.filePath(QStringLiteral("lipsa.fdb"))));
     EXPECT_EQ(ctx.IdFirma, 1);
     EXPECT_TRUE(tg->dgest.isOpen());
     ASSERT_TRUE(f);

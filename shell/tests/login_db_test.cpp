@@ -1,8 +1,10 @@
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
+#include "platform/testing/damaged_databases.h"
 #include "platform/testing/test_databases.h"
 #include "shell/configuration.h"
 #include "shell/data_module.h"
+#include "shell/error_texts.h"
 #include "shell/installation.h"
 #include "shell/login.h"
 #include "shell/passwords.h"
@@ -15,6 +17,7 @@
 #include <QPushButton>
 #include <QTimer>
 #include <gtest/gtest.h>
+#include <optional>
 
 using namespace shell;
 
@@ -196,32 +199,120 @@ TEST(ConfigurationDb, FindsTheIniAndPreparesTheFolders)
     EXPECT_FALSE(ctx.VerificaUpdateActiv);
 }
 
-TEST(ConfigurationDb, MissingFileOrDatabaseEndsWithTheMessages)
+TEST(ConfigurationDb, AnIniThatGivesNoDatabaseIsCalledMissingOnlyWhenItIs)
 {
-    QTemporaryDir prog, docs;
-    ScriptedMessages m;
-    int intrebari = 0;
-    OptiuniConfigurare opt{prog.path(), docs.path(), [&] {
-                               ++intrebari;
-                               return QString();
-                           }};
-    // an ini with an empty "useri" counts as missing
-    platform::IniFile(QDir(prog.path()).filePath(QStringLiteral("korvane.ini")))
-        .writeString("CALE", "useri", QString());
-    WorkingContext ctx;
-    EXPECT_FALSE(PregatesteConfigurarea(ctx, opt, m));
-    EXPECT_EQ(intrebari, 1);
-    ASSERT_EQ(m.log.size(), 2u);
-    EXPECT_TRUE(m.log[0].text.startsWith(QStringLiteral("Lipseste fisierul  \"korvane.ini\" . Selectati")));
-    EXPECT_TRUE(m.log[1].text.contains(QStringLiteral("\"My Documents\"")));
+    enum class Ini { Lipsa, Goala, FaraCheie, Folder };
+    const QString selectati = QStringLiteral("Selectati fisierul de configurare a aplicatiei Korvane !!! ");
+    const struct {
+        Ini ini;
+        QString primul, alDoilea;   // %1: the ini's path
+    } cases[] = {
+        {Ini::Lipsa, QStringLiteral("Lipseste fisierul  \"korvane.ini\" . ") + selectati,
+         QStringLiteral("Lipseste fisierul  \"korvane.ini\" . Fisierul trebuie sa existe in folderul aplicatiei sau in "
+                        "folderul \"My Documents\" !!! ")},
+        {Ini::Goala,
+         QStringLiteral("Fisierul de configurare \"%1\" nu contine calea bazei de date a utilizatorilor (cheia "
+                        "\"useri\" din sectiunea [CALE]) !!! ") + selectati,
+         QStringLiteral("Fisierul de configurare \"%1\" nu contine calea bazei de date a utilizatorilor (cheia "
+                        "\"useri\" din sectiunea [CALE]) !!! ")},
+        {Ini::FaraCheie,
+         QStringLiteral("Fisierul de configurare \"%1\" nu contine calea bazei de date a utilizatorilor (cheia "
+                        "\"useri\" din sectiunea [CALE]) !!! ") + selectati,
+         QStringLiteral("Fisierul de configurare \"%1\" nu contine calea bazei de date a utilizatorilor (cheia "
+                        "\"useri\" din sectiunea [CALE]) !!! ")},
+        {Ini::Folder, QStringLiteral("Nu pot citi fisierul de configurare \"%1\" !!! ") + selectati,
+         QStringLiteral("Nu pot citi fisierul de configurare \"%1\" !!! ")},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir prog, docs;
+        const QString ini = QDir(prog.path()).filePath(QStringLiteral("korvane.ini"));
+        if (c.ini == Ini::Goala)
+            QFile(ini).open(QIODevice::WriteOnly);
+        else if (c.ini == Ini::FaraCheie)
+            platform::IniFile(ini).writeString("CALE", "useri", QString());
+        else if (c.ini == Ini::Folder)
+            QDir().mkpath(ini);
+        ScriptedMessages m;
+        int intrebari = 0;
+        OptiuniConfigurare opt{prog.path(), docs.path(), [&] {
+                                   ++intrebari;
+                                   return QString();
+                               }};
+        WorkingContext ctx;
+        EXPECT_FALSE(PregatesteConfigurarea(ctx, opt, m));
+        EXPECT_EQ(intrebari, 1);   // the file dialog is offered in every case
+        ASSERT_EQ(m.log.size(), 2u);
+        EXPECT_EQ(m.log[0].text, c.primul.arg(ini));
+        EXPECT_EQ(m.log[1].text, c.alDoilea.arg(ini));
+    }
+}
 
-    // a path that leads nowhere
-    platform::IniFile(QDir(prog.path()).filePath(QStringLiteral("korvane.ini")))
-        .writeString("CALE", "useri", QDir(prog.path()).filePath(QStringLiteral("nu-exista.fdb")));
-    ScriptedMessages m2;
-    EXPECT_FALSE(PregatesteConfigurarea(ctx, opt, m2));
-    ASSERT_EQ(m2.log.size(), 1u);
-    EXPECT_TRUE(m2.lastText().startsWith(QStringLiteral(" Nu gasesc baza de date !!!")));
+TEST(ConfigurationDb, AnUnusableUsersDatabaseSaysWhatIsWrong)
+{
+    const QString negasita = QStringLiteral(
+        " Nu gasesc baza de date !!! Este posibil ca, calea catre baza de date sa fie necorespunzatoare sau firewall-ul "
+        "sistemului de operare sa blocheze accesarea bazei de date !!!  ");
+    const struct {
+        std::optional<kt::Damage> stricare;   // none: a landed structure step that no longer matches
+        QString mesaj;                        // %1: the database's path
+    } cases[] = {
+        {kt::Damage::Missing, negasita},
+        {kt::Damage::Directory, QStringLiteral("Calea \"%1\" este un folder, nu o baza de date !!! ")},
+        {kt::Damage::NotADatabase, QStringLiteral("Fisierul \"%1\" nu este o baza de date !!! ")},
+        {kt::Damage::Empty, QStringLiteral("Fisierul \"%1\" nu este o baza de date !!! ")},
+        {kt::Damage::Truncated, QStringLiteral("Baza de date \"%1\" este deteriorata: fisierul este incomplet !!! "
+                                               "Restaurati baza de date dintr-o copie de siguranta. ")},
+        {std::nullopt, QStringLiteral("Nu pot aduce baza de date \"%1\" la structura acestei versiuni a programului "
+                                      "!!! \rPasul de structura 0010_shell_users.sql a fost modificat dupa ce a fost "
+                                      "aplicat.")},
+    };
+    for (const auto& c : cases) {
+        QTemporaryDir prog, docs;
+        const QString useri = kt::copyDatabase(QStringLiteral("users"), prog);
+        if (c.stricare) {
+            kt::damageDatabase(useri, *c.stricare);
+        } else {
+            kdb::Database db(useri);
+            db.open();
+            kdb::Transaction tr(db);
+            kdb::Query q(db, tr);
+            q.setSql(QStringLiteral("update KORVANE_STRUCTURA set SUMA_CONTROL = 'alta' where PASUL = "
+                                    "'0010_shell_users.sql'"));
+            q.execute();
+            tr.commit();
+        }
+        platform::IniFile(QDir(prog.path()).filePath(QStringLiteral("korvane.ini"))).writeString("CALE", "useri", useri);
+        ScriptedMessages m;
+        OptiuniConfigurare opt{prog.path(), docs.path(), [] { return QString(); }};
+        WorkingContext ctx;
+        EXPECT_FALSE(PregatesteConfigurarea(ctx, opt, m));
+        ASSERT_EQ(m.log.size(), 1u) << c.mesaj.toStdString();
+        EXPECT_EQ(m.last().titlu, QStringLiteral("Korvane"));
+        EXPECT_EQ(m.lastText(), c.mesaj.arg(useri));
+    }
+}
+
+TEST(ConfigurationDb, SetupFailuresNameTheFileInRomanian)
+{
+    // what korvane-setup prints: the server's English message names the file
+    QTemporaryDir dir;
+    const struct {
+        QString folder;
+        QString inceput;   // %1: the installation's folder
+    } cases[] = {
+        {QStringLiteral("/proc/korvane-nu-se-poate"), QStringLiteral("Nu pot crea baza de date \"%1/date/")},
+        {dir.filePath(QStringLiteral("folder")), QStringLiteral("Calea \"%1/date/useri.fdb\" este un folder, nu o baza de "
+                                                                "date !!! ")},
+    };
+    QDir().mkpath(dir.filePath(QStringLiteral("folder/date/useri.fdb")));
+    for (const auto& c : cases) {
+        try {
+            CreeazaInstalare(c.folder, QStringLiteral("parola"));
+            ADD_FAILURE() << c.folder.toStdString();
+        } catch (const std::exception& e) {
+            EXPECT_TRUE(MesajProblemaBD(e).startsWith(c.inceput.arg(c.folder))) << MesajProblemaBD(e).toStdString();
+        }
+    }
 }
 
 TEST(PasswordHash, SaltedAndVerified)

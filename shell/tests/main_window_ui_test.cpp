@@ -1,12 +1,14 @@
 #include "platform/testing/test_databases.h"
 #include "shell/command_registry.h"
 #include "shell/command_table.h"
+#include "shell/company_choice.h"
 #include "shell/data_module.h"
 #include "shell/testing/scripted_messages.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ribbon_bar.h"
 
 #include <QAction>
+#include <QDate>
 #include <QApplication>
 #include <QLineEdit>
 #include <QPointer>
@@ -177,19 +179,26 @@ TEST(MainWindowUi, StatusBarAndCompanyItems)
     MainWindowFixture f;
     f.ctx.NumeUtilizator = QStringLiteral(" ion ");
     f.ctx.NumeCalculator = QStringLiteral("statia1");
-    f.ctx.DenumireFirma = QStringLiteral("Firma Demo SRL");
+    f.ctx.DenumireFirma = QStringLiteral(" Firma Demo SRL ");
     f.ctx.LunaCurenta = QStringLiteral("03");
     f.ctx.AnulCurent = QStringLiteral("2024");
     f.ctx.LunaStr = QStringLiteral("Martie");
+    // the texts of the month display reach the window as the program links them
+    AlegereSocietate alegere(f.ctx, f.tg, f.mesaje);
+    alegere.afiseaza = [&f](const TexteLunaDeLucru& t) { f.form->ActualizeazaSocietateaSiLuna(t); };
     f.form->CompleteazaBaraDeStare();
-    f.form->ActualizeazaSocietateaSiLuna();
+    alegere.AfiseazaLunaDeLucru();
     EXPECT_EQ(f.form->panou(0), QStringLiteral("Operator : ion"));
     EXPECT_EQ(f.form->panou(1), QStringLiteral("Computer : statia1"));
-    EXPECT_TRUE(f.form->panou(2).startsWith(QStringLiteral("Data : ")));
+    // Romanian short date whatever the machine's locale
+    EXPECT_EQ(f.form->panou(2), QStringLiteral("Data : ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy")));
     EXPECT_TRUE(f.form->panou(3).startsWith(QStringLiteral("Ora : ")));
     EXPECT_TRUE(f.form->panou(4).startsWith(QStringLiteral("Nume : ")));
     EXPECT_EQ(f.form->cxBarEditItem1->text(), QStringLiteral("Firma Demo SRL"));
-    EXPECT_EQ(f.form->cxBarEditItem2->text(), QStringLiteral("Martie 2024"));
+    EXPECT_EQ(f.form->cxBarEditItem2->text(), QStringLiteral("Martie - 2024"));
+    EXPECT_EQ(f.form->dxRibbon1->action(QStringLiteral("dxBarLargeButton245"))->text(),
+              QStringLiteral("Fisa contului din luna Martie"));
+    EXPECT_EQ(f.form->windowTitle(), QStringLiteral("Firma Demo SRL  Martie 2024"));
 }
 
 #include "main_window_ui_test.moc"

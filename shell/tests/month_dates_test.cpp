@@ -5,9 +5,20 @@
 
 using namespace shell;
 
+TEST(MonthDates, TextFormIsRomanianWhateverTheWorkstationLocale)
+{
+    // the program's own locale, not the workstation's (C on fresh machines)
+    const QLocale anterior;
+    QLocale::setDefault(QLocale::c());
+    EXPECT_EQ(FormatDataScurta(), QStringLiteral("dd.MM.yyyy"));
+    EXPECT_EQ(TextDinData(QDate(2026, 12, 17)), QStringLiteral("17.12.2026"));
+    EXPECT_EQ(DataDinText(QStringLiteral(" 05.03.2024 ")), QDate(2024, 3, 5));
+    EXPECT_EQ(PrimaZiDinLuna("02", "2024"), QStringLiteral("01.02.2024"));
+    QLocale::setDefault(anterior);
+}
+
 TEST(MonthDates, TextFormRoundTripsWithAFullYear)
 {
-    EXPECT_FALSE(FormatDataScurta().contains(QStringLiteral("yyyyy")));
     for (const QDate d : {QDate(2024, 2, 29), QDate(1999, 12, 31), QDate(2031, 1, 1)}) {
         EXPECT_EQ(DataDinText(TextDinData(d)), d) << TextDinData(d).toStdString();
         EXPECT_TRUE(TextDinData(d).contains(QString::number(d.year())));

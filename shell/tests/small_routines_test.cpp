@@ -39,6 +39,14 @@ TEST(SmallRoutines, EliminaSpatii)
     EXPECT_EQ(EliminaSpatii(QStringLiteral("   ")), QString());
 }
 
+TEST(SmallRoutines, FaraDiacritice)
+{
+    // both comma-below and cedilla forms, upper and lower case
+    EXPECT_EQ(FaraDiacritice(QStringLiteral(u"ȘșȚțŞşŢţĂăÂâÎî")), QStringLiteral("SsTtSsTtAaAaIi"));
+    // decomposed letters too; other characters stay as they are
+    EXPECT_EQ(FaraDiacritice(QStringLiteral(u"S\u0326coala nr. 1 & Co")), QStringLiteral("Scoala nr. 1 & Co"));
+}
+
 TEST(SmallRoutines, NumberListRoundTrip)
 {
     ListaNumere l;

@@ -70,7 +70,8 @@ void TForm511::AlegeSocietatea()
         close();
         return;
     }
-    // the previous company stayed open
-    a_.mesaje().eroare(QString(), QStringLiteral("Societatea aleasa nu este disponibila "));
+    // the previous company stayed open; a database that cannot be used says why
+    const QString motiv = a_.lastFailure().isEmpty() ? QString() : QStringLiteral("\r") + a_.lastFailure();
+    a_.mesaje().eroare(QString(), QStringLiteral("Societatea aleasa nu este disponibila ") + motiv);
     InterogareSocietati();
 }

@@ -3,6 +3,7 @@
 // menu, task area and status bar. Commands go through the command registry.
 
 #include "shell/command_registry.h"
+#include "shell/company_choice.h"
 #include "shell/main_window_setup.h"
 #include "shell/messages.h"
 #include "shell/working_context.h"
@@ -30,8 +31,9 @@ public:
     // Status bar panels: operator, computer, date, time, OS user.
     void CompleteazaBaraDeStare();
     QString panou(int i) const;
-    // The "Utile" items after a company or month change.
-    void ActualizeazaSocietateaSiLuna();
+    // The texts of the working company and month: the "Utile" items, the
+    // account-sheet button and the window caption.
+    void ActualizeazaSocietateaSiLuna(const shell::TexteLunaDeLucru& texte);
     // Enables the commands whose windows are registered.
     void ActualizeazaComenzile();
 
