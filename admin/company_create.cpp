@@ -4,13 +4,13 @@
 
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
-#include "shell/company_data.h"
-#include "shell/data_module.h"
-#include "shell/error_texts.h"
-#include "shell/generator_values.h"
-#include "shell/transactions.h"
-#include "shell/write_pattern.h"
-#include "shell/year_calendar.h"
+#include "shell/core/company_data.h"
+#include "shell/core/data_module.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/generator_values.h"
+#include "shell/core/transactions.h"
+#include "shell/core/write_pattern.h"
+#include "shell/core/year_calendar.h"
 
 #include <QDate>
 #include <QDir>

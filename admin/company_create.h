@@ -4,7 +4,7 @@
 // month with the national chart of accounts, the calendar of the year, and
 // the switch of the working context to it.
 
-#include "shell/company_choice.h"
+#include "shell/core/company_choice.h"
 
 #include <QString>
 #include <QStringList>

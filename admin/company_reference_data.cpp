@@ -1,7 +1,7 @@
 #include "admin/company_reference_data.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
-#include "shell/generator_values.h"
+#include "shell/core/generator_values.h"
 
 #include <QFile>
 #include <QHash>

@@ -3,8 +3,8 @@
 
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
-#include "shell/error_texts.h"
-#include "shell/generator_values.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/generator_values.h"
 
 namespace admin {
 

@@ -6,8 +6,8 @@
 // working month. A failure leaves no part of the new month behind.
 
 #include "platform/db/database.h"
-#include "shell/messages.h"
-#include "shell/working_context.h"
+#include "shell/core/messages.h"
+#include "shell/core/working_context.h"
 
 #include <QString>
 #include <functional>

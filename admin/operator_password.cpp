@@ -1,6 +1,6 @@
 #include "admin/operator_password.h"
 #include "platform/db/query.h"
-#include "shell/passwords.h"
+#include "shell/core/passwords.h"
 
 namespace admin {
 

@@ -1,7 +1,7 @@
 #include "admin/quick_menu_editor.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
-#include "shell/generator_values.h"
+#include "shell/core/generator_values.h"
 
 namespace admin {
 

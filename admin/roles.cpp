@@ -1,6 +1,6 @@
 #include "admin/roles.h"
 #include "platform/db/query.h"
-#include "shell/generator_values.h"
+#include "shell/core/generator_values.h"
 
 namespace admin {
 

@@ -1,7 +1,7 @@
 #include "admin/users.h"
 #include "platform/db/query.h"
-#include "shell/generator_values.h"
-#include "shell/passwords.h"
+#include "shell/core/generator_values.h"
+#include "shell/core/passwords.h"
 
 namespace admin {
 

@@ -2,7 +2,7 @@
 // administrator password). Used by scripts/run.sh for the demo installation.
 
 #include "admin/company_create.h"
-#include "shell/installation.h"
+#include "shell/core/installation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -3,7 +3,7 @@
 
 #include "platform/db/query.h"
 #include "platform/testing/test_databases.h"
-#include "shell/company_choice.h"
+#include "shell/core/company_choice.h"
 
 #include <QDir>
 #include <QTemporaryDir>

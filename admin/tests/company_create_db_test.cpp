@@ -6,7 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
 #include "platform/testing/test_databases.h"
-#include "shell/data_module.h"
+#include "shell/core/data_module.h"
 #include "shell/testing/scripted_messages.h"
 
 #include <QDir>

@@ -10,9 +10,9 @@
 
 #include "platform/db/query.h"
 #include "platform/testing/test_databases.h"
-#include "shell/command_registry.h"
-#include "shell/company_choice.h"
-#include "shell/data_module.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/company_choice.h"
+#include "shell/core/data_module.h"
 #include "shell/testing/scripted_messages.h"
 
 #include <QAction>

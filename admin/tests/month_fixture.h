@@ -7,7 +7,7 @@
 #include "platform/db/query.h"
 #include "platform/testing/test_databases.h"
 #include "shell/testing/scripted_messages.h"
-#include "shell/working_context.h"
+#include "shell/core/working_context.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>

@@ -1,6 +1,6 @@
 #include "admin/operator_password.h"
 #include "admin/tests/users_fixture.h"
-#include "shell/passwords.h"
+#include "shell/core/passwords.h"
 
 #include <gtest/gtest.h>
 

@@ -1,6 +1,6 @@
 #include "admin/tests/users_fixture.h"
 #include "platform/db/db_error.h"
-#include "shell/rights.h"
+#include "shell/core/rights.h"
 
 #include <gtest/gtest.h>
 

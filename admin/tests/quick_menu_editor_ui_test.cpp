@@ -2,8 +2,8 @@
 #include "admin/ui/quick_menu_editor_commands.h"
 #include "admin/ui/quick_menu_editor_window.h"
 #include "platform/testing/test_databases.h"
-#include "shell/command_registry.h"
-#include "shell/main_window_setup.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/main_window_setup.h"
 #include "shell/testing/scripted_messages.h"
 
 #include <QApplication>

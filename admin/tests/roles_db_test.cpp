@@ -1,6 +1,6 @@
 #include "admin/access_views.h"
 #include "admin/tests/users_fixture.h"
-#include "shell/rights.h"
+#include "shell/core/rights.h"
 
 #include <gtest/gtest.h>
 

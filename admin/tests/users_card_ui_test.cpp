@@ -3,8 +3,8 @@
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/user_card_window.h"
 #include "admin/ui/users_window.h"
-#include "shell/command_registry.h"
-#include "shell/passwords.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/passwords.h"
 #include "shell/testing/scripted_messages.h"
 
 #include <QCheckBox>

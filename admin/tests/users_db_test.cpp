@@ -1,7 +1,7 @@
 #include "admin/tests/users_fixture.h"
-#include "shell/login.h"
-#include "shell/passwords.h"
-#include "shell/rights.h"
+#include "shell/core/login.h"
+#include "shell/core/passwords.h"
+#include "shell/core/rights.h"
 
 #include <gtest/gtest.h>
 

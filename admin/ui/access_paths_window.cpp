@@ -1,6 +1,6 @@
 #include "admin/ui/access_paths_window.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 
 #include <QAction>
 #include <QComboBox>

@@ -1,7 +1,7 @@
 #include "admin/ui/admin_grid.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
-#include "shell/transactions.h"
+#include "shell/core/transactions.h"
 
 #include <QAbstractItemView>
 #include <QEvent>

@@ -1,8 +1,8 @@
 #include "admin/ui/companies_window.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/configuration.h"
-#include "shell/error_texts.h"
-#include "shell/write_pattern.h"
+#include "shell/core/configuration.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/write_pattern.h"
 
 #include <QAction>
 #include <QHBoxLayout>

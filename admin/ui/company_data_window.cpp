@@ -1,6 +1,6 @@
 #include "admin/ui/company_data_window.h"
-#include "shell/error_texts.h"
-#include "shell/write_pattern.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/write_pattern.h"
 
 #include <QCheckBox>
 #include <QComboBox>

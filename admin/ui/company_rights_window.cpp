@@ -4,8 +4,8 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/companies_window.h"
 #include "admin/ui/users_window.h"
-#include "shell/error_texts.h"
-#include "shell/write_pattern.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/write_pattern.h"
 
 #include <QAction>
 #include <QHBoxLayout>

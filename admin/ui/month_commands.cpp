@@ -1,9 +1,9 @@
 #include "admin/ui/month_commands.h"
 #include "admin/ui/new_month_window.h"
 #include "platform/db/transaction.h"
-#include "shell/command_registry.h"
-#include "shell/company_choice.h"
-#include "shell/year_calendar.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/company_choice.h"
+#include "shell/core/year_calendar.h"
 
 namespace admin {
 

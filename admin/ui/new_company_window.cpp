@@ -3,8 +3,8 @@
 #include "admin/ui/admin_grid.h"
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
-#include "shell/company_choice.h"
-#include "shell/configuration.h"
+#include "shell/core/company_choice.h"
+#include "shell/core/configuration.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

@@ -1,7 +1,7 @@
 #include "admin/ui/operations_window.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 
 #include <QComboBox>
 #include <QFormLayout>

@@ -1,8 +1,8 @@
 #include "admin/ui/operator_window.h"
 #include "admin/operator_password.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/error_texts.h"
-#include "shell/transactions.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/transactions.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

@@ -2,7 +2,7 @@
 #include "admin/profiles.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 
 #include <QHBoxLayout>
 #include <QLabel>

@@ -1,6 +1,6 @@
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 #include "admin/ui/profiles_window.h"
 
 #include <QComboBox>

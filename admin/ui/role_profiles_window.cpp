@@ -2,7 +2,7 @@
 #include "admin/profiles.h"
 #include "admin/roles.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,7 +1,7 @@
 #include "admin/ui/roles_window.h"
 #include "admin/roles.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/role_picker_window.h"
 #include "admin/ui/role_profiles_window.h"

@@ -1,7 +1,7 @@
 #include "admin/ui/user_card_window.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/role_picker_window.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 
 #include <QCheckBox>
 #include <QFile>

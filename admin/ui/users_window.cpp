@@ -3,8 +3,8 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/role_picker_window.h"
 #include "admin/ui/user_card_window.h"
-#include "shell/error_texts.h"
-#include "shell/write_pattern.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/write_pattern.h"
 
 #include <QAction>
 #include <QHBoxLayout>

@@ -1,5 +1,5 @@
 #include "shell/ui/login_window.h"
-#include "shell/data_module.h"
+#include "shell/core/data_module.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>

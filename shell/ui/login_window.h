@@ -2,9 +2,9 @@
 // TForm32 "Autentificare": the login dialog.
 
 #include "platform/db/database.h"
-#include "shell/login.h"
-#include "shell/messages.h"
-#include "shell/working_context.h"
+#include "shell/core/login.h"
+#include "shell/core/messages.h"
+#include "shell/core/working_context.h"
 
 #include <QDialog>
 #include <functional>

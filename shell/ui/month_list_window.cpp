@@ -1,6 +1,6 @@
 #include "shell/ui/month_list_window.h"
-#include "shell/data_module.h"
-#include "shell/rights.h"
+#include "shell/core/data_module.h"
+#include "shell/core/rights.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -2,7 +2,7 @@
 // TForm510 "Luna de lucru": the company's months, the month choice and the
 // month and payroll locks.
 
-#include "shell/company_choice.h"
+#include "shell/core/company_choice.h"
 
 #include <QWidget>
 #include <memory>

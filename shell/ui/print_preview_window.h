@@ -3,7 +3,7 @@
 // its report, the preview generates it once and shows, prints or saves those pages.
 
 #include "platform/report/report.h"
-#include "shell/messages.h"
+#include "shell/core/messages.h"
 
 #include <QByteArray>
 #include <QDialog>

@@ -1,0 +1,136 @@
+#include "shell/core/configuration.h"
+#include "platform/db/steps.h"
+#include "platform/ini/ini_file.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStandardPaths>
+
+namespace shell {
+
+namespace {
+
+const QString kSectiune = QStringLiteral("CALE");
+const QString kTitlu = QStringLiteral("Korvane");
+
+QString readUseri(const QString& ini)
+{
+    return platform::IniFile(ini).readString(kSectiune, QStringLiteral("useri"));
+}
+
+// An existing folder is used; a missing one is created beside the ini file,
+// else below the user's documents folder.
+QString folderDeLucru(const QString& folderIni, const QString& folderDocumente, const QString& nume)
+{
+    const QString aici = QDir(folderIni).filePath(nume);
+    if (QFileInfo(aici).isDir() || QDir().mkpath(aici))
+        return aici;
+    const QString inDocumente = QDir(folderDocumente).filePath(nume);
+    QDir().mkpath(inDocumente);
+    return inDocumente;
+}
+
+} // namespace
+
+QString FolderProgram()
+{
+    const QString home = qEnvironmentVariable("KORVANE_HOME");
+    if (!home.isEmpty())
+        return QDir(home).absolutePath();
+    return QCoreApplication::applicationDirPath();
+}
+
+QString FolderDocumente()
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+}
+
+kdb::Credentials CredentialeInstalare(const QString& caleIni)
+{
+    kdb::Credentials c;
+    const platform::IniFile ini(caleIni);
+    const QString user = ini.readString(QStringLiteral("BAZADATE"), QStringLiteral("UtilizatorBD"));
+    if (!user.isEmpty())
+        c.user = user;
+    c.password = ini.readString(QStringLiteral("BAZADATE"), QStringLiteral("ParolaBD"));
+    const QString envUser = qEnvironmentVariable("KORVANE_DB_USER");
+    const QString envPass = qEnvironmentVariable("KORVANE_DB_PASSWORD");
+    if (!envUser.isEmpty())
+        c.user = envUser;
+    if (!envPass.isEmpty())
+        c.password = envPass;
+    return c;
+}
+
+bool PregatesteConfigurarea(WorkingContext& ctx, const OptiuniConfigurare& opt, Mesaje& mesaje)
+{
+    ctx.CaleBazaUseri.clear();
+    const QString iniProgram = QDir(opt.folderProgram).filePath(QStringLiteral("korvane.ini"));
+    const QString iniDocumente = QDir(opt.folderDocumente).filePath(QStringLiteral("korvane.ini"));
+    if (!QFile::exists(iniProgram) && !opt.folderDocumente.isEmpty() && QFile::exists(iniDocumente))
+        QFile::copy(iniDocumente, iniProgram);
+    if (QFile::exists(iniProgram)) {
+        ctx.CaleBazaUseri = readUseri(iniProgram);
+        ctx.CaleIni = iniProgram;
+        ctx.FolderIni = QDir(opt.folderProgram).absolutePath();
+    }
+    if (ctx.CaleBazaUseri.isEmpty()) {
+        mesaje.eroare(kTitlu, QStringLiteral("Lipseste fisierul  \"korvane.ini\" . Selectati fisierul de configurare "
+                                             "a aplicatiei Korvane !!! "));
+        const QString ales = opt.alegeFisierIni ? opt.alegeFisierIni() : QString();
+        if (!ales.isEmpty()) {
+            ctx.CaleBazaUseri = readUseri(ales);
+            ctx.CaleIni = QFileInfo(ales).absoluteFilePath();
+            ctx.FolderIni = QFileInfo(ales).absolutePath();
+        }
+        if (ctx.CaleBazaUseri.isEmpty()) {
+            mesaje.eroare(kTitlu, QStringLiteral("Lipseste fisierul  \"korvane.ini\" . Fisierul trebuie sa existe in "
+                                                 "folderul aplicatiei sau in folderul \"My Documents\" !!! "));
+            return false;
+        }
+    }
+
+    const std::pair<const char*, QString WorkingContext::*> foldere[] = {
+        {"JsonXMLFile", &WorkingContext::CaleJsonXMLFile}, {"DBServer", &WorkingContext::CaleDBServer},
+        {"UpdateKorvane", &WorkingContext::CaleUpdateKorvane}, {"Documente", &WorkingContext::CaleDocumente},
+        {"PathDocEmag", &WorkingContext::CaleDocEmag},     {"PathEmagURL", &WorkingContext::CaleEmagURL},
+        {"PathSaveConfig", &WorkingContext::CaleSaveConfig},
+    };
+    for (const auto& [nume, camp] : foldere)
+        ctx.*camp = folderDeLucru(ctx.FolderIni, opt.folderDocumente, QString::fromLatin1(nume));
+
+    try {
+        kdb::Database proba(ctx.CaleBazaUseri, CredentialeInstalare(ctx.CaleIni));
+        proba.open();
+        // the program brings every database it opens up to date
+        kdb::applySteps(proba, QStringLiteral("users"));
+        proba.close();
+    } catch (const kdb::DbError& e) {
+        qWarning("Baza de date a utilizatorilor: %s", qPrintable(e.serverText()));
+        mesaje.eroare(kTitlu, QStringLiteral(" Nu gasesc baza de date !!! Este posibil ca, calea catre baza de date sa "
+                                             "fie necorespunzatoare sau firewall-ul sistemului de operare sa blocheze "
+                                             "accesarea bazei de date !!!  "));
+        return false;
+    }
+    return true;
+}
+
+bool CitesteConfigurarea(WorkingContext& ctx)
+{
+    const platform::IniFile ini(ctx.CaleIni);
+    ctx.CaleBazaUseri = ini.readString(kSectiune, QStringLiteral("useri"));
+    ctx.IdFirma = ini.readInteger(kSectiune, QStringLiteral("IdFirma"), 0);
+    ctx.UltimulUtilizator = ini.readString(kSectiune, QStringLiteral("user"));
+    const QString web = ini.readString(kSectiune, QStringLiteral("web"));
+    const QString mail = ini.readString(kSectiune, QStringLiteral("MailClient"));
+    ctx.VerificaUpdate = ini.readString(kSectiune, QStringLiteral("VerificaUpdate"));
+    ctx.PathMsPaint = ini.readString(kSectiune, QStringLiteral("PathMsPaint"), QStringLiteral("C:\\Windows\\System32"));
+    ctx.VerificaUpdateActiv = ctx.VerificaUpdate == QStringLiteral("1");
+    ctx.MailOutlook = mail == QStringLiteral("Outlook");
+    ctx.AccesWeb = web == QStringLiteral("true");
+    return true;
+}
+
+} // namespace shell

@@ -1,0 +1,60 @@
+#include "shell/text/month_dates.h"
+#include "shell/text/conversion.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace shell {
+
+namespace {
+
+QDate firstOfMonth(const QString& luna, const QString& an)
+{
+    const QDate d(TextInIntreg(an), TextInIntreg(luna), 1);
+    if (!d.isValid())
+        throw ConversionError(QStringLiteral("Luna %1 a anului %2 nu exista").arg(luna, an));
+    return d;
+}
+
+} // namespace
+
+QString FormatDataScurta()
+{
+    QString f = QLocale::system().dateFormat(QLocale::ShortFormat);
+    // "yy" alone would read back as a year of the 1900s
+    static const QRegularExpression shortYear(QStringLiteral("(?<!y)yy(?!y)"));
+    f.replace(shortYear, QStringLiteral("yyyy"));
+    return f;
+}
+
+QString TextDinData(const QDate& data)
+{
+    return QLocale::system().toString(data, FormatDataScurta());
+}
+
+QDate DataDinText(const QString& text)
+{
+    const QDate d = QLocale::system().toDate(text.trimmed(), FormatDataScurta());
+    if (!d.isValid())
+        throw ConversionError(QStringLiteral("'%1' nu este o data valida").arg(text));
+    return d;
+}
+
+QString PrimaZiDinLuna(const QString& luna, const QString& an)
+{
+    return TextDinData(firstOfMonth(luna, an));
+}
+
+QString UltimaZiDinLuna(const QString& luna, const QString& an)
+{
+    const QDate first = firstOfMonth(luna, an);
+    return TextDinData(first.addDays(first.daysInMonth() - 1));
+}
+
+bool DataInLuna(const QString& luna, const QString& an, const QDate& data)
+{
+    const int l = TextInIntreg(luna), a = TextInIntreg(an);
+    return data.isValid() && data.month() == l && data.year() == a;
+}
+
+} // namespace shell
