@@ -8,11 +8,6 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-static void initReportLayouts()
-{
-    Q_INIT_RESOURCE(report_layouts);
-}
-
 namespace krep {
 namespace {
 
@@ -278,7 +273,6 @@ Layout parseLayout(const QByteArray& json, const QString& origin)
 
 Layout loadLayout(const QString& path)
 {
-    initReportLayouts();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw LayoutError(QStringLiteral("Macheta %1 nu poate fi citita").arg(path).toStdString());

@@ -4,6 +4,7 @@
 #include "shell/reports/report_aprov.h"
 #include "shell/reports/report_bl.h"
 #include "shell/reports/report_fonts.h"
+#include "shell/reports/report_layouts.h"
 #include "shell/reports/report_module_set.h"
 #include "shell/reports/report_r.h"
 #include "shell/reports/report_rsal.h"
@@ -17,6 +18,7 @@ namespace shell {
 ModulRapoarte::ModulRapoarte(QString clasa, QString instanta, QStringList rapoarte)
     : clasa_(std::move(clasa)), instanta_(std::move(instanta)), rapoarte_(std::move(rapoarte))
 {
+    initReportLayouts();
 }
 
 ModulRapoarte::~ModulRapoarte() = default;

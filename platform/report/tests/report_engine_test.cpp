@@ -298,11 +298,3 @@ TEST(ReportEngine, LabelsFillColumnsAcrossThenDown)
     EXPECT_EQ(at[3], QPointF(12, 42));
     EXPECT_EQ(at[6], QPointF(12, 72));
 }
-
-TEST(ReportEngine, EmbeddedLayoutLoadsByModuleAndName)
-{
-    Report report = Report::fromResource("bl", "rb1");
-    EXPECT_EQ(report.name(), "rb1");
-    EXPECT_EQ(report.layout().pipeline, "pb1");
-    EXPECT_THROW(Report::fromResource("bl", "nu_exista"), LayoutError);
-}

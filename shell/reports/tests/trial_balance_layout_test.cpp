@@ -2,6 +2,7 @@
 // balance module registers: indentation by level, class totals of top-level accounts.
 #include "platform/report/report.h"
 #include "platform/report/tests/report_test_support.h"
+#include "shell/reports/report_layouts.h"
 
 #include <gtest/gtest.h>
 
@@ -39,6 +40,7 @@ void pointColumns(Report& r, const QString& debit, const QString& credit)
 
 TEST(TrialBalanceLayout, ClassTotalsCountTopLevelAccountsOfTheAssignedColumns)
 {
+    shell::initReportLayouts();
     Report report = Report::fromResource("bl", "rb1");
     registerBalanceHooks(report);
     TablePipeline rows({"clasa", "nivel", "dencont", "denumire", "soldfd", "soldfc", "rulajcd", "rulajcc"});
