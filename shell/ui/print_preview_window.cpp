@@ -1,5 +1,7 @@
 #include "shell/ui/print_preview_window.h"
 
+#include "platform/report/ui/printing.h"
+
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFileDialog>
