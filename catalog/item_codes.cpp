@@ -9,7 +9,7 @@
 #include <QThread>
 #include <optional>
 
-namespace shell {
+namespace catalog {
 
 namespace {
 
@@ -50,9 +50,9 @@ QString FormeazaCodArticol(const QString& prefix, qint64 n, int lungime)
 }
 
 QString CodArticolUrmator(const QString& Litera, kdb::Database& db, kdb::Transaction& trCitire,
-                          kdb::Transaction& trScriere, Mesaje& mesaje)
+                          kdb::Transaction& trScriere, shell::Mesaje& mesaje)
 {
-    const bool secventa = CautaValoare(db, trCitire, QStringLiteral("constante"), QStringLiteral("valoare"),
+    const bool secventa = shell::CautaValoare(db, trCitire, QStringLiteral("constante"), QStringLiteral("valoare"),
                                        QStringLiteral("denumire"),
                                        QStringLiteral("Cod articol automat pe baza unui nr. de ordine"))
                           == QStringLiteral("Da");
@@ -69,28 +69,28 @@ QString CodArticolUrmator(const QString& Litera, kdb::Database& db, kdb::Transac
     constexpr int incercari = 50;
     for (int i = 0;; ++i) {
         try {
-            RestartTranzactie(trScriere);
+            shell::RestartTranzactie(trScriere);
             kdb::Query q(db, trScriere);
             q.setSql(QStringLiteral(" update alfabet set CONTOR=CONTOR+1 where lower(litera)=:litera "));
             q.set(QStringLiteral("litera"), cheie);
             q.execute();
             const std::optional<Contor> c = citesteContor(db, trScriere, cheie);
-            ConfirmaTranzactie(trScriere);
+            shell::ConfirmaTranzactie(trScriere);
             return cod(c, c ? c->contor : 0);
         } catch (const kdb::DbError& e) {
             try {
-                AnuleazaTranzactie(trScriere);
+                shell::AnuleazaTranzactie(trScriere);
             } catch (const kdb::DbError&) {
             }
             if (esteConflict(e) && i + 1 < incercari) {
                 QThread::msleep(20);
                 continue;
             }
-            mesaje.eroare(QStringLiteral(" "), MesajEroareBD(e));
+            mesaje.eroare(QStringLiteral(" "), shell::MesajEroareBD(e));
             const std::optional<Contor> c = citesteContor(db, trCitire, cheie);
             return cod(c, c ? c->contor + 1 : 0);
         }
     }
 }
 
-} // namespace shell
+} // namespace catalog

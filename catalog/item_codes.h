@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace catalog {
 
 // The prefix, then N padded with zeros to `lungime` digits (never truncated).
 QString FormeazaCodArticol(const QString& prefix, qint64 n, int lungime);
@@ -19,6 +19,6 @@ QString FormeazaCodArticol(const QString& prefix, qint64 n, int lungime);
 // failure of the advance shows its message (title " ") and the code that the
 // counter read through trCitire gives is still returned.
 QString CodArticolUrmator(const QString& Litera, kdb::Database& db, kdb::Transaction& trCitire,
-                          kdb::Transaction& trScriere, Mesaje& mesaje);
+                          kdb::Transaction& trScriere, shell::Mesaje& mesaje);
 
-} // namespace shell
+} // namespace catalog

@@ -2,7 +2,7 @@
 
 #include "platform/db/query.h"
 
-namespace shell {
+namespace catalog {
 
 int IndexUnitateLungime(const QString& um)
 {
@@ -29,4 +29,4 @@ double ConversiiLungime::FactorConversieUM(const QString& DinUM, const QString& 
     return factori_[IndexUnitateLungime(DinUM)][IndexUnitateLungime(InUM)];
 }
 
-} // namespace shell
+} // namespace catalog

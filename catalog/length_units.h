@@ -8,7 +8,7 @@
 #include <QString>
 #include <array>
 
-namespace shell {
+namespace catalog {
 
 // "m" = 0, "cm" = 1, "mm" = 2; any other text counts as "m".
 int IndexUnitateLungime(const QString& um);
@@ -25,4 +25,4 @@ private:
     std::array<std::array<double, 3>, 3> factori_{};
 };
 
-} // namespace shell
+} // namespace catalog

@@ -10,7 +10,7 @@
 #include <optional>
 #include <vector>
 
-namespace shell {
+namespace ledger {
 
 namespace {
 
@@ -121,7 +121,7 @@ double procedura(kdb::Database& db, kdb::Transaction& tr, const QString& sql, co
 
 double RotunjireSold(double x)
 {
-    return RotunjireLaSutimi(QString(), x);
+    return shell::RotunjireLaSutimi(QString(), x);
 }
 
 double SoldDupaTip(const QString& tipCont, const RulajeCont& r)
@@ -182,4 +182,4 @@ double SoldAvans(int IdPartener, const QString& TipAvans, kdb::Database& db, kdb
                      });
 }
 
-} // namespace shell
+} // namespace ledger

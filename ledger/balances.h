@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace ledger {
 
 // Balance of the account over the company's whole history, rounded to
 // hundredths (halves to the even neighbour); 0 for an account without a type.
@@ -34,4 +34,4 @@ double SoldDupaTip(const QString& tipCont, const RulajeCont& r);
 // x rounded to hundredths, halves to the even neighbour.
 double RotunjireSold(double x);
 
-} // namespace shell
+} // namespace ledger

@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QTime>
 
-namespace shell {
+namespace ledger {
 
 namespace {
 
@@ -30,16 +30,16 @@ const Trecere treceri[] = {
 
 bool ActualizeazaDatoriiStat(int IdJurnCont, const QString& TipCreanta, const QString& Luna, const QString& An,
                              kdb::Database& db, kdb::Transaction& trCitire, kdb::Transaction& trScriere,
-                             const QString& operatorNume, Mesaje& mesaje)
+                             const QString& operatorNume, shell::Mesaje& mesaje)
 {
-    ScrieInBaza(trScriere, mesaje, QString(), [&] {
+    shell::ScrieInBaza(trScriere, mesaje, QString(), [&] {
         kdb::Query q(db, trScriere);
         q.setSql(QStringLiteral("DELETE FROM DATORIISTAT  where idjurncont=:idjurncont "));
         q.set(QStringLiteral("idjurncont"), IdJurnCont);
         q.execute();
     });
 
-    return ScrieInBaza(trScriere, mesaje, QString(), [&] {
+    return shell::ScrieInBaza(trScriere, mesaje, QString(), [&] {
         const QString tabela = kdb::checkedIdentifier(QStringLiteral("JURNCONT") + Luna + An);
         kdb::Query ins(db, trScriere);
         ins.setSql(QStringLiteral(
@@ -86,4 +86,4 @@ bool ActualizeazaDatoriiStat(int IdJurnCont, const QString& TipCreanta, const QS
     });
 }
 
-} // namespace shell
+} // namespace ledger

@@ -8,7 +8,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace ledger {
 
 // Deletes the entry's rows, then rebuilds them from its lines on the state
 // accounts of CREANTESTATP, all four passes in one transaction. Luna and An
@@ -16,6 +16,6 @@ namespace shell {
 // empty title; true when the rebuild was committed.
 bool ActualizeazaDatoriiStat(int IdJurnCont, const QString& TipCreanta, const QString& Luna, const QString& An,
                              kdb::Database& db, kdb::Transaction& trCitire, kdb::Transaction& trScriere,
-                             const QString& operatorNume, Mesaje& mesaje);
+                             const QString& operatorNume, shell::Mesaje& mesaje);
 
-} // namespace shell
+} // namespace ledger

@@ -12,7 +12,7 @@
 #include <cmath>
 #include <vector>
 
-namespace shell {
+namespace ledger {
 
 namespace {
 
@@ -53,7 +53,7 @@ struct Grup {
 
 RandJurnalTVA CalculeazaRandJurnalTVA(int idJurnal, double cotaGrup, double suma, double cotaDocument)
 {
-    RandJurnalTVA r{idJurnal, suma, RotunjireLaUnitati(QString(), cotaDocument)};
+    RandJurnalTVA r{idJurnal, suma, shell::RotunjireLaUnitati(QString(), cotaDocument)};
     if (const int nou = jurnalMutat(idJurnal, cotaGrup)) {
         r.idJurnal = nou;
         r.valoare = -suma;
@@ -71,9 +71,9 @@ RandJurnalTVA CalculeazaRandJurnalTVA(int idJurnal, double cotaGrup, double suma
 }
 
 void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, kdb::Database& db, kdb::Transaction& trCitire,
-                             kdb::Transaction& trScriere, const QString& operatorNume, Mesaje& mesaje)
+                             kdb::Transaction& trScriere, const QString& operatorNume, shell::Mesaje& mesaje)
 {
-    ScrieInBaza(trScriere, mesaje, titluJurnal, [&] {
+    shell::ScrieInBaza(trScriere, mesaje, titluJurnal, [&] {
         kdb::Query q(db, trScriere);
         q.setSql(QStringLiteral("delete from jurnaltva where idjurncont=:idjurncont and dvi=0 "));
         q.set(QStringLiteral("idjurncont"), a.IdJurnCont);
@@ -94,7 +94,7 @@ void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, kdb::Database& db, kdb
                                q.field(QStringLiteral("nrdoc")).asString(), q.field(QStringLiteral("data")).asDate(),
                                q.field(QStringLiteral("cotatva")).asDouble()});
     } catch (const kdb::DbError& e) {
-        mesaje.eroare(titluJurnal, MesajEroareBD(e));
+        mesaje.eroare(titluJurnal, shell::MesajEroareBD(e));
         return;
     }
 
@@ -102,7 +102,7 @@ void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, kdb::Database& db, kdb
     const int an = a.An.toInt();
     for (const Grup& g : grupuri) {
         const RandJurnalTVA r = CalculeazaRandJurnalTVA(g.idJurnal, g.cota, g.valoare, a.Cota);
-        ScrieInBaza(trScriere, mesaje, titluJurnal, [&] {
+        shell::ScrieInBaza(trScriere, mesaje, titluJurnal, [&] {
             kdb::Query q(db, trScriere);
             q.setSql(QStringLiteral(
                 "insert into jurnaltva (NRDOC, DATAINREG, DATADOC, TIPJURNAL, IDJURNAL, VALOARE, LUNA, ANUL, "
@@ -144,7 +144,7 @@ bool SalveazaCacheSablon(const QString& IdDoc, const QString& Sursa, const QStri
                          kdb::Database& db, kdb::Transaction& tr)
 {
     try {
-        RestartTranzactie(tr);
+        shell::RestartTranzactie(tr);
         kdb::Query q(db, tr);
         q.setSql(QStringLiteral(
             "insert into cachesabloane(iddoc,sursa,dest,vsursa,vdest,idsablon,TVALAINCASARE,CODSABLON) "
@@ -158,15 +158,15 @@ bool SalveazaCacheSablon(const QString& IdDoc, const QString& Sursa, const QStri
         q.set(QStringLiteral("TVALAINCASARE"), TvaLaIncasare);
         q.set(QStringLiteral("CODSABLON"), CodSablon);
         q.execute();
-        ConfirmaTranzactie(tr);
+        shell::ConfirmaTranzactie(tr);
         return true;
     } catch (const kdb::DbError&) {
         try {
-            AnuleazaTranzactie(tr);
+            shell::AnuleazaTranzactie(tr);
         } catch (const kdb::DbError&) {
         }
         return false;
     }
 }
 
-} // namespace shell
+} // namespace ledger

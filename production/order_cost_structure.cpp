@@ -11,7 +11,7 @@
 #include <functional>
 #include <vector>
 
-namespace shell {
+namespace production {
 
 namespace {
 
@@ -30,7 +30,7 @@ const QString materiale = QStringLiteral(" where IDCOMANDA=:IDCOMANDA and ISMT='
 class Calcul {
 public:
     Calcul(const ArgumenteAntecalcul& a, BaraProgres* bara, kdb::Database& db, kdb::Transaction& trScriere,
-           kdb::Transaction& trCitire, Mesaje& mesaje)
+           kdb::Transaction& trCitire, shell::Mesaje& mesaje)
         : a_(a), bara_(bara), db_(db), w_(trScriere), r_(trCitire), mesaje_(mesaje)
     {
     }
@@ -109,14 +109,14 @@ private:
     bool pas(const QString& titluPas, const std::function<void()>& lucru)
     {
         try {
-            RestartTranzactie(w_);
+            shell::RestartTranzactie(w_);
             lucru();
-            ConfirmaTranzactie(w_);
+            shell::ConfirmaTranzactie(w_);
             return true;
         } catch (const kdb::DbError& e) {
-            const QString text = MesajEroareBD(e);
+            const QString text = shell::MesajEroareBD(e);
             try {
-                AnuleazaTranzactie(w_);
+                shell::AnuleazaTranzactie(w_);
             } catch (const kdb::DbError&) {
             }
             mesaje_.eroare(titluPas, text);
@@ -228,7 +228,7 @@ private:
             if (!q.eof() && !q.field(QStringLiteral("NIVEL")).isNull())
                 nivelMaxim = q.field(QStringLiteral("NIVEL")).asInt();
         } catch (const kdb::DbError& e) {
-            mesaje_.eroare(titlu, MesajEroareBD(e));
+            mesaje_.eroare(titlu, shell::MesajEroareBD(e));
             return false;
         }
         for (int nivel = nivelMaxim; nivel >= 0; --nivel) {
@@ -241,7 +241,7 @@ private:
                 for (q.open(); !q.eof(); q.next())
                     ids.push_back(q.field(QStringLiteral("ID")).asInt());
             } catch (const kdb::DbError& e) {
-                mesaje_.eroare(titlu, MesajEroareBD(e));
+                mesaje_.eroare(titlu, shell::MesajEroareBD(e));
                 return false;
             }
             for (int id : ids)
@@ -281,7 +281,7 @@ private:
                 sec[i] = valoare(q, QString::fromLatin1(coloaneSectii[i]));
             cifuEuro = valoare(q, QStringLiteral("VALCIFUEURO"));
         } catch (const kdb::DbError& e) {
-            mesaje_.eroare(titlu, MesajEroareBD(e));
+            mesaje_.eroare(titlu, shell::MesajEroareBD(e));
             return false;
         }
         const double materialeRon = copii[0], materialeEuro = copii[1];
@@ -377,15 +377,15 @@ private:
     kdb::Database& db_;
     kdb::Transaction& w_;
     kdb::Transaction& r_;
-    Mesaje& mesaje_;
+    shell::Mesaje& mesaje_;
 };
 
 } // namespace
 
 bool CalculStructuraAntecalcul(const ArgumenteAntecalcul& a, BaraProgres* bara, kdb::Database& db,
-                               kdb::Transaction& trScriere, kdb::Transaction& trCitire, Mesaje& mesaje)
+                               kdb::Transaction& trScriere, kdb::Transaction& trCitire, shell::Mesaje& mesaje)
 {
     return Calcul(a, bara, db, trScriere, trCitire, mesaje).ruleaza();
 }
 
-} // namespace shell
+} // namespace production

@@ -10,7 +10,7 @@
 
 #include <QString>
 
-namespace shell {
+namespace production {
 
 // The progress bar the caller supplies (a QProgressBar in the window).
 class BaraProgres {
@@ -35,6 +35,6 @@ struct ArgumenteAntecalcul {
 // trCitire. The first failing step shows its message, is rolled back and ends
 // the run (earlier steps stay). True when every step ran. `bara` may be null.
 bool CalculStructuraAntecalcul(const ArgumenteAntecalcul& a, BaraProgres* bara, kdb::Database& db,
-                               kdb::Transaction& trScriere, kdb::Transaction& trCitire, Mesaje& mesaje);
+                               kdb::Transaction& trScriere, kdb::Transaction& trCitire, shell::Mesaje& mesaje);
 
-} // namespace shell
+} // namespace production

@@ -3,7 +3,7 @@
 #include "platform/db/query.h"
 #include "shell/text/rounding.h"
 
-namespace shell {
+namespace treasury {
 
 void CursValutar(kdb::Database& db, kdb::Transaction& tr, const QString& Simbol, const QDate& Data, bool& Gasit,
                  double& Curs, const CursAlterat& alterat)
@@ -20,7 +20,7 @@ void CursValutar(kdb::Database& db, kdb::Transaction& tr, const QString& Simbol,
         Curs = q.field(QStringLiteral("curs")).asDouble();
     }
     if (alterat.CursBnrAlterat)
-        Curs += RotunjireZecimale(4, Curs * alterat.ProcentCursAlterat / 100);
+        Curs += shell::RotunjireZecimale(4, Curs * alterat.ProcentCursAlterat / 100);
 }
 
-} // namespace shell
+} // namespace treasury

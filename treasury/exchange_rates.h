@@ -7,7 +7,7 @@
 #include <QDate>
 #include <QString>
 
-namespace shell {
+namespace treasury {
 
 // The main window's ribbon setting "Curs valutar  BNR alterat cu": when on,
 // every rate read is raised by the percentage.
@@ -21,4 +21,4 @@ struct CursAlterat {
 void CursValutar(kdb::Database& db, kdb::Transaction& tr, const QString& Simbol, const QDate& Data, bool& Gasit,
                  double& Curs, const CursAlterat& alterat);
 
-} // namespace shell
+} // namespace treasury

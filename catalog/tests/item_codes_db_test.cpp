@@ -14,21 +14,21 @@ namespace {
 
 TEST(ItemCode, Padding)
 {
-    EXPECT_EQ(shell::FormeazaCodArticol("M", 42, 5), "M00042");
-    EXPECT_EQ(shell::FormeazaCodArticol("M", 10, 5), "M00010");
-    EXPECT_EQ(shell::FormeazaCodArticol("M", 100000, 5), "M100000");
-    EXPECT_EQ(shell::FormeazaCodArticol("", 42, 6), "000042");
-    EXPECT_EQ(shell::FormeazaCodArticol("A", 42, 0), "A42");
-    EXPECT_EQ(shell::FormeazaCodArticol("TV", 1000, 3), "TV1000");
+    EXPECT_EQ(catalog::FormeazaCodArticol("M", 42, 5), "M00042");
+    EXPECT_EQ(catalog::FormeazaCodArticol("M", 10, 5), "M00010");
+    EXPECT_EQ(catalog::FormeazaCodArticol("M", 100000, 5), "M100000");
+    EXPECT_EQ(catalog::FormeazaCodArticol("", 42, 6), "000042");
+    EXPECT_EQ(catalog::FormeazaCodArticol("A", 42, 0), "A42");
+    EXPECT_EQ(catalog::FormeazaCodArticol("TV", 1000, 3), "TV1000");
 }
 
 TEST(LengthUnits, IndexOfAUnit)
 {
-    EXPECT_EQ(shell::IndexUnitateLungime("m"), 0);
-    EXPECT_EQ(shell::IndexUnitateLungime("cm"), 1);
-    EXPECT_EQ(shell::IndexUnitateLungime("mm"), 2);
-    EXPECT_EQ(shell::IndexUnitateLungime("km"), 0);
-    EXPECT_EQ(shell::IndexUnitateLungime("CM"), 0);
+    EXPECT_EQ(catalog::IndexUnitateLungime("m"), 0);
+    EXPECT_EQ(catalog::IndexUnitateLungime("cm"), 1);
+    EXPECT_EQ(catalog::IndexUnitateLungime("mm"), 2);
+    EXPECT_EQ(catalog::IndexUnitateLungime("km"), 0);
+    EXPECT_EQ(catalog::IndexUnitateLungime("CM"), 0);
 }
 
 class ItemCodesDb : public ::testing::Test {
@@ -39,7 +39,7 @@ protected:
     QString cod(const QString& litera)
     {
         kdb::Transaction r(t.db), w(t.db);
-        const QString c = shell::CodArticolUrmator(litera, t.db, r, w, mesaje);
+        const QString c = catalog::CodArticolUrmator(litera, t.db, r, w, mesaje);
         w.commit();
         return c;
     }
@@ -77,7 +77,7 @@ TEST_F(ItemCodesDb, TwoConnectionsNeverShareACode)
         kdb::Transaction r(db), w(db);
         shell::ScriptedMessages m;
         for (int i = 0; i < perFir; ++i)
-            rezultat << shell::CodArticolUrmator("a", db, r, w, m);
+            rezultat << catalog::CodArticolUrmator("a", db, r, w, m);
         w.commit();
     };
     std::thread f1(fir, std::ref(coduri[0]));
@@ -92,7 +92,7 @@ TEST_F(ItemCodesDb, TwoConnectionsNeverShareACode)
 
 TEST_F(ItemCodesDb, LengthFactors)
 {
-    shell::ConversiiLungime c;
+    catalog::ConversiiLungime c;
     EXPECT_EQ(c.FactorConversieUM("cm", "m"), 0);
     t.exec("insert into UMTRANSFORM (ID, TIP, UM1, UM2, UNIT2) values (1, 0, 'cm', 'm', 0.01)");
     t.exec("insert into UMTRANSFORM (ID, TIP, UM1, UM2, UNIT2) values (2, 0, 'm', 'mm', 1000)");

@@ -24,12 +24,12 @@ protected:
     double sold(int cont)
     {
         kdb::Transaction r(t->db);
-        return shell::SoldCont(cont, t->db, r);
+        return ledger::SoldCont(cont, t->db, r);
     }
     double soldPartener(int cont, int partener)
     {
         kdb::Transaction r(t->db);
-        return shell::SoldContPartener(cont, partener, t->db, r);
+        return ledger::SoldContPartener(cont, partener, t->db, r);
     }
     void lunaDecembrie()
     {
@@ -80,9 +80,9 @@ TEST_F(BalancesDb, MonthWithoutTablesOrCompanyWithoutMonths)
 TEST_F(BalancesDb, TreasuryProceduresAnswerForAPartner)
 {
     kdb::Transaction r(t->db);
-    EXPECT_DOUBLE_EQ(shell::SoldTrezorerie(1, t->db, r), 0);
-    EXPECT_DOUBLE_EQ(shell::SoldTrezorerieClient(1, t->db, r), 0);
-    EXPECT_DOUBLE_EQ(shell::SoldAvans(1, "Primit", t->db, r), 0);
+    EXPECT_DOUBLE_EQ(ledger::SoldTrezorerie(1, t->db, r), 0);
+    EXPECT_DOUBLE_EQ(ledger::SoldTrezorerieClient(1, t->db, r), 0);
+    EXPECT_DOUBLE_EQ(ledger::SoldAvans(1, "Primit", t->db, r), 0);
 }
 
 } // namespace

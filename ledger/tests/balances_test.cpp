@@ -8,7 +8,7 @@ namespace {
 
 TEST(AccountBalance, RulesByType)
 {
-    struct Caz { const char* tip; shell::RulajeCont r; double sold; };
+    struct Caz { const char* tip; ledger::RulajeCont r; double sold; };
     const Caz cazuri[] = {
         {"Activ", {100, 0, 0, 0, 50, 30}, 120},
         {"Activ", {0, 0, 10, 4, 0, 20}, -14},
@@ -23,16 +23,16 @@ TEST(AccountBalance, RulesByType)
         {"", {100, 0, 0, 0, 50, 30}, 0},
     };
     for (const Caz& c : cazuri)
-        EXPECT_DOUBLE_EQ(shell::SoldDupaTip(QString::fromLatin1(c.tip), c.r), c.sold) << c.tip;
+        EXPECT_DOUBLE_EQ(ledger::SoldDupaTip(QString::fromLatin1(c.tip), c.r), c.sold) << c.tip;
 }
 
 TEST(AccountBalance, HalvesGoToTheEvenNeighbour)
 {
-    EXPECT_DOUBLE_EQ(shell::RotunjireSold(0.125), 0.12);
-    EXPECT_DOUBLE_EQ(shell::RotunjireSold(0.375), 0.38);
-    EXPECT_DOUBLE_EQ(shell::RotunjireSold(-0.125), -0.12);
-    EXPECT_DOUBLE_EQ(shell::RotunjireSold(12.344), 12.34);
-    EXPECT_DOUBLE_EQ(shell::RotunjireSold(0.1 + 0.2), 0.3);
+    EXPECT_DOUBLE_EQ(ledger::RotunjireSold(0.125), 0.12);
+    EXPECT_DOUBLE_EQ(ledger::RotunjireSold(0.375), 0.38);
+    EXPECT_DOUBLE_EQ(ledger::RotunjireSold(-0.125), -0.12);
+    EXPECT_DOUBLE_EQ(ledger::RotunjireSold(12.344), 12.34);
+    EXPECT_DOUBLE_EQ(ledger::RotunjireSold(0.1 + 0.2), 0.3);
 }
 
 } // namespace

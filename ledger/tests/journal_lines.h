@@ -1,5 +1,5 @@
 #pragma once
-// Journal lines of November 2024 for the tests of the shell's journal readers.
+// Journal lines of November 2024 for the tests of the ledger's journal readers.
 
 #include "admin/tests/month_fixture.h"
 

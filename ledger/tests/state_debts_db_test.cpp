@@ -25,7 +25,7 @@ protected:
     bool actualizeaza(int entry = 700)
     {
         kdb::Transaction r(t->db), w(t->db);
-        const bool ok = shell::ActualizeazaDatoriiStat(entry, "Nota contabila", "11", "2024", t->db, r, w, "Ion Pop", mesaje);
+        const bool ok = ledger::ActualizeazaDatoriiStat(entry, "Nota contabila", "11", "2024", t->db, r, w, "Ion Pop", mesaje);
         w.commit();
         return ok;
     }

@@ -31,14 +31,14 @@ protected:
     void rebuild()
     {
         kdb::Transaction r(t->db), w(t->db);
-        shell::ReconstruiesteJurnalTVA(a, t->db, r, w, QStringLiteral("Ion Pop"), mesaje);
+        ledger::ReconstruiesteJurnalTVA(a, t->db, r, w, QStringLiteral("Ion Pop"), mesaje);
         w.commit();
     }
     void linie(int idJurnal, const QString& nr, double valoare, double cota, int entry = 500)
     {
         adaugaLinie(t->db, {entry, idJurnal, nr, QDate(2024, 11, 4), 10, 20, valoare, cota});
     }
-    shell::ArgumenteJurnalTVA a;
+    ledger::ArgumenteJurnalTVA a;
 };
 
 TEST_F(VatJournalDb, GroupsLinesReplacesRowsAndKeepsCustomsRows)
@@ -111,7 +111,7 @@ TEST_F(VatJournalDb, FailingRowIsShownAndTheOthersStay)
 TEST_F(VatJournalDb, TemplateCacheRow)
 {
     kdb::Transaction w(t->db);
-    EXPECT_TRUE(shell::SalveazaCacheSablon("tmp-1", "401", "4426", "40*", "44*", "S1", 9, 1, t->db, w));
+    EXPECT_TRUE(ledger::SalveazaCacheSablon("tmp-1", "401", "4426", "40*", "44*", "S1", 9, 1, t->db, w));
     w.commit();
     EXPECT_EQ(scalar("select IDDOC||SURSA||DEST||VSURSA||VDEST||IDSABLON||TVALAINCASARE||CODSABLON from CACHESABLOANE"),
               "tmp-1401442640*44*91S1");

@@ -9,7 +9,7 @@
 
 namespace {
 
-class BaraTest : public shell::BaraProgres {
+class BaraTest : public production::BaraProgres {
 public:
     void setVizibil(bool v) override { vizibil = v; ++afisari; }
     void setMaxim(int m) override { max = m; }
@@ -41,7 +41,7 @@ protected:
     bool calcul(double cantitate = 3, double curs = 5)
     {
         kdb::Transaction w(t.db), r(t.db);
-        const bool ok = shell::CalculStructuraAntecalcul({9, "P1", cantitate, curs, "Ion Pop"}, &bara, t.db, w, r, mesaje);
+        const bool ok = production::CalculStructuraAntecalcul({9, "P1", cantitate, curs, "Ion Pop"}, &bara, t.db, w, r, mesaje);
         w.commit();
         return ok;
     }

@@ -14,15 +14,15 @@ TEST(ExchangeRatesDb, ExchangeRateOfADate)
     kdb::Transaction r(t.db);
     bool gasit = false;
     double curs = 0;
-    shell::CursValutar(t.db, r, "EUR", QDate(2024, 11, 5), gasit, curs, {});
+    treasury::CursValutar(t.db, r, "EUR", QDate(2024, 11, 5), gasit, curs, {});
     EXPECT_TRUE(gasit);
     EXPECT_DOUBLE_EQ(curs, 4.9751);
-    shell::CursValutar(t.db, r, "EUR", QDate(2024, 11, 5), gasit, curs, {true, 2});
+    treasury::CursValutar(t.db, r, "EUR", QDate(2024, 11, 5), gasit, curs, {true, 2});
     EXPECT_DOUBLE_EQ(curs, 4.9751 + 0.0995);
-    shell::CursValutar(t.db, r, "EUR", QDate(2024, 11, 6), gasit, curs, {});
+    treasury::CursValutar(t.db, r, "EUR", QDate(2024, 11, 6), gasit, curs, {});
     EXPECT_FALSE(gasit);
     EXPECT_DOUBLE_EQ(curs, 1);
-    shell::CursValutar(t.db, r, "USD", QDate(2024, 11, 5), gasit, curs, {true, 2});
+    treasury::CursValutar(t.db, r, "USD", QDate(2024, 11, 5), gasit, curs, {true, 2});
     EXPECT_FALSE(gasit);
     EXPECT_DOUBLE_EQ(curs, 1.02);
 }
