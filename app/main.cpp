@@ -78,7 +78,7 @@ int main(int argc, char** argv)
     shell::CitesteConfigurarea(ctx);
     QApplication::setApplicationDisplayName(QStringLiteral("Korvane"));
 
-    const kdb::Credentials credentiale = shell::CredentialeInstalare(ctx.CaleIni);
+    const platform::db::Credentials credentiale = shell::CredentialeInstalare(ctx.CaleIni);
     auto tg = std::make_unique<shell::Tg>(credentiale);
     auto teroare = std::make_unique<Teroare>();
     auto conf = std::make_unique<Tconf>();

@@ -19,25 +19,25 @@ struct Contor {
     int lungime;
 };
 
-std::optional<Contor> citesteContor(kdb::Database& db, kdb::Transaction& tr, const QString& cheie)
+std::optional<Contor> citesteContor(platform::db::Database& db, platform::db::Transaction& tr, const QString& cheie)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select * from alfabet where lower(LITERA)=:param  "));
     q.set(QStringLiteral("param"), cheie);
     q.open();
     if (q.eof())
         return std::nullopt;
-    const kdb::Field lungime = q.field(QStringLiteral("LUNGIME"));
+    const platform::db::Field lungime = q.field(QStringLiteral("LUNGIME"));
     return Contor{q.field(QStringLiteral("LITERA")).asString(), q.field(QStringLiteral("CONTOR")).asInt64(),
                   lungime.isNull() ? 0 : lungime.asInt()};
 }
 
-bool esteConflict(const kdb::DbError& e)
+bool esteConflict(const platform::db::DbError& e)
 {
     for (long c : e.codes())
-        if (c == kdb::codes::lockConflict || c == kdb::codes::deadlock)
+        if (c == platform::db::codes::lockConflict || c == platform::db::codes::deadlock)
             return true;
-    return e.code() == kdb::codes::lockConflict || e.code() == kdb::codes::deadlock;
+    return e.code() == platform::db::codes::lockConflict || e.code() == platform::db::codes::deadlock;
 }
 
 } // namespace
@@ -49,8 +49,8 @@ QString FormeazaCodArticol(const QString& prefix, qint64 n, int lungime)
     return prefix + QString(zerouri > 0 ? zerouri : 0, QLatin1Char('0')) + cifre;
 }
 
-QString CodArticolUrmator(const QString& Litera, kdb::Database& db, kdb::Transaction& trCitire,
-                          kdb::Transaction& trScriere, shell::Mesaje& mesaje)
+QString CodArticolUrmator(const QString& Litera, platform::db::Database& db, platform::db::Transaction& trCitire,
+                          platform::db::Transaction& trScriere, shell::Mesaje& mesaje)
 {
     const bool secventa = shell::CautaValoare(db, trCitire, QStringLiteral("constante"), QStringLiteral("valoare"),
                                        QStringLiteral("denumire"),
@@ -70,17 +70,17 @@ QString CodArticolUrmator(const QString& Litera, kdb::Database& db, kdb::Transac
     for (int i = 0;; ++i) {
         try {
             shell::RestartTranzactie(trScriere);
-            kdb::Query q(db, trScriere);
+            platform::db::Query q(db, trScriere);
             q.setSql(QStringLiteral(" update alfabet set CONTOR=CONTOR+1 where lower(litera)=:litera "));
             q.set(QStringLiteral("litera"), cheie);
             q.execute();
             const std::optional<Contor> c = citesteContor(db, trScriere, cheie);
             shell::ConfirmaTranzactie(trScriere);
             return cod(c, c ? c->contor : 0);
-        } catch (const kdb::DbError& e) {
+        } catch (const platform::db::DbError& e) {
             try {
                 shell::AnuleazaTranzactie(trScriere);
-            } catch (const kdb::DbError&) {
+            } catch (const platform::db::DbError&) {
             }
             if (esteConflict(e) && i + 1 < incercari) {
                 QThread::msleep(20);

@@ -18,7 +18,7 @@ QString FormeazaCodArticol(const QString& prefix, qint64 n, int lungime);
 // transaction on trScriere, so two workstations never get the same code. A
 // failure of the advance shows its message (title " ") and the code that the
 // counter read through trCitire gives is still returned.
-QString CodArticolUrmator(const QString& Litera, kdb::Database& db, kdb::Transaction& trCitire,
-                          kdb::Transaction& trScriere, shell::Mesaje& mesaje);
+QString CodArticolUrmator(const QString& Litera, platform::db::Database& db, platform::db::Transaction& trCitire,
+                          platform::db::Transaction& trScriere, shell::Mesaje& mesaje);
 
 } // namespace catalog

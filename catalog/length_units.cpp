@@ -13,12 +13,12 @@ int IndexUnitateLungime(const QString& um)
     return 0;
 }
 
-void ConversiiLungime::IncarcaConversiiLungime(kdb::Database& db, kdb::Transaction& tr)
+void ConversiiLungime::IncarcaConversiiLungime(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select * from UMTRANSFORM where TIP=0 "));
     for (q.open(); !q.eof(); q.next()) {
-        const kdb::Field unit2 = q.field(QStringLiteral("UNIT2"));
+        const platform::db::Field unit2 = q.field(QStringLiteral("UNIT2"));
         factori_[IndexUnitateLungime(q.field(QStringLiteral("UM1")).asString())]
                 [IndexUnitateLungime(q.field(QStringLiteral("UM2")).asString())] = unit2.isNull() ? 0.0 : unit2.asDouble();
     }

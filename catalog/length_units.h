@@ -17,7 +17,7 @@ class ConversiiLungime {
 public:
     // The UMTRANSFORM rows of TIP 0, in the order they come: a later row for
     // the same pair of positions overwrites an earlier one.
-    void IncarcaConversiiLungime(kdb::Database& db, kdb::Transaction& tr);
+    void IncarcaConversiiLungime(platform::db::Database& db, platform::db::Transaction& tr);
     // The loaded factor for the pair; 0 when none was loaded.
     double FactorConversieUM(const QString& DinUM, const QString& InUM) const;
 

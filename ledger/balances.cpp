@@ -14,15 +14,15 @@ namespace ledger {
 
 namespace {
 
-double valoare(const kdb::Query& q, const QString& camp)
+double valoare(const platform::db::Query& q, const QString& camp)
 {
-    const kdb::Field f = q.field(camp);
+    const platform::db::Field f = q.field(camp);
     return f.isNull() ? 0.0 : f.asDouble();
 }
 
-bool tabelaExista(kdb::Database& db, kdb::Transaction& tr, const QString& nume)
+bool tabelaExista(platform::db::Database& db, platform::db::Transaction& tr, const QString& nume)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select 1 from rdb$relations where rdb$relation_name = :n"));
     q.set(QStringLiteral("n"), nume);
     q.open();
@@ -31,22 +31,22 @@ bool tabelaExista(kdb::Database& db, kdb::Transaction& tr, const QString& nume)
 
 // Suffixes of the months in IDLUNA order. A suffix that is not a name
 // becomes empty: that month's tables cannot exist.
-std::vector<QString> sufixeLuni(kdb::Database& db, kdb::Transaction& tr)
+std::vector<QString> sufixeLuni(platform::db::Database& db, platform::db::Transaction& tr)
 {
     std::vector<QString> sufixe;
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select * from idluna order by idluna "));
     for (q.open(); !q.eof(); q.next()) {
         const QString s = q.field(QStringLiteral("SIMBOL")).asString().trimmed()
                           + q.field(QStringLiteral("ANUL")).asString().trimmed();
-        sufixe.push_back(kdb::isSafeIdentifier(QStringLiteral("SP") + s) ? s : QString());
+        sufixe.push_back(platform::db::isSafeIdentifier(QStringLiteral("SP") + s) ? s : QString());
     }
     return sufixe;
 }
 
-std::optional<QString> tipCont(int idCont, kdb::Database& db, kdb::Transaction& tr)
+std::optional<QString> tipCont(int idCont, platform::db::Database& db, platform::db::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select tipcont from ncont where idcont=:idcont"));
     q.set(QStringLiteral("idcont"), idCont);
     q.open();
@@ -55,9 +55,9 @@ std::optional<QString> tipCont(int idCont, kdb::Database& db, kdb::Transaction& 
     return q.field(QStringLiteral("tipcont")).asString();
 }
 
-double suma(kdb::Database& db, kdb::Transaction& tr, const QString& sql, int idCont, std::optional<int> idPart)
+double suma(platform::db::Database& db, platform::db::Transaction& tr, const QString& sql, int idCont, std::optional<int> idPart)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(sql);
     q.set(QStringLiteral("idcont"), idCont);
     if (idPart)
@@ -67,7 +67,7 @@ double suma(kdb::Database& db, kdb::Transaction& tr, const QString& sql, int idC
 }
 
 // The common road of both account balances; idPart selects the partner form.
-double sold(int idCont, std::optional<int> idPart, kdb::Database& db, kdb::Transaction& tr)
+double sold(int idCont, std::optional<int> idPart, platform::db::Database& db, platform::db::Transaction& tr)
 {
     const std::optional<QString> tip = tipCont(idCont, db, tr);
     if (!tip)
@@ -77,7 +77,7 @@ double sold(int idCont, std::optional<int> idPart, kdb::Database& db, kdb::Trans
     if (!luni.empty()) {
         const QString tabela = idPart ? QStringLiteral("SP") + luni.front() : QStringLiteral("NCONT") + luni.front();
         if (!luni.front().isEmpty() && tabelaExista(db, tr, tabela)) {
-            kdb::Query q(db, tr);
+            platform::db::Query q(db, tr);
             q.setSql(idPart ? QStringLiteral("select * from ") + tabela + QStringLiteral(" where idcont=:idcont and IDPART=:IDPART")
                             : QStringLiteral("select * from ") + tabela + QStringLiteral(" where idcont=:idcont"));
             q.set(QStringLiteral("idcont"), idCont);
@@ -107,10 +107,10 @@ double sold(int idCont, std::optional<int> idPart, kdb::Database& db, kdb::Trans
     return RotunjireSold(SoldDupaTip(*tip, r));
 }
 
-double procedura(kdb::Database& db, kdb::Transaction& tr, const QString& sql, const QString& rezultat,
-                 const std::function<void(kdb::Query&)>& parametri)
+double procedura(platform::db::Database& db, platform::db::Transaction& tr, const QString& sql, const QString& rezultat,
+                 const std::function<void(platform::db::Query&)>& parametri)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(sql);
     parametri(q);
     q.open();
@@ -143,40 +143,40 @@ double SoldDupaTip(const QString& tipCont, const RulajeCont& r)
     return 0.0;
 }
 
-double SoldCont(int IdCont, kdb::Database& db, kdb::Transaction& tr)
+double SoldCont(int IdCont, platform::db::Database& db, platform::db::Transaction& tr)
 {
     return sold(IdCont, std::nullopt, db, tr);
 }
 
-double SoldContPartener(int IdCont, int IdPartener, kdb::Database& db, kdb::Transaction& tr)
+double SoldContPartener(int IdCont, int IdPartener, platform::db::Database& db, platform::db::Transaction& tr)
 {
     return sold(IdCont, IdPartener, db, tr);
 }
 
-double SoldTrezorerie(int IdPartener, kdb::Database& db, kdb::Transaction& tr)
+double SoldTrezorerie(int IdPartener, platform::db::Database& db, platform::db::Transaction& tr)
 {
     return RotunjireSold(procedura(db, tr,
         QStringLiteral("select RamasDeIncasat from SoldTrezorerie1(:datamaxima, :idPartener)"),
-        QStringLiteral("RamasDeIncasat"), [&](kdb::Query& q) {
+        QStringLiteral("RamasDeIncasat"), [&](platform::db::Query& q) {
             q.set(QStringLiteral("datamaxima"), QDate::currentDate());
             q.set(QStringLiteral("idPartener"), IdPartener);
         }));
 }
 
-double SoldTrezorerieClient(int IdPartener, kdb::Database& db, kdb::Transaction& tr)
+double SoldTrezorerieClient(int IdPartener, platform::db::Database& db, platform::db::Transaction& tr)
 {
     return RotunjireSold(procedura(db, tr,
         QStringLiteral("select RamasDeIncasat from SoldTrezorerieclient1(:datamaxima, :idPartener)"),
-        QStringLiteral("RamasDeIncasat"), [&](kdb::Query& q) {
+        QStringLiteral("RamasDeIncasat"), [&](platform::db::Query& q) {
             q.set(QStringLiteral("datamaxima"), QDate::currentDate());
             q.set(QStringLiteral("idPartener"), IdPartener);
         }));
 }
 
-double SoldAvans(int IdPartener, const QString& TipAvans, kdb::Database& db, kdb::Transaction& tr)
+double SoldAvans(int IdPartener, const QString& TipAvans, platform::db::Database& db, platform::db::Transaction& tr)
 {
     return procedura(db, tr, QStringLiteral("select AVANS from SOLDAVANS1(:TIPAVANS, :idPartener)"),
-                     QStringLiteral("AVANS"), [&](kdb::Query& q) {
+                     QStringLiteral("AVANS"), [&](platform::db::Query& q) {
                          q.set(QStringLiteral("TIPAVANS"), TipAvans);
                          q.set(QStringLiteral("idPartener"), IdPartener);
                      });

@@ -12,15 +12,15 @@ namespace ledger {
 
 // Balance of the account over the company's whole history, rounded to
 // hundredths (halves to the even neighbour); 0 for an account without a type.
-double SoldCont(int IdCont, kdb::Database& db, kdb::Transaction& tr);
+double SoldCont(int IdCont, platform::db::Database& db, platform::db::Transaction& tr);
 // The same restricted to the partner's lines on each side.
-double SoldContPartener(int IdCont, int IdPartener, kdb::Database& db, kdb::Transaction& tr);
+double SoldContPartener(int IdCont, int IdPartener, platform::db::Database& db, platform::db::Transaction& tr);
 
 // The partner's open treasury amount up to today, rounded to hundredths.
-double SoldTrezorerie(int IdPartener, kdb::Database& db, kdb::Transaction& tr);
-double SoldTrezorerieClient(int IdPartener, kdb::Database& db, kdb::Transaction& tr);
+double SoldTrezorerie(int IdPartener, platform::db::Database& db, platform::db::Transaction& tr);
+double SoldTrezorerieClient(int IdPartener, platform::db::Database& db, platform::db::Transaction& tr);
 // Unsettled advances: TipAvans "Primit" (from customers) or "Platit" (to suppliers).
-double SoldAvans(int IdPartener, const QString& TipAvans, kdb::Database& db, kdb::Transaction& tr);
+double SoldAvans(int IdPartener, const QString& TipAvans, platform::db::Database& db, platform::db::Transaction& tr);
 
 // The pieces of a balance, exposed for tests: opening row of the first month
 // and journal sums over all months.

@@ -29,19 +29,19 @@ const Trecere treceri[] = {
 } // namespace
 
 bool ActualizeazaDatoriiStat(int IdJurnCont, const QString& TipCreanta, const QString& Luna, const QString& An,
-                             kdb::Database& db, kdb::Transaction& trCitire, kdb::Transaction& trScriere,
+                             platform::db::Database& db, platform::db::Transaction& trCitire, platform::db::Transaction& trScriere,
                              const QString& operatorNume, shell::Mesaje& mesaje)
 {
     shell::ScrieInBaza(trScriere, mesaje, QString(), [&] {
-        kdb::Query q(db, trScriere);
+        platform::db::Query q(db, trScriere);
         q.setSql(QStringLiteral("DELETE FROM DATORIISTAT  where idjurncont=:idjurncont "));
         q.set(QStringLiteral("idjurncont"), IdJurnCont);
         q.execute();
     });
 
     return shell::ScrieInBaza(trScriere, mesaje, QString(), [&] {
-        const QString tabela = kdb::checkedIdentifier(QStringLiteral("JURNCONT") + Luna + An);
-        kdb::Query ins(db, trScriere);
+        const QString tabela = platform::db::checkedIdentifier(QStringLiteral("JURNCONT") + Luna + An);
+        platform::db::Query ins(db, trScriere);
         ins.setSql(QStringLiteral(
             "insert into DATORIISTAT (IDCREANTA, NRDOC, DATA, IDCONT, DEPLATA, ACHITAT, IDJURNCONT, TIPCREANTA, LUNA, ANUL, "
             "EXPLICATII, OPERATOR, DATAOP, ORAOP, ISSOLDINI) values (:IDCREANTA, :NRDOC, :DATA, :IDCONT, :DEPLATA, :ACHITAT, "
@@ -49,7 +49,7 @@ bool ActualizeazaDatoriiStat(int IdJurnCont, const QString& TipCreanta, const QS
         for (const Trecere& t : treceri) {
             const QString latura = QString::fromLatin1(t.latura);
             const QString coloana = QString::fromLatin1(t.coloana);
-            kdb::Query q(db, trCitire);
+            platform::db::Query q(db, trCitire);
             q.setSql(QStringLiteral(" select a.*,b.id as idcreanta,c.negativ from ") + tabela
                      + QStringLiteral(" a,CREANTESTAT b,CREANTESTATP c  where b.id=c.IDCREANTA and a.") + latura
                      + QStringLiteral("=c.idcont and c.") + coloana + QStringLiteral("=:") + coloana
@@ -58,7 +58,7 @@ bool ActualizeazaDatoriiStat(int IdJurnCont, const QString& TipCreanta, const QS
             q.set(QStringLiteral("idjurncont"), IdJurnCont);
             for (q.open(); !q.eof(); q.next()) {
                 const double valoare = q.field(QStringLiteral("VALOARE")).asDouble();
-                const kdb::Field negativ = q.field(QStringLiteral("negativ"));
+                const platform::db::Field negativ = q.field(QStringLiteral("negativ"));
                 const bool inversat = !negativ.isNull() && negativ.asInt() != 0;
                 const QDate data = q.field(QStringLiteral("DATA")).asDate();
                 ins.set(QStringLiteral("IDCREANTA"), q.field(QStringLiteral("idcreanta")).asInt());
@@ -72,7 +72,7 @@ bool ActualizeazaDatoriiStat(int IdJurnCont, const QString& TipCreanta, const QS
                 ins.set(QStringLiteral("TIPCREANTA"), TipCreanta);
                 ins.set(QStringLiteral("LUNA"), data.month());
                 ins.set(QStringLiteral("ANUL"), data.year());
-                const kdb::Field obs = q.field(QStringLiteral("OBSERVATII"));
+                const platform::db::Field obs = q.field(QStringLiteral("OBSERVATII"));
                 if (obs.isNull())
                     ins.setNull(QStringLiteral("EXPLICATII"));
                 else

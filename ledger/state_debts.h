@@ -15,7 +15,7 @@ namespace ledger {
 // name the month whose journal holds the entry. Errors are shown with an
 // empty title; true when the rebuild was committed.
 bool ActualizeazaDatoriiStat(int IdJurnCont, const QString& TipCreanta, const QString& Luna, const QString& An,
-                             kdb::Database& db, kdb::Transaction& trCitire, kdb::Transaction& trScriere,
+                             platform::db::Database& db, platform::db::Transaction& trCitire, platform::db::Transaction& trScriere,
                              const QString& operatorNume, shell::Mesaje& mesaje);
 
 } // namespace ledger

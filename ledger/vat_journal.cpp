@@ -70,11 +70,11 @@ RandJurnalTVA CalculeazaRandJurnalTVA(int idJurnal, double cotaGrup, double suma
     return r;
 }
 
-void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, kdb::Database& db, kdb::Transaction& trCitire,
-                             kdb::Transaction& trScriere, const QString& operatorNume, shell::Mesaje& mesaje)
+void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, platform::db::Database& db, platform::db::Transaction& trCitire,
+                             platform::db::Transaction& trScriere, const QString& operatorNume, shell::Mesaje& mesaje)
 {
     shell::ScrieInBaza(trScriere, mesaje, titluJurnal, [&] {
-        kdb::Query q(db, trScriere);
+        platform::db::Query q(db, trScriere);
         q.setSql(QStringLiteral("delete from jurnaltva where idjurncont=:idjurncont and dvi=0 "));
         q.set(QStringLiteral("idjurncont"), a.IdJurnCont);
         q.execute();
@@ -83,8 +83,8 @@ void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, kdb::Database& db, kdb
     // a journal that cannot be read leaves the entry without VAT rows, as a failed insert would
     std::vector<Grup> grupuri;
     try {
-        const QString tabela = kdb::checkedIdentifier(QStringLiteral("JURNCONT") + a.Luna + a.An);
-        kdb::Query q(db, trCitire);
+        const QString tabela = platform::db::checkedIdentifier(QStringLiteral("JURNCONT") + a.Luna + a.An);
+        platform::db::Query q(db, trCitire);
         q.setSql(QStringLiteral("select a.idjurnal,sum(a.valoare) as valoare,a.nrdoc,a.data,a.COTATVA from ") + tabela
                  + QStringLiteral(" a where a.idjurncont=:idjurncont and a.idjurnal<>0 "
                                   "group by a.idjurnal ,a.nrdoc,a.data,a.COTATVA "));
@@ -93,7 +93,7 @@ void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, kdb::Database& db, kdb
             grupuri.push_back({q.field(QStringLiteral("idjurnal")).asInt(), q.field(QStringLiteral("valoare")).asDouble(),
                                q.field(QStringLiteral("nrdoc")).asString(), q.field(QStringLiteral("data")).asDate(),
                                q.field(QStringLiteral("cotatva")).asDouble()});
-    } catch (const kdb::DbError& e) {
+    } catch (const platform::db::DbError& e) {
         mesaje.eroare(titluJurnal, shell::MesajEroareBD(e));
         return;
     }
@@ -103,7 +103,7 @@ void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, kdb::Database& db, kdb
     for (const Grup& g : grupuri) {
         const RandJurnalTVA r = CalculeazaRandJurnalTVA(g.idJurnal, g.cota, g.valoare, a.Cota);
         shell::ScrieInBaza(trScriere, mesaje, titluJurnal, [&] {
-            kdb::Query q(db, trScriere);
+            platform::db::Query q(db, trScriere);
             q.setSql(QStringLiteral(
                 "insert into jurnaltva (NRDOC, DATAINREG, DATADOC, TIPJURNAL, IDJURNAL, VALOARE, LUNA, ANUL, "
                 "TVALAINCASARE, IDJURNCONT, IDDOCDINDOCUMENTE, IDDOCFACT, IDPARTENER, OPERATOR, DATAOP, ORAOP, "
@@ -141,11 +141,11 @@ void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, kdb::Database& db, kdb
 
 bool SalveazaCacheSablon(const QString& IdDoc, const QString& Sursa, const QString& Dest, const QString& VSursa,
                          const QString& VDest, const QString& CodSablon, int IdSablon, int TvaLaIncasare,
-                         kdb::Database& db, kdb::Transaction& tr)
+                         platform::db::Database& db, platform::db::Transaction& tr)
 {
     try {
         shell::RestartTranzactie(tr);
-        kdb::Query q(db, tr);
+        platform::db::Query q(db, tr);
         q.setSql(QStringLiteral(
             "insert into cachesabloane(iddoc,sursa,dest,vsursa,vdest,idsablon,TVALAINCASARE,CODSABLON) "
             "values (:iddoc,:sursa,:dest,:vsursa,:vdest,:idsablon,:TVALAINCASARE,:CODSABLON) "));
@@ -160,10 +160,10 @@ bool SalveazaCacheSablon(const QString& IdDoc, const QString& Sursa, const QStri
         q.execute();
         shell::ConfirmaTranzactie(tr);
         return true;
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         try {
             shell::AnuleazaTranzactie(tr);
-        } catch (const kdb::DbError&) {
+        } catch (const platform::db::DbError&) {
         }
         return false;
     }

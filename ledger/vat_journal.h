@@ -42,12 +42,12 @@ RandJurnalTVA CalculeazaRandJurnalTVA(int idJurnal, double cotaGrup, double suma
 
 // Replaces the entry's rows with DVI = 0. Every row is its own transaction
 // on trScriere; a failing step shows its message and the routine goes on.
-void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, kdb::Database& db, kdb::Transaction& trCitire,
-                             kdb::Transaction& trScriere, const QString& operatorNume, shell::Mesaje& mesaje);
+void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, platform::db::Database& db, platform::db::Transaction& trCitire,
+                             platform::db::Transaction& trScriere, const QString& operatorNume, shell::Mesaje& mesaje);
 
 // One CACHESABLOANE row; an error is rolled back silently. True when saved.
 bool SalveazaCacheSablon(const QString& IdDoc, const QString& Sursa, const QString& Dest, const QString& VSursa,
                          const QString& VDest, const QString& CodSablon, int IdSablon, int TvaLaIncasare,
-                         kdb::Database& db, kdb::Transaction& tr);
+                         platform::db::Database& db, platform::db::Transaction& tr);
 
 } // namespace ledger

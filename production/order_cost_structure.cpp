@@ -29,8 +29,8 @@ const QString materiale = QStringLiteral(" where IDCOMANDA=:IDCOMANDA and ISMT='
 
 class Calcul {
 public:
-    Calcul(const ArgumenteAntecalcul& a, BaraProgres* bara, kdb::Database& db, kdb::Transaction& trScriere,
-           kdb::Transaction& trCitire, shell::Mesaje& mesaje)
+    Calcul(const ArgumenteAntecalcul& a, BaraProgres* bara, platform::db::Database& db, platform::db::Transaction& trScriere,
+           platform::db::Transaction& trCitire, shell::Mesaje& mesaje)
         : a_(a), bara_(bara), db_(db), w_(trScriere), r_(trCitire), mesaje_(mesaje)
     {
     }
@@ -113,11 +113,11 @@ private:
             lucru();
             shell::ConfirmaTranzactie(w_);
             return true;
-        } catch (const kdb::DbError& e) {
+        } catch (const platform::db::DbError& e) {
             const QString text = shell::MesajEroareBD(e);
             try {
                 shell::AnuleazaTranzactie(w_);
-            } catch (const kdb::DbError&) {
+            } catch (const platform::db::DbError&) {
             }
             mesaje_.eroare(titluPas, text);
             return false;
@@ -133,9 +133,9 @@ private:
     }
 
     // A statement of the order on the write transaction.
-    void executa(const QString& sql, const std::function<void(kdb::Query&)>& parametri = {}, bool avans = true)
+    void executa(const QString& sql, const std::function<void(platform::db::Query&)>& parametri = {}, bool avans = true)
     {
-        kdb::Query q(db_, w_);
+        platform::db::Query q(db_, w_);
         q.setSql(sql);
         if (q.hasParam(QStringLiteral("IDCOMANDA")))
             q.set(QStringLiteral("IDCOMANDA"), a_.IdComanda);
@@ -157,7 +157,7 @@ private:
                     "(select first 1 t.idtehnologie from TEHNOLOGII t where t.idprod = a.idprod "
                     " and t.defaultteh = 'T' and t.blocat = 'T' order by t.idtehnologie) "
                     "from ARB_STRUCTCALC1(:IDPROD, :CANTITATE) a join PRODUSE p on p.idprod = a.idprod"),
-                [&](kdb::Query& q) {
+                [&](platform::db::Query& q) {
                     q.set(QStringLiteral("CURSVAL"), a_.CursValutar);
                     q.set(QStringLiteral("OPERATOR"), a_.Operator);
                     q.set(QStringLiteral("DATAOP"), QDate::currentDate());
@@ -213,7 +213,7 @@ private:
                     "where a.IDCOMANDA=:IDCOMANDA and a.ISMT='F' and a.IDTEHNLOGIE is not null "
                     "group by a.IDCOMANDA, p.IDSECTIE, a.IDTEHNLOGIE, a.ID, a.IDPARINTE, s.MONOPERAORA, "
                     "sc.CONTRIBUTII, sc.CGS, sc.CIFU"),
-                [&](kdb::Query& q) { q.set(QStringLiteral("CURS"), a_.CursValutar); });
+                [&](platform::db::Query& q) { q.set(QStringLiteral("CURS"), a_.CursValutar); });
     }
 
     bool rollUp()
@@ -221,26 +221,26 @@ private:
         int nivelMaxim = -1;
         std::vector<std::vector<int>> pozitii;
         try {
-            kdb::Query q(db_, r_);
+            platform::db::Query q(db_, r_);
             q.setSql(QStringLiteral("select max(NIVEL) as NIVEL from ANTECALCSTRUCT1 where IDCOMANDA=:IDCOMANDA and ISMT='F'"));
             q.set(QStringLiteral("IDCOMANDA"), a_.IdComanda);
             q.open();
             if (!q.eof() && !q.field(QStringLiteral("NIVEL")).isNull())
                 nivelMaxim = q.field(QStringLiteral("NIVEL")).asInt();
-        } catch (const kdb::DbError& e) {
+        } catch (const platform::db::DbError& e) {
             mesaje_.eroare(titlu, shell::MesajEroareBD(e));
             return false;
         }
         for (int nivel = nivelMaxim; nivel >= 0; --nivel) {
             std::vector<int> ids;
             try {
-                kdb::Query q(db_, r_);
+                platform::db::Query q(db_, r_);
                 q.setSql(QStringLiteral("select ID from ANTECALCSTRUCT1 where IDCOMANDA=:IDCOMANDA and ISMT='F' and NIVEL=:NIVEL"));
                 q.set(QStringLiteral("IDCOMANDA"), a_.IdComanda);
                 q.set(QStringLiteral("NIVEL"), nivel);
                 for (q.open(); !q.eof(); q.next())
                     ids.push_back(q.field(QStringLiteral("ID")).asInt());
-            } catch (const kdb::DbError& e) {
+            } catch (const platform::db::DbError& e) {
                 mesaje_.eroare(titlu, shell::MesajEroareBD(e));
                 return false;
             }
@@ -260,7 +260,7 @@ private:
             "CONTRIBUTII_EURO", "TOTALMANOPERALEI", "TOTALMANOPERAEURO", "VALCGSLEI", "VALCGSEURO", "VALCIFULEI"};
         double cifuEuro = 0;
         try {
-            kdb::Query q(db_, r_);
+            platform::db::Query q(db_, r_);
             q.setSql(QStringLiteral("select sum(VALRON) as VALRON, sum(VALEURO) as VALEURO, sum(GREUTATE_TOT) as GREUTATE_TOT "
                                     "from ANTECALCSTRUCT1 where IDCOMANDA=:IDCOMANDA and IDPARINTE=:ID"));
             q.set(QStringLiteral("IDCOMANDA"), a_.IdComanda);
@@ -280,7 +280,7 @@ private:
             for (int i = 0; i < 12; ++i)
                 sec[i] = valoare(q, QString::fromLatin1(coloaneSectii[i]));
             cifuEuro = valoare(q, QStringLiteral("VALCIFUEURO"));
-        } catch (const kdb::DbError& e) {
+        } catch (const platform::db::DbError& e) {
             mesaje_.eroare(titlu, shell::MesajEroareBD(e));
             return false;
         }
@@ -290,9 +290,9 @@ private:
         const double costRon = totManRon + materialeRon + cgsRon + cifuRon;
         const double costEuro = totManEuro + materialeEuro + cgsEuro + cifuEuro;
 
-        const auto idPozitie = [&](kdb::Query& q) { q.set(QStringLiteral("ID"), id); };
+        const auto idPozitie = [&](platform::db::Query& q) { q.set(QStringLiteral("ID"), id); };
         if (!pas(titlu, [&] {
-                kdb::Query q(db_, w_);
+                platform::db::Query q(db_, w_);
                 q.setSql(T + QStringLiteral(
                     "MATERIALE=:MATERIALE, MATERIALEEURO=:MATERIALEEURO, TOTALORE=:TOTALORE, OREPREGATIRE=:OREPREGATIRE, "
                     "OREEFECTIVE=:OREEFECTIVE, MANOPERARON=:MANOPERARON, MANOPERAEURO=:MANOPERAEURO, "
@@ -349,7 +349,7 @@ private:
     {
         double cga = 0, cd = 0, cta = 0;
         {
-            kdb::Query q(db_, w_);
+            platform::db::Query q(db_, w_);
             q.setSql(QStringLiteral("select *  from SABLONGENERALCALCUATII  where  IMPLICIT is not null "));
             q.open();
             if (!q.eof()) {
@@ -358,32 +358,32 @@ private:
                 cta = valoare(q, QStringLiteral("cta"));
             }
         }
-        executa(T + QStringLiteral("PCGA=:PCGA, PCD=:PCD, PCTA=:PCTA") + comanda, [&](kdb::Query& q) {
+        executa(T + QStringLiteral("PCGA=:PCGA, PCD=:PCD, PCTA=:PCTA") + comanda, [&](platform::db::Query& q) {
             q.set(QStringLiteral("PCGA"), cga);
             q.set(QStringLiteral("PCD"), cd);
             q.set(QStringLiteral("PCTA"), cta);
         });
     }
 
-    static double valoare(const kdb::Query& q, const QString& camp)
+    static double valoare(const platform::db::Query& q, const QString& camp)
     {
-        const kdb::Field f = q.field(camp);
+        const platform::db::Field f = q.field(camp);
         return f.isNull() ? 0.0 : f.asDouble();
     }
 
     const QString titlu = QStringLiteral("Calculatie de pret");
     const ArgumenteAntecalcul& a_;
     BaraProgres* bara_;
-    kdb::Database& db_;
-    kdb::Transaction& w_;
-    kdb::Transaction& r_;
+    platform::db::Database& db_;
+    platform::db::Transaction& w_;
+    platform::db::Transaction& r_;
     shell::Mesaje& mesaje_;
 };
 
 } // namespace
 
-bool CalculStructuraAntecalcul(const ArgumenteAntecalcul& a, BaraProgres* bara, kdb::Database& db,
-                               kdb::Transaction& trScriere, kdb::Transaction& trCitire, shell::Mesaje& mesaje)
+bool CalculStructuraAntecalcul(const ArgumenteAntecalcul& a, BaraProgres* bara, platform::db::Database& db,
+                               platform::db::Transaction& trScriere, platform::db::Transaction& trCitire, shell::Mesaje& mesaje)
 {
     return Calcul(a, bara, db, trScriere, trCitire, mesaje).ruleaza();
 }

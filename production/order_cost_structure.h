@@ -34,7 +34,7 @@ struct ArgumenteAntecalcul {
 // Each step is its own transaction on trScriere; the roll-up reads through
 // trCitire. The first failing step shows its message, is rolled back and ends
 // the run (earlier steps stay). True when every step ran. `bara` may be null.
-bool CalculStructuraAntecalcul(const ArgumenteAntecalcul& a, BaraProgres* bara, kdb::Database& db,
-                               kdb::Transaction& trScriere, kdb::Transaction& trCitire, shell::Mesaje& mesaje);
+bool CalculStructuraAntecalcul(const ArgumenteAntecalcul& a, BaraProgres* bara, platform::db::Database& db,
+                               platform::db::Transaction& trScriere, platform::db::Transaction& trCitire, shell::Mesaje& mesaje);
 
 } // namespace production

@@ -5,12 +5,12 @@
 
 namespace treasury {
 
-void CursValutar(kdb::Database& db, kdb::Transaction& tr, const QString& Simbol, const QDate& Data, bool& Gasit,
+void CursValutar(platform::db::Database& db, platform::db::Transaction& tr, const QString& Simbol, const QDate& Data, bool& Gasit,
                  double& Curs, const CursAlterat& alterat)
 {
     Curs = 1.0;
     Gasit = false;
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select a.curs  from  cursvalnew  a where a.DATACURS=:DATACURS and a.SIMBOL=:SIMBOL "));
     q.set(QStringLiteral("DATACURS"), Data);
     q.set(QStringLiteral("SIMBOL"), Simbol);

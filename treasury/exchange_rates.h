@@ -18,7 +18,7 @@ struct CursAlterat {
 
 // Gasit tells whether CURSVALNEW holds the rate; without one Curs is 1 (raised
 // like any rate when the setting is on). Database errors reach the caller.
-void CursValutar(kdb::Database& db, kdb::Transaction& tr, const QString& Simbol, const QDate& Data, bool& Gasit,
+void CursValutar(platform::db::Database& db, platform::db::Transaction& tr, const QString& Simbol, const QDate& Data, bool& Gasit,
                  double& Curs, const CursAlterat& alterat);
 
 } // namespace treasury

@@ -35,12 +35,12 @@
 
 namespace {
 
-using admin_test::scalar;
+using admin::test::scalar;
 
-void exec(kdb::Database& db, const QString& sql)
+void exec(platform::db::Database& db, const QString& sql)
 {
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
     q.setSql(sql, true);
     q.execute();
     tr.commit();
@@ -56,10 +56,10 @@ void selecteaza(QTableView* g, const QList<int>& randuri)
 }
 
 // A users database with two companies and a user, the windows' links.
-struct Ferestre : admin_test::LegaturiTest {
+struct Ferestre : admin::test::LegaturiTest {
     Ferestre()
     {
-        deschideUseri(kt::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb")));
+        deschideUseri(platform::testing::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb")));
         exec(tg.useri, QStringLiteral("insert into FIRMENEW (ID, DENUMIRE, CODSERVER, CALESERVER, LUNACUR, ANULCUR, "
                                       "LUNASTR) values (1, 'Alfa', 'alfa.fdb', '/nu/exista/', '03', '2026', 'Martie')"));
         exec(tg.useri, QStringLiteral("insert into FIRMENEW (ID, DENUMIRE, LUNACUR, ANULCUR, LUNASTR) values "
@@ -190,7 +190,7 @@ TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
 TEST(CompanyWindowsUi, CompanyDataWindowRequiresNameLocalityCountyThenSavesAndCloses)
 {
     Ferestre f;
-    f.tg.dgest.setPath(kt::copyDatabase(QStringLiteral("company"), f.dir, QStringLiteral("firma.fdb")));
+    f.tg.dgest.setPath(platform::testing::copyDatabase(QStringLiteral("company"), f.dir, QStringLiteral("firma.fdb")));
     f.tg.dgest.open();
     exec(f.tg.dgest, QStringLiteral("insert into DATEFIRMA (IDFIRMA, DENUMIRE, ISPLATITOR, FORMAJURIDICA) values "
                                     "(1, 'Alfa', 'T', 'PersoanaFizica')"));

@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using admin_test::UsersDb;
+using admin::test::UsersDb;
 
 namespace {
 

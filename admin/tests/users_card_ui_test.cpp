@@ -14,11 +14,11 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
-using admin_test::UsersDb;
+using admin::test::UsersDb;
 
 namespace {
 
-struct UiFixture : admin_test::LegaturiTest {
+struct UiFixture : admin::test::LegaturiTest {
     UiFixture() { deschideUseri(f.t.path); }
     UsersDb f;
 };
@@ -67,7 +67,7 @@ TEST(UsersCardUi, RegisterModifyShowsNoPasswordAndKeepsIt)
         TfUtilizatori card(*u.l);
         card.SeteazaModificare(m);
         card.SeteazaIdUtilizator(idCard);
-        kdb::Transaction tr(u.tg.useri);
+        platform::db::Transaction tr(u.tg.useri);
         card.IncarcaUtilizator(*admin::CitesteUtilizator(u.tg.useri, tr, idCard));
         tr.commit();
         card.show();

@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace admin::ui {
+namespace admin {
 
 namespace {
 
@@ -122,4 +122,4 @@ void EnterMutaFocusul(QObject* parinte, const QList<QWidget*>& campuri)
         w->installEventFilter(f);
 }
 
-} // namespace admin::ui
+} // namespace admin

@@ -97,7 +97,7 @@ void TForm54::InterogDateFirma()
         if (rTrans_.inTransaction())
             rTrans_.commit();
         puneValori(v);
-    } catch (const kdb::DbError& e) {
+    } catch (const platform::db::DbError& e) {
         l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
     }
 }

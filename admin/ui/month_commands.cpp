@@ -15,7 +15,7 @@ void InregistreazaLunaNoua(shell::CommandRegistry& registry, std::shared_ptr<Leg
         auto* w = new TForm38(legaturi->tg.dgest, legaturi->ctx, legaturi->mesaje);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->genereazaCalendarAn = [legaturi](int an) {
-            kdb::Transaction tr(legaturi->tg.dgest);
+            platform::db::Transaction tr(legaturi->tg.dgest);
             shell::GenereazaCalendarAn(static_cast<std::uint16_t>(an), legaturi->tg.dgest, tr, legaturi->mesaje);
         };
         w->comutaLunaDeLucru = [legaturi, &alegere] {

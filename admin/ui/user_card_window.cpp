@@ -83,7 +83,7 @@ TfUtilizatori::TfUtilizatori(admin::LegaturiAdmin& l, QWidget* parent)
     lay->addLayout(fotoRand);
     lay->addLayout(butoane);
 
-    admin::ui::EnterMutaFocusul(this, {eNume, eLogin, eParola, eSalariat, eEmail, bRol, cSchimbaParola, eCodAcces});
+    admin::EnterMutaFocusul(this, {eNume, eLogin, eParola, eSalariat, eEmail, bRol, cSchimbaParola, eCodAcces});
     connect(eSalariat, &QLineEdit::editingFinished, this, [this] {
         if (eSalariat->text().trimmed().isEmpty())
             idSalariat_ = 0;
@@ -154,7 +154,7 @@ void TfUtilizatori::IntergoFoto()
         if (rTr_.inTransaction())
             rTr_.commit();
         fotoDate_ = u ? u->foto : QByteArray();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         fotoDate_.clear();
     }
     QPixmap p;
@@ -172,7 +172,7 @@ void TfUtilizatori::InterogRoluri()
             rTr_.commit();
         if (r)
             SeteazaIdRol(r->id, r->denumire);
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
     }
 }
 
@@ -219,7 +219,7 @@ bool TfUtilizatori::Validare()
         err = admin::ValidareUtilizator(l_.tg.useri, rTr_, mod_, date());
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         return false;
     }
     if (!err)

@@ -33,12 +33,12 @@ TEST(LengthUnits, IndexOfAUnit)
 
 class ItemCodesDb : public ::testing::Test {
 protected:
-    kt::TestDb t{"company"};
+    platform::testing::TestDb t{"company"};
     shell::ScriptedMessages mesaje;
 
     QString cod(const QString& litera)
     {
-        kdb::Transaction r(t.db), w(t.db);
+        platform::db::Transaction r(t.db), w(t.db);
         const QString c = catalog::CodArticolUrmator(litera, t.db, r, w, mesaje);
         w.commit();
         return c;
@@ -72,9 +72,9 @@ TEST_F(ItemCodesDb, TwoConnectionsNeverShareACode)
     constexpr int perFir = 15;
     QStringList coduri[2];
     auto fir = [&](QStringList& rezultat) {
-        kdb::Database db(t.path);
+        platform::db::Database db(t.path);
         db.open();
-        kdb::Transaction r(db), w(db);
+        platform::db::Transaction r(db), w(db);
         shell::ScriptedMessages m;
         for (int i = 0; i < perFir; ++i)
             rezultat << catalog::CodArticolUrmator("a", db, r, w, m);
@@ -98,7 +98,7 @@ TEST_F(ItemCodesDb, LengthFactors)
     t.exec("insert into UMTRANSFORM (ID, TIP, UM1, UM2, UNIT2) values (2, 0, 'm', 'mm', 1000)");
     t.exec("insert into UMTRANSFORM (ID, TIP, UM1, UM2, UNIT2) values (3, 1, 'cm', 'm', 5)");   // a mass row
     t.exec("insert into UMTRANSFORM (ID, TIP, UM1, UM2, UNIT2) values (4, 0, 'km', 'mm', 1000000)");
-    kdb::Transaction r(t.db);
+    platform::db::Transaction r(t.db);
     c.IncarcaConversiiLungime(t.db, r);
     EXPECT_DOUBLE_EQ(c.FactorConversieUM("cm", "m"), 0.01);
     EXPECT_DOUBLE_EQ(c.FactorConversieUM("m", "mm"), 1000000);   // "km" counts as "m"

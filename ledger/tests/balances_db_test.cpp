@@ -4,7 +4,7 @@
 #include "ledger/tests/journal_lines.h"
 #include "ledger/balances.h"
 
-using namespace admin_test;
+using namespace admin::test;
 
 namespace {
 
@@ -23,12 +23,12 @@ protected:
     }
     double sold(int cont)
     {
-        kdb::Transaction r(t->db);
+        platform::db::Transaction r(t->db);
         return ledger::SoldCont(cont, t->db, r);
     }
     double soldPartener(int cont, int partener)
     {
-        kdb::Transaction r(t->db);
+        platform::db::Transaction r(t->db);
         return ledger::SoldContPartener(cont, partener, t->db, r);
     }
     void lunaDecembrie()
@@ -79,7 +79,7 @@ TEST_F(BalancesDb, MonthWithoutTablesOrCompanyWithoutMonths)
 
 TEST_F(BalancesDb, TreasuryProceduresAnswerForAPartner)
 {
-    kdb::Transaction r(t->db);
+    platform::db::Transaction r(t->db);
     EXPECT_DOUBLE_EQ(ledger::SoldTrezorerie(1, t->db, r), 0);
     EXPECT_DOUBLE_EQ(ledger::SoldTrezorerieClient(1, t->db, r), 0);
     EXPECT_DOUBLE_EQ(ledger::SoldAvans(1, "Primit", t->db, r), 0);

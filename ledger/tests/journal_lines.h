@@ -3,7 +3,7 @@
 
 #include "admin/tests/month_fixture.h"
 
-namespace admin_test {
+namespace admin::test {
 
 struct Linie {
     int idJurnCont;
@@ -19,10 +19,10 @@ struct Linie {
     QString observatii = {};
 };
 
-inline void adaugaLinie(kdb::Database& db, const Linie& l, const QString& sufix = QStringLiteral("112024"))
+inline void adaugaLinie(platform::db::Database& db, const Linie& l, const QString& sufix = QStringLiteral("112024"))
 {
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("insert into JURNCONT%1 (IDJURNCONT, POZITIA, IDNOTA, IDJURNAL, NRDOC, TIPDOC, DATA, IDCONTD, "
                             "IDCONTC, VALOARE, IDPARTD, IDPARTC, ISDELL, OBSERVATII, COTATVA) values (:IDJURNCONT, 1, 1, "
                             ":IDJURNAL, :NRDOC, 'NC', :DATA, :IDCONTD, :IDCONTC, :VALOARE, :IDPARTD, :IDPARTC, 'F', "
@@ -57,4 +57,4 @@ inline QString contMaster(int idCont, const QString& tip)
                           "values (%1, '%1', 'Cont %1', '%2', 4, 44, 0, 0, 1)").arg(idCont).arg(tip);
 }
 
-} // namespace admin_test
+} // namespace admin::test

@@ -3,7 +3,7 @@
 #include "ledger/tests/journal_lines.h"
 #include "ledger/state_debts.h"
 
-using namespace admin_test;
+using namespace admin::test;
 
 namespace {
 
@@ -24,7 +24,7 @@ protected:
     }
     bool actualizeaza(int entry = 700)
     {
-        kdb::Transaction r(t->db), w(t->db);
+        platform::db::Transaction r(t->db), w(t->db);
         const bool ok = ledger::ActualizeazaDatoriiStat(entry, "Nota contabila", "11", "2024", t->db, r, w, "Ion Pop", mesaje);
         w.commit();
         return ok;

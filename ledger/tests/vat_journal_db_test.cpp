@@ -3,7 +3,7 @@
 #include "ledger/tests/journal_lines.h"
 #include "ledger/vat_journal.h"
 
-using namespace admin_test;
+using namespace admin::test;
 
 namespace {
 
@@ -30,7 +30,7 @@ protected:
     }
     void rebuild()
     {
-        kdb::Transaction r(t->db), w(t->db);
+        platform::db::Transaction r(t->db), w(t->db);
         ledger::ReconstruiesteJurnalTVA(a, t->db, r, w, QStringLiteral("Ion Pop"), mesaje);
         w.commit();
     }
@@ -110,7 +110,7 @@ TEST_F(VatJournalDb, FailingRowIsShownAndTheOthersStay)
 
 TEST_F(VatJournalDb, TemplateCacheRow)
 {
-    kdb::Transaction w(t->db);
+    platform::db::Transaction w(t->db);
     EXPECT_TRUE(ledger::SalveazaCacheSablon("tmp-1", "401", "4426", "40*", "44*", "S1", 9, 1, t->db, w));
     w.commit();
     EXPECT_EQ(scalar("select IDDOC||SURSA||DEST||VSURSA||VDEST||IDSABLON||TVALAINCASARE||CODSABLON from CACHESABLOANE"),

@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <vector>
 
-namespace kdb {
+namespace platform::db {
 
 Firebird::IMaster* master()
 {
@@ -185,4 +185,4 @@ void Database::clearStatementCache()
     cache_->clear();
 }
 
-} // namespace kdb
+} // namespace platform::db

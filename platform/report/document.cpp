@@ -5,7 +5,7 @@
 #include <QPdfWriter>
 #include <QSaveFile>
 
-namespace krep {
+namespace platform::report {
 
 int Document::fontIndex(const Font& font)
 {
@@ -142,4 +142,4 @@ QImage renderPage(const Document& doc, int index, double dotsPerMm)
     return image;
 }
 
-} // namespace krep
+} // namespace platform::report

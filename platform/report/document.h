@@ -10,7 +10,7 @@
 
 class QPainter;
 
-namespace krep {
+namespace platform::report {
 
 struct DrawOp {
     enum Kind { Text, Line, Frame, Fill, Picture };
@@ -48,4 +48,4 @@ bool writePdf(const Document& doc, const QString& path, QString* error = nullptr
 // One page as a picture, for tests and thumbnails.
 QImage renderPage(const Document& doc, int index, double dotsPerMm);
 
-} // namespace krep
+} // namespace platform::report

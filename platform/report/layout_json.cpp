@@ -8,7 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-namespace krep {
+namespace platform::report {
 namespace {
 
 struct Reader {
@@ -284,4 +284,4 @@ Layout loadLayout(const QString& module, const QString& name)
     return loadLayout(QStringLiteral(":/reports/%1/%2.json").arg(module, name));
 }
 
-} // namespace krep
+} // namespace platform::report

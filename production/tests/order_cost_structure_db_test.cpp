@@ -40,7 +40,7 @@ protected:
     }
     bool calcul(double cantitate = 3, double curs = 5)
     {
-        kdb::Transaction w(t.db), r(t.db);
+        platform::db::Transaction w(t.db), r(t.db);
         const bool ok = production::CalculStructuraAntecalcul({9, "P1", cantitate, curs, "Ion Pop"}, &bara, t.db, w, r, mesaje);
         w.commit();
         return ok;
@@ -49,7 +49,7 @@ protected:
     {
         return t.scalar(QStringLiteral("select %1 from ANTECALCSTRUCT1 where IDCOMANDA=9 and IDPROD='%2'").arg(coloane, prod));
     }
-    kt::TestDb t{"company"};
+    platform::testing::TestDb t{"company"};
     shell::ScriptedMessages mesaje;
     BaraTest bara;
 };

@@ -9,7 +9,7 @@ namespace shell {
 
 namespace {
 
-void rollbackQuietly(kdb::Transaction& tr)
+void rollbackQuietly(platform::db::Transaction& tr)
 {
     try {
         AnuleazaTranzactie(tr);
@@ -21,10 +21,10 @@ void rollbackQuietly(kdb::Transaction& tr)
 
 void JurnalOperatie(const QString& utilizator, const QString& statieDeLucru, const QString& modul,
                     const QString& referire, const QString& descriere, const QString& operatie,
-                    kdb::Database& db, kdb::Transaction& tr)
+                    platform::db::Database& db, platform::db::Transaction& tr)
 {
     try {
-        kdb::Query q(db, tr);
+        platform::db::Query q(db, tr);
         RestartTranzactie(tr);
         q.setSql(QStringLiteral("insert into LOGINREGISTRARI(UTILIZATOR,DATAOP,ORAOP,STATIADELUCRU,MODUL,REFERIRE,"
                                 "DESCRIERE,OPERATIE) values (:UTILIZATOR,:DATAOP,:ORAOP,:STATIADELUCRU,:MODUL,"
@@ -45,14 +45,14 @@ void JurnalOperatie(const QString& utilizator, const QString& statieDeLucru, con
     }
 }
 
-void IstoricJurnal(int idJurnCont, const QString& tabelaJurnal, kdb::Database& db,
-                   kdb::Transaction& trScriere, kdb::Transaction& trCitire)
+void IstoricJurnal(int idJurnCont, const QString& tabelaJurnal, platform::db::Database& db,
+                   platform::db::Transaction& trScriere, platform::db::Transaction& trCitire)
 {
     if (idJurnCont == 0 || idJurnCont == -1)
         return;
     int versiuni = 0;
     {
-        kdb::Query q(db, trCitire);
+        platform::db::Query q(db, trCitire);
         q.setSql(QStringLiteral("select count(distinct nrversiune) as nrversiune  from istoricjurnal "
                                 "where idjurncont=:idjurncont "));
         q.set(QStringLiteral("idjurncont"), idJurnCont);
@@ -60,8 +60,8 @@ void IstoricJurnal(int idJurnCont, const QString& tabelaJurnal, kdb::Database& d
         versiuni = q.field(QStringLiteral("NRVERSIUNE")).asInt();
     }
     try {
-        const QString& tabela = kdb::checkedIdentifier(tabelaJurnal);
-        kdb::Query q(db, trScriere);
+        const QString& tabela = platform::db::checkedIdentifier(tabelaJurnal);
+        platform::db::Query q(db, trScriere);
         RestartTranzactie(trScriere);
         q.setSql(QStringLiteral(
                      "insert into ISTORICJURNAL (ID,IDJURNCONT,IDCONTD,IDCONTC,IDPARTD,IDPARTC,IDDOC,IDNOTA,IDEFECT,"
@@ -90,10 +90,10 @@ void IstoricJurnal(int idJurnCont, const QString& tabelaJurnal, kdb::Database& d
 }
 
 void AdaugaComentariuComanda(const QString& comentariu, const QString& referinta, int idIndexCom,
-                             const QString& operatorNume, kdb::Database& db, kdb::Transaction& tr)
+                             const QString& operatorNume, platform::db::Database& db, platform::db::Transaction& tr)
 {
     try {
-        kdb::Query q(db, tr);
+        platform::db::Query q(db, tr);
         RestartTranzactie(tr);
         q.setSql(QStringLiteral("insert into COMENZICLIENTICOMENT(IDINDEX_COM,COMENTARIU,REFERINTA,OPERATOR,DATAOP,"
                                 "ORAOP) values (:IDINDEX_COM,:COMENTARIU,:REFERINTA,:OPERATOR,:DATAOP,:ORAOP) "));

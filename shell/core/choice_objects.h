@@ -20,7 +20,7 @@ public:
 
     // The item's stock for procurement (INTEROGARESTOCURIAPROVIZ2); 0 when the
     // procedure returns no row. Database errors reach the caller.
-    static std::unique_ptr<TValStoc> InterogareStoc(kdb::Database& db, kdb::Transaction& tr, const QString& idProd);
+    static std::unique_ptr<TValStoc> InterogareStoc(platform::db::Database& db, platform::db::Transaction& tr, const QString& idProd);
 };
 
 // Filled by the cost-centre, classification and management-account pickers;

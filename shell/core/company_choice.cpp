@@ -52,7 +52,7 @@ bool AlegereSocietate::AlegeSocietateaSiLuna(int idFirma, int idUser)
         QString luna, an, lunaStr, folder, denumire, caleFirma, caleDocumente;
     } nou;
     try {
-        kdb::Query q(tg_.useri, tg_.tranzuseri);
+        platform::db::Query q(tg_.useri, tg_.tranzuseri);
         if (idUser != 0) {
             q.setSql(QStringLiteral(
                 " select a.idfirma,a.pozitia,a.iduser,a.lunacur,a.anulcur,a.lunastr,b.codserver,b.denumire,"
@@ -97,10 +97,10 @@ bool AlegereSocietate::AlegeSocietateaSiLuna(int idFirma, int idUser)
     // try the new business database on a connection of its own first, so that
     // an unreachable company leaves the open one untouched
     try {
-        kdb::Database proba(nou.caleFirma, tg_.dgest.credentials());
+        platform::db::Database proba(nou.caleFirma, tg_.dgest.credentials());
         proba.open();
         // the program brings every database it opens up to date
-        kdb::applySteps(proba, QStringLiteral("company"));
+        platform::db::applySteps(proba, QStringLiteral("company"));
         proba.close();
         tg_.dgest.reopen(nou.caleFirma);
     } catch (const std::exception& e) {
@@ -138,7 +138,7 @@ bool AlegereSocietate::AlegeSocietateaSiLuna(int idFirma, int idUser)
             tg_.dbDoc.setPath(QString());
         } else {
             tg_.dbDoc.reopen(nou.caleDocumente);
-            kdb::applySteps(tg_.dbDoc, QStringLiteral("documents"));
+            platform::db::applySteps(tg_.dbDoc, QStringLiteral("documents"));
         }
     } catch (const std::exception&) {
         // stays disconnected
@@ -160,7 +160,7 @@ namespace {
 // Writes in a fresh transaction and commits; a failure is rolled back and
 // stays quiet, the choice goes on without it.
 template <typename Scrie>
-void scrieTacut(kdb::Transaction& tr, Scrie&& scrie)
+void scrieTacut(platform::db::Transaction& tr, Scrie&& scrie)
 {
     try {
         RestartTranzactie(tr);
@@ -174,12 +174,12 @@ void scrieTacut(kdb::Transaction& tr, Scrie&& scrie)
     }
 }
 
-void salveazaLuna(const WorkingContext& ctx, const QString& sql, int idFirma, kdb::Database& db, kdb::Transaction& tr)
+void salveazaLuna(const WorkingContext& ctx, const QString& sql, int idFirma, platform::db::Database& db, platform::db::Transaction& tr)
 {
     if (!db.isOpen())
         return;
     scrieTacut(tr, [&] {
-        kdb::Query q(db, tr);
+        platform::db::Query q(db, tr);
         q.setSql(sql);
         q.set(QStringLiteral("lunacur"), ctx.LunaCurenta);
         q.set(QStringLiteral("anulcur"), ctx.AnulCurent);
@@ -193,7 +193,7 @@ void salveazaLuna(const WorkingContext& ctx, const QString& sql, int idFirma, kd
 
 } // namespace
 
-void AlegereSocietate::SalveazaLunaUtilizator(int idFirma, kdb::Database& db, kdb::Transaction& tr)
+void AlegereSocietate::SalveazaLunaUtilizator(int idFirma, platform::db::Database& db, platform::db::Transaction& tr)
 {
     salveazaLuna(ctx_,
                  QStringLiteral("update drepturifirme set lunacur=:lunacur,anulcur=:anulcur,lunastr=:lunastr  "
@@ -201,7 +201,7 @@ void AlegereSocietate::SalveazaLunaUtilizator(int idFirma, kdb::Database& db, kd
                  idFirma, db, tr);
 }
 
-void AlegereSocietate::SalveazaLunaFirma(int idFirma, kdb::Database& db, kdb::Transaction& tr)
+void AlegereSocietate::SalveazaLunaFirma(int idFirma, platform::db::Database& db, platform::db::Transaction& tr)
 {
     salveazaLuna(ctx_,
                  QStringLiteral("update firmenew set lunacur=:lunacur,anulcur=:anulcur,lunastr=:lunastr  "
@@ -211,13 +211,13 @@ void AlegereSocietate::SalveazaLunaFirma(int idFirma, kdb::Database& db, kdb::Tr
 
 bool AlegereSocietate::SalveazaFirmaInIni(int idFirma)
 {
-    if (!ctx_.CaleIni.isEmpty() && platform::IniFile(ctx_.CaleIni).writeInteger(QStringLiteral("CALE"), QStringLiteral("IdFirma"), idFirma))
+    if (!ctx_.CaleIni.isEmpty() && platform::ini::IniFile(ctx_.CaleIni).writeInteger(QStringLiteral("CALE"), QStringLiteral("IdFirma"), idFirma))
         return true;
     mesaje_.eroare(QStringLiteral("Alege societatea "), QStringLiteral("Nu gasesc fisierul korvane.ini !!!! "));
     return false;
 }
 
-void AlegereSocietate::SchimbaLuna(const RandLuna& luna, kdb::Transaction& trUseri)
+void AlegereSocietate::SchimbaLuna(const RandLuna& luna, platform::db::Transaction& trUseri)
 {
     ctx_.LunaStr = luna.luna.trimmed();
     ctx_.LunaCurenta = luna.simbol.trimmed();
@@ -235,12 +235,12 @@ void AlegereSocietate::SchimbaLuna(const RandLuna& luna, kdb::Transaction& trUse
     SalveazaLunaUtilizator(ctx_.IdFirma, tg_.useri, trUseri);
 }
 
-std::vector<RandSocietate> SocietatiPermise(kdb::Database& useri, kdb::Transaction& tr, int idUser)
+std::vector<RandSocietate> SocietatiPermise(platform::db::Database& useri, platform::db::Transaction& tr, int idUser)
 {
     std::vector<RandSocietate> out;
     if (!useri.isOpen())
         return out;
-    kdb::Query q(useri, tr);
+    platform::db::Query q(useri, tr);
     if (idUser != 0) {
         q.setSql(QStringLiteral("select a.pozitia,a.iduser,a.lunacur,a.anulcur,a.lunastr,b.* from drepturifirme a "
                                 ",firmenew b where a.idfirma=b.id and a.iduser=:param and b.blocat is null  order by b.id"));
@@ -253,12 +253,12 @@ std::vector<RandSocietate> SocietatiPermise(kdb::Database& useri, kdb::Transacti
     return out;
 }
 
-std::vector<RandLuna> LunileFirmei(kdb::Database& dgest, kdb::Transaction& tr)
+std::vector<RandLuna> LunileFirmei(platform::db::Database& dgest, platform::db::Transaction& tr)
 {
     std::vector<RandLuna> out;
     if (!dgest.isOpen())
         return out;
-    kdb::Query q(dgest, tr);
+    platform::db::Query q(dgest, tr);
     q.setSql(QStringLiteral("select idluna,luna,anul,(luna||'-'||anul) as luna1,simbol,isinchis,isprima,salarizare "
                             "from idluna order by idluna "));
     for (q.open(); !q.eof(); q.next()) {
@@ -276,7 +276,7 @@ std::vector<RandLuna> LunileFirmei(kdb::Database& dgest, kdb::Transaction& tr)
 }
 
 void BlocheazaLuni(BlocareLuna operatie, const std::vector<RandLuna>& luni, const WorkingContext& ctx,
-                   kdb::Database& dgest, kdb::Transaction& wTrans, Mesaje& mesaje)
+                   platform::db::Database& dgest, platform::db::Transaction& wTrans, Mesaje& mesaje)
 {
     struct Fel {
         const char* sql;
@@ -292,7 +292,7 @@ void BlocheazaLuni(BlocareLuna operatie, const std::vector<RandLuna>& luni, cons
     const Fel& fel = feluri[static_cast<int>(operatie)];
     for (const RandLuna& l : luni) {
         const bool scris = ScrieInBaza(wTrans, mesaje, QStringLiteral("Luna de lucru"), [&] {
-            kdb::Query q(dgest, wTrans);
+            platform::db::Query q(dgest, wTrans);
             q.setSql(QString::fromLatin1(fel.sql));
             if (q.hasParam(QStringLiteral("param")))
                 q.set(QStringLiteral("param"), "T");
@@ -307,9 +307,9 @@ void BlocheazaLuni(BlocareLuna operatie, const std::vector<RandLuna>& luni, cons
     }
 }
 
-int SeriaLunii(int idLuna, kdb::Database& db, kdb::Transaction& tr)
+int SeriaLunii(int idLuna, platform::db::Database& db, platform::db::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select * from idluna where idluna=:param1 "));
     q.set(QStringLiteral("param1"), idLuna);
     q.open();
@@ -318,10 +318,10 @@ int SeriaLunii(int idLuna, kdb::Database& db, kdb::Transaction& tr)
     return q.field(QStringLiteral("SERIA")).asInt();
 }
 
-void SalveazaSeriaLunii(int idLuna, int seria, kdb::Database& db, kdb::Transaction& tr)
+void SalveazaSeriaLunii(int idLuna, int seria, platform::db::Database& db, platform::db::Transaction& tr)
 {
     scrieTacut(tr, [&] {
-        kdb::Query q(db, tr);
+        platform::db::Query q(db, tr);
         q.setSql(QStringLiteral("update idluna set seria=:seria where idluna=:param1 "));
         q.set(QStringLiteral("seria"), seria);
         q.set(QStringLiteral("param1"), idLuna);

@@ -65,13 +65,13 @@ public:
 
     // The month change of the month window: the month's flags, its VAT rate,
     // the display and the user's stored month (through `trUseri`).
-    void SchimbaLuna(const RandLuna& luna, kdb::Transaction& trUseri);
+    void SchimbaLuna(const RandLuna& luna, platform::db::Transaction& trUseri);
 
     void AfiseazaLunaDeLucru();
     // The working month stored as the user's month in the company (nothing for user 0).
-    void SalveazaLunaUtilizator(int idFirma, kdb::Database& db, kdb::Transaction& tr);
+    void SalveazaLunaUtilizator(int idFirma, platform::db::Database& db, platform::db::Transaction& tr);
     // The working month stored as the company's own month.
-    void SalveazaLunaFirma(int idFirma, kdb::Database& db, kdb::Transaction& tr);
+    void SalveazaLunaFirma(int idFirma, platform::db::Database& db, platform::db::Transaction& tr);
     // Remembers the company in korvane.ini; a message when it cannot.
     bool SalveazaFirmaInIni(int idFirma);
 
@@ -86,20 +86,20 @@ private:
 };
 
 // Companies offered to the user (user 0: every unblocked company), by id.
-std::vector<RandSocietate> SocietatiPermise(kdb::Database& useri, kdb::Transaction& tr, int idUser);
+std::vector<RandSocietate> SocietatiPermise(platform::db::Database& useri, platform::db::Transaction& tr, int idUser);
 
 // The company's months in IDLUNA order.
-std::vector<RandLuna> LunileFirmei(kdb::Database& dgest, kdb::Transaction& tr);
+std::vector<RandLuna> LunileFirmei(platform::db::Database& dgest, platform::db::Transaction& tr);
 
 // Locks and unlocks of months, one transaction and one audit row per month;
 // a failing month is reported and the others still run.
 enum class BlocareLuna { BlocheazaLuna, DeblocheazaLuna, BlocheazaSalarizarea, DeblocheazaSalarizarea };
 void BlocheazaLuni(BlocareLuna operatie, const std::vector<RandLuna>& luni, const WorkingContext& ctx,
-                   kdb::Database& dgest, kdb::Transaction& wTrans, Mesaje& mesaje);
+                   platform::db::Database& dgest, platform::db::Transaction& wTrans, Mesaje& mesaje);
 
 // IDLUNA.SERIA of the month, 0 when the month does not exist.
-int SeriaLunii(int idLuna, kdb::Database& db, kdb::Transaction& tr);
+int SeriaLunii(int idLuna, platform::db::Database& db, platform::db::Transaction& tr);
 // Stores the counter; errors are rolled back silently.
-void SalveazaSeriaLunii(int idLuna, int seria, kdb::Database& db, kdb::Transaction& tr);
+void SalveazaSeriaLunii(int idLuna, int seria, platform::db::Database& db, platform::db::Transaction& tr);
 
 } // namespace shell

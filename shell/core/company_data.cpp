@@ -12,7 +12,7 @@ namespace {
 // Reads a DATEFIRMA row by column name; a column the table lacks reads empty.
 class Rand {
 public:
-    explicit Rand(const kdb::Query& q) : q_(q) {}
+    explicit Rand(const platform::db::Query& q) : q_(q) {}
     bool are(const char* c) const { return !q_.eof() && q_.columnIndex(QString::fromLatin1(c)) >= 0; }
     QString text(const char* c) const
     {
@@ -26,16 +26,16 @@ public:
     }
 
 private:
-    const kdb::Query& q_;
+    const platform::db::Query& q_;
 };
 
-QString setare(kdb::Database& db, kdb::Transaction& tr, const QString& denumire)
+QString setare(platform::db::Database& db, platform::db::Transaction& tr, const QString& denumire)
 {
     return CautaValoare(db, tr, QStringLiteral("constante"), QStringLiteral("valoare"), QStringLiteral("denumire"),
                         denumire);
 }
 
-void citesteDateFirma(DateFirma& f, const kdb::Query& q)
+void citesteDateFirma(DateFirma& f, const platform::db::Query& q)
 {
     const Rand r(q);
     f.idfirma = static_cast<int>(r.numar("IDFIRMA"));
@@ -101,18 +101,18 @@ void citesteDateFirma(DateFirma& f, const kdb::Query& q)
 
 } // namespace
 
-double CotaTVA(kdb::Database& db, kdb::Transaction& tr, const QString& luna, const QString& an)
+double CotaTVA(platform::db::Database& db, platform::db::Transaction& tr, const QString& luna, const QString& an)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select * from PROCENTETVA where :data between datamin and datamax "));
     q.set(QStringLiteral("data"), DataDinText(PrimaZiDinLuna(luna, an)));
     q.open();
     return q.eof() ? 0.0 : q.field(QStringLiteral("VALTVA")).asDouble();
 }
 
-void IncarcaDateSocietate(WorkingContext& ctx, kdb::Database& db, kdb::Transaction& rTrans)
+void IncarcaDateSocietate(WorkingContext& ctx, platform::db::Database& db, platform::db::Transaction& rTrans)
 {
-    kdb::Query q(db, rTrans);
+    platform::db::Query q(db, rTrans);
 
     q.setSql(QStringLiteral("select first 1  * from datefirma "));
     q.open();

@@ -14,9 +14,9 @@ extern const QString kFontAntetImplicit;
 // DATEFIRMA, EMAIL, the working month's IDLUNA row, its VAT rate, the main SMS
 // gateway and the display settings of CONSTANTE, read on db with rTrans.
 // A database error stops the load at its step and reaches the caller.
-void IncarcaDateSocietate(WorkingContext& ctx, kdb::Database& db, kdb::Transaction& rTrans);
+void IncarcaDateSocietate(WorkingContext& ctx, platform::db::Database& db, platform::db::Transaction& rTrans);
 
 // VALTVA of the rate period holding the first day of the month; 0 when none.
-double CotaTVA(kdb::Database& db, kdb::Transaction& tr, const QString& luna, const QString& an);
+double CotaTVA(platform::db::Database& db, platform::db::Transaction& tr, const QString& luna, const QString& an);
 
 } // namespace shell

@@ -17,7 +17,7 @@ const QString kTitlu = QStringLiteral("Korvane");
 
 QString readUseri(const QString& ini)
 {
-    return platform::IniFile(ini).readString(kSectiune, QStringLiteral("useri"));
+    return platform::ini::IniFile(ini).readString(kSectiune, QStringLiteral("useri"));
 }
 
 // An existing folder is used; a missing one is created beside the ini file,
@@ -47,10 +47,10 @@ QString FolderDocumente()
     return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
 }
 
-kdb::Credentials CredentialeInstalare(const QString& caleIni)
+platform::db::Credentials CredentialeInstalare(const QString& caleIni)
 {
-    kdb::Credentials c;
-    const platform::IniFile ini(caleIni);
+    platform::db::Credentials c;
+    const platform::ini::IniFile ini(caleIni);
     const QString user = ini.readString(QStringLiteral("BAZADATE"), QStringLiteral("UtilizatorBD"));
     if (!user.isEmpty())
         c.user = user;
@@ -102,12 +102,12 @@ bool PregatesteConfigurarea(WorkingContext& ctx, const OptiuniConfigurare& opt, 
         ctx.*camp = folderDeLucru(ctx.FolderIni, opt.folderDocumente, QString::fromLatin1(nume));
 
     try {
-        kdb::Database proba(ctx.CaleBazaUseri, CredentialeInstalare(ctx.CaleIni));
+        platform::db::Database proba(ctx.CaleBazaUseri, CredentialeInstalare(ctx.CaleIni));
         proba.open();
         // the program brings every database it opens up to date
-        kdb::applySteps(proba, QStringLiteral("users"));
+        platform::db::applySteps(proba, QStringLiteral("users"));
         proba.close();
-    } catch (const kdb::DbError& e) {
+    } catch (const platform::db::DbError& e) {
         qWarning("Baza de date a utilizatorilor: %s", qPrintable(e.serverText()));
         mesaje.eroare(kTitlu, QStringLiteral(" Nu gasesc baza de date !!! Este posibil ca, calea catre baza de date sa "
                                              "fie necorespunzatoare sau firewall-ul sistemului de operare sa blocheze "
@@ -119,7 +119,7 @@ bool PregatesteConfigurarea(WorkingContext& ctx, const OptiuniConfigurare& opt, 
 
 bool CitesteConfigurarea(WorkingContext& ctx)
 {
-    const platform::IniFile ini(ctx.CaleIni);
+    const platform::ini::IniFile ini(ctx.CaleIni);
     ctx.CaleBazaUseri = ini.readString(kSectiune, QStringLiteral("useri"));
     ctx.IdFirma = ini.readInteger(kSectiune, QStringLiteral("IdFirma"), 0);
     ctx.UltimulUtilizator = ini.readString(kSectiune, QStringLiteral("user"));

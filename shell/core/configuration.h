@@ -19,7 +19,7 @@ QString FolderDocumente();
 // The installation's database user and password: section "BAZADATE", keys
 // "UtilizatorBD" and "ParolaBD" of korvane.ini; the environment variables
 // KORVANE_DB_USER and KORVANE_DB_PASSWORD override them. Embedded files need none.
-kdb::Credentials CredentialeInstalare(const QString& caleIni);
+platform::db::Credentials CredentialeInstalare(const QString& caleIni);
 
 struct OptiuniConfigurare {
     QString folderProgram;

@@ -2,7 +2,7 @@
 
 namespace shell {
 
-Tg::Tg(const kdb::Credentials& credentials)
+Tg::Tg(const platform::db::Credentials& credentials)
 {
     useri.setCredentials(credentials);
     dgest.setCredentials(credentials);

@@ -9,20 +9,20 @@ namespace shell {
 
 class Tg {
 public:
-    explicit Tg(const kdb::Credentials& credentials = {});
+    explicit Tg(const platform::db::Credentials& credentials = {});
     Tg(const Tg&) = delete;
     Tg& operator=(const Tg&) = delete;
 
-    kdb::Database useri;      // users database
-    kdb::Database dgest;      // the company's business database
-    kdb::Database dbDoc;      // the company's documents database
+    platform::db::Database useri;      // users database
+    platform::db::Database dgest;      // the company's business database
+    platform::db::Database dbDoc;      // the company's documents database
 
-    kdb::Transaction tranzuseri{useri};
-    kdb::Transaction rUsers{useri};
-    kdb::Transaction tranzac{dgest};
-    kdb::Transaction rTrans{dgest};
-    kdb::Transaction wtrans{dgest};
-    kdb::Transaction TrDbDoc{dbDoc};
+    platform::db::Transaction tranzuseri{useri};
+    platform::db::Transaction rUsers{useri};
+    platform::db::Transaction tranzac{dgest};
+    platform::db::Transaction rTrans{dgest};
+    platform::db::Transaction wtrans{dgest};
+    platform::db::Transaction TrDbDoc{dbDoc};
 };
 
 } // namespace shell

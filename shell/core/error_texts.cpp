@@ -51,15 +51,15 @@ const std::map<long, QString>& texteBD()
     return t;
 }
 
-const kdb::DbError* asDbError(const std::exception& e)
+const platform::db::DbError* asDbError(const std::exception& e)
 {
-    const auto* db = dynamic_cast<const kdb::DbError*>(&e);
+    const auto* db = dynamic_cast<const platform::db::DbError*>(&e);
     return db && db->isDatabaseError() ? db : nullptr;
 }
 
 QString messageOf(const std::exception& e)
 {
-    if (const auto* db = dynamic_cast<const kdb::DbError*>(&e))
+    if (const auto* db = dynamic_cast<const platform::db::DbError*>(&e))
         return db->serverText();
     return QString::fromUtf8(e.what());
 }

@@ -6,16 +6,16 @@
 
 namespace shell {
 
-int ValoareGenerator(const QString& generator, kdb::Database& db, kdb::Transaction& tr, int pas)
+int ValoareGenerator(const QString& generator, platform::db::Database& db, platform::db::Transaction& tr, int pas)
 {
-    const qint64 v = kdb::generatorValue(db, tr, generator, pas);
+    const qint64 v = platform::db::generatorValue(db, tr, generator, pas);
     if (v < std::numeric_limits<int>::min() || v > std::numeric_limits<int>::max())
-        throw kdb::DbError(kdb::codes::int32Overflow,
+        throw platform::db::DbError(platform::db::codes::int32Overflow,
                            QStringLiteral("Generatorul %1 a depasit 32 de biti (%2).").arg(generator).arg(v));
     return static_cast<int>(v);
 }
 
-int UrmatoareaValoareGenerator(const QString& generator, kdb::Database& db, kdb::Transaction& tr, int pas)
+int UrmatoareaValoareGenerator(const QString& generator, platform::db::Database& db, platform::db::Transaction& tr, int pas)
 {
     return ValoareGenerator(generator, db, tr, pas);
 }

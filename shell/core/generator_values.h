@@ -11,8 +11,8 @@ namespace shell {
 class Tg;
 
 // gen_id(Generator, Pas) on DB with Tr; a value beyond 32 bits is an error.
-int ValoareGenerator(const QString& generator, kdb::Database& db, kdb::Transaction& tr, int pas);
-int UrmatoareaValoareGenerator(const QString& generator, kdb::Database& db, kdb::Transaction& tr, int pas);
+int ValoareGenerator(const QString& generator, platform::db::Database& db, platform::db::Transaction& tr, int pas);
+int UrmatoareaValoareGenerator(const QString& generator, platform::db::Database& db, platform::db::Transaction& tr, int pas);
 // A fresh temporary document id ("gcomtemp" of the business database).
 QString IdTemporar(Tg& g);
 

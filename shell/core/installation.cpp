@@ -16,8 +16,8 @@ Instalare CreeazaInstalare(const QString& folder, const QString& parolaAdministr
     i.caleIni = QDir(folder).absoluteFilePath(QStringLiteral("korvane.ini"));
     i.caleUseri = QDir(folder).absoluteFilePath(QStringLiteral("date/useri.fdb"));
     if (!QFile::exists(i.caleUseri))
-        kdb::createFromSteps(i.caleUseri, QStringLiteral("users"));
-    platform::IniFile ini(i.caleIni);
+        platform::db::createFromSteps(i.caleUseri, QStringLiteral("users"));
+    platform::ini::IniFile ini(i.caleIni);
     if (ini.readString(QStringLiteral("CALE"), QStringLiteral("useri")).isEmpty())
         ini.writeString(QStringLiteral("CALE"), QStringLiteral("useri"), i.caleUseri);
     SeteazaParolaUtilizator(i.caleUseri, 0, parolaAdministrator);
@@ -26,10 +26,10 @@ Instalare CreeazaInstalare(const QString& folder, const QString& parolaAdministr
 
 void SeteazaParolaUtilizator(const QString& caleUseri, int idUtilizator, const QString& parola)
 {
-    kdb::Database db(caleUseri);
+    platform::db::Database db(caleUseri);
     db.open();
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("update UTILIZATORI set PAROLA = :p where ID = :id"));
     q.set(QStringLiteral("p"), HashParola(parola));
     q.set(QStringLiteral("id"), idUtilizator);

@@ -12,7 +12,7 @@ struct Instalare {
 };
 
 // Creates <folder>/korvane.ini and <folder>/date/useri.fdb when missing and
-// sets the administrator's (id 0) password. Throws kdb::DbError on failure.
+// sets the administrator's (id 0) password. Throws platform::db::DbError on failure.
 Instalare CreeazaInstalare(const QString& folder, const QString& parolaAdministrator);
 
 // Sets a user's password (salted hash).

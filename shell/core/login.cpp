@@ -11,14 +11,14 @@ namespace shell {
 const QString kMesajLoginGresit = QStringLiteral("Numele de utilizator sau parola nu sunt valide !!! ");
 const QString kMesajFaraConexiune = QStringLiteral("Nu ma pot conecta la baza de date !!! ");
 
-RezultatVerificare VerificaUtilizator(const QString& caleBazaUseri, const kdb::Credentials& credentiale,
+RezultatVerificare VerificaUtilizator(const QString& caleBazaUseri, const platform::db::Credentials& credentiale,
                                       const QString& login, const QString& parola, DateUtilizator& gasit)
 {
     try {
-        kdb::Database db(caleBazaUseri, credentiale);
+        platform::db::Database db(caleBazaUseri, credentiale);
         db.open();
-        kdb::Transaction tr(db);
-        kdb::Query q(db, tr);
+        platform::db::Transaction tr(db);
+        platform::db::Query q(db, tr);
         q.setSql(QStringLiteral("select * from UTILIZATORI where USERNAME = :logon and ACTIV = 1"));
         q.set(QStringLiteral("logon"), login.trimmed());
         for (q.open(); !q.eof(); q.next()) {
@@ -34,7 +34,7 @@ RezultatVerificare VerificaUtilizator(const QString& caleBazaUseri, const kdb::C
             return RezultatVerificare::Acceptat;
         }
         return RezultatVerificare::Respins;
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         return RezultatVerificare::FaraConexiune;
     }
 }
@@ -42,7 +42,7 @@ RezultatVerificare VerificaUtilizator(const QString& caleBazaUseri, const kdb::C
 void InregistreazaAutentificarea(WorkingContext& ctx, const DateUtilizator& u, const QString& folderProgram,
                                  int versiuneMajora)
 {
-    platform::IniFile ini(ctx.CaleIni);
+    platform::ini::IniFile ini(ctx.CaleIni);
     const QString s = QStringLiteral("CALE");
     ini.writeString(s, QStringLiteral("user"), u.username);
     ini.writeString(s, QStringLiteral("korvane"), folderProgram);

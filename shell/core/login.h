@@ -19,7 +19,7 @@ enum class RezultatVerificare { Acceptat, Respins, FaraConexiune };
 
 // Finds the active user with this login (trimmed) and password (as typed) on a
 // private connection of its own.
-RezultatVerificare VerificaUtilizator(const QString& caleBazaUseri, const kdb::Credentials& credentiale,
+RezultatVerificare VerificaUtilizator(const QString& caleBazaUseri, const platform::db::Credentials& credentiale,
                                       const QString& login, const QString& parola, DateUtilizator& gasit);
 
 // After an accepted login: the ini keys, then the user values of the context.

@@ -7,14 +7,14 @@
 namespace shell {
 
 namespace {
-QString setare(kdb::Database& db, kdb::Transaction& tr, const QString& nume)
+QString setare(platform::db::Database& db, platform::db::Transaction& tr, const QString& nume)
 {
     return CautaValoare(db, tr, QStringLiteral("constante"), QStringLiteral("valoare"), QStringLiteral("denumire"),
                         nume);
 }
 } // namespace
 
-SetariFereastraPrincipala CitesteSetarileFerestreiPrincipale(kdb::Database& db, kdb::Transaction& rTrans)
+SetariFereastraPrincipala CitesteSetarileFerestreiPrincipale(platform::db::Database& db, platform::db::Transaction& rTrans)
 {
     SetariFereastraPrincipala s;
     s.CursBnrAlterat = setare(db, rTrans, QStringLiteral("Curs BNR alterat")) == QStringLiteral("Da");
@@ -49,9 +49,9 @@ void AplicaSetarile(WorkingContext& ctx, const SetariFereastraPrincipala& s)
     ctx.Specificatii3 = s.Specificatii3;
 }
 
-void ScrieJurnalLogin(kdb::Database& db, kdb::Transaction& wTrans, const QString& nume, const QString& tipLog)
+void ScrieJurnalLogin(platform::db::Database& db, platform::db::Transaction& wTrans, const QString& nume, const QString& tipLog)
 {
-    kdb::Query q(db, wTrans);
+    platform::db::Query q(db, wTrans);
     q.setSql(QStringLiteral(" insert into LOGURIUSERI(NUME,DATAOP,ORAOP,TIPLOG) values (:NUME,:DATAOP,:ORAOP,:TIPLOG) "));
     const QDateTime acum = QDateTime::currentDateTime();
     q.set(QStringLiteral("NUME"), nume).set(QStringLiteral("DATAOP"), acum.date());
@@ -67,10 +67,10 @@ int ProfilParticularizare(const QString& valoare)
     return i < 0 ? 0 : i + 1;
 }
 
-QList<IntrareMeniu> InterogareMeniuKorvane(kdb::Database& useri, kdb::Transaction& tr, const QString& text)
+QList<IntrareMeniu> InterogareMeniuKorvane(platform::db::Database& useri, platform::db::Transaction& tr, const QString& text)
 {
     const QString cautat = QStringLiteral("%") + text.trimmed().toLower() + QStringLiteral("%");
-    kdb::Query q(useri, tr);
+    platform::db::Query q(useri, tr);
     q.setSql(QStringLiteral("select * from MENIUKORVANE where lower(DESCRIERE) like :DESCRIERE or  "
                             "lower(CUVINTECHEIE) like :CUVINTECHEIE order by ID "));
     q.set(QStringLiteral("DESCRIERE"), cautat).set(QStringLiteral("CUVINTECHEIE"), cautat);
@@ -90,7 +90,7 @@ namespace shell {
 QStringList ReconecteazaBazele(Tg& tg, const WorkingContext& ctx)
 {
     QStringList erori;
-    auto reconecteaza = [&](kdb::Database& db, const QString& cale, const QString& mesaj, bool doarCuCale) {
+    auto reconecteaza = [&](platform::db::Database& db, const QString& cale, const QString& mesaj, bool doarCuCale) {
         if (doarCuCale && cale.isEmpty())
             return;
         try {
@@ -98,7 +98,7 @@ QStringList ReconecteazaBazele(Tg& tg, const WorkingContext& ctx)
                 db.setPath(cale);
             db.forceClose();
             db.open();
-        } catch (const kdb::DbError&) {
+        } catch (const platform::db::DbError&) {
             erori << mesaj;
         }
     };
@@ -127,13 +127,13 @@ QList<Felicitare> FelicitariPentru(const QDate& azi, const QDate& dataNasterii, 
     return out;
 }
 
-QList<Felicitare> FelicitariZilei(kdb::Database& dgest, kdb::Transaction& tr, int idSalariat)
+QList<Felicitare> FelicitariZilei(platform::db::Database& dgest, platform::db::Transaction& tr, int idSalariat)
 {
     QDate azi;
     QDate nastere;
     QString nume;
     try {
-        kdb::Query q(dgest, tr);
+        platform::db::Query q(dgest, tr);
         q.setSql(QStringLiteral("select DATANAS,numesiprenume,current_date from salariati_istoric where id=:id"));
         q.set(QStringLiteral("id"), idSalariat);
         q.open();
@@ -141,10 +141,10 @@ QList<Felicitare> FelicitariZilei(kdb::Database& dgest, kdb::Transaction& tr, in
             nastere = q.field(QStringLiteral("DATANAS")).asDate();
             nume = q.field(QStringLiteral("NUMESIPRENUME")).asString();
         }
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         // an unreadable birth date only means no birthday greeting
     }
-    kdb::Query q(dgest, tr);
+    platform::db::Query q(dgest, tr);
     q.setSql(QStringLiteral("select  current_date from idluna "));
     q.open();
     if (q.eof())

@@ -25,12 +25,12 @@ struct SetariFereastraPrincipala {
 };
 
 // The settings of CONSTANTE that the main window reads at show.
-SetariFereastraPrincipala CitesteSetarileFerestreiPrincipale(kdb::Database& db, kdb::Transaction& rTrans);
+SetariFereastraPrincipala CitesteSetarileFerestreiPrincipale(platform::db::Database& db, platform::db::Transaction& rTrans);
 // Copies them into the working context.
 void AplicaSetarile(WorkingContext& ctx, const SetariFereastraPrincipala& s);
 
-// Inserts one LOGURIUSERI row ("Intrare" or "Iesire") on the write transaction; throws kdb::DbError.
-void ScrieJurnalLogin(kdb::Database& db, kdb::Transaction& wTrans, const QString& nume, const QString& tipLog);
+// Inserts one LOGURIUSERI row ("Intrare" or "Iesire") on the write transaction; throws platform::db::DbError.
+void ScrieJurnalLogin(platform::db::Database& db, platform::db::Transaction& wTrans, const QString& nume, const QString& tipLog);
 
 // Customisation profiles: the values of "Particularizare Korvane" an installation may hold.
 int ProfilParticularizare(const QString& valoare);   // 1..5, 0 for none
@@ -40,7 +40,7 @@ struct IntrareMeniu {
     QString descriere, categorie;
 };
 // The quick-search list for a text: name or keywords contain it, any letter case.
-QList<IntrareMeniu> InterogareMeniuKorvane(kdb::Database& useri, kdb::Transaction& tr, const QString& text);
+QList<IntrareMeniu> InterogareMeniuKorvane(platform::db::Database& useri, platform::db::Transaction& tr, const QString& text);
 
 } // namespace shell
 
@@ -60,7 +60,7 @@ struct Felicitare {
 };
 // The greetings of the day: the user's birthday (from the employee history,
 // when it can be read), 8 March, and 15 to 31 December; dates are the server's.
-QList<Felicitare> FelicitariZilei(kdb::Database& dgest, kdb::Transaction& tr, int idSalariat);
+QList<Felicitare> FelicitariZilei(platform::db::Database& dgest, platform::db::Transaction& tr, int idSalariat);
 // The same rules on given dates (the birthday as day and month, invalid for none).
 QList<Felicitare> FelicitariPentru(const QDate& azi, const QDate& dataNasterii, const QString& numeSalariat);
 

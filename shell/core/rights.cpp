@@ -3,12 +3,12 @@
 
 namespace shell {
 
-bool VerificaDrept(int idOperatie, int idUser, kdb::Database& db, kdb::Transaction& tr)
+bool VerificaDrept(int idOperatie, int idUser, platform::db::Database& db, platform::db::Transaction& tr)
 {
     if (idUser == 0)
         return true;
     try {
-        kdb::Query q(db, tr);
+        platform::db::Query q(db, tr);
         q.setSql(QStringLiteral("select first 1 pf.access from leg_operatii_profile pf "
                                 "left join leg_profil_roluri pr  on pr.idprofil=pf.idprofile "
                                 "left join leg_user_roluri pu on pu.idroluri=pr.idroluri "
@@ -18,16 +18,16 @@ bool VerificaDrept(int idOperatie, int idUser, kdb::Database& db, kdb::Transacti
         q.open();
         if (q.eof())
             return false;
-        const kdb::Field f = q.field(QStringLiteral("ACCESS"));
+        const platform::db::Field f = q.field(QStringLiteral("ACCESS"));
         return !f.isNull() && f.asInt() == 1;
     } catch (const std::exception&) {
         return false;
     }
 }
 
-bool ContRestrictionat(kdb::Database& useri, kdb::Transaction& rUsers, int idUser, const QString& denCont)
+bool ContRestrictionat(platform::db::Database& useri, platform::db::Transaction& rUsers, int idUser, const QString& denCont)
 {
-    kdb::Query q(useri, rUsers);
+    platform::db::Query q(useri, rUsers);
     q.setSql(QStringLiteral("select * from DREPTURIPLANCONT where IDUSER=:IDUSER and DENCONT=:DENCONT "));
     q.set(QStringLiteral("IDUSER"), idUser);
     q.set(QStringLiteral("DENCONT"), denCont);

@@ -8,7 +8,7 @@ namespace shell {
 
 namespace {
 
-QString firstValue(kdb::Query& q, const QString& camp)
+QString firstValue(platform::db::Query& q, const QString& camp)
 {
     q.open();
     return q.eof() ? QString() : q.field(camp).asString();
@@ -17,15 +17,15 @@ QString firstValue(kdb::Query& q, const QString& camp)
 QString lookupSql(const QString& tabela, const QString& camp, const QString& campCheie)
 {
     return QStringLiteral("select first 1 %1 from %2 where %3=:param")
-        .arg(kdb::checkedIdentifier(camp), kdb::checkedIdentifier(tabela), kdb::checkedIdentifier(campCheie));
+        .arg(platform::db::checkedIdentifier(camp), platform::db::checkedIdentifier(tabela), platform::db::checkedIdentifier(campCheie));
 }
 
 template <typename V>
-bool saveSetting(kdb::Database& db, kdb::Transaction& tr, const QString& denumire, const V& valoare)
+bool saveSetting(platform::db::Database& db, platform::db::Transaction& tr, const QString& denumire, const V& valoare)
 {
     try {
         RestartTranzactie(tr);
-        kdb::Query q(db, tr);
+        platform::db::Query q(db, tr);
         q.setSql(QStringLiteral("update constante set valoare=:param1 where denumire=:param2"));
         q.set("param1", valoare);
         q.set("param2", denumire);
@@ -44,68 +44,68 @@ bool saveSetting(kdb::Database& db, kdb::Transaction& tr, const QString& denumir
 
 } // namespace
 
-QString CautaValoare(kdb::Database& db, kdb::Transaction& tr, const QString& tabela, const QString& camp,
+QString CautaValoare(platform::db::Database& db, platform::db::Transaction& tr, const QString& tabela, const QString& camp,
                      const QString& campCheie, const QString& valoareCheie)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(lookupSql(tabela, camp, campCheie));
     q.set("param", valoareCheie);
     return firstValue(q, camp);
 }
 
-QString CautaValoareDupaId(kdb::Database& db, kdb::Transaction& tr, const QString& camp, const QString& tabela,
+QString CautaValoareDupaId(platform::db::Database& db, platform::db::Transaction& tr, const QString& camp, const QString& tabela,
                            const QString& campCheie, int valoareCheie)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(lookupSql(tabela, camp, campCheie));
     q.set("param", valoareCheie);
     return firstValue(q, camp);
 }
 
-bool ConstantaDa(kdb::Database& db, kdb::Transaction& tr, const QString& denumire)
+bool ConstantaDa(platform::db::Database& db, platform::db::Transaction& tr, const QString& denumire)
 {
     return CautaValoare(db, tr, QStringLiteral("constante"), QStringLiteral("valoare"), QStringLiteral("denumire"),
                         denumire) == u"Da";
 }
 
-int ConstantaNumerica(kdb::Database& db, kdb::Transaction& tr, const QString& denumire)
+int ConstantaNumerica(platform::db::Database& db, platform::db::Transaction& tr, const QString& denumire)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select * from constante where denumire=:param1"));
     q.set("param1", denumire);
     q.open();
     return q.eof() ? 0 : q.field("VALOARE").asInt();
 }
 
-bool SalveazaConstantaNumerica(kdb::Database& db, kdb::Transaction& tr, const QString& denumire, int valoare)
+bool SalveazaConstantaNumerica(platform::db::Database& db, platform::db::Transaction& tr, const QString& denumire, int valoare)
 {
     return saveSetting(db, tr, denumire, valoare);
 }
 
-bool SalveazaConstantaText(kdb::Database& db, kdb::Transaction& tr, const QString& denumire, const QString& valoare)
+bool SalveazaConstantaText(platform::db::Database& db, platform::db::Transaction& tr, const QString& denumire, const QString& valoare)
 {
     return saveSetting(db, tr, denumire, valoare);
 }
 
-QString TextMacheta(kdb::Database& db, kdb::Transaction& tr, const QString& denMacheta)
+QString TextMacheta(platform::db::Database& db, platform::db::Transaction& tr, const QString& denMacheta)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select a.TEXT from raport a where a.DEN_MACHETA=:param"));
     q.set("param", denMacheta);
     return firstValue(q, QStringLiteral("TEXT"));
 }
 
-QString TextRaport(kdb::Database& db, kdb::Transaction& tr, int idRaport)
+QString TextRaport(platform::db::Database& db, platform::db::Transaction& tr, int idRaport)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select * from raport a where id=:param"));
     q.set("param", idRaport);
     return u' ' + firstValue(q, QStringLiteral("TEXT"));
 }
 
-QString CodRevizieFormular(kdb::Database& db, kdb::Transaction& tr, int idFormular)
+QString CodRevizieFormular(platform::db::Database& db, platform::db::Transaction& tr, int idFormular)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select first 1 a.cod,a.revizie from formularekorvane a where id=:param"));
     q.set("param", idFormular);
     q.open();
@@ -114,35 +114,35 @@ QString CodRevizieFormular(kdb::Database& db, kdb::Transaction& tr, int idFormul
     return u' ' + q.field("COD").asString() + u' ' + q.field("REVIZIE").asString();
 }
 
-QByteArray SiglaSocietate(kdb::Database& db, kdb::Transaction& tr)
+QByteArray SiglaSocietate(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select first 1 SIGLA from sigla"));
     q.open();
     return q.eof() ? QByteArray() : q.field("SIGLA").asBytes();
 }
 
-QByteArray SiglaFactura(kdb::Database& db, kdb::Transaction& tr, int idSigla)
+QByteArray SiglaFactura(platform::db::Database& db, platform::db::Transaction& tr, int idSigla)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select SIGLA from siglafact where id=:param"));
     q.set("param", idSigla);
     q.open();
     return q.eof() ? QByteArray() : q.field("SIGLA").asBytes();
 }
 
-DataOra DataOraServer(kdb::Database& db, kdb::Transaction& tr)
+DataOra DataOraServer(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select current_date as data, current_time as ora from rdb$database"));
     q.open();
     return {q.field("DATA").asDate(), q.field("ORA").asTime()};
 }
 
-QString CitesteAtribut(kdb::Database& db, kdb::Transaction& tr, const QString& coloana, const QString& modul)
+QString CitesteAtribut(platform::db::Database& db, platform::db::Transaction& tr, const QString& coloana, const QString& modul)
 {
     try {
-        kdb::Query q(db, tr);
+        platform::db::Query q(db, tr);
         q.setSql(QStringLiteral("select VALOARE from atribute where coloana=:coloana and modul=:modul"));
         q.set("coloana", coloana);
         q.set("modul", modul);
@@ -152,9 +152,9 @@ QString CitesteAtribut(kdb::Database& db, kdb::Transaction& tr, const QString& c
     }
 }
 
-int IdContDupaSimbol(kdb::Database& db, kdb::Transaction& tr, const QString& denCont)
+int IdContDupaSimbol(platform::db::Database& db, platform::db::Transaction& tr, const QString& denCont)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select idcont from NCONT where dencont=:param"));
     q.set("param", denCont);
     q.open();

@@ -9,7 +9,7 @@
 #include <QString>
 #include <QTime>
 
-namespace kdb { class Database; class Transaction; }
+namespace platform::db { class Database; class Transaction; }
 
 namespace shell {
 
@@ -17,47 +17,47 @@ namespace shell {
 // when there is no such row. The three names are the caller's own fixed
 // names (checked before they reach the statement); the key is a parameter.
 // Settings: CautaValoare(db, tr, "constante", "valoare", "denumire", name).
-QString CautaValoare(kdb::Database& db, kdb::Transaction& tr, const QString& tabela, const QString& camp,
+QString CautaValoare(platform::db::Database& db, platform::db::Transaction& tr, const QString& tabela, const QString& camp,
                      const QString& campCheie, const QString& valoareCheie);
-QString CautaValoareDupaId(kdb::Database& db, kdb::Transaction& tr, const QString& camp, const QString& tabela,
+QString CautaValoareDupaId(platform::db::Database& db, platform::db::Transaction& tr, const QString& camp, const QString& tabela,
                            const QString& campCheie, int valoareCheie);
 
 // A yes/no setting is on only when its value is exactly "Da".
-bool ConstantaDa(kdb::Database& db, kdb::Transaction& tr, const QString& denumire);
+bool ConstantaDa(platform::db::Database& db, platform::db::Transaction& tr, const QString& denumire);
 
 // The setting as an integer, 0 when it has no row; a value that is not a
 // number raises the database layer's conversion error.
-int ConstantaNumerica(kdb::Database& db, kdb::Transaction& tr, const QString& denumire);
+int ConstantaNumerica(platform::db::Database& db, platform::db::Transaction& tr, const QString& denumire);
 // Update the value of an existing setting (a missing row stays missing):
 // restart tr, update, commit retaining; on an error roll back and report
 // nothing to the user. Returns whether the value was saved.
-bool SalveazaConstantaNumerica(kdb::Database& db, kdb::Transaction& tr, const QString& denumire, int valoare);
-bool SalveazaConstantaText(kdb::Database& db, kdb::Transaction& tr, const QString& denumire, const QString& valoare);
+bool SalveazaConstantaNumerica(platform::db::Database& db, platform::db::Transaction& tr, const QString& denumire, int valoare);
+bool SalveazaConstantaText(platform::db::Database& db, platform::db::Transaction& tr, const QString& denumire, const QString& valoare);
 
 // RAPORT.TEXT of the template named denMacheta, empty when none.
-QString TextMacheta(kdb::Database& db, kdb::Transaction& tr, const QString& denMacheta);
+QString TextMacheta(platform::db::Database& db, platform::db::Transaction& tr, const QString& denMacheta);
 // " " + RAPORT.TEXT of that id (a single blank when none).
-QString TextRaport(kdb::Database& db, kdb::Transaction& tr, int idRaport);
+QString TextRaport(platform::db::Database& db, platform::db::Transaction& tr, int idRaport);
 // " " + COD + " " + REVIZIE of the printed form (two blanks when none).
-QString CodRevizieFormular(kdb::Database& db, kdb::Transaction& tr, int idFormular);
+QString CodRevizieFormular(platform::db::Database& db, platform::db::Transaction& tr, int idFormular);
 
 // The picture bytes of the company logo (SIGLA) and of an invoice logo
 // (SIGLAFACT); empty when there is no row.
-QByteArray SiglaSocietate(kdb::Database& db, kdb::Transaction& tr);
-QByteArray SiglaFactura(kdb::Database& db, kdb::Transaction& tr, int idSigla);
+QByteArray SiglaSocietate(platform::db::Database& db, platform::db::Transaction& tr);
+QByteArray SiglaFactura(platform::db::Database& db, platform::db::Transaction& tr, int idSigla);
 
 struct DataOra {
     QDate data;
     QTime ora;
 };
 // The database server's date and time (not the workstation's).
-DataOra DataOraServer(kdb::Database& db, kdb::Transaction& tr);
+DataOra DataOraServer(platform::db::Database& db, platform::db::Transaction& tr);
 
 // The user's caption of a configurable grid column; empty when none, and on
 // any error.
-QString CitesteAtribut(kdb::Database& db, kdb::Transaction& tr, const QString& coloana, const QString& modul);
+QString CitesteAtribut(platform::db::Database& db, platform::db::Transaction& tr, const QString& coloana, const QString& modul);
 
 // NCONT.IDCONT of the account symbol, 0 when there is none.
-int IdContDupaSimbol(kdb::Database& db, kdb::Transaction& tr, const QString& denCont);
+int IdContDupaSimbol(platform::db::Database& db, platform::db::Transaction& tr, const QString& denCont);
 
 } // namespace shell

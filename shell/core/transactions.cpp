@@ -2,21 +2,21 @@
 
 namespace shell {
 
-void RestartTranzactie(kdb::Transaction& tr)
+void RestartTranzactie(platform::db::Transaction& tr)
 {
     if (tr.inTransaction())
         tr.commit();
     tr.start();
 }
 
-void ConfirmaTranzactie(kdb::Transaction& tr)
+void ConfirmaTranzactie(platform::db::Transaction& tr)
 {
     if (!tr.inTransaction())
         tr.start();
     tr.commitRetaining();
 }
 
-void AnuleazaTranzactie(kdb::Transaction& tr)
+void AnuleazaTranzactie(platform::db::Transaction& tr)
 {
     if (tr.inTransaction()) {
         tr.rollbackRetaining();
@@ -26,7 +26,7 @@ void AnuleazaTranzactie(kdb::Transaction& tr)
     }
 }
 
-void IncepeTranzactie(kdb::Transaction& tr, bool anuleazaActiva)
+void IncepeTranzactie(platform::db::Transaction& tr, bool anuleazaActiva)
 {
     if (tr.inTransaction()) {
         if (!anuleazaActiva)
@@ -36,7 +36,7 @@ void IncepeTranzactie(kdb::Transaction& tr, bool anuleazaActiva)
     tr.start();
 }
 
-void CommitTranzactie(kdb::Transaction& tr, bool retaining)
+void CommitTranzactie(platform::db::Transaction& tr, bool retaining)
 {
     if (!tr.inTransaction())
         return;
@@ -46,7 +46,7 @@ void CommitTranzactie(kdb::Transaction& tr, bool retaining)
         tr.commit();
 }
 
-void RollbackTranzactie(kdb::Transaction& tr, bool retaining)
+void RollbackTranzactie(platform::db::Transaction& tr, bool retaining)
 {
     if (!tr.inTransaction())
         return;

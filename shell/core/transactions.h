@@ -6,13 +6,13 @@
 namespace shell {
 
 // family 1
-void RestartTranzactie(kdb::Transaction& tr);    // commit if active, then start
-void ConfirmaTranzactie(kdb::Transaction& tr);   // start if inactive, then commit retaining
-void AnuleazaTranzactie(kdb::Transaction& tr);   // rollback retaining, or start and roll back
+void RestartTranzactie(platform::db::Transaction& tr);    // commit if active, then start
+void ConfirmaTranzactie(platform::db::Transaction& tr);   // start if inactive, then commit retaining
+void AnuleazaTranzactie(platform::db::Transaction& tr);   // rollback retaining, or start and roll back
 
 // family 2
-void IncepeTranzactie(kdb::Transaction& tr, bool anuleazaActiva);
-void CommitTranzactie(kdb::Transaction& tr, bool retaining);
-void RollbackTranzactie(kdb::Transaction& tr, bool retaining);
+void IncepeTranzactie(platform::db::Transaction& tr, bool anuleazaActiva);
+void CommitTranzactie(platform::db::Transaction& tr, bool retaining);
+void RollbackTranzactie(platform::db::Transaction& tr, bool retaining);
 
 } // namespace shell

@@ -19,7 +19,7 @@ void safely(Rollback&& rollback)
 
 } // namespace
 
-bool ScrieInBaza(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
+bool ScrieInBaza(platform::db::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
                  const std::function<void()>& lucru)
 {
     try {
@@ -27,7 +27,7 @@ bool ScrieInBaza(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
         lucru();
         ConfirmaTranzactie(wTrans);
         return true;
-    } catch (const kdb::DbError& e) {
+    } catch (const platform::db::DbError& e) {
         const QString msg = MesajEroareBD(e);
         safely([&] { AnuleazaTranzactie(wTrans); });
         mesaje.eroare(titlu, msg);
@@ -35,20 +35,20 @@ bool ScrieInBaza(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
     }
 }
 
-bool ScrieInBazaTacut(kdb::Transaction& wTrans, const std::function<void()>& lucru)
+bool ScrieInBazaTacut(platform::db::Transaction& wTrans, const std::function<void()>& lucru)
 {
     try {
         RestartTranzactie(wTrans);
         lucru();
         ConfirmaTranzactie(wTrans);
         return true;
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         safely([&] { AnuleazaTranzactie(wTrans); });
         return false;
     }
 }
 
-bool ScrieInBazaServer(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
+bool ScrieInBazaServer(platform::db::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
                        const std::function<void()>& lucru)
 {
     try {
@@ -56,7 +56,7 @@ bool ScrieInBazaServer(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& 
         lucru();
         CommitTranzactie(wTrans, false);
         return true;
-    } catch (const kdb::DbError& e) {
+    } catch (const platform::db::DbError& e) {
         const QString msg = MesajEroareServer(e);
         safely([&] { RollbackTranzactie(wTrans, false); });
         mesaje.eroare(titlu, msg);

@@ -12,15 +12,15 @@ namespace shell {
 
 // Family 1 (RestartTranzactie / ConfirmaTranzactie / AnuleazaTranzactie, MesajEroareBD).
 // Returns true when the work was committed.
-bool ScrieInBaza(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
+bool ScrieInBaza(platform::db::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
                  const std::function<void()>& lucru);
 
 // Family 1 without a message: the error is rolled back and only the result tells.
-bool ScrieInBazaTacut(kdb::Transaction& wTrans, const std::function<void()>& lucru);
+bool ScrieInBazaTacut(platform::db::Transaction& wTrans, const std::function<void()>& lucru);
 
 // Family 2 (IncepeTranzactie(true) / CommitTranzactie(false) / RollbackTranzactie(false),
 // MesajEroareServer).
-bool ScrieInBazaServer(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
+bool ScrieInBazaServer(platform::db::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
                        const std::function<void()>& lucru);
 
 } // namespace shell

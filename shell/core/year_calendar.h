@@ -24,6 +24,6 @@ QString NumeZi(const QDate& data);
 // Fills ZILE_AN and ZILE_LUCRATOARE for the year in four steps, each in its
 // own transaction on Tr; a failing step shows its database error (empty
 // title), is rolled back, and the next step still runs.
-void GenereazaCalendarAn(std::uint16_t an, kdb::Database& db, kdb::Transaction& tr, Mesaje& mesaje);
+void GenereazaCalendarAn(std::uint16_t an, platform::db::Database& db, platform::db::Transaction& tr, Mesaje& mesaje);
 
 } // namespace shell

@@ -22,16 +22,16 @@ QString CaptieReport(int pagina)
     return QStringLiteral("Report pagina %1:").arg(pagina - 1);
 }
 
-void Taltrap::InregistreazaFunctii(krep::Report& raport)
+void Taltrap::InregistreazaFunctii(platform::report::Report& raport)
 {
     if (raport.name() != QLatin1String("rregjurn"))
         return;
-    raport.registerHook(QStringLiteral("antetRegistru"), [this](krep::HookContext& c) {
+    raport.registerHook(QStringLiteral("antetRegistru"), [this](platform::report::HookContext& c) {
         const bool report = c.page > 1;
         if (!report)
             sumarTiparit_ = false;
         c.band.height = report ? kInaltimeUrmatoare : kInaltimePrimaPagina;
-        for (krep::Item& it : c.band.items) {
+        for (platform::report::Item& it : c.band.items) {
             if (it.name == QLatin1String("captieReport")) {
                 it.text = CaptieReport(c.page);
                 it.rect.moveTop(kYCaptie);
@@ -48,9 +48,9 @@ void Taltrap::InregistreazaFunctii(krep::Report& raport)
         }
     });
     // the running total closes every page but the last, where the summary has the grand total
-    raport.registerHook(QStringLiteral("sumarRegistru"), [this](krep::HookContext&) { sumarTiparit_ = true; });
-    raport.registerHook(QStringLiteral("subsolRegistru"), [this](krep::HookContext& c) {
-        for (krep::Item& it : c.band.items)
+    raport.registerHook(QStringLiteral("sumarRegistru"), [this](platform::report::HookContext&) { sumarTiparit_ = true; });
+    raport.registerHook(QStringLiteral("subsolRegistru"), [this](platform::report::HookContext& c) {
+        for (platform::report::Item& it : c.band.items)
             if (it.name == QLatin1String("lblTotalPagina") || it.name == QLatin1String("totalCumulat"))
                 it.visible = !sumarTiparit_;
     });

@@ -11,7 +11,7 @@ public:
     Taltrap();
 
 protected:
-    void InregistreazaFunctii(krep::Report& raport) override;
+    void InregistreazaFunctii(platform::report::Report& raport) override;
 
 private:
     bool sumarTiparit_ = false;

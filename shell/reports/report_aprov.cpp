@@ -6,7 +6,7 @@ namespace shell {
 
 namespace {
 
-double diferentaLinie(const krep::Record& r)
+double diferentaLinie(const platform::report::Record& r)
 {
     return ValoareDiferentaPret(r.value(QStringLiteral("cantitate")).toDouble(),
                                 r.value(QStringLiteral("pretvechi")).toDouble(),
@@ -27,15 +27,15 @@ double ValoareDiferentaPret(double cantitate, double pretVechi, double pretNou)
     return cantitate * (pretNou - pretVechi);
 }
 
-void Taprov::InregistreazaFunctii(krep::Report& raport)
+void Taprov::InregistreazaFunctii(platform::report::Report& raport)
 {
     if (raport.name() != QLatin1String("rpreturi"))
         return;
-    raport.registerHook(QStringLiteral("valoareDiferenta"), [](krep::HookContext& c) {
-        c.item->text = krep::formatNumber(diferentaLinie(c.record), QStringLiteral("#,0.00;-#,0.00"));
+    raport.registerHook(QStringLiteral("valoareDiferenta"), [](platform::report::HookContext& c) {
+        c.item->text = platform::report::formatNumber(diferentaLinie(c.record), QStringLiteral("#,0.00;-#,0.00"));
     });
     raport.registerHook(QStringLiteral("valoareDiferentaSuma"),
-                        [](krep::HookContext& c) { c.value = diferentaLinie(c.record); });
+                        [](platform::report::HookContext& c) { c.value = diferentaLinie(c.record); });
 }
 
 } // namespace shell

@@ -11,7 +11,7 @@ public:
     Taprov();
 
 protected:
-    void InregistreazaFunctii(krep::Report& raport) override;
+    void InregistreazaFunctii(platform::report::Report& raport) override;
 };
 
 // Value of a price change: quantity × (new price − old price).

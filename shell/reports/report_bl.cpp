@@ -23,7 +23,7 @@ const QHash<QString, std::array<double, 4>>& indentari()
     return t;
 }
 
-int amountColumns(krep::Report& raport)
+int amountColumns(platform::report::Report& raport)
 {
     int n = 0;
     while (raport.layout().findItem(QStringLiteral("col%1").arg(n + 1)))
@@ -57,7 +57,7 @@ QString CaptieContinuareClasa(int clasa)
     return QStringLiteral("Continuare clasa %1...").arg(clasa);
 }
 
-double TotalNivel0(const krep::Pipeline& linii, const QString& camp, int clasa)
+double TotalNivel0(const platform::report::Pipeline& linii, const QString& camp, int clasa)
 {
     const int f = linii.fieldIndex(camp), n = linii.fieldIndex(QStringLiteral("nivel")),
               c = linii.fieldIndex(QStringLiteral("clasa"));
@@ -70,7 +70,7 @@ double TotalNivel0(const krep::Pipeline& linii, const QString& camp, int clasa)
     return total;
 }
 
-void Tbl::AtribuieColoane(krep::Report& raport, const QStringList& campuri, const QStringList& titluriPerechi)
+void Tbl::AtribuieColoane(platform::report::Report& raport, const QStringList& campuri, const QStringList& titluriPerechi)
 {
     const int n = amountColumns(raport);
     for (int i = 1; i <= n; ++i) {
@@ -83,35 +83,35 @@ void Tbl::AtribuieColoane(krep::Report& raport, const QStringList& campuri, cons
             raport.setText(QStringLiteral("lblPereche%1").arg(k), titluriPerechi.value(k - 1));
 }
 
-void Tbl::CompleteazaTotaluri(krep::Report& raport, const krep::Pipeline& linii, const QStringList& campuri)
+void Tbl::CompleteazaTotaluri(platform::report::Report& raport, const platform::report::Pipeline& linii, const QStringList& campuri)
 {
     const int n = amountColumns(raport);
     for (int i = 1; i <= n; ++i) {
-        const krep::Item& col = raport.item(QStringLiteral("col%1").arg(i));
+        const platform::report::Item& col = raport.item(QStringLiteral("col%1").arg(i));
         const QString camp = campuri.value(i - 1, col.field);
         raport.setText(QStringLiteral("lblTotal%1").arg(i),
-                       camp.isEmpty() ? QString() : krep::formatNumber(TotalNivel0(linii, camp), col.format));
+                       camp.isEmpty() ? QString() : platform::report::formatNumber(TotalNivel0(linii, camp), col.format));
     }
 }
 
-void Tbl::InregistreazaFunctii(krep::Report& raport)
+void Tbl::InregistreazaFunctii(platform::report::Report& raport)
 {
     const QString nume = raport.name();
-    raport.registerHook(QStringLiteral("indentareCont"), [nume](krep::HookContext& c) {
+    raport.registerHook(QStringLiteral("indentareCont"), [nume](platform::report::HookContext& c) {
         // a level outside the table leaves the text where the previous line put it
         if (const auto x = IndentareCont(nume, c.record.value(QStringLiteral("nivel")).toInt()))
             c.item->rect.moveLeft(*x);
     });
-    raport.registerHook(QStringLiteral("doarNivel0"), [](krep::HookContext& c) {
+    raport.registerHook(QStringLiteral("doarNivel0"), [](platform::report::HookContext& c) {
         if (c.record.value(QStringLiteral("nivel")).toInt() != 0)
             c.value = 0;
     });
-    raport.registerHook(QStringLiteral("captieTotalClasa"), [](krep::HookContext& c) {
+    raport.registerHook(QStringLiteral("captieTotalClasa"), [](platform::report::HookContext& c) {
         c.item->text = CaptieTotalClasa(c.record.value(QStringLiteral("clasa")).toInt());
     });
-    raport.registerHook(QStringLiteral("antetClasa"), [](krep::HookContext& c) {
+    raport.registerHook(QStringLiteral("antetClasa"), [](platform::report::HookContext& c) {
         const int clasa = c.record.value(QStringLiteral("clasa")).toInt();
-        for (krep::Item& it : c.band.items) {
+        for (platform::report::Item& it : c.band.items) {
             if (it.name == QLatin1String("lblContinuare")) {
                 it.visible = c.groupContinued;
                 it.text = CaptieContinuareClasa(clasa);
@@ -138,7 +138,7 @@ struct Cumul {
 
 } // namespace
 
-krep::TablePipeline BalantaDinJurnal(const QVector<ContPlan>& plan, const QVector<SoldCont>& solduriInitiale,
+platform::report::TablePipeline BalantaDinJurnal(const QVector<ContPlan>& plan, const QVector<SoldCont>& solduriInitiale,
                                      const QVector<Inregistrare>& rulajePrecedente,
                                      const QVector<Inregistrare>& jurnalLuna)
 {
@@ -207,7 +207,7 @@ krep::TablePipeline BalantaDinJurnal(const QVector<ContPlan>& plan, const QVecto
         }
     }
 
-    krep::TablePipeline linii(kCampuriBalanta);
+    platform::report::TablePipeline linii(kCampuriBalanta);
     for (int i = 0; i < conturi.size(); ++i) {
         const Cumul& c = cumul[i];
         if (!c.folosit)

@@ -16,12 +16,12 @@ public:
 
     // The window's choice of columns: field names of the amount columns in order
     // (debit, credit of each pair) and the pair headings. Class totals follow the fields.
-    static void AtribuieColoane(krep::Report& raport, const QStringList& campuri, const QStringList& titluriPerechi);
+    static void AtribuieColoane(platform::report::Report& raport, const QStringList& campuri, const QStringList& titluriPerechi);
     // The grand totals under "Total": the top-level accounts' sums of each field.
-    static void CompleteazaTotaluri(krep::Report& raport, const krep::Pipeline& linii, const QStringList& campuri);
+    static void CompleteazaTotaluri(platform::report::Report& raport, const platform::report::Pipeline& linii, const QStringList& campuri);
 
 protected:
-    void InregistreazaFunctii(krep::Report& raport) override;
+    void InregistreazaFunctii(platform::report::Report& raport) override;
 };
 
 // Left position (mm) of the account symbol of a level, or none for a level outside 0..3.
@@ -29,7 +29,7 @@ std::optional<double> IndentareCont(const QString& raport, int nivel);
 QString CaptieTotalClasa(int clasa);            // "Total clasa 4"
 QString CaptieContinuareClasa(int clasa);       // "Continuare clasa 4..."
 // Sum of a field over the top-level (nivel 0) lines only, so nothing counts twice.
-double TotalNivel0(const krep::Pipeline& linii, const QString& camp, int clasa = -1);
+double TotalNivel0(const platform::report::Pipeline& linii, const QString& camp, int clasa = -1);
 
 // --- balance rows from a journal
 struct ContPlan {
@@ -52,7 +52,7 @@ extern const QStringList kCampuriBalanta;
 // previous months' turnovers, the month's turnovers and the totals; closing
 // balances net out on analytic accounts and add up from them on synthetic ones.
 // An entry on an account missing from the chart raises std::invalid_argument.
-krep::TablePipeline BalantaDinJurnal(const QVector<ContPlan>& plan, const QVector<SoldCont>& solduriInitiale,
+platform::report::TablePipeline BalantaDinJurnal(const QVector<ContPlan>& plan, const QVector<SoldCont>& solduriInitiale,
                                      const QVector<Inregistrare>& rulajePrecedente,
                                      const QVector<Inregistrare>& jurnalLuna);
 

@@ -121,7 +121,7 @@ QFont FontAntet(const QString& setare)
     return font;
 }
 
-void CopiazaFontRaport(krep::Item& item, const QFont& font)
+void CopiazaFontRaport(platform::report::Item& item, const QFont& font)
 {
     item.font.family = font.family();
     item.font.size = font.pointSizeF();
@@ -138,7 +138,7 @@ QString CacheSigle::CaleFisier(int idFirma, const QString& fisier) const
     return QDir(folder_).filePath(QString::number(idFirma) + u'/' + QFileInfo(fisier).fileName());
 }
 
-QImage CacheSigle::Sigla(kdb::Database& db, kdb::Transaction& tr, int idFirma, int idSigla, const QString& fisier,
+QImage CacheSigle::Sigla(platform::db::Database& db, platform::db::Transaction& tr, int idFirma, int idSigla, const QString& fisier,
                          bool* dinCache)
 {
     const QString cale = CaleFisier(idFirma, fisier);
@@ -160,8 +160,8 @@ QImage CacheSigle::Sigla(kdb::Database& db, kdb::Transaction& tr, int idFirma, i
     return imagine;
 }
 
-void IncarcaSiglaRave(krep::Report& raport, const QString& imagine, CacheSigle& cache, kdb::Database& db,
-                      kdb::Transaction& tr, int idFirma, int idSigla, const QString& fisier)
+void IncarcaSiglaRave(platform::report::Report& raport, const QString& imagine, CacheSigle& cache, platform::db::Database& db,
+                      platform::db::Transaction& tr, int idFirma, int idSigla, const QString& fisier)
 {
     bool dinCache = false;
     const QImage sigla = cache.Sigla(db, tr, idFirma, idSigla, fisier, &dinCache);

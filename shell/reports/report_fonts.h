@@ -7,8 +7,8 @@
 #include <QImage>
 #include <QString>
 
-namespace kdb { class Database; class Transaction; }
-namespace krep { struct Item; class Report; }
+namespace platform::db { class Database; class Transaction; }
+namespace platform::report { struct Item; class Report; }
 
 namespace shell {
 
@@ -30,7 +30,7 @@ QColor CuloareDinText(const QString& text);
 QString TextDinCuloare(const QColor& color);
 
 // Copies name, size and styles onto a report text item (label, field, sum, row number).
-void CopiazaFontRaport(krep::Item& item, const QFont& font);
+void CopiazaFontRaport(platform::report::Item& item, const QFont& font);
 
 // Logos of printed documents, kept as files under <folder>/<company id>/ after
 // the first read from the database. The cache is never refreshed: a changed logo
@@ -43,7 +43,7 @@ public:
 
     // The logo IdSigla of SIGLAFACT, from the cache when its file exists. An empty
     // picture is not cached. dinCache tells where it came from.
-    QImage Sigla(kdb::Database& db, kdb::Transaction& tr, int idFirma, int idSigla, const QString& fisier,
+    QImage Sigla(platform::db::Database& db, platform::db::Transaction& tr, int idFirma, int idSigla, const QString& fisier,
                  bool* dinCache = nullptr);
 
 private:
@@ -52,7 +52,7 @@ private:
 
 // Loads the logo into the report's image item; an empty logo read from the database
 // hides the item, a cached one leaves its visibility as it was.
-void IncarcaSiglaRave(krep::Report& raport, const QString& imagine, CacheSigle& cache, kdb::Database& db,
-                      kdb::Transaction& tr, int idFirma, int idSigla, const QString& fisier);
+void IncarcaSiglaRave(platform::report::Report& raport, const QString& imagine, CacheSigle& cache, platform::db::Database& db,
+                      platform::db::Transaction& tr, int idFirma, int idSigla, const QString& fisier);
 
 } // namespace shell

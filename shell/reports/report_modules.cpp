@@ -23,33 +23,33 @@ ModulRapoarte::ModulRapoarte(QString clasa, QString instanta, QStringList rapoar
 
 ModulRapoarte::~ModulRapoarte() = default;
 
-void ModulRapoarte::InregistreazaFunctii(krep::Report&) {}
+void ModulRapoarte::InregistreazaFunctii(platform::report::Report&) {}
 
 bool ModulRapoarte::AreMacheta(const QString& nume) const
 {
     if (!AreRaport(nume))
         return false;
     try {
-        krep::loadLayout(instanta_, nume);
+        platform::report::loadLayout(instanta_, nume);
         return true;
-    } catch (const krep::LayoutError&) {
+    } catch (const platform::report::LayoutError&) {
         return false;
     }
 }
 
-krep::Report& ModulRapoarte::Raport(const QString& nume)
+platform::report::Report& ModulRapoarte::Raport(const QString& nume)
 {
     const auto it = incarcate_.find(nume);
     if (it != incarcate_.end())
         return *it->second;
     if (!AreRaport(nume))
-        throw krep::ReportError(
+        throw platform::report::ReportError(
             QStringLiteral("Modulul %1 nu are raportul %2").arg(instanta_, nume).toStdString());
-    std::unique_ptr<krep::Report> raport;
+    std::unique_ptr<platform::report::Report> raport;
     try {
-        raport = std::make_unique<krep::Report>(krep::Report::fromResource(instanta_, nume));
-    } catch (const krep::LayoutError& e) {
-        throw krep::ReportError(QStringLiteral("Raportul %1.%2 nu are macheta: %3")
+        raport = std::make_unique<platform::report::Report>(platform::report::Report::fromResource(instanta_, nume));
+    } catch (const platform::report::LayoutError& e) {
+        throw platform::report::ReportError(QStringLiteral("Raportul %1.%2 nu are macheta: %3")
                                     .arg(instanta_, nume, QString::fromStdString(e.what()))
                                     .toStdString());
     }
@@ -70,36 +70,36 @@ ModulRapoarte* ModulDupaInstanta(ModuleRapoarte& m, const QString& instanta)
     return nullptr;
 }
 
-void CompleteazaAntet(krep::Report& raport, const DateFirma& firma, const QImage& sigla, const QFont& fontAntet)
+void CompleteazaAntet(platform::report::Report& raport, const DateFirma& firma, const QImage& sigla, const QFont& fontAntet)
 {
-    krep::Layout& l = raport.layout();
+    platform::report::Layout& l = raport.layout();
     const std::pair<const char*, QString> texte[] = {
         {"lblFirma", firma.denumire.trimmed()},
         {"lblCF", QStringLiteral("CF ") + firma.codfiscal.trimmed()},
         {"lblAdresa", firma.adresa.trimmed()},
     };
     for (const auto& [nume, text] : texte)
-        if (krep::Item* it = l.findItem(QLatin1String(nume))) {
+        if (platform::report::Item* it = l.findItem(QLatin1String(nume))) {
             it->text = text;
             CopiazaFontRaport(*it, fontAntet);
         }
-    if (krep::Item* it = l.findItem(QStringLiteral("lblDataTiparirii")))
+    if (platform::report::Item* it = l.findItem(QStringLiteral("lblDataTiparirii")))
         it->text = QStringLiteral("Data: ") + QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
     if (l.findItem(QStringLiteral("Sigla")))
         raport.setImage(QStringLiteral("Sigla"), sigla);
 }
 
-QImage SiglaAntet(kdb::Database& db, kdb::Transaction& tr)
+QImage SiglaAntet(platform::db::Database& db, platform::db::Transaction& tr)
 {
     QImage imagine;
     imagine.loadFromData(SiglaSocietate(db, tr));
     return imagine;
 }
 
-void LeagaRandUnic(krep::Report& raport)
+void LeagaRandUnic(platform::report::Report& raport)
 {
-    static const krep::TablePipeline unRand = [] {
-        krep::TablePipeline p;
+    static const platform::report::TablePipeline unRand = [] {
+        platform::report::TablePipeline p;
         p.addRow({});
         return p;
     }();

@@ -13,7 +13,7 @@
 #include <map>
 #include <memory>
 
-namespace kdb { class Database; class Transaction; }
+namespace platform::db { class Database; class Transaction; }
 
 namespace shell {
 
@@ -33,15 +33,15 @@ public:
 
     // The module's report, loaded on first use with the module's hooks registered.
     // ReportError for a name the module does not hold or a layout not carried yet.
-    krep::Report& Raport(const QString& nume);
+    platform::report::Report& Raport(const QString& nume);
 
 protected:
-    virtual void InregistreazaFunctii(krep::Report& raport);
+    virtual void InregistreazaFunctii(platform::report::Report& raport);
 
 private:
     QString clasa_, instanta_;
     QStringList rapoarte_;
-    std::map<QString, std::unique_ptr<krep::Report>> incarcate_;
+    std::map<QString, std::unique_ptr<platform::report::Report>> incarcate_;
 };
 
 // The eleven list modules and the document-layout holder, created once at start-up.
@@ -52,13 +52,13 @@ ModulRapoarte* ModulDupaInstanta(ModuleRapoarte& module, const QString& instanta
 
 // The common header block: logo, company name, "CF " + fiscal code, address (trimmed),
 // in the header font; the print date where the layout has one. Items a layout lacks are skipped.
-void CompleteazaAntet(krep::Report& raport, const DateFirma& firma, const QImage& sigla, const QFont& fontAntet);
+void CompleteazaAntet(platform::report::Report& raport, const DateFirma& firma, const QImage& sigla, const QFont& fontAntet);
 // The company logo (SIGLA) as a picture; null when there is none.
-QImage SiglaAntet(kdb::Database& db, kdb::Transaction& tr);
+QImage SiglaAntet(platform::db::Database& db, platform::db::Transaction& tr);
 
 // A layout without data (a form whose every text the caller sets) prints once for
 // one record: binds a one-row pipeline without fields under the layout's pipeline.
-void LeagaRandUnic(krep::Report& raport);
+void LeagaRandUnic(platform::report::Report& raport);
 
 // "Stat de plata luna martie, 2026": the title completed with the month name in lower case.
 QString TitluCuLuna(const QString& titlu, int luna, int an);

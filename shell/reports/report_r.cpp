@@ -10,9 +10,9 @@ namespace {
 
 const QString kFormatSold = QStringLiteral("#,0.00;-#,0.00");
 
-krep::Item* itemOf(krep::Band& band, const QString& name)
+platform::report::Item* itemOf(platform::report::Band& band, const QString& name)
 {
-    for (krep::Item& it : band.items)
+    for (platform::report::Item& it : band.items)
         if (it.name == name)
             return &it;
     return nullptr;
@@ -59,65 +59,65 @@ Tr::Tr()
 {
 }
 
-void Tr::InregistreazaFunctii(krep::Report& raport)
+void Tr::InregistreazaFunctii(platform::report::Report& raport)
 {
     // both sheets start their running values on the first page
-    raport.registerHook(QStringLiteral("inceputFisa"), [this](krep::HookContext& c) {
+    raport.registerHook(QStringLiteral("inceputFisa"), [this](platform::report::HookContext& c) {
         if (c.page == 1)
             stare_ = {};
     });
-    raport.registerHook(QStringLiteral("liniaFisa"), [this](krep::HookContext& c) {
+    raport.registerHook(QStringLiteral("liniaFisa"), [this](platform::report::HookContext& c) {
         stare_.debit += c.record.value(QStringLiteral("valoared")).toDouble();
         stare_.credit += c.record.value(QStringLiteral("valoarec")).toDouble();
         ++stare_.linii;
         stare_.sold = SoldFinalCont(Cont, stare_.debit, stare_.credit, stare_.sold);
     });
-    raport.registerHook(QStringLiteral("antetLuna"), [this](krep::HookContext& c) {
+    raport.registerHook(QStringLiteral("antetLuna"), [this](platform::report::HookContext& c) {
         const int luna = c.record.value(QStringLiteral("luna")).toInt();
         const QString nume = luna >= 1 && luna <= 12 ? LuniNume[luna - 1] : QString();
-        krep::Item* eticheta = itemOf(c.band, QStringLiteral("lblLuna"));
-        krep::Item* numeLuna = itemOf(c.band, QStringLiteral("numeLuna"));
+        platform::report::Item* eticheta = itemOf(c.band, QStringLiteral("lblLuna"));
+        platform::report::Item* numeLuna = itemOf(c.band, QStringLiteral("numeLuna"));
         eticheta->text = c.groupContinued ? QStringLiteral("Continuare luna : ") + nume : QStringLiteral("Luna :");
         numeLuna->text = nume;
         numeLuna->visible = !c.groupContinued;
         // only the sheet's first month prints an opening balance
         const bool deschidere = stare_.linii == 0 && !c.groupContinued;
-        krep::Item* captie = itemOf(c.band, QStringLiteral("lblSoldInitial"));
-        krep::Item* valoare = itemOf(c.band, QStringLiteral("soldInitial"));
+        platform::report::Item* captie = itemOf(c.band, QStringLiteral("lblSoldInitial"));
+        platform::report::Item* valoare = itemOf(c.band, QStringLiteral("soldInitial"));
         captie->visible = valoare->visible = deschidere;
-        valoare->text = krep::formatNumber(deschidere ? Cont.soldInitial : stare_.sold, kFormatSold);
+        valoare->text = platform::report::formatNumber(deschidere ? Cont.soldInitial : stare_.sold, kFormatSold);
     });
-    raport.registerHook(QStringLiteral("subsolLuna"), [this](krep::HookContext& c) {
-        itemOf(c.band, QStringLiteral("soldFinal"))->text = krep::formatNumber(stare_.sold, kFormatSold);
+    raport.registerHook(QStringLiteral("subsolLuna"), [this](platform::report::HookContext& c) {
+        itemOf(c.band, QStringLiteral("soldFinal"))->text = platform::report::formatNumber(stare_.sold, kFormatSold);
     });
 
     // sheet by document: debit, credit and the balance after each line
-    raport.registerHook(QStringLiteral("titluFisaDocument"), [this](krep::HookContext& c) {
-        itemOf(c.band, QStringLiteral("soldInitial"))->text = krep::formatNumber(Cont.soldInitial, kFormatSold);
+    raport.registerHook(QStringLiteral("titluFisaDocument"), [this](platform::report::HookContext& c) {
+        itemOf(c.band, QStringLiteral("soldInitial"))->text = platform::report::formatNumber(Cont.soldInitial, kFormatSold);
     });
-    raport.registerHook(QStringLiteral("liniaFisaDocument"), [this](krep::HookContext& c) {
+    raport.registerHook(QStringLiteral("liniaFisaDocument"), [this](platform::report::HookContext& c) {
         const double debit = c.record.value(QStringLiteral("valoared")).toDouble();
         const double credit = c.record.value(QStringLiteral("valoarec")).toDouble();
         if (c.item->name == QLatin1String("debit")) {
-            c.item->text = krep::formatNumber(debit, kFormatSold);
+            c.item->text = platform::report::formatNumber(debit, kFormatSold);
         } else if (c.item->name == QLatin1String("credit")) {
-            c.item->text = krep::formatNumber(credit, kFormatSold);
+            c.item->text = platform::report::formatNumber(credit, kFormatSold);
         } else {
             stare_.sold = SoldDupaLinie(Cont, stare_.sold, debit, credit, stare_.linii == 0);
             ++stare_.linii;
             const double afisat = Cont.tip == QLatin1String("Bifunctional") ? std::fabs(stare_.sold) : stare_.sold;
-            c.item->text = krep::formatNumber(afisat, kFormatSold);
+            c.item->text = platform::report::formatNumber(afisat, kFormatSold);
         }
     });
     // stock sheet: the running stock adds each line's receipts less its issues
-    raport.registerHook(QStringLiteral("stocFisa"), [](krep::HookContext& c) {
+    raport.registerHook(QStringLiteral("stocFisa"), [](platform::report::HookContext& c) {
         c.value = c.record.value(QStringLiteral("intrari")).toDouble() -
                   c.record.value(QStringLiteral("iesiri")).toDouble();
     });
-    raport.registerHook(QStringLiteral("sumarFisaDocument"), [this](krep::HookContext& c) {
+    raport.registerHook(QStringLiteral("sumarFisaDocument"), [this](platform::report::HookContext& c) {
         const double sold = stare_.linii == 0 ? Cont.soldInitial : stare_.sold;
         itemOf(c.band, QStringLiteral("soldFinal"))->text =
-            krep::formatNumber(Cont.tip == QLatin1String("Bifunctional") ? std::fabs(sold) : sold, kFormatSold);
+            platform::report::formatNumber(Cont.tip == QLatin1String("Bifunctional") ? std::fabs(sold) : sold, kFormatSold);
     });
 }
 

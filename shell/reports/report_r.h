@@ -29,7 +29,7 @@ public:
     DateCont Cont;
 
 protected:
-    void InregistreazaFunctii(krep::Report& raport) override;
+    void InregistreazaFunctii(platform::report::Report& raport) override;
 
 private:
     struct StareFisa {

@@ -32,8 +32,8 @@ QString TextZiPontaj(const QVariant& valoare, bool oficial, double norma, bool z
             return cod;
     }
     if (oficial && v < 24 && v > norma)
-        return krep::formatNumber(norma, QStringLiteral("#.##"));
-    return krep::formatNumber(v, QStringLiteral("#.##"));
+        return platform::report::formatNumber(norma, QStringLiteral("#.##"));
+    return platform::report::formatNumber(v, QStringLiteral("#.##"));
 }
 
 QString TitluPontaj(const QString& luna, const QString& an)
@@ -43,12 +43,12 @@ QString TitluPontaj(const QString& luna, const QString& an)
 
 void Trsal::SeteazaPontajOficial(bool oficial)
 {
-    krep::Report& pontaj = Raport(QStringLiteral("rpontaj"));
+    platform::report::Report& pontaj = Raport(QStringLiteral("rpontaj"));
     pontaj.setText(QStringLiteral("ppLabel100"), oficial ? QStringLiteral("1") : QStringLiteral("0"));
     const QString ore = oficial ? QStringLiteral("normaoficiala") : QStringLiteral("totalore");
     pontaj.setField(QStringLiteral("TOTALORE"), ore);
     pontaj.setField(QStringLiteral("ORESUPLIMENTARE"), oficial ? QString() : QStringLiteral("ORESUPLIMENTARE"));
-    krep::Report& pontajf = Raport(QStringLiteral("rpontajf"));
+    platform::report::Report& pontajf = Raport(QStringLiteral("rpontajf"));
     pontajf.setField(QStringLiteral("TOTALORE"), ore);
     pontajf.setField(QStringLiteral("ORESUPL100"), oficial ? QString() : QStringLiteral("ORESUPL100"));
 }
@@ -58,7 +58,7 @@ bool Trsal::PontajOficial()
     return Raport(QStringLiteral("rpontaj")).item(QStringLiteral("ppLabel100")).text == QLatin1String("1");
 }
 
-void Trsal::ComutaColoanaAcord(krep::Report& raport, bool diferenta)
+void Trsal::ComutaColoanaAcord(platform::report::Report& raport, bool diferenta)
 {
     const QString camp = diferenta ? QStringLiteral("diferenta") : QStringLiteral("SUMEACORD");
     raport.setField(QStringLiteral("SUMEACORD"), camp);
@@ -67,16 +67,16 @@ void Trsal::ComutaColoanaAcord(krep::Report& raport, bool diferenta)
     raport.setText(QStringLiteral("lbl_SUMEACORD"), diferenta ? QStringLiteral("Diferenta") : QStringLiteral("Sume acord"));
 }
 
-void Trsal::InregistreazaFunctii(krep::Report& raport)
+void Trsal::InregistreazaFunctii(platform::report::Report& raport)
 {
     if (raport.name() != QLatin1String("rpontaj") && raport.name() != QLatin1String("rpontajf"))
         return;
-    raport.registerHook(QStringLiteral("ValoriPontaj"), [this](krep::HookContext& c) {
+    raport.registerHook(QStringLiteral("ValoriPontaj"), [this](platform::report::HookContext& c) {
         const int zi = c.item->field.mid(4).toInt();   // "ziua12"
         const QString text = TextZiPontaj(c.record.value(c.item->field), PontajOficial(),
                                           c.record.value(QStringLiteral("norma")).toDouble(), ZileLibere.contains(zi));
         // the cell prints this text in place of the field's value
-        c.item->kind = krep::ItemKind::Label;
+        c.item->kind = platform::report::ItemKind::Label;
         c.item->text = text;
     });
 }

@@ -23,10 +23,10 @@ public:
     bool PontajOficial();
 
     // The statement column that shows either SUMEACORD or diferenta (text and both sums).
-    static void ComutaColoanaAcord(krep::Report& raport, bool diferenta);
+    static void ComutaColoanaAcord(platform::report::Report& raport, bool diferenta);
 
 protected:
-    void InregistreazaFunctii(krep::Report& raport) override;
+    void InregistreazaFunctii(platform::report::Report& raport) override;
 };
 
 // "Co", "Bo"... for an absence code stored in a day column; empty for any other value.

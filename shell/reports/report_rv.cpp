@@ -37,20 +37,20 @@ QStringList rapoarteProiect()
 
 Trv::Trv() : ModulRapoarte(QStringLiteral("Trv"), QStringLiteral("rv"), rapoarteProiect()) {}
 
-krep::Document Trv::Executa(const QString& nume)
+platform::report::Document Trv::Executa(const QString& nume)
 {
-    krep::Report& raport = Raport(nume);
+    platform::report::Report& raport = Raport(nume);
     for (auto it = Parametri.constBegin(); it != Parametri.constEnd(); ++it)
-        if (krep::Item* item = raport.layout().findItem(QStringLiteral("param_") + it.key()))
+        if (platform::report::Item* item = raport.layout().findItem(QStringLiteral("param_") + it.key()))
             item->text = it.value();
     return raport.generate();
 }
 
 bool Trv::ExecutaInPdf(const QString& nume, const QString& fisier, QString* eroare)
 {
-    const krep::Document doc = Executa(nume);
+    const platform::report::Document doc = Executa(nume);
     Raport(nume).outputFileName = fisier;
-    return krep::writePdf(doc, fisier, eroare);
+    return platform::report::writePdf(doc, fisier, eroare);
 }
 
 } // namespace shell

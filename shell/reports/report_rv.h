@@ -23,7 +23,7 @@ public:
     QHash<QString, QString> Parametri;
 
     // Generates the report for the preview; ReportError when it has no layout yet.
-    krep::Document Executa(const QString& nume);
+    platform::report::Document Executa(const QString& nume);
     // Generates the report into a PDF file; false with the reason when it cannot be written.
     bool ExecutaInPdf(const QString& nume, const QString& fisier, QString* eroare = nullptr);
 };

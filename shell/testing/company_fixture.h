@@ -12,22 +12,22 @@
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace company_test {
+namespace shell::test {
 
-inline void run(kdb::Database& db, const QString& sql)
+inline void run(platform::db::Database& db, const QString& sql)
 {
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
     q.setSql(sql, true);
     q.execute();
     q.close();
     tr.commit();
 }
 
-inline QString scalar(kdb::Database& db, const QString& sql)
+inline QString scalar(platform::db::Database& db, const QString& sql)
 {
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
     q.setSql(sql, true);
     q.execute();
     return q.eof() ? QString() : q.field(0).asString();
@@ -39,7 +39,7 @@ protected:
     {
         ASSERT_TRUE(dir.isValid());
         tg = std::make_unique<shell::Tg>();
-        tg->useri.setPath(kt::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb")));
+        tg->useri.setPath(platform::testing::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb")));
         tg->useri.open();
         ctx.CaleIni = dir.filePath(QStringLiteral("korvane.ini"));
         ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");
@@ -58,9 +58,9 @@ protected:
                   const QString& an = QStringLiteral("2026"), const QString& lunaStr = QStringLiteral("Martie"))
     {
         const QString fisier = QStringLiteral("firma%1.fdb").arg(id), doc = QStringLiteral("doc%1.fdb").arg(id);
-        const QString cale = kt::copyDatabase(QStringLiteral("company"), dir, fisier);
-        kt::copyDatabase(QStringLiteral("documents"), dir, doc);
-        kdb::Database db(cale);
+        const QString cale = platform::testing::copyDatabase(QStringLiteral("company"), dir, fisier);
+        platform::testing::copyDatabase(QStringLiteral("documents"), dir, doc);
+        platform::db::Database db(cale);
         db.open();
         run(db, QStringLiteral("insert into IDLUNA (IDLUNA, LUNA, SIMBOL, ANUL, ISPRIMA) values (1, '%1', '%2', '%3', 'T')")
                     .arg(lunaStr, luna, an));
@@ -90,4 +90,4 @@ protected:
     shell::ScriptedMessages mesaje;
 };
 
-} // namespace company_test
+} // namespace shell::test

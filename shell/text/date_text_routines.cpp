@@ -20,9 +20,9 @@ int SaptamanaAnului(const QDate& data)
     return w;
 }
 
-int ZileLucratoareLuna(kdb::Database& db, kdb::Transaction& tr, const QString& luna, const QString& an)
+int ZileLucratoareLuna(platform::db::Database& db, platform::db::Transaction& tr, const QString& luna, const QString& an)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select count(*) as nrzile from ZILE_AN where luna=:luna and an=:an and LIBER=:LIBER"));
     q.set("luna", TextInIntreg(luna));
     q.set("an", TextInIntreg(an));

@@ -9,7 +9,7 @@
 
 class QRandomGenerator;
 
-namespace kdb { class Database; class Transaction; }
+namespace platform::db { class Database; class Transaction; }
 
 namespace shell {
 
@@ -19,7 +19,7 @@ int SaptamanaAnului(const QDate& data);
 
 // Working days ("F" in ZILE_AN.LIBER) of the month; luna and an are the
 // working context's texts ("03", "2024").
-int ZileLucratoareLuna(kdb::Database& db, kdb::Transaction& tr, const QString& luna, const QString& an);
+int ZileLucratoareLuna(platform::db::Database& db, platform::db::Transaction& tr, const QString& luna, const QString& an);
 
 // The date at the start of "2024-03-05T10:00:00+02:00"; whatever follows the
 // day is ignored. ConversionError when no valid date stands there.

@@ -21,7 +21,7 @@ public:
         shell::WorkingContext& ctx;
         shell::Tg& tg;
         shell::Mesaje& mesaje;
-        kdb::Credentials credentiale;
+        platform::db::Credentials credentiale;
         QString folderProgram;
         int versiuneMajora = 1;
         // The forced password change; returns whether a new password was saved.

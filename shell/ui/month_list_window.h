@@ -41,5 +41,5 @@ private:
 
     shell::AlegereSocietate& a_;
     std::vector<shell::RandLuna> luni_;
-    std::unique_ptr<kdb::Transaction> rTrans_, wTrans_, wTransUseri_;
+    std::unique_ptr<platform::db::Transaction> rTrans_, wTrans_, wTransUseri_;
 };

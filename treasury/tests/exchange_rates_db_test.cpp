@@ -9,9 +9,9 @@ namespace {
 
 TEST(ExchangeRatesDb, ExchangeRateOfADate)
 {
-    kt::TestDb t(QStringLiteral("company"));
+    platform::testing::TestDb t(QStringLiteral("company"));
     t.exec(QStringLiteral("insert into CURSVALNEW (SIMBOL, DATACURS, CURS) values ('EUR', '2024-11-05', 4.9751)"));
-    kdb::Transaction r(t.db);
+    platform::db::Transaction r(t.db);
     bool gasit = false;
     double curs = 0;
     treasury::CursValutar(t.db, r, "EUR", QDate(2024, 11, 5), gasit, curs, {});

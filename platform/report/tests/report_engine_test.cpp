@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace krep;
-using krep::test::firstOp;
-using krep::test::reportFromJson;
-using krep::test::textsOf;
+using namespace platform::report;
+using platform::report::test::firstOp;
+using platform::report::test::reportFromJson;
+using platform::report::test::textsOf;
 
 namespace {
 

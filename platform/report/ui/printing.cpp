@@ -3,7 +3,7 @@
 #include <QPainter>
 #include <QPrinter>
 
-namespace krep {
+namespace platform::report {
 
 void applyPageSetup(const Document& doc, QPrinter& printer)
 {
@@ -31,4 +31,4 @@ void printDocument(const Document& doc, QPrinter& printer)
     painter.end();
 }
 
-} // namespace krep
+} // namespace platform::report

@@ -5,11 +5,11 @@
 
 class QPrinter;
 
-namespace krep {
+namespace platform::report {
 
 // The printer's page is set from the document; its page range, when one is chosen, is kept.
 void printDocument(const Document& doc, QPrinter& printer);
 // Sets a printer (or the preview's) to the document's paper.
 void applyPageSetup(const Document& doc, QPrinter& printer);
 
-} // namespace krep
+} // namespace platform::report

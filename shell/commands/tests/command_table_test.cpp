@@ -313,12 +313,12 @@ TEST(CommandStep, Parse)
 // The users database's base rows cover what the command tables need.
 TEST(CommandRowsDb, OperationsAndMenuEntriesCoverTheTables)
 {
-    kt::TestDb t(QStringLiteral("users"));
+    platform::testing::TestDb t(QStringLiteral("users"));
     const QStringList mainGroups = {"Nomenclatoare", "Gestiune", "Documente interne", "Aprovizionare", "Comercial",
                                     "Productie", "Proiecte", "Salarii", "Trezorerie", "Mijloace fixe",
                                     "Contabilitate", "Rapoate stocuri", "Administrare", "Meniu rapid"};
     QSet<int> ops;
-    kdb::Query q(t.db, t.tr);
+    platform::db::Query q(t.db, t.tr);
     q.setSql(QStringLiteral("select ID, DENUMIRE, GRUPA, GRUPAPRINCIPALA from OPERATII"));
     q.open();
     while (!q.eof()) {

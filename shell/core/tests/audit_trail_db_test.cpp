@@ -3,14 +3,14 @@
 
 #include <QDate>
 
-using namespace company_test;
+using namespace shell::test;
 
 namespace {
 
 class AuditTrailDb : public ::testing::Test {
 protected:
-    kt::TestDb t{QStringLiteral("company")};
-    kdb::Transaction w{t.db}, r{t.db};
+    platform::testing::TestDb t{QStringLiteral("company")};
+    platform::db::Transaction w{t.db}, r{t.db};
 
     // a month journal with one entry (id 77) of two lines; the second line's
     // partner is unknown, so only the first can be copied
@@ -54,10 +54,10 @@ TEST_F(AuditTrailDb, OperationLogRowCarriesItsArguments)
 TEST_F(AuditTrailDb, LoggingIntoADatabaseWithoutTheLogChangesNothing)
 {
     QTemporaryDir d;
-    kdb::Database::create(d.filePath(QStringLiteral("gol.fdb")));
-    kdb::Database gol(d.filePath(QStringLiteral("gol.fdb")));
+    platform::db::Database::create(d.filePath(QStringLiteral("gol.fdb")));
+    platform::db::Database gol(d.filePath(QStringLiteral("gol.fdb")));
     gol.open();
-    kdb::Transaction tr(gol);
+    platform::db::Transaction tr(gol);
     EXPECT_NO_THROW(shell::JurnalOperatie(QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c"),
                                           QStringLiteral("d"), QStringLiteral("e"), QStringLiteral("f"), gol, tr));
 }

@@ -5,8 +5,8 @@ namespace {
 
 class CalendarYearDb : public ::testing::Test {
 protected:
-    kt::TestDb t{QStringLiteral("company")};
-    kdb::Transaction w{t.db};
+    platform::testing::TestDb t{QStringLiteral("company")};
+    platform::db::Transaction w{t.db};
     shell::ScriptedMessages mesaje;
 
     int zileLucratoare(int luna, int an)

@@ -4,7 +4,7 @@
 
 #include "platform/ini/ini_file.h"
 
-using namespace company_test;
+using namespace shell::test;
 
 namespace {
 
@@ -46,7 +46,7 @@ TEST_F(CompanyChoiceDb, UserOpensAllowedCompanyInHisMonth)
     EXPECT_EQ(afisat.lunaSiAnul, u"Martie - 2026");
     EXPECT_EQ(afisat.fisaContului, u"Fisa contului din luna Martie");
     EXPECT_EQ(afisat.titluFereastra, u"Alfa SRL  Martie 2026");
-    EXPECT_EQ(platform::IniFile(ctx.CaleIni).readInteger(QStringLiteral("CALE"), QStringLiteral("IdFirma")), 1);
+    EXPECT_EQ(platform::ini::IniFile(ctx.CaleIni).readInteger(QStringLiteral("CALE"), QStringLiteral("IdFirma")), 1);
 }
 
 TEST_F(CompanyChoiceDb, RefusedChoicesLeaveThePreviousCompanyOpen)
@@ -77,8 +77,8 @@ TEST_F(CompanyChoiceDb, RefusedChoicesLeaveThePreviousCompanyOpen)
 TEST_F(CompanyChoiceDb, SwitchKeepsTheTransactionObjects)
 {
     ASSERT_TRUE(alegere->AlegeSocietateaSiLuna(1, 5));
-    kdb::Transaction& citire = tg->rTrans;
-    kdb::Query q(tg->dgest, citire);
+    platform::db::Transaction& citire = tg->rTrans;
+    platform::db::Query q(tg->dgest, citire);
     q.setSql(QStringLiteral("select DENUMIRE from DATEFIRMA"));
     q.open();
     EXPECT_EQ(q.field(QStringLiteral("DENUMIRE")).asString(), u"Alfa SRL");
@@ -89,7 +89,7 @@ TEST_F(CompanyChoiceDb, SwitchKeepsTheTransactionObjects)
     q.close();
     // the write transaction of the data module works on the new company
     tg->wtrans.start();
-    kdb::Query w(tg->dgest, tg->wtrans);
+    platform::db::Query w(tg->dgest, tg->wtrans);
     w.setSql(QStringLiteral("update DATEFIRMA set LOCALITATEA='Iasi'"));
     w.execute();
     tg->wtrans.commit();
@@ -108,7 +108,7 @@ TEST_F(CompanyChoiceDb, UserZeroUsesTheCompanyMonthAndStoresNothing)
     // no such month in this company: no id, no flags
     EXPECT_EQ(ctx.IdLunaCurenta, 0);
     EXPECT_FALSE(ctx.EstePrimaLuna);
-    EXPECT_FALSE(platform::IniFile(ctx.CaleIni).keyExists(QStringLiteral("CALE"), QStringLiteral("IdFirma")));
+    EXPECT_FALSE(platform::ini::IniFile(ctx.CaleIni).keyExists(QStringLiteral("CALE"), QStringLiteral("IdFirma")));
 }
 
 TEST_F(CompanyChoiceDb, CompanyListFollowsRightsAndBlocks)
@@ -135,7 +135,7 @@ TEST_F(CompanyChoiceDb, MonthChangeSetsFlagsAndStoresTheUsersMonth)
     run(tg->dgest, QStringLiteral("insert into PROCENTETVA (DATAMIN, DATAMAX, VALTVA) values ('2025-08-01', '2099-12-31', 21)"));
     const auto luni = shell::LunileFirmei(tg->dgest, tg->rTrans);
     ASSERT_EQ(luni.size(), 2u);
-    kdb::Transaction trUseri(tg->useri);
+    platform::db::Transaction trUseri(tg->useri);
     alegere->SchimbaLuna(luni[1], trUseri);
     EXPECT_EQ(ctx.sufixLuna(), u"042026");
     EXPECT_EQ(ctx.IdLunaCurenta, 2);
@@ -167,7 +167,7 @@ TEST_F(CompanyChoiceDb, LockingMonthsWritesOneAuditRowEach)
     run(tg->dgest, QStringLiteral("insert into IDLUNA (IDLUNA, LUNA, SIMBOL, ANUL) values (2, 'Aprilie', '04', '2026')"));
     run(tg->dgest, QStringLiteral("insert into IDLUNA (IDLUNA, LUNA, SIMBOL, ANUL) values (3, 'Mai', '05', '2026')"));
     const auto luni = shell::LunileFirmei(tg->dgest, tg->rTrans);
-    kdb::Transaction w(tg->dgest);
+    platform::db::Transaction w(tg->dgest);
     shell::BlocheazaLuni(shell::BlocareLuna::BlocheazaLuna, luni, ctx, tg->dgest, w, mesaje);
     EXPECT_TRUE(mesaje.empty());
     EXPECT_EQ(scalar(tg->dgest, QStringLiteral("select count(*) from IDLUNA where ISINCHIS='T'")), u"3");
@@ -183,7 +183,7 @@ TEST_F(CompanyChoiceDb, LockingMonthsWritesOneAuditRowEach)
 TEST_F(CompanyChoiceDb, MonthSerialCounter)
 {
     ASSERT_TRUE(alegere->AlegeSocietateaSiLuna(1, 5));
-    kdb::Transaction w(tg->dgest);
+    platform::db::Transaction w(tg->dgest);
     EXPECT_EQ(shell::SeriaLunii(1, tg->dgest, w), 20000);
     shell::SalveazaSeriaLunii(1, 20015, tg->dgest, w);
     EXPECT_EQ(shell::SeriaLunii(1, tg->dgest, w), 20015);
@@ -192,7 +192,7 @@ TEST_F(CompanyChoiceDb, MonthSerialCounter)
 
 TEST_F(CompanyChoiceDb, CompanySettingsAndTheirFallbacks)
 {
-    kdb::Database db(caleA);
+    platform::db::Database db(caleA);
     db.open();
     for (const char* s : {"insert into CONSTANTE (DENUMIRE, VALOARE) values ('Nr coduri bare print', 'multe')",
                           "insert into CONSTANTE (DENUMIRE, VALOARE) values ('Culoare antet tabel', 'gri')",

@@ -12,9 +12,9 @@ TEST(ReconnectDb, ReopensEachDatabaseAndReportsOnlyTheOnesThatFail)
 {
     QTemporaryDir dir;
     WorkingContext ctx;
-    ctx.CaleBazaUseri = kt::copyDatabase(QStringLiteral("users"), dir);
-    ctx.CaleBazaFirma = kt::copyDatabase(QStringLiteral("company"), dir);
-    ctx.CaleBazaDocumente = kt::copyDatabase(QStringLiteral("documents"), dir);
+    ctx.CaleBazaUseri = platform::testing::copyDatabase(QStringLiteral("users"), dir);
+    ctx.CaleBazaFirma = platform::testing::copyDatabase(QStringLiteral("company"), dir);
+    ctx.CaleBazaDocumente = platform::testing::copyDatabase(QStringLiteral("documents"), dir);
     Tg tg;
     tg.useri.setPath(ctx.CaleBazaUseri);
     tg.dgest.setPath(ctx.CaleBazaFirma);
@@ -27,7 +27,7 @@ TEST(ReconnectDb, ReopensEachDatabaseAndReportsOnlyTheOnesThatFail)
     EXPECT_TRUE(ReconecteazaBazele(tg, ctx).isEmpty());
     EXPECT_TRUE(tg.useri.isOpen() && tg.dgest.isOpen() && tg.dbDoc.isOpen());
     // the shared transactions survive and work on the new attachments
-    kdb::Query q(tg.dgest, tg.rTrans);
+    platform::db::Query q(tg.dgest, tg.rTrans);
     q.setSql(QStringLiteral("select count(*) from IDLUNA"));
     q.open();
     EXPECT_EQ(q.field(0).asInt(), 0);

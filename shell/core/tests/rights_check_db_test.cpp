@@ -1,7 +1,7 @@
 #include "shell/core/rights.h"
 #include "shell/testing/company_fixture.h"
 
-using namespace company_test;
+using namespace shell::test;
 
 namespace {
 

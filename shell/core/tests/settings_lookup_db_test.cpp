@@ -16,7 +16,7 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        kdb::Database::create(dir.filePath(QStringLiteral("firma.fdb")));
+        platform::db::Database::create(dir.filePath(QStringLiteral("firma.fdb")));
         db.setPath(dir.filePath(QStringLiteral("firma.fdb")));
         db.open();
         for (const char* ddl : {
@@ -43,10 +43,10 @@ protected:
             run(row);
     }
 
-    void run(const QString& sql, kdb::Transaction* t = nullptr)
+    void run(const QString& sql, platform::db::Transaction* t = nullptr)
     {
-        kdb::Transaction& use = t ? *t : setup;
-        kdb::Query q(db, use);
+        platform::db::Transaction& use = t ? *t : setup;
+        platform::db::Query q(db, use);
         q.setSql(sql);
         q.execute();
         q.close();
@@ -54,22 +54,22 @@ protected:
     }
     QString valueSeenElsewhere(const QString& denumire)
     {
-        kdb::Transaction other(db);
+        platform::db::Transaction other(db);
         return CautaValoare(db, other, "constante", "valoare", "denumire", denumire);
     }
     int constanteRows()
     {
-        kdb::Transaction other(db);
-        kdb::Query q(db, other);
+        platform::db::Transaction other(db);
+        platform::db::Query q(db, other);
         q.setSql(QStringLiteral("select count(*) as n from constante"));
         q.open();
         return q.field("n").asInt();
     }
 
     QTemporaryDir dir;
-    kdb::Database db;
-    kdb::Transaction setup{db};
-    kdb::Transaction tr{db};
+    platform::db::Database db;
+    platform::db::Transaction setup{db};
+    platform::db::Transaction tr{db};
 };
 
 } // namespace
@@ -87,9 +87,9 @@ TEST_F(SettingsLookupDb, CautaValoareByTextAndById)
 
 TEST_F(SettingsLookupDb, NamesPastedIntoTheStatementAreChecked)
 {
-    EXPECT_THROW(CautaValoare(db, tr, "constante; delete from constante", "valoare", "denumire", "x"), kdb::DbError);
-    EXPECT_THROW(CautaValoare(db, tr, "constante", "valoare from constante --", "denumire", "x"), kdb::DbError);
-    EXPECT_THROW(CautaValoareDupaId(db, tr, "valoare", "constante", "id=id or 1", 1), kdb::DbError);
+    EXPECT_THROW(CautaValoare(db, tr, "constante; delete from constante", "valoare", "denumire", "x"), platform::db::DbError);
+    EXPECT_THROW(CautaValoare(db, tr, "constante", "valoare from constante --", "denumire", "x"), platform::db::DbError);
+    EXPECT_THROW(CautaValoareDupaId(db, tr, "valoare", "constante", "id=id or 1", 1), platform::db::DbError);
     EXPECT_EQ(constanteRows(), 4);
 }
 
@@ -101,7 +101,7 @@ TEST_F(SettingsLookupDb, YesNoAndNumericSettings)
 
     EXPECT_EQ(ConstantaNumerica(db, tr, "Nr coduri bare print"), 44);
     EXPECT_EQ(ConstantaNumerica(db, tr, "lipsa"), 0);
-    EXPECT_THROW(ConstantaNumerica(db, tr, "x-api-key"), kdb::DbError);
+    EXPECT_THROW(ConstantaNumerica(db, tr, "x-api-key"), platform::db::DbError);
 }
 
 TEST_F(SettingsLookupDb, SavingUpdatesExistingSettingsAndCommits)
@@ -121,7 +121,7 @@ TEST_F(SettingsLookupDb, SavingUpdatesExistingSettingsAndCommits)
 TEST_F(SettingsLookupDb, SavingFailsQuietlyAndRollsBack)
 {
     // the caller's pending work on the same transaction is committed by the restart
-    kdb::Query pending(db, tr);
+    platform::db::Query pending(db, tr);
     pending.setSql(QStringLiteral("update constante set valoare='45' where id=1"));
     pending.execute();
 
@@ -151,7 +151,7 @@ TEST_F(SettingsLookupDb, LogosComeBackByteForByte)
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     for (int i = 0; i < 70000; ++i)
         png += static_cast<char>(i * 31 % 256);
-    kdb::Query q(db, setup);
+    platform::db::Query q(db, setup);
     q.setSql(QStringLiteral("insert into SIGLA (SIGLA) values (:s)"));
     q.setBlob("s", png);
     q.execute();

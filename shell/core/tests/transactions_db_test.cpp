@@ -13,29 +13,29 @@ using namespace shell;
 namespace {
 
 // A users database: it has unique keys, foreign keys and NOT NULL columns.
-struct UsersDb : kt::TestDb {
-    UsersDb() : kt::TestDb(QStringLiteral("users")) {}
+struct UsersDb : platform::testing::TestDb {
+    UsersDb() : platform::testing::TestDb(QStringLiteral("users")) {}
 
-    void run(kdb::Transaction& t, const QString& sql)
+    void run(platform::db::Transaction& t, const QString& sql)
     {
-        kdb::Query q(db, t);
+        platform::db::Query q(db, t);
         q.setSql(sql);
         q.execute();
     }
     int count(const QString& sql) { return scalar(sql).toInt(); }
 };
 
-kdb::DbError errorOf(UsersDb& u, const QString& sql)
+platform::db::DbError errorOf(UsersDb& u, const QString& sql)
 {
-    kdb::Transaction t(u.db);
+    platform::db::Transaction t(u.db);
     try {
         u.run(t, sql);
-    } catch (const kdb::DbError& e) {
+    } catch (const platform::db::DbError& e) {
         t.rollback();
         return e;
     }
     ADD_FAILURE() << "no error for " << sql.toStdString();
-    return kdb::DbError(0, {});
+    return platform::db::DbError(0, {});
 }
 
 } // namespace
@@ -67,7 +67,7 @@ TEST(ErrorTextsDb, BothFamiliesOnRealServerErrors)
          QStringLiteral("Eroare de sintaxa SQL!\rMesaj original returnat de server:\r")},
     };
     for (const auto& c : cases) {
-        const kdb::DbError e = errorOf(u, c.sql);
+        const platform::db::DbError e = errorOf(u, c.sql);
         EXPECT_EQ(e.code(), c.code) << c.sql.toStdString();
         EXPECT_EQ(MesajEroareBD(e), c.bd + e.serverText()) << c.sql.toStdString();
         EXPECT_EQ(MesajEroareServer(e), c.server + e.serverText()) << c.sql.toStdString();
@@ -77,20 +77,20 @@ TEST(ErrorTextsDb, BothFamiliesOnRealServerErrors)
 TEST(ErrorTextsDb, LockConflictAndUnknownCodes)
 {
     UsersDb u;
-    kdb::Transaction a(u.db), b(u.db);
+    platform::db::Transaction a(u.db), b(u.db);
     u.run(a, QStringLiteral("update ROLURI set DESCRIERE = 'a' where ID = 1"));
-    const kdb::DbError e = [&] {
+    const platform::db::DbError e = [&] {
         try {
             u.run(b, QStringLiteral("update ROLURI set DESCRIERE = 'b' where ID = 1"));
-        } catch (const kdb::DbError& err) {
+        } catch (const platform::db::DbError& err) {
             return err;
         }
-        return kdb::DbError(0, {});
+        return platform::db::DbError(0, {});
     }();
     EXPECT_EQ(MesajEroareBD(e),
               QStringLiteral("Eroare SQL - Inregistrare blocata de alt utilizator! ") + e.serverText());
 
-    const kdb::DbError other(335544580, QStringLiteral("table unknown"));
+    const platform::db::DbError other(335544580, QStringLiteral("table unknown"));
     EXPECT_EQ(MesajEroareBD(other), QStringLiteral("table unknown"));
     EXPECT_EQ(MesajEroareServer(other), QStringLiteral("Eroare Server cod - 335544580"));
     const std::runtime_error plain("conversie esuata");
@@ -101,7 +101,7 @@ TEST(ErrorTextsDb, LockConflictAndUnknownCodes)
 TEST(TransactionRoutinesDb, FamilyOne)
 {
     UsersDb u;
-    kdb::Transaction w(u.db);
+    platform::db::Transaction w(u.db);
     // Restart commits pending work before starting again
     u.run(w, QStringLiteral("insert into PROFILE (ID, DENUMIRE) values (10, 'p')"));
     RestartTranzactie(w);
@@ -110,7 +110,7 @@ TEST(TransactionRoutinesDb, FamilyOne)
     EXPECT_EQ(u.count(QStringLiteral("select count(*) from PROFILE where ID = 10")), 1);
 
     // Confirma starts when needed and keeps the transaction open
-    kdb::Transaction c(u.db);
+    platform::db::Transaction c(u.db);
     ConfirmaTranzactie(c);
     EXPECT_TRUE(c.inTransaction());
     u.run(c, QStringLiteral("insert into PROFILE (ID, DENUMIRE) values (11, 'p')"));
@@ -119,7 +119,7 @@ TEST(TransactionRoutinesDb, FamilyOne)
     EXPECT_EQ(u.count(QStringLiteral("select count(*) from PROFILE where ID = 11")), 0);
 
     // Anuleaza on an inactive transaction leaves it inactive
-    kdb::Transaction idle(u.db);
+    platform::db::Transaction idle(u.db);
     EXPECT_NO_THROW(AnuleazaTranzactie(idle));
     EXPECT_FALSE(idle.inTransaction());
 }
@@ -127,7 +127,7 @@ TEST(TransactionRoutinesDb, FamilyOne)
 TEST(TransactionRoutinesDb, FamilyTwo)
 {
     UsersDb u;
-    kdb::Transaction w(u.db);
+    platform::db::Transaction w(u.db);
     IncepeTranzactie(w, false);
     u.run(w, QStringLiteral("insert into PROFILE (ID, DENUMIRE) values (20, 'p')"));
     IncepeTranzactie(w, false);   // active and kept: the insert survives
@@ -145,7 +145,7 @@ TEST(TransactionRoutinesDb, FamilyTwo)
 TEST(WritePatternDb, FailingStatementLeavesNothingAndShowsTheText)
 {
     UsersDb u;
-    kdb::Transaction w(u.db);
+    platform::db::Transaction w(u.db);
     ScriptedMessages m;
     const bool ok = ScrieInBaza(w, m, QStringLiteral("Korvane"), [&] {
         u.run(w, QStringLiteral("insert into PROFILE (ID, DENUMIRE) values (30, 'a')"));
@@ -166,11 +166,11 @@ TEST(WritePatternDb, FailingStatementLeavesNothingAndShowsTheText)
 TEST(GeneratorValuesDb, StepsAndThirtyTwoBitLimit)
 {
     UsersDb u;
-    kdb::Transaction t(u.db);
+    platform::db::Transaction t(u.db);
     const int first = ValoareGenerator(QStringLiteral("G_PROFILE"), u.db, t, 1);
     EXPECT_EQ(ValoareGenerator(QStringLiteral("G_PROFILE"), u.db, t, 0), first);
     EXPECT_EQ(UrmatoareaValoareGenerator(QStringLiteral("G_PROFILE"), u.db, t, -1), first - 1);
     const int top = ValoareGenerator(QStringLiteral("G_PROFILE"), u.db, t, 2147483647 - (first - 1));
     EXPECT_EQ(top, 2147483647);
-    EXPECT_THROW(ValoareGenerator(QStringLiteral("G_PROFILE"), u.db, t, 1), kdb::DbError);
+    EXPECT_THROW(ValoareGenerator(QStringLiteral("G_PROFILE"), u.db, t, 1), platform::db::DbError);
 }

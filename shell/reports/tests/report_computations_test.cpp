@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 using namespace shell;
-using krep::test::textsOf;
+using platform::report::test::textsOf;
 
 TEST(ReportComputations, TimesheetDayCells)
 {
@@ -37,16 +37,16 @@ TEST(ReportComputations, TimesheetPrintsOfficialAndFullModes)
                        "NEMOTIVAT", "SOMAJTEHNIC"};
     for (int d = 1; d <= 31; ++d)
         fields << QStringLiteral("ziua%1").arg(d);
-    krep::TablePipeline rows(fields);
+    platform::report::TablePipeline rows(fields);
     QVector<QVariant> row{"Productie", "Ion Pop", 8, 168, 176, 8, 0, 176, 0, 1, 0, 0, 0, 0};
     for (int d = 1; d <= 31; ++d)
         row << (d == 5 ? QVariant(10) : d == 6 ? QVariant(8) : d == 7 ? QVariant(25) : QVariant(8));
     rows.addRow(row);
-    krep::Report& r = rsal.Raport("rpontaj");
+    platform::report::Report& r = rsal.Raport("rpontaj");
     r.bind("ppontaj", &rows);
 
     rsal.SeteazaPontajOficial(true);
-    krep::Document doc = r.generate();
+    platform::report::Document doc = r.generate();
     EXPECT_EQ(textsOf(doc, "ziua5"), QStringList{"8"});
     EXPECT_EQ(textsOf(doc, "ziua6"), QStringList{"  "});
     EXPECT_EQ(textsOf(doc, "ziua7"), QStringList{"Co"});
@@ -79,9 +79,9 @@ TEST(ReportComputations, AccountClosingBalances)
 
 namespace {
 
-krep::TablePipeline sheetRows(int months)
+platform::report::TablePipeline sheetRows(int months)
 {
-    krep::TablePipeline rows({"luna", "data", "nrnota", "nrdoc", "observatii", "valoared", "valoarec", "dencont"});
+    platform::report::TablePipeline rows({"luna", "data", "nrnota", "nrdoc", "observatii", "valoared", "valoarec", "dencont"});
     for (int m = 1; m <= months; ++m) {
         rows.addRow({m, QDate(2026, m, 3), 1, "F1", "Factura", 30.0, 0.0, "401"});
         rows.addRow({m, QDate(2026, m, 9), 2, "P1", "Plata", 0.0, 50.0, "5121"});
@@ -95,16 +95,16 @@ TEST(ReportComputations, AccountSheetByMonthOpensOnceAndClosesEveryMonth)
 {
     Tr r;
     r.Cont = {"Pasiv", 100, ""};
-    krep::Report& rep = r.Raport("rfisacontc");
-    krep::TablePipeline one = sheetRows(1);
+    platform::report::Report& rep = r.Raport("rfisacontc");
+    platform::report::TablePipeline one = sheetRows(1);
     rep.bind("pfisacontc", &one);
-    krep::Document doc = rep.generate();
+    platform::report::Document doc = rep.generate();
     EXPECT_EQ(textsOf(doc, "lblSoldInitial"), QStringList{"Sold initial :"});
     EXPECT_EQ(textsOf(doc, "soldInitial"), QStringList{"100,00"});
     EXPECT_EQ(textsOf(doc, "soldFinal"), QStringList{"120,00"});
     EXPECT_EQ(textsOf(doc, "numeLuna"), QStringList{"Ianuarie"});
 
-    krep::TablePipeline three = sheetRows(3);
+    platform::report::TablePipeline three = sheetRows(3);
     rep.bind("pfisacontc", &three);
     doc = rep.generate();   // a second print starts again from the opening balance
     EXPECT_EQ(textsOf(doc, "soldInitial"), QStringList{"100,00"});
@@ -122,13 +122,13 @@ TEST(ReportComputations, AccountSheetByDocumentRunsItsBalance)
 {
     Tr r;
     r.Cont = {"Bifunctional", 100, "P"};
-    krep::Report& rep = r.Raport("rfisacfact");
-    krep::TablePipeline rows({"nrdoc", "data", "observatii", "valoared", "valoarec"});
+    platform::report::Report& rep = r.Raport("rfisacfact");
+    platform::report::TablePipeline rows({"nrdoc", "data", "observatii", "valoared", "valoarec"});
     rows.addRow({"F1", QDate(2026, 3, 1), "Factura", 30.0, 0.0});
     rows.addRow({"P1", QDate(2026, 3, 2), "Plata", 0.0, 50.0});
     rows.addRow({"F2", QDate(2026, 3, 3), "Factura", 200.0, 0.0});
     rep.bind("pfisacfact", &rows);
-    const krep::Document doc = rep.generate();
+    const platform::report::Document doc = rep.generate();
     EXPECT_EQ(textsOf(doc, "sold"), (QStringList{"70,00", "120,00", "80,00"}));
     EXPECT_EQ(textsOf(doc, "debit"), (QStringList{"30,00", "0,00", "200,00"}));
     EXPECT_EQ(textsOf(doc, "soldFinal"), QStringList{"80,00"});
@@ -138,12 +138,12 @@ TEST(ReportComputations, AccountSheetByDocumentRunsItsBalance)
 TEST(ReportComputations, JournalRegisterCarriesEachPageForward)
 {
     Taltrap altrap;
-    krep::Report& rep = altrap.Raport("rregjurn");
-    krep::TablePipeline rows({"data", "nrdoc", "nrnota", "observatii", "debit", "credit", "valoare"});
+    platform::report::Report& rep = altrap.Raport("rregjurn");
+    platform::report::TablePipeline rows({"data", "nrdoc", "nrnota", "observatii", "debit", "credit", "valoare"});
     for (int i = 0; i < 120; ++i)
         rows.addRow({QDate(2026, 3, 1 + i / 10), QString("D%1").arg(i), i, "Inregistrare", "401", "5121", 100.0});
     rep.bind("pregjurn", &rows);
-    const krep::Document doc = rep.generate();
+    const platform::report::Document doc = rep.generate();
     ASSERT_GE(doc.pageCount(), 3);
     EXPECT_TRUE(textsOf(doc, "captieReport", 0).isEmpty());
     EXPECT_EQ(textsOf(doc, "captieReport", 1), QStringList{"Report pagina 1:"});
@@ -155,19 +155,19 @@ TEST(ReportComputations, JournalRegisterCarriesEachPageForward)
     EXPECT_TRUE(textsOf(doc, "totalCumulat", doc.pageCount() - 1).isEmpty());
     EXPECT_EQ(textsOf(doc, "st_valoare"), QStringList{"12.000,00"});
     // the later pages' header makes room for the carried-forward line
-    EXPECT_GT(krep::test::firstOp(doc, "nrcrt")->rect.y(), 0);
+    EXPECT_GT(platform::report::test::firstOp(doc, "nrcrt")->rect.y(), 0);
 }
 
 TEST(ReportComputations, PriceChangeValuesAndTotal)
 {
     Taprov aprov;
-    krep::Report& rep = aprov.Raport("rpreturi");
-    krep::TablePipeline rows({"idprod", "denumire", "cantitate", "contgest", "contcoresp", "pretvechi", "pretnou"});
+    platform::report::Report& rep = aprov.Raport("rpreturi");
+    platform::report::TablePipeline rows({"idprod", "denumire", "cantitate", "contgest", "contcoresp", "pretvechi", "pretnou"});
     rows.addRow({"1", "Scaun", 5.0, "371", "378", 10.0, 12.0});
     rows.addRow({"2", "Masa", 5.0, "371", "378", 12.0, 10.0});
     rows.addRow({"3", "Dulap", 2.0, "371", "378", 100.0, 130.0});
     rep.bind("ppreturi", &rows);
-    const krep::Document doc = rep.generate();
+    const platform::report::Document doc = rep.generate();
     EXPECT_EQ(textsOf(doc, "valdif"), (QStringList{"10,00", "-10,00", "60,00"}));
     EXPECT_EQ(textsOf(doc, "totalDiferenta"), QStringList{"60,00"});
     EXPECT_EQ(doc.page.size.id(), QPageSize::Letter);
@@ -176,8 +176,8 @@ TEST(ReportComputations, PriceChangeValuesAndTotal)
 TEST(ReportComputations, TrialBalanceContinuationAndClassTotals)
 {
     Tbl bl;
-    krep::Report& rep = bl.Raport("rb4");
-    krep::TablePipeline rows(kCampuriBalanta);
+    platform::report::Report& rep = bl.Raport("rb4");
+    platform::report::TablePipeline rows(kCampuriBalanta);
     for (int i = 0; i < 90; ++i)   // class 4 spans three landscape pages
         rows.addRow({4, i % 3 == 0 ? 0 : 1, QString("4%1").arg(100 + i), "Cont", 10.0, 0.0, 0.0, 0.0, 1.0, 2.0,
                      0.0, 0.0, 0.0, 0.0, 3.0, 4.0});
@@ -186,7 +186,7 @@ TEST(ReportComputations, TrialBalanceContinuationAndClassTotals)
     const QStringList fields{"soldid", "soldic", "rulajcd", "rulajcc", "soldfd", "soldfc", "soldfd", "soldfc"};
     Tbl::AtribuieColoane(rep, fields, {"Solduri initiale", "Rulaj in luna", "Solduri finale", "Solduri finale"});
     Tbl::CompleteazaTotaluri(rep, rows, fields);
-    const krep::Document doc = rep.generate();
+    const platform::report::Document doc = rep.generate();
     ASSERT_GE(doc.pageCount(), 3);
     EXPECT_EQ(textsOf(doc, "lblClasa", 0), QStringList{"Clasa"});
     EXPECT_EQ(textsOf(doc, "lblContinuare", 1), QStringList{"Continuare clasa 4..."});
@@ -206,7 +206,7 @@ TEST(ReportComputations, BalanceRowsFromAJournal)
     const QVector<SoldCont> opening{{"4111.02", 0, 40}, {"5121", 1000, 0}};
     const QVector<Inregistrare> previous{{"5121", "401", 100}};
     const QVector<Inregistrare> month{{"4111.01", "707", 500}, {"5121", "4111.01", 300}, {"401", "5121", 200}};
-    const krep::TablePipeline b = BalantaDinJurnal(plan, opening, previous, month);
+    const platform::report::TablePipeline b = BalantaDinJurnal(plan, opening, previous, month);
     auto row = [&](const QString& simbol) {
         for (int r = 0; r < b.rowCount(); ++r)
             if (b.value(r, 2) == simbol)
@@ -233,9 +233,9 @@ TEST(ReportComputations, BalanceRowsFromAJournal)
 
 namespace {
 
-krep::TablePipeline table(const QStringList& fields, const QVector<QVector<QVariant>>& rows)
+platform::report::TablePipeline table(const QStringList& fields, const QVector<QVector<QVariant>>& rows)
 {
-    krep::TablePipeline p(fields);
+    platform::report::TablePipeline p(fields);
     for (const auto& r : rows)
         p.addRow(r);
     return p;
@@ -250,9 +250,9 @@ TEST(ReportComputations, StockSheetRunsItsStock)
                             {{QDate(2026, 3, 1), "1", "NIR", 10, 0, 5, "Magazie"},
                              {QDate(2026, 3, 2), "2", "BC", 0, 3, 5, "Magazie"},
                              {QDate(2026, 3, 3), "3", "NIR", 5.5, 0.5, 5, "Magazie"}});
-    krep::Report& fisa = r.Raport("rfisa");
+    platform::report::Report& fisa = r.Raport("rfisa");
     fisa.bind("pfisa", &rows);
-    const krep::Document doc = fisa.generate();
+    const platform::report::Document doc = fisa.generate();
     EXPECT_EQ(textsOf(doc, "stoc"), (QStringList{"10", "7", "12"}));
     EXPECT_EQ(textsOf(doc, "dengest"), QStringList{"Magazie"});
     // a second print starts again from zero
@@ -266,9 +266,9 @@ TEST(ReportComputations, CashRegisterPrintsEachDayWithRunningTotals)
                             {{QDate(2026, 3, 2), "1", "5", "Incasare", 100, 0, "411", "Client", 50},
                              {QDate(2026, 3, 2), "2", "6", "Plata", 0, 30, "401", "Furnizor", 50},
                              {QDate(2026, 3, 3), "3", "7", "Incasare", 20, 0, "411", "Client", 120}});
-    krep::Report& bani = r.Raport("rbani");
+    platform::report::Report& bani = r.Raport("rbani");
     bani.bind("pbani", &rows);
-    const krep::Document doc = bani.generate();
+    const platform::report::Document doc = bani.generate();
     ASSERT_EQ(doc.pageCount(), 2);
     EXPECT_EQ(textsOf(doc, "soldp"), (QStringList{"50,00", "120,00"}));
     EXPECT_EQ(textsOf(doc, "sg_incasari"), (QStringList{"100,00", "20,00"}));
@@ -288,10 +288,10 @@ TEST(ReportComputations, MonthlySummaryPrintsEachDocumentsJournalOnce)
                              {"T2", QDate(2026, 3, 5), "M2", "", "A", "Surub", "buc", "1", 1, 5, 5, 9}});
     const auto jurnal = table({"IDJURNCONT", "debit", "credit", "valoare"},
                               {{7, "371.2", "371.1", 10}, {7, "371.2", "371.1", 4}, {9, "371.3", "371.1", 5}});
-    krep::Report& r = rpn.Raport("rcenttrans");
+    platform::report::Report& r = rpn.Raport("rcenttrans");
     r.bind("pcenttrans", &docs);
     r.bind("pcentjurnal", &jurnal);
-    const krep::Document doc = r.generate();
+    const platform::report::Document doc = r.generate();
     EXPECT_EQ(textsOf(doc, "valoare"), (QStringList{"10,00", "4,00", "5,00"}));
     EXPECT_EQ(textsOf(doc, "lblContare"), (QStringList{"Contare:", "Contare:"}));
     EXPECT_EQ(textsOf(doc, "sg_VALOARE"), (QStringList{"14,00", "5,00"}));
@@ -299,7 +299,7 @@ TEST(ReportComputations, MonthlySummaryPrintsEachDocumentsJournalOnce)
     // the journal lines follow the document's last line
     const auto& ops = doc.pages[0].ops;
     auto yOf = [&](const QString& item, const QString& text) {
-        for (const krep::DrawOp& op : ops)
+        for (const platform::report::DrawOp& op : ops)
             if (op.item == item && op.text == text)
                 return op.rect.top();
         return -1.0;
@@ -316,9 +316,9 @@ TEST(ReportComputations, StatementRestartsForEachPartner)
                             {{"Alfa", "RO1", "", "", "", "", "", "F1", QDate(2026, 1, 5), "EUR", 100, 0},
                              {"Alfa", "RO1", "", "", "", "", "", "F2", QDate(2026, 2, 5), "EUR", 50, 0},
                              {"Beta", "RO2", "", "", "", "", "", "F3", QDate(2026, 2, 9), "EUR", 0, 20}});
-    krep::Report& extras = r.Raport("rextrasEng");
+    platform::report::Report& extras = r.Raport("rextrasEng");
     extras.bind("pextrasEng", &rows);
-    const krep::Document doc = extras.generate();
+    const platform::report::Document doc = extras.generate();
     ASSERT_EQ(doc.pageCount(), 2);
     EXPECT_EQ(textsOf(doc, "nrcrt"), (QStringList{"1", "2", "1"}));
     EXPECT_EQ(textsOf(doc, "sg_soldfd"), (QStringList{"150,00", "0,00"}));
@@ -330,15 +330,15 @@ TEST(ReportComputations, SerialNumbersAreCountedPerItem)
 {
     Taprov aprov;
     const auto rows = table({"denumire", "seria"}, {{"Pompa", "S1"}, {"Pompa", "S2"}, {"Pompa", "S3"}, {"Motor", "M1"}});
-    krep::Report& r = aprov.Raport("rserii");
+    platform::report::Report& r = aprov.Raport("rserii");
     r.bind("pserii", &rows);
-    const krep::Document doc = r.generate();
+    const platform::report::Document doc = r.generate();
     EXPECT_EQ(textsOf(doc, "nrSerii"), (QStringList{"3", "1"}));
     // three across: the first three serials share a line
-    const krep::DrawOp* s1 = krep::test::firstOp(doc, "seria");
+    const platform::report::DrawOp* s1 = platform::report::test::firstOp(doc, "seria");
     ASSERT_NE(s1, nullptr);
     int sameLine = 0;
-    for (const krep::DrawOp& op : doc.pages[0].ops)
+    for (const platform::report::DrawOp& op : doc.pages[0].ops)
         if (op.item == "seria" && qFuzzyCompare(op.rect.top(), s1->rect.top()))
             ++sameLine;
     EXPECT_EQ(sameLine, 3);

@@ -58,7 +58,7 @@ TEST(ReportFonts, DefaultAndUnreadableTexts)
 
 TEST(ReportFonts, CopiedOntoReportItems)
 {
-    krep::Item item;
+    platform::report::Item item;
     QFont font(QStringLiteral("DejaVu Serif"), 11);
     font.setUnderline(true);
     CopiazaFontRaport(item, font);
@@ -75,11 +75,11 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        kdb::Database::create(dir.filePath("firma.fdb"));
+        platform::db::Database::create(dir.filePath("firma.fdb"));
         db.setPath(dir.filePath("firma.fdb"));
         db.open();
-        kdb::Transaction setup(db);
-        kdb::Query q(db, setup);
+        platform::db::Transaction setup(db);
+        platform::db::Query q(db, setup);
         q.setSql("create table SIGLAFACT (ID integer not null primary key, SIGLA blob sub_type 0)", true);
         q.execute();
         setup.commit();
@@ -96,15 +96,15 @@ protected:
         setup.commit();
     }
 
-    krep::Report report()
+    platform::report::Report report()
     {
-        return krep::Report(krep::parseLayout(R"({"name": "rfact", "pipeline": "p",
+        return platform::report::Report(platform::report::parseLayout(R"({"name": "rfact", "pipeline": "p",
             "detail": {"height": 5, "items": [{"name": "Bitmap1", "kind": "image", "x": 0, "y": 0, "w": 10, "h": 5}]}})"));
     }
 
     QTemporaryDir dir;
-    kdb::Database db;
-    kdb::Transaction tr{db};
+    platform::db::Database db;
+    platform::db::Transaction tr{db};
     QByteArray png;
 };
 
@@ -113,7 +113,7 @@ protected:
 TEST_F(ReportLogoDb, FirstReadCachesPerCompanyAndSecondReadSkipsTheDatabase)
 {
     CacheSigle cache(dir.filePath("Temp"));
-    krep::Report r = report();
+    platform::report::Report r = report();
     IncarcaSiglaRave(r, "Bitmap1", cache, db, tr, 7, 1, "sigla1.png");
     EXPECT_EQ(r.image("Bitmap1").size(), QSize(40, 20));
     EXPECT_TRUE(r.item("Bitmap1").visible);
@@ -124,7 +124,7 @@ TEST_F(ReportLogoDb, FirstReadCachesPerCompanyAndSecondReadSkipsTheDatabase)
     EXPECT_EQ(f.readAll(), png);
 
     // the row goes away: the cached file still answers, so the database is not read again
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql("delete from SIGLAFACT where ID = 1");
     q.execute();
     tr.commit();
@@ -140,7 +140,7 @@ TEST_F(ReportLogoDb, EmptyLogoHidesTheImageAndWritesNoCache)
 {
     CacheSigle cache(dir.filePath("Temp"));
     for (int id : {2, 99}) {
-        krep::Report r = report();
+        platform::report::Report r = report();
         IncarcaSiglaRave(r, "Bitmap1", cache, db, tr, 7, id, "gol.png");
         EXPECT_FALSE(r.item("Bitmap1").visible) << id;
         EXPECT_FALSE(QFile::exists(cache.CaleFisier(7, "gol.png"))) << id;

@@ -18,12 +18,12 @@ namespace {
 
 const QString kGolden = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden"));
 
-void expectGolden(const krep::Document& doc, const QString& golden)
+void expectGolden(const platform::report::Document& doc, const QString& golden)
 {
     QTemporaryDir dir;
     const QString pdf = dir.filePath("r.pdf");
     QString error;
-    ASSERT_TRUE(krep::writePdf(doc, pdf, &error)) << error.toStdString();
+    ASSERT_TRUE(platform::report::writePdf(doc, pdf, &error)) << error.toStdString();
     QProcess p;
     p.start("pdftotext", {"-layout", pdf, "-"});
     ASSERT_TRUE(p.waitForFinished(30000));
@@ -64,10 +64,10 @@ TEST(ReportGoldenShell, TrialBalanceOverASmallJournal)
     const QVector<Inregistrare> month{{"4111.01", "707", 1500},  {"4111.01", "4427", 285}, {"4111.02", "707", 800},
                                       {"4111.02", "4427", 152},  {"607", "371", 1400},     {"5121", "4111.01", 1785},
                                       {"401", "5121", 2380}};
-    krep::TablePipeline rows = BalantaDinJurnal(plan, opening, previous, month);
+    platform::report::TablePipeline rows = BalantaDinJurnal(plan, opening, previous, month);
 
     Tbl bl;
-    krep::Report& r = bl.Raport("rb2");
+    platform::report::Report& r = bl.Raport("rb2");
     CompleteazaAntet(r, firma(), QImage(), FontAntet(kFontAntetImplicitText));
     r.setText("lblPerioada", "Martie 2026");
     const QStringList fields{"rulajcd", "rulajcc", "soldfd", "soldfc"};
@@ -80,7 +80,7 @@ TEST(ReportGoldenShell, TrialBalanceOverASmallJournal)
 TEST(ReportGoldenShell, PayrollStatementByDepartment)
 {
     Trsal rsal;
-    krep::Report& r = rsal.Raport("rstatplata");
+    platform::report::Report& r = rsal.Raport("rstatplata");
     const QStringList fields{"compartiment", "numesiprenume", "functie", "SALBAZA", "OREPONTATE", "ZILELUCRU",
                              "ORESUPLIMENTARE2", "ORENOAPTE", "TOTALLUCRATE", "INVOIRI", "NRZILECO", "NEMOTIVATE",
                              "NRZILECM", "zileintreruperi", "NRZILESOMANT", "SALREALIZAT", "SPORORESUPLIMENTARE2",
@@ -88,7 +88,7 @@ TEST(ReportGoldenShell, PayrollStatementByDepartment)
                              "CMCAS", "INDEMNIZATIESOMAJTEHNIC", "SOMAJNEW", "SALBRUT", "CASANGAJAT", "SANANGAJAT",
                              "VENITBRUT", "DEDUCERE", "VENITBAZACALCUL", "IMPOZIT", "RETINERI1", "AVANSTOT",
                              "VENITNET", "totalsalariu", "RESTPLATA"};
-    krep::TablePipeline rows(fields);
+    platform::report::TablePipeline rows(fields);
     auto employee = [&](const char* dept, const char* name, const char* role, double base, int hours) {
         const double brut = base * hours / 168.0, cas = std::round(brut * 0.25), cass = std::round(brut * 0.10);
         const double baza = brut - cas - cass, impozit = std::round(baza * 0.10), net = brut - cas - cass - impozit;

@@ -13,10 +13,10 @@ namespace {
 TEST(ReportLayouts, EmbeddedLayoutLoadsByModuleAndName)
 {
     shell::initReportLayouts();
-    krep::Report report = krep::Report::fromResource("bl", "rb1");
+    platform::report::Report report = platform::report::Report::fromResource("bl", "rb1");
     EXPECT_EQ(report.name(), "rb1");
     EXPECT_EQ(report.layout().pipeline, "pb1");
-    EXPECT_THROW(krep::Report::fromResource("bl", "nu_exista"), krep::LayoutError);
+    EXPECT_THROW(platform::report::Report::fromResource("bl", "nu_exista"), platform::report::LayoutError);
 }
 
 TEST(ReportLayouts, EveryCarriedLayoutLoadsAndBelongsToItsModule)
@@ -32,7 +32,7 @@ TEST(ReportLayouts, EveryCarriedLayoutLoadsAndBelongsToItsModule)
         ++found;
         SCOPED_TRACE(file.filePath().toStdString());
         try {
-            EXPECT_EQ(krep::loadLayout(file.filePath()).name, nume);
+            EXPECT_EQ(platform::report::loadLayout(file.filePath()).name, nume);
         } catch (const std::exception& e) {
             ADD_FAILURE() << e.what();
         }

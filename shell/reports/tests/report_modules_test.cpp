@@ -10,16 +10,16 @@ using namespace shell;
 
 namespace {
 
-QStringList fieldsOf(krep::Layout& l)
+QStringList fieldsOf(platform::report::Layout& l)
 {
     QSet<QString> fields;
-    for (krep::Band* b : l.bands())
-        for (const krep::Item& it : b->items)
+    for (platform::report::Band* b : l.bands())
+        for (const platform::report::Item& it : b->items)
             if (!it.field.isEmpty())
                 fields.insert(it.field);
-    for (const krep::Group& g : l.groups)
+    for (const platform::report::Group& g : l.groups)
         fields.insert(g.field);
-    for (const krep::SubReport& sub : l.subReports)
+    for (const platform::report::SubReport& sub : l.subReports)
         for (const auto& [master, detail] : sub.links)
             fields << master << detail;
     // what the hooks read besides the printed fields
@@ -37,20 +37,20 @@ TEST(ReportModules, EveryCarriedLayoutPrintsARecord)
         for (const QString& nume : m->Rapoarte()) {
             if (!m->AreMacheta(nume))
                 continue;
-            krep::Report& r = m->Raport(nume);
+            platform::report::Report& r = m->Raport(nume);
             EXPECT_EQ(r.layout().name, nume);
             const QStringList fields = fieldsOf(r.layout());
-            krep::TablePipeline rows(fields);
+            platform::report::TablePipeline rows(fields);
             QVector<QVariant> row;
             for (const QString& f : fields)
                 row << (f == "nivel" ? QVariant(0) : QVariant(1));
             rows.addRow(row);
             r.bind(r.layout().pipeline, &rows);
             // every field is 1, so each sub-report finds the record through its link
-            for (const krep::SubReport& sub : r.layout().subReports)
+            for (const platform::report::SubReport& sub : r.layout().subReports)
                 r.bind(sub.pipeline, &rows);
             try {
-                const krep::Document doc = r.generate();
+                const platform::report::Document doc = r.generate();
                 EXPECT_GE(doc.pageCount(), 1) << m->Instanta().toStdString() << "." << nume.toStdString();
             } catch (const std::exception& e) {
                 ADD_FAILURE() << m->Instanta().toStdString() << "." << nume.toStdString() << ": " << e.what();
@@ -83,15 +83,15 @@ TEST(ReportModules, InstancesNamesAndReservedReports)
     // reserved names without a layout yet, and names a module does not hold
     EXPECT_TRUE(module->rv.AreRaport("rFactura"));
     EXPECT_FALSE(module->rv.AreMacheta("rFactura"));
-    EXPECT_THROW(module->rv.Executa("rFactura"), krep::ReportError);
-    EXPECT_THROW(module->bl.Raport("rb7"), krep::ReportError);
+    EXPECT_THROW(module->rv.Executa("rFactura"), platform::report::ReportError);
+    EXPECT_THROW(module->bl.Raport("rb7"), platform::report::ReportError);
     EXPECT_EQ(Trv::ZoomPrevizualizare, 120);
 }
 
 TEST(ReportModules, HeaderBlockFromTheCompanyRecord)
 {
     Tbl bl;
-    krep::Report& r = bl.Raport("rb2");
+    platform::report::Report& r = bl.Raport("rb2");
     DateFirma firma;
     firma.denumire = "  SC Exemplu SRL ";
     firma.codfiscal = " RO123456 ";
@@ -122,9 +122,9 @@ TEST(ReportModules, FormsPrintOnceWithTheCallersTexts)
         {&module->rdoc, "rop"},                {&module->rdoc, "ropbrd"},
         {&module->rdoc, "rbrom"}};
     for (const auto& [m, nume] : forme) {
-        krep::Report& r = m->Raport(nume);
+        platform::report::Report& r = m->Raport(nume);
         // without a record bound the form cannot print
-        EXPECT_THROW(r.generate(), krep::ReportError) << nume;
+        EXPECT_THROW(r.generate(), platform::report::ReportError) << nume;
         LeagaRandUnic(r);
         EXPECT_EQ(r.generate().pageCount(), 1) << nume;
     }
@@ -133,14 +133,14 @@ TEST(ReportModules, FormsPrintOnceWithTheCallersTexts)
     EXPECT_NEAR(hartie.width(), 210, 0.01);
     EXPECT_NEAR(hartie.height(), 99, 0.01);
 
-    krep::Report& chitanta = module->tipizate.Raport("chitanta");
+    platform::report::Report& chitanta = module->tipizate.Raport("chitanta");
     chitanta.setText("lblSuma1", "150,00");
     chitanta.setText("lblSuma2", "150,00");
     chitanta.setText("lblSumaLitere1", "o suta cincizeci lei");
-    const krep::Document doc = chitanta.generate();
-    EXPECT_EQ(krep::test::textsOf(doc, "lblSuma1"), QStringList{"150,00"});
-    EXPECT_EQ(krep::test::textsOf(doc, "lblSuma2"), QStringList{"150,00"});
-    EXPECT_EQ(krep::test::textsOf(doc, "lblTitluChitanta1"), QStringList{"CHITANTA"});
-    EXPECT_EQ(krep::test::textsOf(doc, "lblTitluChitanta2"), QStringList{"CHITANTA"});
-    EXPECT_EQ(krep::test::textsOf(doc, "capSumaLitere1"), QStringList{"adica"});
+    const platform::report::Document doc = chitanta.generate();
+    EXPECT_EQ(platform::report::test::textsOf(doc, "lblSuma1"), QStringList{"150,00"});
+    EXPECT_EQ(platform::report::test::textsOf(doc, "lblSuma2"), QStringList{"150,00"});
+    EXPECT_EQ(platform::report::test::textsOf(doc, "lblTitluChitanta1"), QStringList{"CHITANTA"});
+    EXPECT_EQ(platform::report::test::textsOf(doc, "lblTitluChitanta2"), QStringList{"CHITANTA"});
+    EXPECT_EQ(platform::report::test::textsOf(doc, "capSumaLitere1"), QStringList{"adica"});
 }

@@ -6,8 +6,8 @@
 
 #include <gtest/gtest.h>
 
-using namespace krep;
-using krep::test::textsOf;
+using namespace platform::report;
+using platform::report::test::textsOf;
 
 namespace {
 

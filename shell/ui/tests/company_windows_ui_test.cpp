@@ -8,7 +8,7 @@
 #include <QPushButton>
 #include <QTableWidget>
 
-using namespace company_test;
+using namespace shell::test;
 
 namespace {
 

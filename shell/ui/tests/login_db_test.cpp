@@ -30,13 +30,13 @@ struct UsersFixture {
         add(7, QStringLiteral("maria"), QStringLiteral("p7"), 1, true);
         t.tr.commit();
         ini = t.dir.filePath(QStringLiteral("korvane.ini"));
-        platform::IniFile(ini).writeString(QStringLiteral("CALE"), QStringLiteral("useri"), t.path);
+        platform::ini::IniFile(ini).writeString(QStringLiteral("CALE"), QStringLiteral("useri"), t.path);
         ctx.CaleIni = ini;
         ctx.CaleBazaUseri = t.path;
     }
     void add(int id, const QString& login, const QString& parola, int activ, bool schimba)
     {
-        kdb::Query q(t.db, t.tr);
+        platform::db::Query q(t.db, t.tr);
         q.setSql(QStringLiteral("insert into UTILIZATORI (ID, NUMEPREN, USERNAME, PAROLA, ACTIV, EMAIL, IDSALARIAT, "
                                 "SALARIAT, CHANGEPASWD) values (:id, :n, :u, :p, :a, :e, 3, ' Sal ', :c)"));
         q.set("id", id).set("n", QStringLiteral(" Nume %1 ").arg(login)).set("u", login);
@@ -45,7 +45,7 @@ struct UsersFixture {
             q.set("c", "T");
         q.execute();
     }
-    kt::TestDb t;
+    platform::testing::TestDb t;
     QString ini;
     WorkingContext ctx;
 };
@@ -92,7 +92,7 @@ TEST(LoginDb, AcceptedLoginFillsContextAndIni)
     EXPECT_EQ(f.ctx.EmailUtilizator, QStringLiteral("ion@firma.ro"));
     EXPECT_EQ(f.ctx.SalariatUtilizator, QStringLiteral(" Sal "));   // as stored
     EXPECT_EQ(f.ctx.IdSalariatUtilizator, 3);
-    const platform::IniFile ini(f.ini);
+    const platform::ini::IniFile ini(f.ini);
     EXPECT_EQ(ini.readString("CALE", "user"), QStringLiteral("ion"));
     EXPECT_EQ(ini.readString("CALE", "korvane"), QStringLiteral("/opt/korvane"));
     EXPECT_EQ(ini.readString("CALE", "Versiune"), QStringLiteral("3"));
@@ -184,7 +184,7 @@ TEST(ConfigurationDb, FindsTheIniAndPreparesTheFolders)
         EXPECT_TRUE(QDir(*p).exists()) << p->toStdString();
 
     // keys: exact, case-sensitive values and defaults
-    platform::IniFile ini(ctx.CaleIni);
+    platform::ini::IniFile ini(ctx.CaleIni);
     ini.writeString("CALE", "web", "True");
     ini.writeString("CALE", "MailClient", "Outlook");
     ini.writeString("CALE", "IdFirma", "12");
@@ -206,7 +206,7 @@ TEST(ConfigurationDb, MissingFileOrDatabaseEndsWithTheMessages)
                                return QString();
                            }};
     // an ini with an empty "useri" counts as missing
-    platform::IniFile(QDir(prog.path()).filePath(QStringLiteral("korvane.ini")))
+    platform::ini::IniFile(QDir(prog.path()).filePath(QStringLiteral("korvane.ini")))
         .writeString("CALE", "useri", QString());
     WorkingContext ctx;
     EXPECT_FALSE(PregatesteConfigurarea(ctx, opt, m));
@@ -216,7 +216,7 @@ TEST(ConfigurationDb, MissingFileOrDatabaseEndsWithTheMessages)
     EXPECT_TRUE(m.log[1].text.contains(QStringLiteral("\"My Documents\"")));
 
     // a path that leads nowhere
-    platform::IniFile(QDir(prog.path()).filePath(QStringLiteral("korvane.ini")))
+    platform::ini::IniFile(QDir(prog.path()).filePath(QStringLiteral("korvane.ini")))
         .writeString("CALE", "useri", QDir(prog.path()).filePath(QStringLiteral("nu-exista.fdb")));
     ScriptedMessages m2;
     EXPECT_FALSE(PregatesteConfigurarea(ctx, opt, m2));

@@ -59,7 +59,7 @@ struct MainWindowFixture {
     std::vector<int> verificari;
     int create = 0;
     CommandRegistry registry;
-    kt::TestDb users;
+    platform::testing::TestDb users;
     Tg tg;
     ScriptedMessages mesaje;
     std::unique_ptr<TForm1> form;

@@ -28,8 +28,8 @@ const char* kLista = R"({
 struct Fixture {
     ScriptedMessages mesaje;
     TForm56 form{mesaje};
-    krep::TablePipeline rows{{"denumire"}};
-    krep::Report report{krep::parseLayout(kLista)};
+    platform::report::TablePipeline rows{{"denumire"}};
+    platform::report::Report report{platform::report::parseLayout(kLista)};
 
     explicit Fixture(int count = 50)
     {

@@ -21,10 +21,10 @@ TEST(ReportPreviewUi, TrialBalanceInThePreview)
         month.push_back({QString("4%1.01").arg(110 + i), "707", 1000.0 + 37.5 * i});
     }
     plan.push_back({"707", "Venituri din vanzarea marfurilor"});
-    krep::TablePipeline rows = BalantaDinJurnal(plan, {}, {}, month);
+    platform::report::TablePipeline rows = BalantaDinJurnal(plan, {}, {}, month);
 
     Tbl bl;
-    krep::Report& r = bl.Raport("rb4");
+    platform::report::Report& r = bl.Raport("rb4");
     DateFirma firma;
     firma.denumire = "SC Exemplu Mobila SRL";
     firma.codfiscal = "RO14399840";
