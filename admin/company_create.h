@@ -4,7 +4,7 @@
 // month with the national chart of accounts, the calendar of the year, and
 // the switch of the working context to it.
 
-#include "shell/company_choice.h"
+#include "shell/core/company_choice.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,7 +52,7 @@ extern const QString kSablonDocumente;   // "documente.FDB"
 
 // Builds the template databases in `folder` from the structure steps where
 // they are missing, and brings existing ones up to date.
-void PregatesteSabloane(const QString& folder, const kdb::Credentials& credentiale = {});
+void PregatesteSabloane(const QString& folder, const platform::db::Credentials& credentiale = {});
 
 class CreareSocietate {
 public:

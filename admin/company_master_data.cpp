@@ -180,15 +180,15 @@ const QList<CampDateFirma>& CampuriDateFirma()
     return c;
 }
 
-ValoriDateFirma CitesteDateFirma(kdb::Database& db, kdb::Transaction& tr)
+ValoriDateFirma CitesteDateFirma(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select * from DATEFIRMA"));
     q.open();
     const bool gol = q.eof();
     ValoriDateFirma v;
     for (const CampDateFirma& c : CampuriDateFirma()) {
-        const kdb::Field f = q.field(c.coloana);
+        const platform::db::Field f = q.field(c.coloana);
         const bool nul = gol || f.isNull();
         switch (c.tip) {
         case TipCampFirma::Text:
@@ -213,12 +213,12 @@ std::optional<QString> ValideazaDateFirma(const ValoriDateFirma& v)
     return std::nullopt;
 }
 
-void SalveazaDateFirma(kdb::Database& db, kdb::Transaction& tr, const ValoriDateFirma& v)
+void SalveazaDateFirma(platform::db::Database& db, platform::db::Transaction& tr, const ValoriDateFirma& v)
 {
     QStringList atribuiri;
     for (const CampDateFirma& c : CampuriDateFirma())
         atribuiri << c.coloana + QStringLiteral(" = :") + c.coloana;
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     // the table holds one row: the update has no condition
     q.setSql(QStringLiteral("update DATEFIRMA set ") + atribuiri.join(QStringLiteral(", ")));
     for (const CampDateFirma& c : CampuriDateFirma()) {

@@ -4,15 +4,15 @@
 #include "admin/ui/company_commands.h"
 #include "admin/ui/month_commands.h"
 #include "admin/ui/quick_menu_editor_commands.h"
-#include "shell/command_registry.h"
-#include "shell/company_choice.h"
-#include "shell/command_table.h"
-#include "shell/configuration.h"
-#include "shell/data_module.h"
-#include "shell/main_window_setup.h"
-#include "shell/month_dates.h"
-#include "shell/rights.h"
-#include "shell/session_end.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/company_choice.h"
+#include "shell/commands/command_table.h"
+#include "shell/core/configuration.h"
+#include "shell/core/data_module.h"
+#include "shell/core/main_window_setup.h"
+#include "shell/text/month_dates.h"
+#include "shell/core/rights.h"
+#include "shell/core/session_end.h"
 #include "shell/ui/company_list_window.h"
 #include "shell/ui/confirm_window.h"
 #include "shell/ui/dialog_messages.h"
@@ -22,7 +22,7 @@
 #include "shell/ui/message_window.h"
 #include "shell/ui/month_list_window.h"
 #include "shell/ui/progress_window.h"
-#include "shell/working_context.h"
+#include "shell/core/working_context.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -79,7 +79,7 @@ int run()
     shell::CitesteConfigurarea(ctx);
     QApplication::setApplicationDisplayName(QStringLiteral("Korvane"));
 
-    const kdb::Credentials credentiale = shell::CredentialeInstalare(ctx.CaleIni);
+    const platform::db::Credentials credentiale = shell::CredentialeInstalare(ctx.CaleIni);
     auto tg = std::make_unique<shell::Tg>(credentiale);
     const shell::SessionEndOnQuit sessionEnd(*tg, ctx);
     auto teroare = std::make_unique<Teroare>();

@@ -2,8 +2,8 @@
 // administrator password). Used by scripts/run.sh for the demo installation.
 
 #include "admin/company_create.h"
-#include "shell/error_texts.h"
-#include "shell/installation.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/installation.h"
 
 #include <QCoreApplication>
 #include <QDir>

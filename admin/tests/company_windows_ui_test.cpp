@@ -11,9 +11,9 @@
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
 #include "platform/testing/test_databases.h"
-#include "shell/command_registry.h"
-#include "shell/company_choice.h"
-#include "shell/data_module.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/company_choice.h"
+#include "shell/core/data_module.h"
 #include "shell/testing/scripted_messages.h"
 
 #include <QAction>
@@ -38,12 +38,12 @@
 
 namespace {
 
-using admin_test::scalar;
+using admin::test::scalar;
 
-void exec(kdb::Database& db, const QString& sql)
+void exec(platform::db::Database& db, const QString& sql)
 {
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
     q.setSql(sql, true);
     q.execute();
     tr.commit();
@@ -59,10 +59,10 @@ void selecteaza(QTableView* g, const QList<int>& randuri)
 }
 
 // A users database with two companies and a user, the windows' links.
-struct Ferestre : admin_test::LegaturiTest {
+struct Ferestre : admin::test::LegaturiTest {
     Ferestre()
     {
-        deschideUseri(kt::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb")));
+        deschideUseri(platform::testing::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb")));
         exec(tg.useri, QStringLiteral("insert into FIRMENEW (ID, DENUMIRE, CODSERVER, CALESERVER, LUNACUR, ANULCUR, "
                                       "LUNASTR) values (1, 'Alfa', 'alfa.fdb', '/nu/exista/', '03', '2026', 'Martie')"));
         exec(tg.useri, QStringLiteral("insert into FIRMENEW (ID, DENUMIRE, LUNACUR, ANULCUR, LUNASTR) values "
@@ -193,7 +193,7 @@ TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
 TEST(CompanyWindowsUi, CompanyDataWindowRequiresNameLocalityCountyThenSavesAndCloses)
 {
     Ferestre f;
-    f.tg.dgest.setPath(kt::copyDatabase(QStringLiteral("company"), f.dir, QStringLiteral("firma.fdb")));
+    f.tg.dgest.setPath(platform::testing::copyDatabase(QStringLiteral("company"), f.dir, QStringLiteral("firma.fdb")));
     f.tg.dgest.open();
     exec(f.tg.dgest, QStringLiteral("insert into DATEFIRMA (IDFIRMA, DENUMIRE, ISPLATITOR, FORMAJURIDICA) values "
                                     "(1, 'Alfa', 'T', 'PersoanaFizica')"));
@@ -347,7 +347,7 @@ TEST(CompanyWindowsUi, NewCompanyWindowCreatesTheCompanyAndSwitchesToIt)
     EXPECT_EQ(QFileInfo(f.tg.dgest.path()).fileName(), QStringLiteral("SOCIETATEAMEA.fdb"));
     EXPECT_EQ(QFileInfo(f.ctx.CaleBazaDocumente).fileName(), QStringLiteral("DOC_SOCIETATEA.fdb"));
     // no company choice afterwards: the ini keeps no company
-    EXPECT_FALSE(platform::IniFile(f.ctx.CaleIni).keyExists(QStringLiteral("CALE"), QStringLiteral("IdFirma")));
+    EXPECT_FALSE(platform::ini::IniFile(f.ctx.CaleIni).keyExists(QStringLiteral("CALE"), QStringLiteral("IdFirma")));
     EXPECT_EQ(scalar(f.tg.dgest, QStringLiteral("select CODFISCAL || '|' || CF || '|' || ISPLATITOR || '|' || CODFNUASS "
                                                 "|| '|' || FORMAORGANIZARE || '|' || FORMAJURIDICA from DATEFIRMA")),
               QStringLiteral("12345678|12345678|T|IS|SocietatePeActiuni|PersoanaJuridica"));

@@ -3,8 +3,8 @@
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/user_card_window.h"
 #include "admin/ui/users_window.h"
-#include "shell/command_registry.h"
-#include "shell/passwords.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/passwords.h"
 #include "shell/testing/scripted_messages.h"
 
 #include <QCheckBox>
@@ -14,11 +14,11 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
-using admin_test::UsersDb;
+using admin::test::UsersDb;
 
 namespace {
 
-struct UiFixture : admin_test::LegaturiTest {
+struct UiFixture : admin::test::LegaturiTest {
     UiFixture() { deschideUseri(f.t.path); }
     UsersDb f;
 };
@@ -87,7 +87,7 @@ TEST(UsersCardUi, RegisterModifyShowsNoPasswordAndKeepsIt)
         TfUtilizatori card(*u.l);
         card.SeteazaModificare(m);
         card.SeteazaIdUtilizator(idCard);
-        kdb::Transaction tr(u.tg.useri);
+        platform::db::Transaction tr(u.tg.useri);
         card.IncarcaUtilizator(*admin::CitesteUtilizator(u.tg.useri, tr, idCard));
         tr.commit();
         card.show();

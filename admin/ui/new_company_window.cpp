@@ -3,8 +3,8 @@
 #include "admin/ui/admin_grid.h"
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
-#include "shell/company_choice.h"
-#include "shell/configuration.h"
+#include "shell/core/company_choice.h"
+#include "shell/core/configuration.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -265,7 +265,7 @@ TForm42::TForm42(admin::LegaturiAdmin& l, shell::AlegereSocietate& alegere, QWid
     for (std::size_t i = 0; i < 6; ++i)
         ordine << conturi[i] << banci[i];
     ordine << cale << cxTextEdit1 << cxTextEdit39 << cxTextEdit38;
-    admin::ui::EnterMutaFocusul(this, ordine);
+    admin::EnterMutaFocusul(this, ordine);
 
     connect(cxTextEdit13, &QLineEdit::editingFinished, this, &TForm42::cxTextEdit13Exit);
     connect(cxLookupComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &TForm42::cxLookupComboBox1Exit);
@@ -297,7 +297,7 @@ void TForm42::closeEvent(QCloseEvent* e)
 
 void TForm42::FormShow()
 {
-    const QString pathServer = platform::IniFile(l_.ctx.CaleIni).readString(QStringLiteral("CALE"), QStringLiteral("PathServer"));
+    const QString pathServer = platform::ini::IniFile(l_.ctx.CaleIni).readString(QStringLiteral("CALE"), QStringLiteral("PathServer"));
     if (pathServer.isEmpty()) {
         // the proposed folder is made ready, so that the first try does not fail on it
         const QString implicit = QDir(shell::FolderProgram()).filePath(QStringLiteral("DataBase"));
@@ -315,8 +315,8 @@ void TForm42::incarcaCoduriCaen()
     const QString tastat = cxLookupComboBox1->currentText();
     cxLookupComboBox1->clear();
     try {
-        kdb::Transaction tr(l_.tg.useri);
-        kdb::Query q(l_.tg.useri, tr);
+        platform::db::Transaction tr(l_.tg.useri);
+        platform::db::Query q(l_.tg.useri, tr);
         q.setSql(QStringLiteral("select ID, COD, DESCRIERE, TARIF from CODURICAEN order by COD"));
         for (q.open(); !q.eof(); q.next()) {
             const int i = cxLookupComboBox1->count();
@@ -325,7 +325,7 @@ void TForm42::incarcaCoduriCaen()
             cxLookupComboBox1->setItemData(i, q.field(QStringLiteral("TARIF")).asDouble(), kRolTarif);
             cxLookupComboBox1->setItemData(i, q.field(QStringLiteral("DESCRIERE")).asString(), Qt::ToolTipRole);
         }
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         // no list of activity codes in this users database: the code is typed
     }
     cxLookupComboBox1->setCurrentIndex(-1);
@@ -352,7 +352,7 @@ void TForm42::cxLookupComboBox1Exit()
 
 void TForm42::cxButton2Click()
 {
-    platform::IniFile(l_.ctx.CaleIni).writeString(QStringLiteral("CALE"), QStringLiteral("PathServer"), cale->text());
+    platform::ini::IniFile(l_.ctx.CaleIni).writeString(QStringLiteral("CALE"), QStringLiteral("PathServer"), cale->text());
 }
 
 admin::DateSocietateNoua TForm42::Date() const

@@ -3,9 +3,9 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/role_picker_window.h"
 #include "admin/ui/user_card_window.h"
-#include "shell/error_texts.h"
-#include "shell/month_dates.h"
-#include "shell/write_pattern.h"
+#include "shell/core/error_texts.h"
+#include "shell/text/month_dates.h"
+#include "shell/core/write_pattern.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -31,7 +31,7 @@ bool cardModal(TfUtilizatoriD& register_, admin::LegaturiAdmin& l, int mod, int 
     card.setWindowFlag(Qt::Window);
     card.SeteazaModificare(mod);
     if (mod == 2) {
-        kdb::Transaction tr(l.tg.useri);
+        platform::db::Transaction tr(l.tg.useri);
         const auto u = admin::CitesteUtilizator(l.tg.useri, tr, id);
         tr.commit();
         if (!u)
@@ -50,7 +50,7 @@ TfUtilizatoriD::TfUtilizatoriD(admin::LegaturiAdmin& l, QWidget* parent)
     setWindowTitle(QStringLiteral("Utilizatori"));
     setAttribute(Qt::WA_DeleteOnClose);
     model = new QStandardItemModel(this);
-    grila = admin::ui::Grila(this, model, true);
+    grila = admin::Grila(this, model, true);
     grila->setContextMenuPolicy(Qt::ActionsContextMenu);
     subsol = new QLabel(this);
     bNou = new QPushButton(QStringLiteral("&Utilizator nou"), this);
@@ -93,7 +93,7 @@ TfUtilizatoriD::TfUtilizatoriD(admin::LegaturiAdmin& l, QWidget* parent)
     connect(bNou, &QPushButton::clicked, this, &TfUtilizatoriD::UtilizatorNouClick);
     connect(bModifica, &QPushButton::clicked, this, &TfUtilizatoriD::ModificaClick);
     connect(bSterge, &QPushButton::clicked, this, &TfUtilizatoriD::StergeClick);
-    connect(bActualizare, &QPushButton::clicked, this, [this] { RefreshUtilizatori(admin::ui::IdCurent(grila)); });
+    connect(bActualizare, &QPushButton::clicked, this, [this] { RefreshUtilizatori(admin::IdCurent(grila)); });
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
     connect(aInactiv, &QAction::triggered, this, [this] { AplicaActiv(false); });
     connect(aActiv, &QAction::triggered, this, [this] { AplicaActiv(true); });
@@ -110,7 +110,7 @@ TfUtilizatoriD::TfUtilizatoriD(admin::LegaturiAdmin& l, QWidget* parent)
         if (mod_ != 1 || !alegere_)
             return;
         const int r = grila->currentIndex().row();
-        alegere_(admin::ui::IdRand(model, r), model->item(r, 0)->text());
+        alegere_(admin::IdRand(model, r), model->item(r, 0)->text());
         close();
     });
 }
@@ -144,7 +144,7 @@ void TfUtilizatoriD::RefreshUtilizatori(int pozitionareId)
         utilizatori = admin::CitesteUtilizatori(l_.tg.useri, rTr_);
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError& e) {
+    } catch (const platform::db::DbError& e) {
         l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
     }
     QList<QStringList> randuri;
@@ -155,14 +155,14 @@ void TfUtilizatoriD::RefreshUtilizatori(int pozitionareId)
                                u.foto.isEmpty() ? QString() : QStringLiteral("(foto)"), u.codAcces};
         ids << u.id;
     }
-    admin::ui::UmpleGrila(model,
+    admin::UmpleGrila(model,
                           {QStringLiteral("Nume si prenume"), QStringLiteral("Nume login"), QStringLiteral("Rol atasat"),
                            QStringLiteral("Data login"), QStringLiteral("Corespondenta salariat"),
                            QStringLiteral("Email"), QStringLiteral("Activ"), QStringLiteral("Logat"),
                            QStringLiteral("Foto"), QStringLiteral("Cod acces")},
                           randuri, ids);
-    if (pozitionareId < 0 || !admin::ui::Pozitioneaza(grila, pozitionareId))
-        admin::ui::Pozitioneaza(grila, ids.value(0, -1));
+    if (pozitionareId < 0 || !admin::Pozitioneaza(grila, pozitionareId))
+        admin::Pozitioneaza(grila, ids.value(0, -1));
     subsol->setText(QString::number(ids.size()));
 }
 
@@ -178,7 +178,7 @@ void TfUtilizatoriD::ModificaClick()
         return;
     if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur modificati inregistrarea?"), 3))
         return;
-    const int id = admin::ui::IdCurent(grila);
+    const int id = admin::IdCurent(grila);
     if (deschideCard(*this, 2, id))
         RefreshUtilizatori(id);
 }
@@ -195,7 +195,7 @@ void TfUtilizatoriD::StergeClick()
         return;
     if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur stergeti inregistrarea?"), 1))
         return;
-    const int id = admin::ui::IdCurent(grila);
+    const int id = admin::IdCurent(grila);
     scrie([&] { admin::StergeUtilizator(l_.tg.useri, wTr_, id); });
 }
 
@@ -203,8 +203,8 @@ void TfUtilizatoriD::AplicaActiv(bool activ)
 {
     if (model->rowCount() == 0)
         return;
-    const QList<int> ids = admin::ui::IdSelectate(grila);
-    scrie([&] { admin::AplicaActivUtilizatori(l_.tg.useri, wTr_, ids, activ); }, admin::ui::IdCurent(grila));
+    const QList<int> ids = admin::IdSelectate(grila);
+    scrie([&] { admin::AplicaActivUtilizatori(l_.tg.useri, wTr_, ids, activ); }, admin::IdCurent(grila));
 }
 
 void TfUtilizatoriD::SalveazaRolClick()
@@ -215,10 +215,10 @@ void TfUtilizatoriD::SalveazaRolClick()
     }
     if (model->rowCount() == 0)
         return;
-    const QList<int> ids = admin::ui::IdSelectate(grila);
+    const QList<int> ids = admin::IdSelectate(grila);
     if (shell::ScrieInBaza(wTr_, l_.mesaje, kTitlu,
                            [&] { admin::AplicaRolUtilizatori(l_.tg.useri, wTr_, ids, idRolAplicat_); })) {
         panouRol->hide();
-        RefreshUtilizatori(admin::ui::IdCurent(grila));
+        RefreshUtilizatori(admin::IdCurent(grila));
     }
 }

@@ -7,7 +7,7 @@
 #include <QFile>
 #include <QRegularExpression>
 
-namespace kdb {
+namespace platform::db {
 
 bool isLocalPath(const QString& path)
 {
@@ -63,4 +63,4 @@ void checkNotTruncated(Database& db)
                       {codes::ioError, codes::fileTooShort});
 }
 
-} // namespace kdb
+} // namespace platform::db

@@ -7,7 +7,7 @@
 
 #include <QString>
 
-namespace kdb {
+namespace platform::db {
 
 // Firebird status codes that describe a database file.
 namespace codes {
@@ -28,4 +28,4 @@ bool looksLikeDatabase(const QString& path);
 // file holds. Throws DbError (I/O error, "File size is less than expected").
 void checkNotTruncated(Database& db);
 
-} // namespace kdb
+} // namespace platform::db

@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QFileInfo>
 
-namespace kt {
+namespace platform::testing {
 
 namespace {
 
@@ -15,9 +15,9 @@ namespace {
 // before them loses rows that attaching never reads.
 void cutNewestPages(const QString& path)
 {
-    kdb::Database db(path);
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    platform::db::Database db(path);
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("create table KT_UMPLUTURA (S varchar(1000))"), true);
     q.execute();
     tr.commit();
@@ -53,4 +53,4 @@ void damageDatabase(const QString& path, Damage how)
     }
 }
 
-} // namespace kt
+} // namespace platform::testing

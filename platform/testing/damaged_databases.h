@@ -4,7 +4,7 @@
 
 #include <QString>
 
-namespace kt {
+namespace platform::testing {
 
 enum class Damage {
     Missing,        // no file at all
@@ -17,4 +17,4 @@ enum class Damage {
 // Makes the database at `path` unusable in that way.
 void damageDatabase(const QString& path, Damage how);
 
-} // namespace kt
+} // namespace platform::testing

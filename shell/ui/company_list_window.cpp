@@ -1,5 +1,5 @@
 #include "shell/ui/company_list_window.h"
-#include "shell/data_module.h"
+#include "shell/core/data_module.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

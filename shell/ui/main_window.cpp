@@ -1,11 +1,11 @@
 #include "shell/ui/main_window.h"
 #include "platform/process/quit.h"
-#include "shell/data_module.h"
-#include "shell/login.h"
-#include "shell/month_dates.h"
-#include "shell/rights.h"
-#include "shell/small_routines.h"
-#include "shell/write_pattern.h"
+#include "shell/core/data_module.h"
+#include "shell/core/login.h"
+#include "shell/text/month_dates.h"
+#include "shell/core/rights.h"
+#include "shell/text/small_routines.h"
+#include "shell/core/write_pattern.h"
 #include "shell/ui/alert_window.h"
 #include "shell/ui/ribbon_bar.h"
 
@@ -424,7 +424,7 @@ void TForm1::FormShow()
         shell::AplicaSetarile(ctx_, s);
         dxRibbon1->setItemCaption(QStringLiteral("dxBarLargeButton929"), QStringLiteral("Dosar ") + s.AtributArticol1);
         dxRibbon1->setItemCaption(QStringLiteral("dxBarLargeButton930"), QStringLiteral("Dosar ") + s.AtributArticol2);
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         // a company database without the settings table still opens
     }
     shell::ScrieInBaza(tg_.wtrans, mesaje_, QStringLiteral("Korvane"), [this] {
@@ -432,7 +432,7 @@ void TForm1::FormShow()
     });
     try {
         InterogareMeniuKorvane();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
     }
     for (const QString& item : kAscunseMereu)
         dxRibbon1->setItemVisible(item, false);
@@ -445,7 +445,7 @@ void TForm1::FormShow()
             a->arata();
             a->move(a->x(), a->y() - rand++ * (a->height() + 8));
         }
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
     }
 }
 

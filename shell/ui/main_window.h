@@ -2,11 +2,11 @@
 // TForm1: the main window: ribbon, navigation bar, quick code and quick-search
 // menu, task area and status bar. Commands go through the command registry.
 
-#include "shell/command_registry.h"
-#include "shell/company_choice.h"
-#include "shell/main_window_setup.h"
-#include "shell/messages.h"
-#include "shell/working_context.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/company_choice.h"
+#include "shell/core/main_window_setup.h"
+#include "shell/core/messages.h"
+#include "shell/core/working_context.h"
 
 #include <QMainWindow>
 #include <functional>

@@ -6,7 +6,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kdb;
+using namespace platform::db;
 
 TEST(FileCheck, LocalPathsAndServerPaths)
 {
@@ -23,10 +23,10 @@ TEST(FileCheck, LocalPathsAndServerPaths)
 TEST(FileCheckDb, HeaderTellsADatabaseFromOtherFiles)
 {
     QTemporaryDir dir;
-    EXPECT_TRUE(looksLikeDatabase(kt::copyDatabase(QStringLiteral("documents"), dir, QStringLiteral("bun.fdb"))));
-    for (const kt::Damage d : {kt::Damage::Missing, kt::Damage::Directory, kt::Damage::NotADatabase, kt::Damage::Empty}) {
-        const QString path = kt::copyDatabase(QStringLiteral("documents"), dir, QStringLiteral("rau.fdb"));
-        kt::damageDatabase(path, d);
+    EXPECT_TRUE(looksLikeDatabase(platform::testing::copyDatabase(QStringLiteral("documents"), dir, QStringLiteral("bun.fdb"))));
+    for (const platform::testing::Damage d : {platform::testing::Damage::Missing, platform::testing::Damage::Directory, platform::testing::Damage::NotADatabase, platform::testing::Damage::Empty}) {
+        const QString path = platform::testing::copyDatabase(QStringLiteral("documents"), dir, QStringLiteral("rau.fdb"));
+        platform::testing::damageDatabase(path, d);
         EXPECT_FALSE(looksLikeDatabase(path)) << static_cast<int>(d);
         QFile::remove(path);
         QDir(path).removeRecursively();
@@ -36,12 +36,12 @@ TEST(FileCheckDb, HeaderTellsADatabaseFromOtherFiles)
 TEST(FileCheckDb, TruncatedCopyAttachesButIsCaught)
 {
     QTemporaryDir dir;
-    const QString path = kt::copyDatabase(QStringLiteral("documents"), dir);
+    const QString path = platform::testing::copyDatabase(QStringLiteral("documents"), dir);
     {
         Database intact(path);
         EXPECT_NO_THROW(checkNotTruncated(intact));
     }
-    kt::damageDatabase(path, kt::Damage::Truncated);
+    platform::testing::damageDatabase(path, platform::testing::Damage::Truncated);
     Database db(path);
     ASSERT_NO_THROW(db.open());   // the server notices nothing at attach time
     try {
