@@ -3,7 +3,6 @@
 #include "admin/tests/links_fixture.h"
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/companies_window.h"
-#include "admin/ui/company_commands.h"
 #include "admin/ui/company_data_window.h"
 #include "admin/ui/company_rights_window.h"
 #include "admin/ui/new_company_window.h"
@@ -13,7 +12,6 @@
 #include "shell/command_registry.h"
 #include "shell/company_choice.h"
 #include "shell/data_module.h"
-#include "shell/testing/scripted_messages.h"
 
 #include <QAction>
 #include <QCheckBox>
@@ -32,6 +30,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using admin::TForm42;
+using admin::TForm437;
+using admin::TForm444;
+using admin::TForm54;
 
 namespace {
 
@@ -80,7 +83,7 @@ struct Ferestre : admin_test::LegaturiTest {
 TEST(CompanyWindowsUi, CompaniesWindowBlocksCorrectsAndClones)
 {
     Ferestre f;
-    TForm437 w(*f.l);
+    TForm437 w(f.services);
     w.folderProgram = f.dir.path();
     w.show();
     ASSERT_EQ(w.model->rowCount(), 2);
@@ -137,7 +140,7 @@ TEST(CompanyWindowsUi, CompaniesWindowBlocksCorrectsAndClones)
 TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
 {
     Ferestre f;
-    TForm444 w(*f.l);
+    TForm444 w(f.services);
     w.show();
     ASSERT_EQ(w.modelFirme->rowCount(), 2);
     ASSERT_EQ(w.modelUtilizatori->rowCount(), 1);
@@ -154,7 +157,7 @@ TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
               QStringLiteral("1Martie 2Ianuarie"));
 
     // by user: the company comes from the companies window in picker mode 1
-    TForm437 picker(*f.l);
+    TForm437 picker(f.services);
     picker.SeteazaModAlegere(1);
     picker.SeteazaAlegere([&w](int id, const QString& d) { w.SeteazaIdFirma(id, d); });
     picker.show();
@@ -194,7 +197,7 @@ TEST(CompanyWindowsUi, CompanyDataWindowRequiresNameLocalityCountyThenSavesAndCl
     f.tg.dgest.open();
     exec(f.tg.dgest, QStringLiteral("insert into DATEFIRMA (IDFIRMA, DENUMIRE, ISPLATITOR, FORMAJURIDICA) values "
                                     "(1, 'Alfa', 'T', 'PersoanaFizica')"));
-    auto* w = new TForm54(*f.l);
+    auto* w = new TForm54(f.services);
     w->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<TForm54> viu(w);
     w->show();
@@ -236,9 +239,7 @@ TEST(CompanyWindowsUi, NewCompanyWindowCreatesTheCompanyAndSwitchesToIt)
     admin::PregatesteSabloane(f.ctx.CaleDBServer);
     const QString folder = f.dir.filePath(QStringLiteral("DataBase"));
     QDir().mkpath(folder);
-    shell::AlegereSocietate alegere(f.ctx, f.tg, f.mesaje);
-
-    auto* w = new TForm42(*f.l, alegere);
+    auto* w = new TForm42(f.services);
     w->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<TForm42> viu(w);
     w->show();
@@ -298,19 +299,15 @@ TEST(CompanyWindowsUi, NewCompanyWindowCreatesTheCompanyAndSwitchesToIt)
 TEST(CompanyWindowsUi, CommandsOpenEveryCompanyWindowAfterTheRightsCheck)
 {
     Ferestre f;
-    shell::AlegereSocietate alegere(f.ctx, f.tg, f.mesaje);
-    const shell::CommandTables tabele = shell::CommandTables::load();
     QList<int> cerute;
-    shell::CommandRegistry registry(tabele, f.ctx, [&](int op) {
+    f.services.setRightsCheck([&](int op) {
         cerute << op;
         return op != 463;
     });
-    admin::InregistreazaFerestreSocietati(registry, f.l, alegere);
-    for (const char* clasa : {"TForm437", "TForm444", "TForm54", "TForm42"})
-        EXPECT_TRUE(registry.checkWindowClass(QString::fromLatin1(clasa)).isEmpty()) << clasa;
-    EXPECT_EQ(registry.runHandler(QStringLiteral("dxBarLargeButton295Click")), shell::CommandOutcome::Opened);
-    EXPECT_EQ(registry.runHandler(QStringLiteral("dxBarLargeButton296Click")), shell::CommandOutcome::Denied);
+    admin::registerWindows(f.registry, f.services);
+    EXPECT_EQ(f.registry.runHandler(QStringLiteral("dxBarLargeButton295Click")), shell::CommandOutcome::Opened);
+    EXPECT_EQ(f.registry.runHandler(QStringLiteral("dxBarLargeButton296Click")), shell::CommandOutcome::Denied);
     EXPECT_EQ(cerute, (QList<int>{462, 463}));
-    if (QObject* w = registry.window(QStringLiteral("TForm437")))
-        static_cast<QWidget*>(w)->close();
+    if (auto* w = f.registry.window<TForm437>())
+        w->close();
 }

@@ -12,7 +12,6 @@
 #include <QCoreApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -21,6 +20,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+
+namespace admin {
 
 namespace {
 
@@ -64,8 +65,8 @@ const QStringList& TForm42::CaseSanatate()
     return l;
 }
 
-TForm42::TForm42(admin::LegaturiAdmin& l, shell::AlegereSocietate& alegere, QWidget* parent)
-    : QWidget(parent, Qt::Window), l_(l), alegere_(alegere)
+TForm42::TForm42(shell::Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(services), alegere_(services.companyChoice())
 {
     setObjectName(QStringLiteral("TForm42"));
     setWindowTitle(QStringLiteral("Societate noua"));
@@ -225,7 +226,7 @@ TForm42::TForm42(admin::LegaturiAdmin& l, shell::AlegereSocietate& alegere, QWid
     connect(cxLookupComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &TForm42::cxLookupComboBox1Exit);
     connect(cxLookupComboBox1, &QComboBox::activated, this, &TForm42::cxLookupComboBox1Exit);
     connect(bAlegeCale, &QPushButton::clicked, this, [this] {
-        const QString d = QFileDialog::getExistingDirectory(this, QStringLiteral("Cale server"), cale->text());
+        const QString d = s_.files().existingFolder(QStringLiteral("Cale server"), cale->text());
         if (!d.isEmpty())
             cale->setText(QDir::toNativeSeparators(d));
     });
@@ -251,7 +252,8 @@ void TForm42::closeEvent(QCloseEvent* e)
 
 void TForm42::FormShow()
 {
-    const QString pathServer = platform::IniFile(l_.ctx.CaleIni).readString(QStringLiteral("CALE"), QStringLiteral("PathServer"));
+    const QString pathServer =
+        platform::IniFile(s_.context().CaleIni).readString(QStringLiteral("CALE"), QStringLiteral("PathServer"));
     cale->setText(pathServer.isEmpty() ? QDir(shell::FolderProgram()).filePath(QStringLiteral("DataBase")) + QLatin1Char('/')
                                        : pathServer);
     cxTextEdit13->setFocus();
@@ -263,8 +265,8 @@ void TForm42::incarcaCoduriCaen()
     const QString tastat = cxLookupComboBox1->currentText();
     cxLookupComboBox1->clear();
     try {
-        kdb::Transaction tr(l_.tg.useri);
-        kdb::Query q(l_.tg.useri, tr);
+        kdb::Transaction tr(s_.tg().useri);
+        kdb::Query q(s_.tg().useri, tr);
         q.setSql(QStringLiteral("select ID, COD, DESCRIERE, TARIF from CODURICAEN order by COD"));
         for (q.open(); !q.eof(); q.next()) {
             const int i = cxLookupComboBox1->count();
@@ -300,7 +302,8 @@ void TForm42::cxLookupComboBox1Exit()
 
 void TForm42::cxButton2Click()
 {
-    platform::IniFile(l_.ctx.CaleIni).writeString(QStringLiteral("CALE"), QStringLiteral("PathServer"), cale->text());
+    platform::IniFile(s_.context().CaleIni)
+        .writeString(QStringLiteral("CALE"), QStringLiteral("PathServer"), cale->text());
 }
 
 admin::DateSocietateNoua TForm42::Date() const
@@ -371,6 +374,8 @@ void TForm42::BitBtn1Click()
         return;
     }
     // the company choice sets everything else of the working context as a login would
-    alegere_.AlegeSocietateaSiLuna(creare.IdFirmaNoua, l_.ctx.IdUtilizator);
+    alegere_.AlegeSocietateaSiLuna(creare.IdFirmaNoua, s_.context().IdUtilizator);
     close();
 }
+
+} // namespace admin

@@ -9,7 +9,9 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace admin::ui {
+namespace admin {
+
+namespace ui {
 
 void UmpleArboreRoluri(QStandardItemModel* model, const QList<admin::Rol>& roluri, const QStringList& coloane)
 {
@@ -35,10 +37,10 @@ void UmpleArboreRoluri(QStandardItemModel* model, const QList<admin::Rol>& rolur
     }
 }
 
-} // namespace admin::ui
+} // namespace ui
 
-TfRoluriSelect::TfRoluriSelect(admin::LegaturiAdmin& l, QWidget* parent)
-    : QDialog(parent), l_(l), rTr_(l.tg.useri), model_(new QStandardItemModel(this))
+TfRoluriSelect::TfRoluriSelect(shell::Services& services, QWidget* parent)
+    : QDialog(parent), s_(services), rTr_(services.tg().useri), model_(new QStandardItemModel(this))
 {
     setObjectName(QStringLiteral("TfRoluriSelect"));
     setWindowTitle(QStringLiteral("Selectie Roluri"));
@@ -73,7 +75,7 @@ void TfRoluriSelect::SeteazaAlegere(std::function<void(int, const QString&)> ale
 void TfRoluriSelect::showEvent(QShowEvent* e)
 {
     try {
-        admin::ui::UmpleArboreRoluri(model_, admin::CitesteRoluri(l_.tg.useri, rTr_),
+        admin::ui::UmpleArboreRoluri(model_, admin::CitesteRoluri(s_.tg().useri, rTr_),
                                      {QStringLiteral("Denumire"), QStringLiteral("Descriere")});
         if (rTr_.inTransaction())
             rTr_.commit();
@@ -93,3 +95,5 @@ void TfRoluriSelect::ValideazaAlegerea()
         alegere_(c0.data(Qt::UserRole).toInt(), c0.data().toString());
     accept();
 }
+
+} // namespace admin

@@ -5,6 +5,7 @@
 #include "shell/command_registry.h"
 #include "shell/main_window_setup.h"
 #include "shell/messages.h"
+#include "shell/services.h"
 #include "shell/working_context.h"
 
 #include <QMainWindow>
@@ -17,15 +18,16 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QTreeWidget;
-class RibbonBar;
 
-namespace shell { class Tg; }
+namespace shell {
+
+class RibbonBar;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1(shell::WorkingContext& ctx, shell::Tg& tg, shell::Mesaje& mesaje, shell::CommandRegistry& registry,
-           QWidget* parent = nullptr);
+    // Built after the command registry: its commands run through services.commands().
+    explicit TForm1(Services& services, QWidget* parent = nullptr);
 
     // Status bar panels: operator, computer, date, time, OS user.
     void CompleteazaBaraDeStare();
@@ -41,9 +43,6 @@ public:
 
     // Ends the process at once, asking nothing of the other windows.
     [[noreturn]] static void KillProcessNow();
-
-    std::function<void()> deschideSocietati;   // ellipsis of "Societatea :"
-    std::function<void()> deschideLuna;        // ellipsis of "Luna si anul:"
 
     RibbonBar* dxRibbon1;
     QTreeWidget* dxNavBar1;
@@ -83,6 +82,7 @@ private:
     void setNavGroupVisible(const QString& caption, bool visible);
     void aplicaProfilul();
 
+    shell::Services& services_;
     shell::WorkingContext& ctx_;
     shell::Tg& tg_;
     shell::Mesaje& mesaje_;
@@ -93,3 +93,5 @@ private:
     QHash<QString, bool> navGroupVisible_;
     bool aratat_ = false;
 };
+
+} // namespace shell
