@@ -244,7 +244,12 @@ TEST(CompanyWindowsUi, NewCompanyWindowCreatesTheCompanyAndSwitchesToIt)
     QPointer<TForm42> viu(w);
     w->show();
     EXPECT_TRUE(w->cale->text().endsWith(QStringLiteral("DataBase/")));
-    w->cale->setText(folder);
+    w->bAlegeCale->click();   // cancelled: the path stays
+    EXPECT_TRUE(w->cale->text().endsWith(QStringLiteral("DataBase/")));
+    f.files.answer(folder);
+    w->bAlegeCale->click();
+    EXPECT_EQ(w->cale->text(), QDir::toNativeSeparators(folder));
+    EXPECT_EQ(f.files.captions, QStringList({QStringLiteral("Cale server"), QStringLiteral("Cale server")}));
     w->cxTextEdit13->setText(QStringLiteral("Societatea Mea de Test"));
     w->cxTextEdit13Exit();
     EXPECT_EQ(w->cxTextEdit1->text(), QStringLiteral("SOCIETATEAMEA.fdb"));
