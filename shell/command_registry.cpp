@@ -175,8 +175,10 @@ QObject* CommandRegistry::createWindow(const QString& windowClass)
 QObject* CommandRegistry::createShared(const QString& windowClass)
 {
     QObject* w = createWindow(windowClass);
-    const WindowClass& cls = windows_[windowClass];
-    if (w && cls.freeOnClose && tables_.freedOnClose(windowClass))
+    if (!w)
+        return nullptr;
+    const WindowClass& cls = *windows_.constFind(windowClass);
+    if (cls.freeOnClose && tables_.freedOnClose(windowClass))
         cls.freeOnClose(w);
     references_[windowClass] = w;
     return w;
