@@ -3,7 +3,6 @@
 #include "admin/tests/links_fixture.h"
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/companies_window.h"
-#include "admin/ui/company_commands.h"
 #include "admin/ui/company_data_window.h"
 #include "admin/ui/company_rights_window.h"
 #include "admin/ui/new_company_window.h"
@@ -35,6 +34,11 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using admin::TForm42;
+using admin::TForm437;
+using admin::TForm444;
+using admin::TForm54;
 
 namespace {
 
@@ -83,7 +87,7 @@ struct Ferestre : admin::test::LegaturiTest {
 TEST(CompanyWindowsUi, CompaniesWindowBlocksCorrectsAndClones)
 {
     Ferestre f;
-    TForm437 w(*f.l);
+    TForm437 w(f.services);
     w.folderProgram = f.dir.path();
     w.show();
     ASSERT_EQ(w.model->rowCount(), 2);
@@ -140,7 +144,7 @@ TEST(CompanyWindowsUi, CompaniesWindowBlocksCorrectsAndClones)
 TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
 {
     Ferestre f;
-    TForm444 w(*f.l);
+    TForm444 w(f.services);
     w.show();
     ASSERT_EQ(w.modelFirme->rowCount(), 2);
     ASSERT_EQ(w.modelUtilizatori->rowCount(), 1);
@@ -157,7 +161,7 @@ TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
               QStringLiteral("1Martie 2Ianuarie"));
 
     // by user: the company comes from the companies window in picker mode 1
-    TForm437 picker(*f.l);
+    TForm437 picker(f.services);
     picker.SeteazaModAlegere(1);
     picker.SeteazaAlegere([&w](int id, const QString& d) { w.SeteazaIdFirma(id, d); });
     picker.show();
@@ -197,7 +201,7 @@ TEST(CompanyWindowsUi, CompanyDataWindowRequiresNameLocalityCountyThenSavesAndCl
     f.tg.dgest.open();
     exec(f.tg.dgest, QStringLiteral("insert into DATEFIRMA (IDFIRMA, DENUMIRE, ISPLATITOR, FORMAJURIDICA) values "
                                     "(1, 'Alfa', 'T', 'PersoanaFizica')"));
-    auto* w = new TForm54(*f.l);
+    auto* w = new TForm54(f.services);
     w->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<TForm54> viu(w);
     w->show();
@@ -262,9 +266,9 @@ TEST(CompanyWindowsUi, NewCompanyWindowCreatesTheCompanyAndSwitchesToIt)
     const QByteArray home = qgetenv("KORVANE_HOME");
     qputenv("KORVANE_HOME", f.dir.filePath(QStringLiteral("program")).toUtf8());
     MesajeCuStart mesaje;
-    shell::AlegereSocietate alegere(f.ctx, f.tg, mesaje);
+    shell::Services servicii(f.ctx, f.tg, mesaje, f.files);
 
-    auto* w = new TForm42(*f.l, alegere);
+    auto* w = new TForm42(servicii);
     mesaje.start = w->BitBtn1;
     w->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<TForm42> viu(w);
@@ -294,6 +298,11 @@ TEST(CompanyWindowsUi, NewCompanyWindowCreatesTheCompanyAndSwitchesToIt)
     EXPECT_EQ(w->cxTextEdit1->text(), QStringLiteral("SCOALATARIIME.fdb"));
     EXPECT_EQ(w->cxTextEdit38->text(), QStringLiteral("SCOALATARIIME"));
     EXPECT_EQ(w->cxTextEdit39->text(), QStringLiteral("DOC_SCOALATAR.fdb"));
+    w->bAlegeCale->click();   // cancelled: the path stays
+    EXPECT_EQ(w->cale->text(), folder + QLatin1Char('/'));
+    f.files.answer(folder);
+    w->bAlegeCale->click();
+    EXPECT_EQ(w->cale->text(), QDir::toNativeSeparators(folder));
     w->cxTextEdit13->setText(QStringLiteral("Societatea Mea de Test"));
     w->cxTextEdit13Exit();
     EXPECT_EQ(w->cxTextEdit1->text(), QStringLiteral("SOCIETATEAMEA.fdb"));
@@ -358,19 +367,15 @@ TEST(CompanyWindowsUi, NewCompanyWindowCreatesTheCompanyAndSwitchesToIt)
 TEST(CompanyWindowsUi, CommandsOpenEveryCompanyWindowAfterTheRightsCheck)
 {
     Ferestre f;
-    shell::AlegereSocietate alegere(f.ctx, f.tg, f.mesaje);
-    const shell::CommandTables tabele = shell::CommandTables::load();
     QList<int> cerute;
-    shell::CommandRegistry registry(tabele, f.ctx, [&](int op) {
+    f.services.setRightsCheck([&](int op) {
         cerute << op;
         return op != 463;
     });
-    admin::InregistreazaFerestreSocietati(registry, f.l, alegere);
-    for (const char* clasa : {"TForm437", "TForm444", "TForm54", "TForm42"})
-        EXPECT_TRUE(registry.checkWindowClass(QString::fromLatin1(clasa)).isEmpty()) << clasa;
-    EXPECT_EQ(registry.runHandler(QStringLiteral("dxBarLargeButton295Click")), shell::CommandOutcome::Opened);
-    EXPECT_EQ(registry.runHandler(QStringLiteral("dxBarLargeButton296Click")), shell::CommandOutcome::Denied);
+    admin::registerWindows(f.registry, f.services);
+    EXPECT_EQ(f.registry.runHandler(QStringLiteral("dxBarLargeButton295Click")), shell::CommandOutcome::Opened);
+    EXPECT_EQ(f.registry.runHandler(QStringLiteral("dxBarLargeButton296Click")), shell::CommandOutcome::Denied);
     EXPECT_EQ(cerute, (QList<int>{462, 463}));
-    if (QObject* w = registry.window(QStringLiteral("TForm437")))
-        static_cast<QWidget*>(w)->close();
+    if (auto* w = f.registry.window<TForm437>())
+        w->close();
 }

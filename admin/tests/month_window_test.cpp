@@ -2,24 +2,38 @@
 
 #include "admin/month_check.h"
 #include "admin/ui/new_month_window.h"
+#include "shell/testing/test_services.h"
 
 #include <QPlainTextEdit>
 #include <QPushButton>
 
 class NewMonthWindowUi : public admin::test::MonthFixture {};
 
-TEST_F(NewMonthWindowUi, OpensTheNextMonthAndLogsEachStep)
+TEST_F(NewMonthWindowUi, OpensTheNextMonthLogsEachStepAndStoresItAsTheCompanyMonth)
 {
-    admin::TForm38 w(t->db, ctx, mesaje);
+    shell::TestServices s;
+    s.ctx = ctx;
+    t->db.close();   // the window works on the data module's own connection
+    s.tg.dgest.setPath(t->path);
+    s.tg.dgest.open();
+    platform::testing::TestDb useri(QStringLiteral("users"));
+    useri.exec(QStringLiteral("insert into FIRMENEW (ID, DENUMIRE, LUNACUR, ANULCUR, LUNASTR) values "
+                              "(7, 'Alfa', '11', '2024', 'Noiembrie')"));
+    s.tg.useri.setPath(useri.path);
+    s.tg.useri.open();
+
+    admin::TForm38 w(s.services);
     EXPECT_EQ(w.windowTitle(), u"Luna noua");
     w.show();
     w.BitBtn1->click();
-    EXPECT_EQ(mesaje.lastText(), u"Luna a fost creata  !!! ");
+    EXPECT_EQ(s.mesaje.lastText(), u"Luna a fost creata  !!! ");
     EXPECT_TRUE(w.BitBtn1->isEnabled());
     const QString log = w.logluna->toPlainText();
     EXPECT_TRUE(log.startsWith(u"Am verificat daca sunteti pozitionat in ultima luna ...."));
     EXPECT_TRUE(log.endsWith(u"Actualizez planul de conturi ..."));
-    EXPECT_EQ(ctx.sufixLuna(), u"122024");
+    EXPECT_EQ(s.ctx.sufixLuna(), u"122024");
+    EXPECT_EQ(useri.scalar(QStringLiteral("select LUNACUR || ANULCUR || LUNASTR from FIRMENEW where ID = 7")),
+              u"122024Decembrie");
 }
 
 class MonthCheckDb : public admin::test::MonthFixture {};

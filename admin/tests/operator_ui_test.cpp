@@ -3,6 +3,7 @@
 #include "admin/ui/operator_window.h"
 #include "shell/core/passwords.h"
 #include "shell/testing/scripted_messages.h"
+#include "shell/testing/test_services.h"
 
 #include <QApplication>
 #include <QLineEdit>
@@ -10,11 +11,12 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
+using admin::TForm70;
 using admin::test::UsersDb;
 
 namespace {
 
-struct OperatorFixture {
+struct OperatorFixture : shell::TestServices {
     OperatorFixture()
     {
         id = f.utilizator(QStringLiteral("ion"), QStringLiteral("vechi"), 1, true);
@@ -25,10 +27,6 @@ struct OperatorFixture {
 
     UsersDb f;
     int id = 0;
-    shell::WorkingContext ctx;
-    shell::Tg tg;
-    shell::ScriptedMessages mesaje;
-    admin::LegaturiAdmin l{ctx, tg, mesaje, {}, {}};
 };
 
 void completeaza(TForm70& w, const QString& veche, const QString& noua, const QString& confirmare)
@@ -43,7 +41,7 @@ void completeaza(TForm70& w, const QString& veche, const QString& noua, const QS
 TEST(OperatorUi, WrongOldPasswordIsRefusedAndTheWindowStaysOpen)
 {
     OperatorFixture o;
-    TForm70 w(o.l);
+    TForm70 w(o.services);
     w.show();
     w.dxEdit1->setText(QStringLiteral("ion"));
     completeaza(w, QStringLiteral("gresit"), QStringLiteral("nou"), QStringLiteral("nou"));
@@ -87,7 +85,9 @@ TEST(OperatorUi, ForcedChangeAtLoginSucceedsOnlyWhenSaved)
         EXPECT_TRUE(w->dxMaskEdit1->text().isEmpty());
         w->Button3->click();
     });
-    EXPECT_FALSE(admin::SchimbaParolaLaConectare(o.l, u));
+    admin::registerWindows(o.registry, o.services);
+    ASSERT_TRUE(o.services.canChangePassword());
+    EXPECT_FALSE(o.services.changePassword(u));
 
     QTimer::singleShot(0, [] {
         auto* w = qobject_cast<TForm70*>(QApplication::activeModalWidget());
@@ -95,7 +95,7 @@ TEST(OperatorUi, ForcedChangeAtLoginSucceedsOnlyWhenSaved)
         completeaza(*w, QStringLiteral("vechi"), QStringLiteral("noua"), QStringLiteral("noua"));
         w->Button1->click();
     });
-    EXPECT_TRUE(admin::SchimbaParolaLaConectare(o.l, u));
+    EXPECT_TRUE(o.services.changePassword(u));
     EXPECT_TRUE(shell::VerificaParola(QStringLiteral("noua"), o.parola()));
     EXPECT_TRUE(o.mesaje.empty());
 }

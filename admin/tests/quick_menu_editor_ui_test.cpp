@@ -1,5 +1,5 @@
 #include "admin/tests/links_fixture.h"
-#include "admin/ui/quick_menu_editor_commands.h"
+#include "admin/ui/admin_commands.h"
 #include "admin/ui/quick_menu_editor_window.h"
 #include "platform/testing/test_databases.h"
 #include "shell/commands/command_registry.h"
@@ -13,6 +13,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <gtest/gtest.h>
+
+using admin::TForm632;
 
 namespace {
 
@@ -34,7 +36,7 @@ struct EditorFixture : admin::test::LegaturiTest {
 TEST(QuickMenuEditorUi, KeywordsSavedInTheEditorAreFoundByTheMainWindowSearch)
 {
     EditorFixture f;
-    TForm632 w(*f.l);
+    TForm632 w(f.services);
     w.show();
     EXPECT_EQ(w.model->rowCount(), f.t.scalar(QStringLiteral("select count(*) from MENIUKORVANE")).toInt());
     EXPECT_EQ(w.model->horizontalHeaderItem(3)->text(), QStringLiteral("Cuvinte cheie - cautare meniu"));
@@ -68,7 +70,7 @@ TEST(QuickMenuEditorUi, KeywordsSavedInTheEditorAreFoundByTheMainWindowSearch)
 TEST(QuickMenuEditorUi, AddRepeatsTheLastPanelValuesUnderANewId)
 {
     EditorFixture f;
-    TForm632 w(*f.l);
+    TForm632 w(f.services);
     w.show();
     const int urmator = f.t.scalar(QStringLiteral("select gen_id(GEN_MENIUKORVANE_ID, 0) from rdb$database")).toInt() + 1;
 
@@ -105,7 +107,7 @@ TEST(QuickMenuEditorUi, DatabaseErrorIsShownUntitledAndThePanelStays)
     // the next value collides with entry 362; 363 is free
     f.t.exec(QStringLiteral("set generator GEN_MENIUKORVANE_ID to 361"));
     const QString inainte = f.rand(362);
-    TForm632 w(*f.l);
+    TForm632 w(f.services);
     w.show();
     w.bModifica->click();
     const QString denumire = w.eDenumire->text();
@@ -130,15 +132,14 @@ TEST(QuickMenuEditorUi, DatabaseErrorIsShownUntitledAndThePanelStays)
 TEST(QuickMenuEditorUi, CommandOpensOneWindowAfterTheRightsCheckAndFreesItOnClose)
 {
     EditorFixture f;
-    const shell::CommandTables tables = shell::CommandTables::load();
+    shell::CommandRegistry& registry = f.registry;
     QList<int> verificate;
     bool permis = false;
-    shell::CommandRegistry registry(tables, f.ctx, [&](int op) {
+    f.services.setRightsCheck([&](int op) {
         verificate << op;
         return permis;
     });
-    admin::InregistreazaEditorMeniuRapid(registry, f.l);
-    EXPECT_EQ(registry.checkWindowClass(QStringLiteral("TForm632")), QStringList());
+    admin::registerWindows(registry, f.services);
 
     const QString handler = QStringLiteral("dxBarLargeButton986Click");
     EXPECT_EQ(registry.runHandler(handler), shell::CommandOutcome::Denied);

@@ -1,12 +1,15 @@
 #include "admin/tests/links_fixture.h"
 #include "admin/tests/users_fixture.h"
 #include "admin/ui/admin_commands.h"
+#include "admin/ui/profile_card_window.h"
+#include "admin/ui/profiles_window.h"
 #include "admin/ui/user_card_window.h"
 #include "admin/ui/users_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/passwords.h"
 #include "shell/testing/scripted_messages.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -15,6 +18,10 @@
 #include <gtest/gtest.h>
 
 using admin::test::UsersDb;
+using admin::TfProfileD;
+using admin::TfProfileUseri;
+using admin::TfUtilizatori;
+using admin::TfUtilizatoriD;
 
 namespace {
 
@@ -28,7 +35,7 @@ struct UiFixture : admin::test::LegaturiTest {
 TEST(UsersCardUi, NewUserIsValidatedThenSavedWithHashedPasswordAndRole)
 {
     UiFixture u;
-    TfUtilizatori card(*u.l);
+    TfUtilizatori card(u.services);
     card.SeteazaModificare(1);
     card.show();
     card.eNume->setText(QStringLiteral(" Ion Pop "));
@@ -59,7 +66,7 @@ TEST(UsersCardUi, NewUserIsValidatedThenSavedWithHashedPasswordAndRole)
 TEST(UsersCardUi, DatabaseErrorDuringTheCheckIsReportedNotSwallowed)
 {
     UiFixture u;
-    TfUtilizatori card(*u.l);
+    TfUtilizatori card(u.services);
     card.SeteazaModificare(1);
     card.show();
     card.eNume->setText(QStringLiteral("Ion Pop"));
@@ -80,11 +87,11 @@ TEST(UsersCardUi, RegisterModifyShowsNoPasswordAndKeepsIt)
 {
     UiFixture u;
     const int id = u.f.utilizator(QStringLiteral("dan"), QStringLiteral("secret"), 1, true);
-    TfUtilizatoriD reg(*u.l);
+    TfUtilizatoriD reg(u.services);
     int mod = 0;
     reg.deschideCard = [&](TfUtilizatoriD&, int m, int idCard) {
         mod = m;
-        TfUtilizatori card(*u.l);
+        TfUtilizatori card(u.services);
         card.SeteazaModificare(m);
         card.SeteazaIdUtilizator(idCard);
         platform::db::Transaction tr(u.tg.useri);
@@ -121,15 +128,25 @@ TEST(UsersCardUi, RegisterModifyShowsNoPasswordAndKeepsIt)
     EXPECT_EQ(u.f.s(QStringLiteral("select count(*) from UTILIZATORI where ID = %1").arg(id)), QStringLiteral("0"));
 }
 
-TEST(UsersCardUi, EveryRibbonCommandFindsItsWindowAndSetters)
+TEST(UsersCardUi, ProfilesRegisterAndItsCommandShareOneProfileCardFreedOnClose)
 {
     UiFixture u;
-    const shell::CommandTables tables = shell::CommandTables::load();
-    shell::CommandRegistry registry(tables, u.ctx, [](int) { return true; });
-    admin::InregistreazaFerestreAdministrare(registry, u.l);
-    for (const char* cls : {"TfUtilizatoriD", "TfRoluriD", "TfProfileD", "TfProfileUseri", "TForm341", "TForm402",
-                            "TForm753", "TForm70"}) {
-        EXPECT_TRUE(registry.isWindowRegistered(QString::fromLatin1(cls))) << cls;
-        EXPECT_EQ(registry.checkWindowClass(QString::fromLatin1(cls)), QStringList()) << cls;
-    }
+    u.services.setRightsCheck([](int) { return true; });
+    admin::registerWindows(u.registry, u.services);
+    ASSERT_EQ(u.registry.runHandler(QStringLiteral("dxBarButton1Click")), shell::CommandOutcome::Opened);
+    TfProfileD* registru = u.registry.window<TfProfileD>();
+    ASSERT_TRUE(registru);
+
+    registru->bNou->click();
+    QPointer<TfProfileUseri> card = u.registry.window<TfProfileUseri>();
+    ASSERT_TRUE(card);
+    EXPECT_TRUE(card->isVisible());
+    EXPECT_EQ(u.registry.runHandler(QStringLiteral("dxBarLargeButton457Click")), shell::CommandOutcome::Opened);
+    EXPECT_EQ(u.registry.window<TfProfileUseri>(), card.data());
+
+    card->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(card.isNull());
+    EXPECT_EQ(u.registry.window<TfProfileUseri>(), nullptr);
+    registru->close();
 }

@@ -12,12 +12,13 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-TForm402::TForm402(admin::LegaturiAdmin& l, QWidget* parent)
-    : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+namespace admin {
+
+TForm402::TForm402(shell::Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TForm402"));
     setWindowTitle(QStringLiteral("Administrare operatii/profil/rol/utilizatori"));
-    setAttribute(Qt::WA_DeleteOnClose);
     eFiltru = new QLineEdit(this);
     cOptiuni = new QComboBox(this);
     cOptiuni->addItems({QStringLiteral("Cod operatie"), QStringLiteral("Denumire operatie"), QStringLiteral("Profil"),
@@ -68,7 +69,7 @@ void TForm402::showEvent(QShowEvent* e)
 void TForm402::InterogareProfileRoluri()
 {
     try {
-        linii_ = admin::InterogareProfileRoluri(l_.tg.useri, rTr_,
+        linii_ = admin::InterogareProfileRoluri(s_.tg().useri, rTr_,
                                                 static_cast<admin::CampFiltruAcces>(cOptiuni->currentIndex()),
                                                 eFiltru->text(), primaPozitie_);
         if (rTr_.inTransaction())
@@ -105,14 +106,16 @@ void TForm402::StergeSelectate(bool dreptul)
 {
     for (int r : admin::RanduriSelectate(grila)) {
         const admin::LinieAcces x = linii_.value(r);
-        const bool ok = shell::ScrieInBaza(wTr_, l_.mesaje, QString(), [&] {
+        const bool ok = shell::ScrieInBaza(wTr_, s_.messages(), QString(), [&] {
             if (dreptul)
-                admin::StergeDreptDinProfil(l_.tg.useri, wTr_, x.idDrept);
+                admin::StergeDreptDinProfil(s_.tg().useri, wTr_, x.idDrept);
             else
-                admin::StergeProfilDinRol(l_.tg.useri, wTr_, x.idProfilRol);
+                admin::StergeProfilDinRol(s_.tg().useri, wTr_, x.idProfilRol);
         });
         if (!ok)
             return;
     }
     InterogareProfileRoluri();
 }
+
+} // namespace admin

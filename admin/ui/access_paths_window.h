@@ -3,7 +3,7 @@
 // profile, role, user, a page at a time, with cuts at the profile or the role.
 
 #include "admin/access_views.h"
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QWidget>
@@ -15,10 +15,12 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
+namespace admin {
+
 class TForm402 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm402(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TForm402(shell::Services& services, QWidget* parent = nullptr);
 
     void SeteazaPrimaPozitie(int pozitie);
     void InterogareProfileRoluri();
@@ -41,9 +43,11 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
     platform::db::Transaction wTr_;
     int primaPozitie_ = 0;
     QList<admin::LinieAcces> linii_;
 };
+
+} // namespace admin

@@ -12,6 +12,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace admin {
+
 template <typename F>
 void TForm753::citeste(F&& f)
 {
@@ -23,11 +25,11 @@ void TForm753::citeste(F&& f)
     }
 }
 
-TForm753::TForm753(admin::LegaturiAdmin& l, QWidget* parent) : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri)
+TForm753::TForm753(shell::Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(services), rTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TForm753"));
     setWindowTitle(QStringLiteral("Vizualizare acces"));
-    setAttribute(Qt::WA_DeleteOnClose);
     pagini = new QTabWidget(this);
     const auto pagina = [this](const QString& titlu, QTableView*& master, QStandardItemModel*& mm, QTableView*& detaliu,
                                QStandardItemModel*& md) {
@@ -84,7 +86,7 @@ void TForm753::showEvent(QShowEvent* e)
 void TForm753::InterogareOperatii()
 {
     QList<admin::Operatie> o;
-    citeste([&] { o = admin::ToateOperatiile(l_.tg.useri, rTr_); });
+    citeste([&] { o = admin::ToateOperatiile(s_.tg().useri, rTr_); });
     admin::UmpleOperatii(modelOperatii, o, QStringLiteral("Id"), QStringLiteral("Denumire acces /operatii"));
     grilaOperatii->setColumnHidden(5, true);
     if (!o.isEmpty())
@@ -97,7 +99,7 @@ void TForm753::InterogareUserOperatie()
     QStringList u;
     const int id = admin::IdCurent(grilaOperatii);
     if (grilaOperatii->currentIndex().isValid())
-        citeste([&] { u = admin::InterogareUserOperatie(l_.tg.useri, rTr_, id); });
+        citeste([&] { u = admin::InterogareUserOperatie(s_.tg().useri, rTr_, id); });
     QList<QStringList> randuri;
     for (const auto& n : u)
         randuri << QStringList{n};
@@ -107,7 +109,7 @@ void TForm753::InterogareUserOperatie()
 void TForm753::InterogareRoluri()
 {
     QList<admin::Rol> r;
-    citeste([&] { r = admin::CitesteRoluri(l_.tg.useri, rTr_); });
+    citeste([&] { r = admin::CitesteRoluri(s_.tg().useri, rTr_); });
     QList<QStringList> randuri;
     QList<int> ids;
     for (const auto& x : r) {
@@ -124,7 +126,7 @@ void TForm753::InterogProfile()
 {
     QList<admin::ProfilAtasat> p;
     if (grilaRoluri->currentIndex().isValid())
-        citeste([&] { p = admin::InterogareProfile(l_.tg.useri, rTr_, admin::IdCurent(grilaRoluri)); });
+        citeste([&] { p = admin::InterogareProfile(s_.tg().useri, rTr_, admin::IdCurent(grilaRoluri)); });
     QList<QStringList> randuri;
     for (const auto& x : p)
         randuri << QStringList{x.denumire, x.descriere};
@@ -135,7 +137,7 @@ void TForm753::InterogProfile()
 void TForm753::InterogareProfileToate()
 {
     QList<admin::Profil> p;
-    citeste([&] { p = admin::RefreshProfile(l_.tg.useri, rTr_, QString()); });
+    citeste([&] { p = admin::RefreshProfile(s_.tg().useri, rTr_, QString()); });
     QList<QStringList> randuri;
     QList<int> ids;
     for (const auto& x : p) {
@@ -152,7 +154,7 @@ void TForm753::InterogareRoluriProfile()
 {
     QList<admin::Rol> r;
     if (grilaProfile->currentIndex().isValid())
-        citeste([&] { r = admin::InterogareRoluriProfile(l_.tg.useri, rTr_, admin::IdCurent(grilaProfile)); });
+        citeste([&] { r = admin::InterogareRoluriProfile(s_.tg().useri, rTr_, admin::IdCurent(grilaProfile)); });
     QList<QStringList> randuri;
     for (const auto& x : r)
         randuri << QStringList{x.denumire, x.descriere};
@@ -163,7 +165,7 @@ void TForm753::InterogareRoluriProfile()
 void TForm753::InterogareUtilizatori()
 {
     QList<admin::UtilizatorActiv> u;
-    citeste([&] { u = admin::UtilizatoriActivi(l_.tg.useri, rTr_); });
+    citeste([&] { u = admin::UtilizatoriActivi(s_.tg().useri, rTr_); });
     QList<QStringList> randuri;
     QList<int> ids;
     for (const auto& x : u) {
@@ -180,10 +182,12 @@ void TForm753::InterogareDrepturi()
 {
     QList<admin::DreptUtilizator> d;
     if (grilaUtilizatori->currentIndex().isValid())
-        citeste([&] { d = admin::InterogareDrepturi(l_.tg.useri, rTr_, admin::IdCurent(grilaUtilizatori)); });
+        citeste([&] { d = admin::InterogareDrepturi(s_.tg().useri, rTr_, admin::IdCurent(grilaUtilizatori)); });
     QList<admin::Operatie> o;
     for (const auto& x : d)
         o << x.operatie;
     admin::UmpleOperatii(modelDrepturi, o, QStringLiteral("Id"), QStringLiteral("Denumire acces /operatii"));
     grilaDrepturi->setColumnHidden(5, true);
 }
+
+} // namespace admin

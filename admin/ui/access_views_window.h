@@ -1,7 +1,7 @@
 #pragma once
 // TForm753 "Vizualizare acces": read-only master/detail views of who reaches what.
 
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QWidget>
@@ -10,10 +10,12 @@ class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 
+namespace admin {
+
 class TForm753 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm753(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TForm753(shell::Services& services, QWidget* parent = nullptr);
 
     void InterogareOperatii();
     void InterogareUserOperatie();
@@ -41,6 +43,8 @@ protected:
 private:
     template <typename F> void citeste(F&& f);
 
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
 };
+
+} // namespace admin

@@ -14,12 +14,15 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace admin {
+
 namespace {
 const QString kTitlu = QStringLiteral("Korvane");
 }
 
-TForm437::TForm437(admin::LegaturiAdmin& l, QWidget* parent)
-    : QWidget(parent, Qt::Window), folderProgram(shell::FolderProgram()), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+TForm437::TForm437(shell::Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), folderProgram(shell::FolderProgram()), s_(services), rTr_(services.tg().useri),
+      wTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TForm437"));
     setWindowTitle(QStringLiteral("Administrare societati"));
@@ -100,11 +103,11 @@ void TForm437::showEvent(QShowEvent* e)
 void TForm437::InterogareFirme(int pozitionareId)
 {
     try {
-        firme_ = admin::CitesteFirme(l_.tg.useri, rTr_);
+        firme_ = admin::CitesteFirme(s_.tg().useri, rTr_);
         if (rTr_.inTransaction())
             rTr_.commit();
     } catch (const platform::db::DbError& e) {
-        l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
+        s_.messages().eroare(kTitlu, shell::MesajEroareBD(e));
     }
     QList<QStringList> randuri;
     QList<int> ids;
@@ -145,7 +148,7 @@ QList<admin::RandFirma> TForm437::selectate() const
 bool TForm437::scrie(const std::function<void()>& lucru)
 {
     const int curent = admin::IdCurent(grila);
-    if (!shell::ScrieInBaza(wTr_, l_.mesaje, kTitlu, lucru))
+    if (!shell::ScrieInBaza(wTr_, s_.messages(), kTitlu, lucru))
         return false;
     InterogareFirme(curent);
     return true;
@@ -156,7 +159,7 @@ void TForm437::Blocheaza(bool blocat)
     const QList<int> ids = admin::IdSelectate(grila);
     if (ids.isEmpty())
         return;
-    scrie([&] { admin::BlocheazaFirme(l_.tg.useri, wTr_, ids, blocat); });
+    scrie([&] { admin::BlocheazaFirme(s_.tg().useri, wTr_, ids, blocat); });
 }
 
 void TForm437::ArataPanou(admin::CampFirma camp)
@@ -173,17 +176,17 @@ void TForm437::ArataPanou(admin::CampFirma camp)
 void TForm437::SalveazaClick()
 {
     const QList<admin::RandFirma> firme = selectate();
-    switch (admin::VerificaModificarea(firme, camp_, eText->text(), l_.tg.useri.credentials(), folderProgram)) {
-    case admin::RezultatModificare::CampGol: l_.mesaje.eroare(kTitlu, admin::kMesajCampGol); return;
-    case admin::RezultatModificare::ConexiuneEsuata: l_.mesaje.eroare(kTitlu, admin::kMesajConexiuneEsuata); return;
-    case admin::RezultatModificare::FolderInvalid: l_.mesaje.eroare(kTitlu, admin::kMesajFolderInvalid); return;
+    switch (admin::VerificaModificarea(firme, camp_, eText->text(), s_.tg().useri.credentials(), folderProgram)) {
+    case admin::RezultatModificare::CampGol: s_.messages().eroare(kTitlu, admin::kMesajCampGol); return;
+    case admin::RezultatModificare::ConexiuneEsuata: s_.messages().eroare(kTitlu, admin::kMesajConexiuneEsuata); return;
+    case admin::RezultatModificare::FolderInvalid: s_.messages().eroare(kTitlu, admin::kMesajFolderInvalid); return;
     case admin::RezultatModificare::Salvat: break;
     }
     QList<int> ids;
     for (const admin::RandFirma& f : firme)
         ids << f.id;
     const QString text = eText->text();
-    if (scrie([&] { admin::ModificaFirme(l_.tg.useri, wTr_, ids, camp_, text); }))
+    if (scrie([&] { admin::ModificaFirme(s_.tg().useri, wTr_, ids, camp_, text); }))
         panou->hide();
 }
 
@@ -192,7 +195,7 @@ void TForm437::CloneazaClick()
     const int id = admin::IdCurent(grila);
     if (model->rowCount() == 0 || id < 0)
         return;
-    scrie([&] { admin::CloneazaFirma(l_.tg.useri, wTr_, id); });
+    scrie([&] { admin::CloneazaFirma(s_.tg().useri, wTr_, id); });
 }
 
 void TForm437::Alege()
@@ -208,3 +211,5 @@ void TForm437::Alege()
         }
     }
 }
+
+} // namespace admin

@@ -3,7 +3,7 @@
 // rows of the users database; in picker mode 1 it chooses a company.
 
 #include "admin/companies.h"
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QWidget>
@@ -17,10 +17,12 @@ class QSortFilterProxyModel;
 class QStandardItemModel;
 class QTableView;
 
+namespace admin {
+
 class TForm437 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm437(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TForm437(shell::Services& services, QWidget* parent = nullptr);
 
     Q_INVOKABLE void SeteazaModAlegere(int mod);
     // What a double click does in picker mode 1 (set by the opener).
@@ -61,7 +63,7 @@ private:
     QList<admin::RandFirma> selectate() const;
     bool scrie(const std::function<void()>& lucru);
 
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
     platform::db::Transaction wTr_;
     QList<admin::RandFirma> firme_;
@@ -69,3 +71,5 @@ private:
     int mod_ = 0;
     std::function<void(int, const QString&)> alegere_;
 };
+
+} // namespace admin

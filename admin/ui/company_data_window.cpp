@@ -14,6 +14,8 @@
 #include <QVBoxLayout>
 #include <limits>
 
+namespace admin {
+
 namespace {
 
 const QString kTitlu = QStringLiteral("Date firma");
@@ -47,8 +49,8 @@ QWidget* editorPentru(const admin::CampDateFirma& c, QWidget* parinte)
 
 } // namespace
 
-TForm54::TForm54(admin::LegaturiAdmin& l, QWidget* parent)
-    : QWidget(parent, Qt::Window), l_(l), rTrans_(l.tg.dgest), wTrans_(l.tg.dgest)
+TForm54::TForm54(shell::Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest)
 {
     setObjectName(QStringLiteral("TForm54"));
     setWindowTitle(QStringLiteral("Date firma ..."));
@@ -93,12 +95,12 @@ void TForm54::showEvent(QShowEvent* e)
 void TForm54::InterogDateFirma()
 {
     try {
-        const auto v = admin::CitesteDateFirma(l_.tg.dgest, rTrans_);
+        const auto v = admin::CitesteDateFirma(s_.tg().dgest, rTrans_);
         if (rTrans_.inTransaction())
             rTrans_.commit();
         puneValori(v);
     } catch (const platform::db::DbError& e) {
-        l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
+        s_.messages().eroare(kTitlu, shell::MesajEroareBD(e));
     }
 }
 
@@ -144,9 +146,12 @@ void TForm54::AdvGlowButton2Click()
 {
     const admin::ValoriDateFirma v = Valori();
     if (const auto mesaj = admin::ValideazaDateFirma(v)) {
-        l_.mesaje.eroare(kTitlu, *mesaj);
+        s_.messages().eroare(kTitlu, *mesaj);
         return;
     }
-    if (shell::ScrieInBaza(wTrans_, l_.mesaje, QString(), [&] { admin::SalveazaDateFirma(l_.tg.dgest, wTrans_, v); }))
+    if (shell::ScrieInBaza(wTrans_, s_.messages(), QString(),
+                           [&] { admin::SalveazaDateFirma(s_.tg().dgest, wTrans_, v); }))
         close();
 }
+
+} // namespace admin

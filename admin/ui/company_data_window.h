@@ -2,7 +2,7 @@
 // TForm54 "Date firma ...": the company's master data as a property grid.
 
 #include "admin/company_master_data.h"
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QHash>
@@ -11,10 +11,12 @@
 class QPushButton;
 class QTreeWidget;
 
+namespace admin {
+
 class TForm54 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm54(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TForm54(shell::Services& services, QWidget* parent = nullptr);
 
     void InterogDateFirma();
     void AdvGlowButton2Click();   // "&Salveaza"
@@ -33,8 +35,10 @@ protected:
 private:
     void puneValori(const admin::ValoriDateFirma& v);
 
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTrans_;
     platform::db::Transaction wTrans_;
     QHash<QString, QWidget*> editori_;
 };
+
+} // namespace admin

@@ -21,6 +21,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace admin {
+
 namespace {
 
 const QString kTitlu = QStringLiteral("Korvane");
@@ -62,8 +64,8 @@ void arataModal(QWidget* w)
 
 } // namespace
 
-TForm444::TForm444(admin::LegaturiAdmin& l, QWidget* parent)
-    : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+TForm444::TForm444(shell::Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TForm444"));
     setWindowTitle(QStringLiteral("Drepturi firme alocate pe useri"));
@@ -114,7 +116,7 @@ TForm444::TForm444(admin::LegaturiAdmin& l, QWidget* parent)
     resize(1100, 600);
 
     alegeUtilizator = [](TForm444& w) {
-        auto* picker = new TfUtilizatoriD(w.l_);
+        auto* picker = new TfUtilizatoriD(w.s_);
         picker->SeteazaModAlegere(1);
         picker->SeteazaAlegere([t = QPointer<TForm444>(&w)](int id, const QString& nume) {
             if (t)
@@ -123,7 +125,7 @@ TForm444::TForm444(admin::LegaturiAdmin& l, QWidget* parent)
         arataModal(picker);
     };
     alegeFirma = [](TForm444& w) {
-        auto* picker = new TForm437(w.l_);
+        auto* picker = new TForm437(w.s_);
         picker->SeteazaModAlegere(1);
         picker->SeteazaAlegere([t = QPointer<TForm444>(&w)](int id, const QString& denumire) {
             if (t)
@@ -173,7 +175,7 @@ void TForm444::citeste(const std::function<void()>& lucru)
         if (rTr_.inTransaction())
             rTr_.commit();
     } catch (const platform::db::DbError& e) {
-        l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
+        s_.messages().eroare(kTitlu, shell::MesajEroareBD(e));
     }
 }
 
@@ -192,7 +194,7 @@ void TForm444::InterogareFirme()
     const int curent = admin::IdCurent(grilaFirme);
     QList<QStringList> randuri;
     QList<int> ids;
-    for (const admin::RandFirma& f : admin::CitesteFirme(l_.tg.useri, rTr_)) {
+    for (const admin::RandFirma& f : admin::CitesteFirme(s_.tg().useri, rTr_)) {
         randuri << QStringList{f.anulCur, f.lunaStr, f.denumire, f.codServer, f.caleServer,
                                f.blocat ? QStringLiteral("T") : QString()};
         ids << f.id;
@@ -210,7 +212,8 @@ void TForm444::InterogareDrepturiGrupatDupaFirme()
 {
     QList<QStringList> randuri;
     QList<int> ids;
-    for (const admin::RandUtilizatorFirma& u : admin::UtilizatoriFirma(l_.tg.useri, rTr_, admin::IdCurent(grilaFirme))) {
+    for (const admin::RandUtilizatorFirma& u :
+         admin::UtilizatoriFirma(s_.tg().useri, rTr_, admin::IdCurent(grilaFirme))) {
         randuri << QStringList{u.numePren, u.anulCur, u.lunaCur, bifa(u.activ)};
         ids << u.idUser;
     }
@@ -225,7 +228,7 @@ void TForm444::InterogareUtilizatori()
     const int curent = admin::IdCurent(grilaUtilizatori);
     QList<QStringList> randuri;
     QList<int> ids;
-    for (const admin::RandUtilizator& u : admin::CitesteUtilizatori(l_.tg.useri, rTr_)) {
+    for (const admin::RandUtilizator& u : admin::CitesteUtilizatori(s_.tg().useri, rTr_)) {
         randuri << QStringList{u.username, bifa(u.logat), shell::TextDinData(u.dataLogare), u.salariat};
         ids << u.id;
     }
@@ -243,7 +246,7 @@ void TForm444::InterogareFirmeUtilizator()
     QList<QStringList> randuri;
     QList<int> ids;
     for (const admin::RandFirmaUtilizator& f :
-         admin::FirmeUtilizator(l_.tg.useri, rTr_, admin::IdCurent(grilaUtilizatori))) {
+         admin::FirmeUtilizator(s_.tg().useri, rTr_, admin::IdCurent(grilaUtilizatori))) {
         randuri << QStringList{f.denumire, f.anulCur, f.lunaCur, f.blocat ? QStringLiteral("T") : QString()};
         ids << f.idFirma;
     }
@@ -255,7 +258,7 @@ void TForm444::InterogareFirmeUtilizator()
 
 bool TForm444::scrie(const std::function<void()>& lucru)
 {
-    const bool ok = shell::ScrieInBaza(wTr_, l_.mesaje, kTitlu, lucru);
+    const bool ok = shell::ScrieInBaza(wTr_, s_.messages(), kTitlu, lucru);
     Reciteste();
     return ok;
 }
@@ -263,14 +266,14 @@ bool TForm444::scrie(const std::function<void()>& lucru)
 void TForm444::SalveazaFirmeClick()
 {
     const QList<int> firme = admin::IdSelectate(grilaFirme);
-    if (scrie([&] { admin::AcordaFirmeUtilizatorului(l_.tg.useri, wTr_, firme, idUtilizator_); }))
+    if (scrie([&] { admin::AcordaFirmeUtilizatorului(s_.tg().useri, wTr_, firme, idUtilizator_); }))
         panouFirme->hide();
 }
 
 void TForm444::SalveazaUtilizatoriClick()
 {
     const QList<int> utilizatori = admin::IdSelectate(grilaUtilizatori);
-    if (scrie([&] { admin::AcordaFirmaUtilizatorilor(l_.tg.useri, wTr_, utilizatori, idFirma_); }))
+    if (scrie([&] { admin::AcordaFirmaUtilizatorilor(s_.tg().useri, wTr_, utilizatori, idFirma_); }))
         panouUtilizatori->hide();
 }
 
@@ -282,7 +285,7 @@ void TForm444::StergeDrepturiFirmaClick()
     QList<std::pair<int, int>> drepturi;
     for (int idUser : admin::IdSelectate(grilaUtilizatoriFirma))
         drepturi << std::pair{idFirma, idUser};
-    scrie([&] { admin::StergeDrepturiFirme(l_.tg.useri, wTr_, drepturi); });
+    scrie([&] { admin::StergeDrepturiFirme(s_.tg().useri, wTr_, drepturi); });
 }
 
 void TForm444::StergeDrepturiUtilizatorClick()
@@ -293,5 +296,7 @@ void TForm444::StergeDrepturiUtilizatorClick()
     QList<std::pair<int, int>> drepturi;
     for (int idFirma : admin::IdSelectate(grilaFirmeUtilizator))
         drepturi << std::pair{idFirma, idUser};
-    scrie([&] { admin::StergeDrepturiFirme(l_.tg.useri, wTr_, drepturi); });
+    scrie([&] { admin::StergeDrepturiFirme(s_.tg().useri, wTr_, drepturi); });
 }
+
+} // namespace admin

@@ -2,7 +2,7 @@
 // TForm444 "Drepturi firme alocate pe useri": the companies each user may open,
 // seen by company and by user; grants and removes the rights.
 
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QWidget>
@@ -15,10 +15,12 @@ class QStandardItemModel;
 class QTabWidget;
 class QTableView;
 
+namespace admin {
+
 class TForm444 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm444(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TForm444(shell::Services& services, QWidget* parent = nullptr);
 
     // Written by the users register and the companies window in picker mode 1.
     Q_INVOKABLE void SeteazaIdUtilizator(int id, const QString& nume);
@@ -72,9 +74,11 @@ private:
     bool scrie(const std::function<void()>& lucru);
     void citeste(const std::function<void()>& lucru);
 
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
     platform::db::Transaction wTr_;
     int idUtilizator_ = 0;
     int idFirma_ = 0;
 };
+
+} // namespace admin

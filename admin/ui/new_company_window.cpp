@@ -13,7 +13,6 @@
 #include <QDate>
 #include <QDir>
 #include <QDoubleSpinBox>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -24,6 +23,8 @@
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
+
+namespace admin {
 
 namespace {
 
@@ -107,8 +108,8 @@ QString TForm42::DenumireCasaSanatate(const QString& cod)
     return i >= 0 && i < denumiri.size() ? denumiri[i] : cod;
 }
 
-TForm42::TForm42(admin::LegaturiAdmin& l, shell::AlegereSocietate& alegere, QWidget* parent)
-    : QWidget(parent, Qt::Window), l_(l), alegere_(alegere)
+TForm42::TForm42(shell::Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(services), alegere_(services.companyChoice())
 {
     setObjectName(QStringLiteral("TForm42"));
     setWindowTitle(QStringLiteral("Societate noua"));
@@ -271,7 +272,7 @@ TForm42::TForm42(admin::LegaturiAdmin& l, shell::AlegereSocietate& alegere, QWid
     connect(cxLookupComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &TForm42::cxLookupComboBox1Exit);
     connect(cxLookupComboBox1, &QComboBox::activated, this, &TForm42::cxLookupComboBox1Exit);
     connect(bAlegeCale, &QPushButton::clicked, this, [this] {
-        const QString d = QFileDialog::getExistingDirectory(this, QStringLiteral("Cale server"), cale->text());
+        const QString d = s_.files().existingFolder(QStringLiteral("Cale server"), cale->text());
         if (!d.isEmpty())
             cale->setText(QDir::toNativeSeparators(d));
     });
@@ -297,7 +298,7 @@ void TForm42::closeEvent(QCloseEvent* e)
 
 void TForm42::FormShow()
 {
-    const QString pathServer = platform::ini::IniFile(l_.ctx.CaleIni).readString(QStringLiteral("CALE"), QStringLiteral("PathServer"));
+    const QString pathServer = platform::ini::IniFile(s_.context().CaleIni).readString(QStringLiteral("CALE"), QStringLiteral("PathServer"));
     if (pathServer.isEmpty()) {
         // the proposed folder is made ready, so that the first try does not fail on it
         const QString implicit = QDir(shell::FolderProgram()).filePath(QStringLiteral("DataBase"));
@@ -315,8 +316,8 @@ void TForm42::incarcaCoduriCaen()
     const QString tastat = cxLookupComboBox1->currentText();
     cxLookupComboBox1->clear();
     try {
-        platform::db::Transaction tr(l_.tg.useri);
-        platform::db::Query q(l_.tg.useri, tr);
+        platform::db::Transaction tr(s_.tg().useri);
+        platform::db::Query q(s_.tg().useri, tr);
         q.setSql(QStringLiteral("select ID, COD, DESCRIERE, TARIF from CODURICAEN order by COD"));
         for (q.open(); !q.eof(); q.next()) {
             const int i = cxLookupComboBox1->count();
@@ -352,7 +353,8 @@ void TForm42::cxLookupComboBox1Exit()
 
 void TForm42::cxButton2Click()
 {
-    platform::ini::IniFile(l_.ctx.CaleIni).writeString(QStringLiteral("CALE"), QStringLiteral("PathServer"), cale->text());
+    platform::ini::IniFile(s_.context().CaleIni)
+        .writeString(QStringLiteral("CALE"), QStringLiteral("PathServer"), cale->text());
 }
 
 admin::DateSocietateNoua TForm42::Date() const
@@ -426,3 +428,5 @@ void TForm42::BitBtn1Click()
     // the creation itself made the new company and month the working ones
     close();
 }
+
+} // namespace admin

@@ -3,7 +3,7 @@
 // makes it the working company.
 
 #include "admin/company_create.h"
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 
 #include <QWidget>
 #include <array>
@@ -15,12 +15,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-namespace shell { class AlegereSocietate; }
+namespace admin {
 
 class TForm42 : public QWidget {
     Q_OBJECT
 public:
-    TForm42(admin::LegaturiAdmin& l, shell::AlegereSocietate& alegere, QWidget* parent = nullptr);
+    explicit TForm42(shell::Services& services, QWidget* parent = nullptr);
 
     void FormShow();
     void cxTextEdit13Exit();
@@ -68,6 +68,8 @@ private:
     void incarcaCoduriCaen();
     bool ruleaza_ = false;
 
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     shell::AlegereSocietate& alegere_;
 };
+
+} // namespace admin

@@ -1,4 +1,6 @@
 #include "admin/ui/new_month_window.h"
+#include "platform/db/transaction.h"
+#include "shell/core/year_calendar.h"
 
 #include <QCoreApplication>
 #include <QHBoxLayout>
@@ -8,8 +10,7 @@
 
 namespace admin {
 
-TForm38::TForm38(platform::db::Database& dgest, shell::WorkingContext& ctx, shell::Mesaje& mesaje, QWidget* parent)
-    : QDialog(parent), dgest_(dgest), ctx_(ctx), mesaje_(mesaje)
+TForm38::TForm38(shell::Services& services, QWidget* parent) : QDialog(parent), s_(services)
 {
     setObjectName(QStringLiteral("TForm38"));
     setWindowTitle(QStringLiteral("Luna noua"));
@@ -46,13 +47,29 @@ TForm38::TForm38(platform::db::Database& dgest, shell::WorkingContext& ctx, shel
 void TForm38::BitBtn1Click()
 {
     BitBtn1->setEnabled(false);
-    CreareLunaNoua op(dgest_, ctx_, mesaje_);
+    CreareLunaNoua op(s_.tg().dgest, s_.context(), s_.messages());
     op.jurnal = [this](const QString& line) { logluna->appendPlainText(line); };
     op.proceseazaEvenimente = [] { QCoreApplication::processEvents(); };
-    op.genereazaCalendarAn = genereazaCalendarAn;
-    op.comutaLunaDeLucru = comutaLunaDeLucru;
+    op.genereazaCalendarAn = [this](int an) { genereazaCalendarAn(an); };
+    op.comutaLunaDeLucru = [this] { comutaLunaDeLucru(); };
     op.executa();
     BitBtn1->setEnabled(true);
+}
+
+void TForm38::genereazaCalendarAn(int an)
+{
+    platform::db::Transaction tr(s_.tg().dgest);
+    shell::GenereazaCalendarAn(static_cast<std::uint16_t>(an), s_.tg().dgest, tr, s_.messages());
+}
+
+void TForm38::comutaLunaDeLucru()
+{
+    shell::Tg& tg = s_.tg();
+    shell::AlegereSocietate& alegere = s_.companyChoice();
+    const int idFirma = s_.context().IdFirma;
+    alegere.SalveazaLunaUtilizator(idFirma, tg.useri, tg.tranzuseri);
+    alegere.SalveazaLunaFirma(idFirma, tg.useri, tg.tranzuseri);
+    alegere.AfiseazaLunaDeLucru();
 }
 
 } // namespace admin

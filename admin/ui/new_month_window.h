@@ -3,6 +3,7 @@
 // shows each step in its log.
 
 #include "admin/month_create.h"
+#include "shell/commands/services.h"
 
 #include <QDialog>
 #include <functional>
@@ -15,11 +16,7 @@ namespace admin {
 class TForm38 : public QDialog {
     Q_OBJECT
 public:
-    TForm38(platform::db::Database& dgest, shell::WorkingContext& ctx, shell::Mesaje& mesaje, QWidget* parent = nullptr);
-
-    // Passed on to the operation (calendar of a new year; storing and showing the working month).
-    std::function<void(int an)> genereazaCalendarAn;
-    std::function<void()> comutaLunaDeLucru;
+    explicit TForm38(shell::Services& services, QWidget* parent = nullptr);
 
     QPlainTextEdit* logluna = nullptr;
     QPushButton* BitBtn1 = nullptr;     // "&Luna noua"
@@ -30,9 +27,11 @@ public slots:
     void BitBtn1Click();
 
 private:
-    platform::db::Database& dgest_;
-    shell::WorkingContext& ctx_;
-    shell::Mesaje& mesaje_;
+    // Passed on to the operation: the calendar of a new year; storing and showing the new working month.
+    void genereazaCalendarAn(int an);
+    void comutaLunaDeLucru();
+
+    shell::Services& s_;
 };
 
 } // namespace admin

@@ -12,12 +12,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace admin {
+
 namespace {
 const QString kTitlu = QStringLiteral("Korvane");
 }
 
-TForm341::TForm341(admin::LegaturiAdmin& l, QWidget* parent)
-    : QDialog(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+TForm341::TForm341(shell::Services& services, QWidget* parent)
+    : QDialog(parent, Qt::Window), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TForm341"));
     setWindowTitle(QStringLiteral("Acces Operatii"));
@@ -115,7 +117,7 @@ void TForm341::Interog()
 {
     const int curent = admin::IdCurent(grila);
     try {
-        operatii_ = admin::InterogOperatii(l_.tg.useri, rTr_, eFiltruGrupaPrincipala->text(), eFiltruGrupa->text(),
+        operatii_ = admin::InterogOperatii(s_.tg().useri, rTr_, eFiltruGrupaPrincipala->text(), eFiltruGrupa->text(),
                                            eFiltruDenumire->text());
         if (rTr_.inTransaction())
             rTr_.commit();
@@ -144,8 +146,8 @@ void TForm341::ModificaClick()
 {
     if (model->rowCount() == 0)
         return;
-    if (!l_.mesaje.confirma(QStringLiteral("Operatii profile"),
-                            QStringLiteral("Sigur modific inregistrarea din baza de date ?"), 3))
+    if (!s_.messages().confirma(QStringLiteral("Operatii profile"),
+                                QStringLiteral("Sigur modific inregistrarea din baza de date ?"), 3))
         return;
     const admin::Operatie o = operatii_.value(grila->currentIndex().row());
     nou_ = false;
@@ -162,7 +164,7 @@ void TForm341::SalveazaClick()
 {
     admin::Operatie o{nou_ ? 0 : idOperatie_, cGrupaPrincipala->currentText(), eGrupa->text(), eDenumire->text(),
                       cTip->currentText(), eExplicatii->text()};
-    if (shell::ScrieInBaza(wTr_, l_.mesaje, kTitlu, [&] { admin::SalveazaOperatie(l_.tg.useri, wTr_, o); })) {
+    if (shell::ScrieInBaza(wTr_, s_.messages(), kTitlu, [&] { admin::SalveazaOperatie(s_.tg().useri, wTr_, o); })) {
         panou->hide();
         butoane->show();
         Interog();
@@ -174,9 +176,9 @@ void TForm341::StergeClick()
     const int id = admin::IdCurent(grila);
     if (id < 0)
         return;
-    if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur stergeti inregistrarea?"), 1))
+    if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur stergeti inregistrarea?"), 1))
         return;
-    if (shell::ScrieInBaza(wTr_, l_.mesaje, kTitlu, [&] { admin::StergeOperatie(l_.tg.useri, wTr_, id); }))
+    if (shell::ScrieInBaza(wTr_, s_.messages(), kTitlu, [&] { admin::StergeOperatie(s_.tg().useri, wTr_, id); }))
         Interog();
 }
 
@@ -191,3 +193,5 @@ void TForm341::ValideazaClick()
         alegere_(alese);
     accept();
 }
+
+} // namespace admin

@@ -3,7 +3,7 @@
 // the operation picker of the profile card.
 
 #include "admin/profiles.h"
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QDialog>
@@ -15,10 +15,12 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
+namespace admin {
+
 class TForm341 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm341(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TForm341(shell::Services& services, QWidget* parent = nullptr);
 
     Q_INVOKABLE void SeteazaModAlegere(int mod);
     void SeteazaAlegere(std::function<void(const QList<admin::Operatie>&)> alegere);
@@ -56,7 +58,7 @@ protected:
 private:
     void arataPanou();
 
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
     platform::db::Transaction wTr_;
     int mod_ = 0;
@@ -65,3 +67,5 @@ private:
     QList<admin::Operatie> operatii_;
     std::function<void(const QList<admin::Operatie>&)> alegere_;
 };
+
+} // namespace admin

@@ -10,7 +10,10 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TForm70::TForm70(admin::LegaturiAdmin& l, QWidget* parent) : QDialog(parent), l_(l), wTrans_(l.tg.useri)
+namespace admin {
+
+TForm70::TForm70(shell::Services& services, QWidget* parent)
+    : QDialog(parent), s_(services), wTrans_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TForm70"));
     setWindowTitle(QStringLiteral("Operator program"));
@@ -56,30 +59,30 @@ TForm70::TForm70(admin::LegaturiAdmin& l, QWidget* parent) : QDialog(parent), l_
 
 void TForm70::showEvent(QShowEvent* e)
 {
-    l_.ctx.Autentificat = false;
+    s_.context().Autentificat = false;
     QDialog::showEvent(e);
 }
 
 void TForm70::Button1Click()
 {
     admin::SchimbareParola s;
-    s.idUtilizator = l_.ctx.IdUtilizator;
+    s.idUtilizator = s_.context().IdUtilizator;
     s.login = dxEdit1->text();
     s.parolaVeche = dxMaskEdit1->text();
     s.parolaNoua = dxMaskEdit2->text();
     s.confirmare = dxMaskEdit3->text();
     try {
         // the shared users connection is not open yet during the login
-        if (!l_.tg.useri.isOpen()) {
-            if (!l_.ctx.CaleBazaUseri.isEmpty())
-                l_.tg.useri.setPath(l_.ctx.CaleBazaUseri);
-            l_.tg.useri.open();
+        if (!s_.tg().useri.isOpen()) {
+            if (!s_.context().CaleBazaUseri.isEmpty())
+                s_.tg().useri.setPath(s_.context().CaleBazaUseri);
+            s_.tg().useri.open();
         }
         shell::RestartTranzactie(wTrans_);
-        const auto r = admin::SchimbaParolaOperator(l_.tg.useri, wTrans_, s);
+        const auto r = admin::SchimbaParolaOperator(s_.tg().useri, wTrans_, s);
         if (r != admin::RezultatSchimbare::Salvata) {
             shell::AnuleazaTranzactie(wTrans_);
-            l_.mesaje.eroare(admin::kTitluOperator, admin::MesajSchimbareParola(r));
+            s_.messages().eroare(admin::kTitluOperator, admin::MesajSchimbareParola(r));
             return;
         }
         shell::ConfirmaTranzactie(wTrans_);
@@ -89,9 +92,11 @@ void TForm70::Button1Click()
             shell::AnuleazaTranzactie(wTrans_);
         } catch (const platform::db::DbError&) {
         }
-        l_.mesaje.eroare(QStringLiteral("Operator program"), text);
+        s_.messages().eroare(QStringLiteral("Operator program"), text);
         return;
     }
-    l_.ctx.Autentificat = true;
+    s_.context().Autentificat = true;
     accept();
 }
+
+} // namespace admin

@@ -1,7 +1,7 @@
 #pragma once
 // TForm70 "Operator program": the logged-in user's own login name and password.
 
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QDialog>
@@ -9,10 +9,12 @@
 class QLineEdit;
 class QPushButton;
 
+namespace admin {
+
 class TForm70 : public QDialog {
     Q_OBJECT
 public:
-    explicit TForm70(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TForm70(shell::Services& services, QWidget* parent = nullptr);
 
     void Button1Click();
 
@@ -28,6 +30,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction wTrans_;
 };
+
+} // namespace admin

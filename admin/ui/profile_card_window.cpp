@@ -1,5 +1,6 @@
 #include "admin/ui/profile_card_window.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/commands/command_registry.h"
 #include "shell/core/write_pattern.h"
 #include "admin/ui/operations_window.h"
 #include "admin/ui/profiles_window.h"
@@ -33,14 +34,12 @@ void UmpleOperatii(QStandardItemModel* model, const QList<admin::Operatie>& oper
                randuri, ids);
 }
 
-} // namespace admin
 
-TfProfileUseri::TfProfileUseri(admin::LegaturiAdmin& l, QWidget* parent)
-    : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+TfProfileUseri::TfProfileUseri(shell::Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TfProfileUseri"));
     setWindowTitle(QStringLiteral("Profile utilizatori"));
-    setAttribute(Qt::WA_DeleteOnClose);
     eDenumire = new QLineEdit(this);
     eDenumire->setMaxLength(100);
     eDescriere = new QLineEdit(this);
@@ -111,7 +110,7 @@ void TfProfileUseri::afiseaza()
 
 void TfProfileUseri::AdaugaClick()
 {
-    TForm341 picker(l_, this);
+    TForm341 picker(s_, this);
     picker.SeteazaModAlegere(1);
     picker.SeteazaAlegere([this](const QList<admin::Operatie>& o) { AdaugaOperatii(o); });
     picker.exec();
@@ -122,8 +121,8 @@ void TfProfileUseri::StergeClick()
     const QList<int> randuri = admin::RanduriSelectate(grila);
     if (randuri.isEmpty())
         return;
-    if (!l_.mesaje.confirma(QStringLiteral("Profile utilizatori"), QStringLiteral("Sigur sterg liniile selectate ?????"),
-                            1))
+    if (!s_.messages().confirma(QStringLiteral("Profile utilizatori"),
+                                QStringLiteral("Sigur sterg liniile selectate ?????"), 1))
         return;
     for (int i = randuri.size() - 1; i >= 0; --i)
         operatii_.removeAt(randuri[i]);
@@ -137,7 +136,7 @@ bool TfProfileUseri::Validare()
         d.operatii << o.id;
     std::optional<admin::EroareProfil> err;
     try {
-        err = admin::ValidareProfil(l_.tg.useri, rTr_, static_cast<admin::ModProfil>(mod_), d);
+        err = admin::ValidareProfil(s_.tg().useri, rTr_, static_cast<admin::ModProfil>(mod_), d);
         if (rTr_.inTransaction())
             rTr_.commit();
     } catch (const platform::db::DbError&) {
@@ -146,7 +145,7 @@ bool TfProfileUseri::Validare()
     if (!err)
         return true;
     QApplication::beep();
-    l_.mesaje.eroare(QStringLiteral("Korvane"), err->mesaj);
+    s_.messages().eroare(QStringLiteral("Korvane"), err->mesaj);
     if (err->camp == admin::CampProfil::Denumire)
         eDenumire->setFocus();
     return false;
@@ -164,7 +163,7 @@ void TfProfileUseri::SalvezaClick()
     // a failed save is rolled back without a message; the card keeps its values
     int id = 0;
     if (!shell::ScrieInBazaTacut(wTr_, [&] {
-            id = admin::SalveazaProfil(l_.tg.useri, wTr_, static_cast<admin::ModProfil>(mod_), d);
+            id = admin::SalveazaProfil(s_.tg().useri, wTr_, static_cast<admin::ModProfil>(mod_), d);
         }))
         return;
     if (mod_ == 2)
@@ -174,7 +173,10 @@ void TfProfileUseri::SalvezaClick()
 
 void TfProfileUseri::closeEvent(QCloseEvent* e)
 {
-    if (l_.profileD)
-        l_.profileD->RefreshProfile(idModificat_);
+    // the profiles register opened by its command shows the change
+    if (auto* registru = s_.commands().window<TfProfileD>())
+        registru->RefreshProfile(idModificat_);
     QWidget::closeEvent(e);
 }
+
+} // namespace admin

@@ -3,7 +3,7 @@
 // operations; one shared, non-modal instance.
 
 #include "admin/profiles.h"
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QWidget>
@@ -14,10 +14,12 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
+namespace admin {
+
 class TfProfileUseri : public QWidget {
     Q_OBJECT
 public:
-    explicit TfProfileUseri(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TfProfileUseri(shell::Services& services, QWidget* parent = nullptr);
 
     Q_INVOKABLE void SeteazaModificare(int mod);
     Q_INVOKABLE void SeteazaIdProfil(int id);
@@ -49,7 +51,7 @@ protected:
 private:
     void afiseaza();
 
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
     platform::db::Transaction wTr_;
     int mod_ = 0;
@@ -57,6 +59,8 @@ private:
     int idModificat_ = -1;
     QList<admin::Operatie> operatii_;
 };
+
+} // namespace admin
 
 namespace admin {
 // The six operation columns of the profile windows, one row per operation.

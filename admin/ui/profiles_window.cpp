@@ -2,6 +2,7 @@
 #include "admin/profiles.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
+#include "shell/commands/command_registry.h"
 #include "shell/core/write_pattern.h"
 
 #include <QHBoxLayout>
@@ -12,6 +13,8 @@
 #include <QStandardItemModel>
 #include <QTableView>
 #include <QVBoxLayout>
+
+namespace admin {
 
 namespace {
 // Reads the operations the profile grants into `operatii` and ends the read;
@@ -29,8 +32,8 @@ bool citesteOperatiiProfil(platform::db::Database& db, platform::db::Transaction
 }
 } // namespace
 
-TfProfileD::TfProfileD(admin::LegaturiAdmin& l, QWidget* parent)
-    : QDialog(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+TfProfileD::TfProfileD(shell::Services& services, QWidget* parent)
+    : QDialog(parent, Qt::Window), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TfProfileD"));
     setWindowTitle(QStringLiteral("Dosar profile"));
@@ -102,7 +105,7 @@ void TfProfileD::RefreshProfile(int pozitionareId)
 {
     profile_.clear();
     try {
-        for (const auto& p : admin::RefreshProfile(l_.tg.useri, rTr_, eFiltru->text()))
+        for (const auto& p : admin::RefreshProfile(s_.tg().useri, rTr_, eFiltru->text()))
             profile_ << admin::ProfilAtasat{p.id, p.denumire, p.descriere};
         if (rTr_.inTransaction())
             rTr_.commit();
@@ -127,7 +130,7 @@ void TfProfileD::InterogAcess()
     QList<admin::Operatie> operatii;
     const int id = admin::IdCurent(grilaProfile);
     if (id >= 0)
-        citesteOperatiiProfil(l_.tg.useri, rTr_, id, operatii);
+        citesteOperatiiProfil(s_.tg().useri, rTr_, id, operatii);
     admin::UmpleOperatii(modelOperatii, operatii, QStringLiteral("Cod operatie"),
                              QStringLiteral("Denumire acces /operatii"));
 }
@@ -146,7 +149,7 @@ void TfProfileD::ValideazaClick()
 
 void TfProfileD::ProfilNouClick()
 {
-    TfProfileUseri* card = l_.CardProfil();
+    TfProfileUseri* card = s_.commands().sharedWindow<TfProfileUseri>();
     card->SeteazaModificare(1);
     card->show();
     card->raise();
@@ -157,14 +160,14 @@ void TfProfileD::ModificaClick()
     const int id = admin::IdCurent(grilaProfile);
     if (id < 0 || modelOperatii->rowCount() == 0)
         return;
-    if (!l_.mesaje.confirma(QStringLiteral("Korvane"), QStringLiteral("Sigur modific inregistrarea din baza de date?"),
-                            3))
+    if (!s_.messages().confirma(QStringLiteral("Korvane"),
+                                QStringLiteral("Sigur modific inregistrarea din baza de date?"), 3))
         return;
     const int r = grilaProfile->currentIndex().row();
     QList<admin::Operatie> operatii;
-    if (!citesteOperatiiProfil(l_.tg.useri, rTr_, id, operatii))
+    if (!citesteOperatiiProfil(s_.tg().useri, rTr_, id, operatii))
         return;
-    TfProfileUseri* card = l_.CardProfil();
+    TfProfileUseri* card = s_.commands().sharedWindow<TfProfileUseri>();
     card->SeteazaModificare(2);
     card->SeteazaIdProfil(id);
     card->SeteazaDenumire(profile_.value(r).denumire, profile_.value(r).descriere);
@@ -178,10 +181,10 @@ void TfProfileD::StergeClick()
     const int id = admin::IdCurent(grilaProfile);
     if (id < 0)
         return;
-    if (!l_.mesaje.confirma(QStringLiteral("Korvane"), QStringLiteral("Sigur sterg inregistrarea din baza de date?"),
-                            1))
+    if (!s_.messages().confirma(QStringLiteral("Korvane"),
+                                QStringLiteral("Sigur sterg inregistrarea din baza de date?"), 1))
         return;
-    if (shell::ScrieInBaza(wTr_, l_.mesaje, QString(), [&] { admin::StergeProfil(l_.tg.useri, wTr_, id); }))
+    if (shell::ScrieInBaza(wTr_, s_.messages(), QString(), [&] { admin::StergeProfil(s_.tg().useri, wTr_, id); }))
         RefreshProfile(id - 1);
 }
 
@@ -190,14 +193,16 @@ void TfProfileD::CloneazaClick()
     const int id = admin::IdCurent(grilaProfile);
     if (id < 0 || modelOperatii->rowCount() == 0)
         return;
-    if (!l_.mesaje.confirma(QStringLiteral("Korvane"), QStringLiteral("Sigur clonez  profilul selectat ?"), 3))
+    if (!s_.messages().confirma(QStringLiteral("Korvane"), QStringLiteral("Sigur clonez  profilul selectat ?"), 3))
         return;
     QList<admin::Operatie> operatii;
-    if (!citesteOperatiiProfil(l_.tg.useri, rTr_, id, operatii))
+    if (!citesteOperatiiProfil(s_.tg().useri, rTr_, id, operatii))
         return;
-    TfProfileUseri* card = l_.CardProfil();
+    TfProfileUseri* card = s_.commands().sharedWindow<TfProfileUseri>();
     card->SeteazaModificare(1);
     card->SeteazaOperatii(operatii);
     card->show();
     card->raise();
 }
+
+} // namespace admin

@@ -3,7 +3,7 @@
 // one; also the profile picker of the role card.
 
 #include "admin/roles.h"
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QDialog>
@@ -15,10 +15,12 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
+namespace admin {
+
 class TfProfileD : public QDialog {
     Q_OBJECT
 public:
-    explicit TfProfileD(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TfProfileD(shell::Services& services, QWidget* parent = nullptr);
 
     Q_INVOKABLE void SeteazaModAlegere(int mod);
     void SeteazaAlegere(std::function<void(const QList<admin::ProfilAtasat>&)> alegere);
@@ -47,10 +49,12 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
     platform::db::Transaction wTr_;
     int mod_ = 0;
     std::function<void(const QList<admin::ProfilAtasat>&)> alegere_;
     QList<admin::ProfilAtasat> profile_;
 };
+
+} // namespace admin

@@ -13,12 +13,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace admin {
+
 namespace {
 const QString kTitlu = QStringLiteral("Korvane");
 }
 
-TForm632::TForm632(admin::LegaturiAdmin& l, QWidget* parent)
-    : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+TForm632::TForm632(shell::Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TForm632"));
     setWindowTitle(QStringLiteral("Meniu Korvane - Cautare rapida"));
@@ -101,8 +103,8 @@ void TForm632::InterogareMeniuKorvane()
 {
     const int curent = admin::IdCurent(grila);
     try {
-        intrari_ = admin::InterogareMeniuKorvane(l_.tg.useri, rTr_, admin::ColoanaFiltru(cOptiuneFiltru->currentText()),
-                                                 eFiltru->text());
+        intrari_ = admin::InterogareMeniuKorvane(s_.tg().useri, rTr_,
+                                                 admin::ColoanaFiltru(cOptiuneFiltru->currentText()), eFiltru->text());
         if (rTr_.inTransaction())
             rTr_.commit();
     } catch (const platform::db::DbError&) {
@@ -166,7 +168,7 @@ void TForm632::SalveazaClick()
 {
     const admin::IntrareMeniuKorvane e{idMeniu_, eDenumire->text(), cCategorie->currentText(), eCuvinteCheie->text()};
     if (const auto eroare = admin::ValidareMeniu(e)) {
-        l_.mesaje.eroare(kTitlu, eroare->mesaj);
+        s_.messages().eroare(kTitlu, eroare->mesaj);
         if (eroare->camp == admin::CampMeniu::Denumire)
             eDenumire->setFocus();
         else
@@ -175,8 +177,8 @@ void TForm632::SalveazaClick()
     }
     const auto mod = modificare_ == 1 ? admin::ModMeniu::Nou : admin::ModMeniu::Modificare;
     int id = 0;
-    if (!shell::ScrieInBaza(wTr_, l_.mesaje, QString(),
-                            [&] { id = admin::SalveazaMeniu(l_.tg.useri, wTr_, mod, e); }))
+    if (!shell::ScrieInBaza(wTr_, s_.messages(), QString(),
+                            [&] { id = admin::SalveazaMeniu(s_.tg().useri, wTr_, mod, e); }))
         return;
     SeteazaIdMeniu(id);
     InterogareMeniuKorvane();
@@ -188,3 +190,5 @@ void TForm632::IesirePanouClick()
 {
     arataPanou(false);
 }
+
+} // namespace admin

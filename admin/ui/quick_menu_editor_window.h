@@ -3,7 +3,7 @@
 // and edits their keywords.
 
 #include "admin/quick_menu_editor.h"
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QWidget>
@@ -14,10 +14,12 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
+namespace admin {
+
 class TForm632 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm632(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TForm632(shell::Services& services, QWidget* parent = nullptr);
 
     Q_INVOKABLE void SeteazaModificare(int mod);
     Q_INVOKABLE void SeteazaIdMeniu(int id);
@@ -50,10 +52,12 @@ private:
     void arataPanou(bool vizibil);
     void alegeCategoria(const QString& categorie);
 
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
     platform::db::Transaction wTr_;
     int modificare_ = 0;
     int idMeniu_ = 0;
     QList<admin::IntrareMeniuKorvane> intrari_;
 };
+
+} // namespace admin

@@ -14,12 +14,14 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace admin {
+
 namespace {
 const QString kTitlu = QStringLiteral("Korvane");
 }
 
-TfRoluri::TfRoluri(admin::LegaturiAdmin& l, QWidget* parent)
-    : QDialog(parent), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+TfRoluri::TfRoluri(shell::Services& services, QWidget* parent)
+    : QDialog(parent), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TfRoluri"));
     setWindowTitle(QStringLiteral("Roluri Utilizatori"));
@@ -118,7 +120,7 @@ void TfRoluri::InterogareRoluriParinte()
     cParinte->clear();
     try {
         const auto roluri =
-            admin::InterogareRoluriParinte(l_.tg.useri, rTr_, mod_ == admin::ModRol::Nou, idRol_);
+            admin::InterogareRoluriParinte(s_.tg().useri, rTr_, mod_ == admin::ModRol::Nou, idRol_);
         if (rTr_.inTransaction())
             rTr_.commit();
         for (const auto& r : roluri)
@@ -130,7 +132,7 @@ void TfRoluri::InterogareRoluriParinte()
 
 void TfRoluri::AdaugaClick()
 {
-    TfProfileD picker(l_, this);
+    TfProfileD picker(s_, this);
     picker.SeteazaModAlegere(1);
     picker.SeteazaAlegere([this](const QList<admin::ProfilAtasat>& p) { AdaugaProfile(p); });
     picker.exec();
@@ -141,7 +143,7 @@ void TfRoluri::StergeClick()
     const QList<int> randuri = admin::RanduriSelectate(grila);
     if (randuri.isEmpty())
         return;
-    if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur sterg pozitiile selectate  "), 1))
+    if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur sterg pozitiile selectate  "), 1))
         return;
     for (int i = randuri.size() - 1; i >= 0; --i)
         profile_.removeAt(randuri[i]);
@@ -159,11 +161,11 @@ void TfRoluri::SalvezaClick()
     for (const auto& p : profile_)
         d.profile << p.id;
     try {
-        const auto err = admin::ValidareRol(l_.tg.useri, rTr_, mod_, d);
+        const auto err = admin::ValidareRol(s_.tg().useri, rTr_, mod_, d);
         if (rTr_.inTransaction())
             rTr_.commit();
         if (err) {
-            l_.mesaje.eroare(kTitlu, err->mesaj);
+            s_.messages().eroare(kTitlu, err->mesaj);
             if (err->camp == admin::CampRol::Denumire)
                 eDenumire->setFocus();
             return;
@@ -172,7 +174,9 @@ void TfRoluri::SalvezaClick()
         return;
     }
     // a failed save is rolled back without a message; the card keeps its values
-    if (!shell::ScrieInBazaTacut(wTr_, [&] { idRol_ = admin::SalveazaRol(l_.tg.useri, wTr_, mod_, d); }))
+    if (!shell::ScrieInBazaTacut(wTr_, [&] { idRol_ = admin::SalveazaRol(s_.tg().useri, wTr_, mod_, d); }))
         return;
     accept();
 }
+
+} // namespace admin

@@ -2,7 +2,7 @@
 // TfRoluri "Roluri Utilizatori": the modal card that creates or changes a role.
 
 #include "admin/roles.h"
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 
 #include <QDialog>
 
@@ -14,10 +14,12 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
+namespace admin {
+
 class TfRoluri : public QDialog {
     Q_OBJECT
 public:
-    explicit TfRoluri(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TfRoluri(shell::Services& services, QWidget* parent = nullptr);
 
     Q_INVOKABLE void SeteazaModificare(int mod);
     Q_INVOKABLE void SeteazaIdRol(int id);
@@ -49,7 +51,7 @@ protected:
 private:
     void afiseazaProfile();
 
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
     platform::db::Transaction wTr_;
     admin::ModRol mod_ = admin::ModRol::Nou;
@@ -57,3 +59,5 @@ private:
     int idParinte_ = -1;
     QList<admin::ProfilAtasat> profile_;
 };
+
+} // namespace admin

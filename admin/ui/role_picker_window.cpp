@@ -35,10 +35,9 @@ void UmpleArboreRoluri(QStandardItemModel* model, const QList<admin::Rol>& rolur
     }
 }
 
-} // namespace admin
 
-TfRoluriSelect::TfRoluriSelect(admin::LegaturiAdmin& l, QWidget* parent)
-    : QDialog(parent), l_(l), rTr_(l.tg.useri), model_(new QStandardItemModel(this))
+TfRoluriSelect::TfRoluriSelect(shell::Services& services, QWidget* parent)
+    : QDialog(parent), s_(services), rTr_(services.tg().useri), model_(new QStandardItemModel(this))
 {
     setObjectName(QStringLiteral("TfRoluriSelect"));
     setWindowTitle(QStringLiteral("Selectie Roluri"));
@@ -73,7 +72,7 @@ void TfRoluriSelect::SeteazaAlegere(std::function<void(int, const QString&)> ale
 void TfRoluriSelect::showEvent(QShowEvent* e)
 {
     try {
-        admin::UmpleArboreRoluri(model_, admin::CitesteRoluri(l_.tg.useri, rTr_),
+        admin::UmpleArboreRoluri(model_, admin::CitesteRoluri(s_.tg().useri, rTr_),
                                      {QStringLiteral("Denumire"), QStringLiteral("Descriere")});
         if (rTr_.inTransaction())
             rTr_.commit();
@@ -93,3 +92,5 @@ void TfRoluriSelect::ValideazaAlegerea()
         alegere_(c0.data(Qt::UserRole).toInt(), c0.data().toString());
     accept();
 }
+
+} // namespace admin

@@ -2,7 +2,7 @@
 // TfRoluriSelect "Selectie Roluri": the role tree as a modal picker.
 
 #include "admin/roles.h"
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QDialog>
@@ -12,10 +12,12 @@ class QPushButton;
 class QTreeView;
 class QStandardItemModel;
 
+namespace admin {
+
 class TfRoluriSelect : public QDialog {
     Q_OBJECT
 public:
-    explicit TfRoluriSelect(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TfRoluriSelect(shell::Services& services, QWidget* parent = nullptr);
 
     Q_INVOKABLE void SeteazaModAlegere(int mod);
     // What the opener does with the chosen role in the current mode.
@@ -30,12 +32,14 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
     QStandardItemModel* model_;
     int mod_ = 0;
     std::function<void(int, const QString&)> alegere_;
 };
+
+} // namespace admin
 
 namespace admin {
 // Fills `model` with the roles as a tree (key ID, parent IDPARENT, root -1): columns

@@ -13,8 +13,10 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-TfRoluriProfile::TfRoluriProfile(admin::LegaturiAdmin& l, QWidget* parent)
-    : QDialog(parent), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+namespace admin {
+
+TfRoluriProfile::TfRoluriProfile(shell::Services& services, QWidget* parent)
+    : QDialog(parent), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TfRoluriProfile"));
     setWindowTitle(QStringLiteral("Atasare profile"));
@@ -59,8 +61,8 @@ void TfRoluriProfile::InterogareProfile()
     QList<admin::Profil> toate;
     QSet<int> atasate;
     try {
-        toate = admin::RefreshProfile(l_.tg.useri, rTr_, QString());
-        for (const auto& p : admin::InterogareProfile(l_.tg.useri, rTr_, idRol_))
+        toate = admin::RefreshProfile(s_.tg().useri, rTr_, QString());
+        for (const auto& p : admin::InterogareProfile(s_.tg().useri, rTr_, idRol_))
             atasate.insert(p.id);
         if (rTr_.inTransaction())
             rTr_.commit();
@@ -95,7 +97,9 @@ void TfRoluriProfile::SalvezaClick()
         if (model->item(r, 2)->checkState() == Qt::Checked)
             bifate << admin::IdRand(model, r);
     // a failed save is rolled back without a message; the window keeps its ticks
-    if (!shell::ScrieInBazaTacut(wTr_, [&] { admin::SalveazaProfileRol(l_.tg.useri, wTr_, idRol_, bifate); }))
+    if (!shell::ScrieInBazaTacut(wTr_, [&] { admin::SalveazaProfileRol(s_.tg().useri, wTr_, idRol_, bifate); }))
         return;
     accept();
 }
+
+} // namespace admin

@@ -1,7 +1,7 @@
 #pragma once
 // TfRoluriProfile "Atasare profile": ticks the profiles of one role.
 
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QDialog>
@@ -11,10 +11,12 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
+namespace admin {
+
 class TfRoluriProfile : public QDialog {
     Q_OBJECT
 public:
-    explicit TfRoluriProfile(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TfRoluriProfile(shell::Services& services, QWidget* parent = nullptr);
 
     Q_INVOKABLE void SeteazaIdRol(int id);
     void InterogareProfile();
@@ -31,8 +33,10 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
     platform::db::Transaction wTr_;
     int idRol_ = 0;
 };
+
+} // namespace admin

@@ -15,6 +15,8 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
+namespace admin {
+
 namespace {
 const QString kTitlu = QStringLiteral("Korvane");
 
@@ -32,12 +34,11 @@ QModelIndex gaseste(const QStandardItemModel* m, const QModelIndex& parinte, int
 }
 } // namespace
 
-TfRoluriD::TfRoluriD(admin::LegaturiAdmin& l, QWidget* parent)
-    : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+TfRoluriD::TfRoluriD(shell::Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TfRoluriD"));
     setWindowTitle(QStringLiteral("Roluri"));
-    setAttribute(Qt::WA_DeleteOnClose);
     model = new QStandardItemModel(this);
     arbore = new QTreeView(this);
     arbore->setModel(model);
@@ -86,11 +87,12 @@ void TfRoluriD::RefreshRoluri(int pozitionareId)
     QList<admin::Rol> roluri;
     QHash<int, QString> utilizatori, profile;
     try {
-        roluri = admin::CitesteRoluri(l_.tg.useri, rTr_);
+        roluri = admin::CitesteRoluri(s_.tg().useri, rTr_);
         for (const auto& r : roluri) {
-            utilizatori.insert(r.id, admin::InterogareUtilizatori(l_.tg.useri, rTr_, r.id).join(QStringLiteral(", ")));
+            utilizatori.insert(r.id,
+                               admin::InterogareUtilizatori(s_.tg().useri, rTr_, r.id).join(QStringLiteral(", ")));
             QStringList p;
-            for (const auto& x : admin::InterogareProfile(l_.tg.useri, rTr_, r.id))
+            for (const auto& x : admin::InterogareProfile(s_.tg().useri, rTr_, r.id))
                 p << x.denumire;
             profile.insert(r.id, p.join(QStringLiteral(", ")));
         }
@@ -119,7 +121,7 @@ void TfRoluriD::RefreshRoluri(int pozitionareId)
 
 void TfRoluriD::RolNouClick()
 {
-    TfRoluri card(l_, this);
+    TfRoluri card(s_, this);
     card.SeteazaModificare(1);
     if (card.exec() == QDialog::Accepted)
         RefreshRoluri(card.idRol());
@@ -130,20 +132,20 @@ void TfRoluriD::ModificaClick()
     const int id = idCurent();
     if (id < 0)
         return;
-    if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur modificati inregistrarea?"), 3))
+    if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur modificati inregistrarea?"), 3))
         return;
-    TfRoluri card(l_, this);
+    TfRoluri card(s_, this);
     card.SeteazaModificare(2);
     card.SeteazaIdRol(id);
     try {
-        for (const auto& r : admin::CitesteRoluri(l_.tg.useri, rTr_)) {
+        for (const auto& r : admin::CitesteRoluri(s_.tg().useri, rTr_)) {
             if (r.id != id)
                 continue;
             card.SeteazaIdParinte(r.idParent);
             card.eDenumire->setText(r.denumire.trimmed());
             card.mDescriere->setPlainText(r.descriere.trimmed());
         }
-        card.SeteazaProfile(admin::InterogareProfile(l_.tg.useri, rTr_, id));
+        card.SeteazaProfile(admin::InterogareProfile(s_.tg().useri, rTr_, id));
         if (rTr_.inTransaction())
             rTr_.commit();
     } catch (const platform::db::DbError&) {
@@ -159,20 +161,20 @@ void TfRoluriD::StergeClick()
     if (id < 0)
         return;
     try {
-        const bool folosit = admin::RolFolosit(l_.tg.useri, rTr_, id);
+        const bool folosit = admin::RolFolosit(s_.tg().useri, rTr_, id);
         if (rTr_.inTransaction())
             rTr_.commit();
         if (folosit) {
-            l_.mesaje.eroare(kTitlu, admin::kMesajRolFolosit);
+            s_.messages().eroare(kTitlu, admin::kMesajRolFolosit);
             return;
         }
     } catch (const platform::db::DbError&) {
         return;
     }
-    if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur sterg inregistrarea?"), 1))
+    if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur sterg inregistrarea?"), 1))
         return;
     // a failed delete is rolled back without a message
-    shell::ScrieInBazaTacut(wTr_, [&] { admin::StergeRol(l_.tg.useri, wTr_, id); });
+    shell::ScrieInBazaTacut(wTr_, [&] { admin::StergeRol(s_.tg().useri, wTr_, id); });
     RefreshRoluri();
 }
 
@@ -181,8 +183,10 @@ void TfRoluriD::AplicaProfileClick()
     const int id = idCurent();
     if (id < 0)
         return;
-    TfRoluriProfile f(l_, this);
+    TfRoluriProfile f(s_, this);
     f.SeteazaIdRol(id);
     if (f.exec() == QDialog::Accepted)
         RefreshRoluri(id);
 }
+
+} // namespace admin

@@ -1,7 +1,7 @@
 #pragma once
 // TfRoluriD "Roluri": the role tree with each role's users and profiles.
 
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QWidget>
@@ -10,10 +10,12 @@ class QPushButton;
 class QStandardItemModel;
 class QTreeView;
 
+namespace admin {
+
 class TfRoluriD : public QWidget {
     Q_OBJECT
 public:
-    explicit TfRoluriD(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TfRoluriD(shell::Services& services, QWidget* parent = nullptr);
 
     void RefreshRoluri(int pozitionareId = -1);
     void RolNouClick();
@@ -33,7 +35,9 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
     platform::db::Transaction wTr_;
 };
+
+} // namespace admin

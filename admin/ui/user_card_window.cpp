@@ -6,7 +6,6 @@
 
 #include <QCheckBox>
 #include <QFile>
-#include <QFileDialog>
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -16,12 +15,14 @@
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
 
+namespace admin {
+
 namespace {
 const QString kTitlu = QStringLiteral("Korvane");
 }
 
-TfUtilizatori::TfUtilizatori(admin::LegaturiAdmin& l, QWidget* parent)
-    : QDialog(parent), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+TfUtilizatori::TfUtilizatori(shell::Services& services, QWidget* parent)
+    : QDialog(parent), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TfUtilizatori"));
     setWindowTitle(QStringLiteral("Utilizatori"));
@@ -91,8 +92,7 @@ TfUtilizatori::TfUtilizatori(admin::LegaturiAdmin& l, QWidget* parent)
     });
     connect(bRol, &QPushButton::clicked, this, &TfUtilizatori::alegeRol);
     connect(bFoto, &QPushButton::clicked, this, [this] {
-        const QString f = QFileDialog::getOpenFileName(this, QString(), QString(),
-                                                       QStringLiteral("Fisiere foto (*.jpg)"));
+        const QString f = s_.files().openFile(QString(), QString(), QStringLiteral("Fisiere foto (*.jpg)"));
         if (!f.isEmpty())
             IncarcaFoto(f);
     });
@@ -151,7 +151,7 @@ void TfUtilizatori::showEvent(QShowEvent* e)
 void TfUtilizatori::IntergoFoto()
 {
     try {
-        const auto u = admin::CitesteUtilizator(l_.tg.useri, rTr_, idUtilizator_);
+        const auto u = admin::CitesteUtilizator(s_.tg().useri, rTr_, idUtilizator_);
         if (rTr_.inTransaction())
             rTr_.commit();
         fotoDate_ = u ? u->foto : QByteArray();
@@ -168,7 +168,7 @@ void TfUtilizatori::IntergoFoto()
 void TfUtilizatori::InterogRoluri()
 {
     try {
-        const auto r = admin::InterogRoluri(l_.tg.useri, rTr_, idUtilizator_);
+        const auto r = admin::InterogRoluri(s_.tg().useri, rTr_, idUtilizator_);
         if (rTr_.inTransaction())
             rTr_.commit();
         if (r)
@@ -190,7 +190,7 @@ void TfUtilizatori::IncarcaFoto(const QString& fisier)
 
 void TfUtilizatori::alegeRol()
 {
-    TfRoluriSelect picker(l_, this);
+    TfRoluriSelect picker(s_, this);
     picker.SeteazaModAlegere(1);
     picker.SeteazaAlegere([this](int id, const QString& denumire) { SeteazaIdRol(id, denumire); });
     picker.exec();
@@ -217,17 +217,17 @@ bool TfUtilizatori::Validare()
 {
     std::optional<admin::EroareValidare> err;
     try {
-        err = admin::ValidareUtilizator(l_.tg.useri, rTr_, mod_, date());
+        err = admin::ValidareUtilizator(s_.tg().useri, rTr_, mod_, date());
         if (rTr_.inTransaction())
             rTr_.commit();
     } catch (const platform::db::DbError& e) {
         // the check could not run: nothing is saved, and the user learns why
-        l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
+        s_.messages().eroare(kTitlu, shell::MesajEroareBD(e));
         return false;
     }
     if (!err)
         return true;
-    l_.mesaje.eroare(kTitlu, err->mesaj);
+    s_.messages().eroare(kTitlu, err->mesaj);
     switch (err->camp) {
     case admin::CampUtilizator::NumePren: eNume->setFocus(); break;
     case admin::CampUtilizator::Rol: bRol->setFocus(); break;
@@ -244,9 +244,11 @@ void TfUtilizatori::SalvezaClick()
         return;
     const auto d = date();
     int id = 0;
-    if (shell::ScrieInBaza(wTr_, l_.mesaje, kTitlu,
-                           [&] { id = admin::SalveazaUtilizator(l_.tg.useri, wTr_, mod_, d); })) {
+    if (shell::ScrieInBaza(wTr_, s_.messages(), kTitlu,
+                           [&] { id = admin::SalveazaUtilizator(s_.tg().useri, wTr_, mod_, d); })) {
         idUtilizator_ = id;
         accept();
     }
 }
+
+} // namespace admin

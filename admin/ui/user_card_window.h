@@ -2,7 +2,7 @@
 // TfUtilizatori "Utilizatori": the modal card that creates or changes a user.
 
 #include "admin/users.h"
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 
 #include <QDialog>
 
@@ -11,10 +11,12 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
+namespace admin {
+
 class TfUtilizatori : public QDialog {
     Q_OBJECT
 public:
-    explicit TfUtilizatori(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TfUtilizatori(shell::Services& services, QWidget* parent = nullptr);
 
     Q_INVOKABLE void SeteazaModificare(int mod);
     Q_INVOKABLE void SeteazaIdUtilizator(int id);
@@ -51,7 +53,7 @@ private:
     admin::DateUtilizatorCard date() const;
     void alegeRol();
 
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
     platform::db::Transaction wTr_;
     admin::ModCard mod_ = admin::ModCard::Nou;
@@ -60,3 +62,5 @@ private:
     int idSalariat_ = 0;
     QByteArray fotoDate_;
 };
+
+} // namespace admin

@@ -16,6 +16,8 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+namespace admin {
+
 namespace {
 const QString kTitlu = QStringLiteral("Korvane");
 
@@ -25,14 +27,14 @@ QString bifa(bool b)
 }
 
 // The card, modal; true when it saved.
-bool cardModal(TfUtilizatoriD& register_, admin::LegaturiAdmin& l, int mod, int id)
+bool cardModal(TfUtilizatoriD& register_, shell::Services& services, int mod, int id)
 {
-    TfUtilizatori card(l, &register_);
+    TfUtilizatori card(services, &register_);
     card.setWindowFlag(Qt::Window);
     card.SeteazaModificare(mod);
     if (mod == 2) {
-        platform::db::Transaction tr(l.tg.useri);
-        const auto u = admin::CitesteUtilizator(l.tg.useri, tr, id);
+        platform::db::Transaction tr(services.tg().useri);
+        const auto u = admin::CitesteUtilizator(services.tg().useri, tr, id);
         tr.commit();
         if (!u)
             return false;
@@ -43,12 +45,11 @@ bool cardModal(TfUtilizatoriD& register_, admin::LegaturiAdmin& l, int mod, int 
 }
 } // namespace
 
-TfUtilizatoriD::TfUtilizatoriD(admin::LegaturiAdmin& l, QWidget* parent)
-    : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
+TfUtilizatoriD::TfUtilizatoriD(shell::Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TfUtilizatoriD"));
     setWindowTitle(QStringLiteral("Utilizatori"));
-    setAttribute(Qt::WA_DeleteOnClose);
     model = new QStandardItemModel(this);
     grila = admin::Grila(this, model, true);
     grila->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -89,7 +90,7 @@ TfUtilizatoriD::TfUtilizatoriD(admin::LegaturiAdmin& l, QWidget* parent)
     lay->addWidget(subsol);
     resize(1000, 550);
 
-    deschideCard = [this](TfUtilizatoriD& w, int mod, int id) { return cardModal(w, l_, mod, id); };
+    deschideCard = [this](TfUtilizatoriD& w, int mod, int id) { return cardModal(w, s_, mod, id); };
     connect(bNou, &QPushButton::clicked, this, &TfUtilizatoriD::UtilizatorNouClick);
     connect(bModifica, &QPushButton::clicked, this, &TfUtilizatoriD::ModificaClick);
     connect(bSterge, &QPushButton::clicked, this, &TfUtilizatoriD::StergeClick);
@@ -101,7 +102,7 @@ TfUtilizatoriD::TfUtilizatoriD(admin::LegaturiAdmin& l, QWidget* parent)
     connect(bIesireRol, &QPushButton::clicked, panouRol, &QWidget::hide);
     connect(bSalveazaRol, &QPushButton::clicked, this, &TfUtilizatoriD::SalveazaRolClick);
     connect(bAlegeRol, &QPushButton::clicked, this, [this] {
-        TfRoluriSelect picker(l_, this);
+        TfRoluriSelect picker(s_, this);
         picker.SeteazaModAlegere(2);
         picker.SeteazaAlegere([this](int id, const QString& d) { SeteazaIdRolAplicat(id, d); });
         picker.exec();
@@ -141,11 +142,11 @@ void TfUtilizatoriD::RefreshUtilizatori(int pozitionareId)
 {
     QList<admin::RandUtilizator> utilizatori;
     try {
-        utilizatori = admin::CitesteUtilizatori(l_.tg.useri, rTr_);
+        utilizatori = admin::CitesteUtilizatori(s_.tg().useri, rTr_);
         if (rTr_.inTransaction())
             rTr_.commit();
     } catch (const platform::db::DbError& e) {
-        l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
+        s_.messages().eroare(kTitlu, shell::MesajEroareBD(e));
     }
     QList<QStringList> randuri;
     QList<int> ids;
@@ -176,7 +177,7 @@ void TfUtilizatoriD::ModificaClick()
 {
     if (model->rowCount() == 0)
         return;
-    if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur modificati inregistrarea?"), 3))
+    if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur modificati inregistrarea?"), 3))
         return;
     const int id = admin::IdCurent(grila);
     if (deschideCard(*this, 2, id))
@@ -185,7 +186,7 @@ void TfUtilizatoriD::ModificaClick()
 
 void TfUtilizatoriD::scrie(const std::function<void()>& lucru, int pozitionare)
 {
-    if (shell::ScrieInBaza(wTr_, l_.mesaje, kTitlu, lucru))
+    if (shell::ScrieInBaza(wTr_, s_.messages(), kTitlu, lucru))
         RefreshUtilizatori(pozitionare);
 }
 
@@ -193,10 +194,10 @@ void TfUtilizatoriD::StergeClick()
 {
     if (model->rowCount() == 0)
         return;
-    if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur stergeti inregistrarea?"), 1))
+    if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur stergeti inregistrarea?"), 1))
         return;
     const int id = admin::IdCurent(grila);
-    scrie([&] { admin::StergeUtilizator(l_.tg.useri, wTr_, id); });
+    scrie([&] { admin::StergeUtilizator(s_.tg().useri, wTr_, id); });
 }
 
 void TfUtilizatoriD::AplicaActiv(bool activ)
@@ -204,21 +205,23 @@ void TfUtilizatoriD::AplicaActiv(bool activ)
     if (model->rowCount() == 0)
         return;
     const QList<int> ids = admin::IdSelectate(grila);
-    scrie([&] { admin::AplicaActivUtilizatori(l_.tg.useri, wTr_, ids, activ); }, admin::IdCurent(grila));
+    scrie([&] { admin::AplicaActivUtilizatori(s_.tg().useri, wTr_, ids, activ); }, admin::IdCurent(grila));
 }
 
 void TfUtilizatoriD::SalveazaRolClick()
 {
     if (idRolAplicat_ == 0) {
-        l_.mesaje.eroare(kTitlu, admin::kMesajFaraRol);
+        s_.messages().eroare(kTitlu, admin::kMesajFaraRol);
         return;
     }
     if (model->rowCount() == 0)
         return;
     const QList<int> ids = admin::IdSelectate(grila);
-    if (shell::ScrieInBaza(wTr_, l_.mesaje, kTitlu,
-                           [&] { admin::AplicaRolUtilizatori(l_.tg.useri, wTr_, ids, idRolAplicat_); })) {
+    if (shell::ScrieInBaza(wTr_, s_.messages(), kTitlu,
+                           [&] { admin::AplicaRolUtilizatori(s_.tg().useri, wTr_, ids, idRolAplicat_); })) {
         panouRol->hide();
         RefreshUtilizatori(admin::IdCurent(grila));
     }
 }
+
+} // namespace admin

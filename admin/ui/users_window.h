@@ -2,7 +2,7 @@
 // TfUtilizatoriD "Utilizatori": the users register, also the user picker of the
 // company-rights window.
 
-#include "admin/ui/admin_commands.h"
+#include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
 #include <QWidget>
@@ -15,10 +15,12 @@ class QPushButton;
 class QStandardItemModel;
 class QTableView;
 
+namespace admin {
+
 class TfUtilizatoriD : public QWidget {
     Q_OBJECT
 public:
-    explicit TfUtilizatoriD(admin::LegaturiAdmin& l, QWidget* parent = nullptr);
+    explicit TfUtilizatoriD(shell::Services& services, QWidget* parent = nullptr);
 
     Q_INVOKABLE void SeteazaModAlegere(int mod);
     // What a double click does in picker mode 1 (set by the opener's area).
@@ -57,10 +59,12 @@ protected:
 private:
     void scrie(const std::function<void()>& lucru, int pozitionare = -1);
 
-    admin::LegaturiAdmin& l_;
+    shell::Services& s_;
     platform::db::Transaction rTr_;
     platform::db::Transaction wTr_;
     int mod_ = 0;
     int idRolAplicat_ = 0;
     std::function<void(int, const QString&)> alegere_;
 };
+
+} // namespace admin

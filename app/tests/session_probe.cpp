@@ -10,6 +10,8 @@
 #include "platform/db/db_error.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/command_table.h"
+#include "shell/commands/services.h"
+#include "shell/testing/scripted_file_dialogs.h"
 #include "shell/core/data_module.h"
 #include "shell/core/main_window_setup.h"
 #include "shell/core/messages.h"
@@ -78,8 +80,11 @@ int probe(const QString& mode, const QString& users, const QString& company, she
     }
 
     const shell::CommandTables tabele = shell::CommandTables::load();
-    shell::CommandRegistry registry(tabele, ctx, [](int) { return true; });
-    TForm1 form(ctx, tg, mesaje, registry);
+    shell::ScriptedFileDialogs fisiere;
+    shell::Services services(ctx, tg, mesaje, fisiere);
+    services.setRightsCheck([](int) { return true; });
+    shell::CommandRegistry registry(tabele, services);
+    shell::TForm1 form(services);
     form.show();
     if (mode == QLatin1String("close")) {
         QTimer::singleShot(0, &form, [&] {

@@ -39,19 +39,10 @@ QByteArray writableProperty(const QObject* o, std::initializer_list<const char*>
     return {};
 }
 
-// Widgets live above this layer: the program installs the real activation.
-std::function<void(QObject*)>& activator()
-{
-    static std::function<void(QObject*)> a;
-    return a;
-}
-
 void defaultShow(QObject* w)
 {
     QMetaObject::invokeMethod(w, "show", Qt::DirectConnection);
     QMetaObject::invokeMethod(w, "raise", Qt::DirectConnection);
-    if (activator())
-        activator()(w);
 }
 
 void defaultShowModal(QObject* w)
@@ -64,17 +55,21 @@ void defaultShowModal(QObject* w)
 
 } // namespace
 
-void CommandRegistry::setWindowActivator(std::function<void(QObject*)> activate)
+CommandRegistry::CommandRegistry(const CommandTables& tables, Services& services)
+    : tables_(tables), services_(services)
 {
-    activator() = std::move(activate);
+    services_.attachCommands(this);
 }
 
-CommandRegistry::CommandRegistry(const CommandTables& tables, const WorkingContext& context, RightsCheck rights)
-    : tables_(tables), context_(context), rights_(std::move(rights))
+CommandRegistry::~CommandRegistry()
 {
+    services_.detachCommands(this);
 }
 
-CommandRegistry::~CommandRegistry() = default;
+QString CommandRegistry::windowKey(const QMetaObject& meta)
+{
+    return QString::fromLatin1(meta.className()).section(QStringLiteral("::"), -1);
+}
 
 void CommandRegistry::registerWindow(const QString& windowClass, WindowClass cls)
 {
@@ -171,6 +166,31 @@ QObject* CommandRegistry::window(const QString& windowClass) const
     return references_.value(windowClass).data();
 }
 
+QObject* CommandRegistry::createWindow(const QString& windowClass)
+{
+    const auto it = windows_.constFind(windowClass);
+    return it == windows_.constEnd() || !it->create ? nullptr : it->create();
+}
+
+QObject* CommandRegistry::createShared(const QString& windowClass)
+{
+    QObject* w = createWindow(windowClass);
+    if (!w)
+        return nullptr;
+    const WindowClass& cls = *windows_.constFind(windowClass);
+    if (cls.freeOnClose && tables_.freedOnClose(windowClass))
+        cls.freeOnClose(w);
+    references_[windowClass] = w;
+    return w;
+}
+
+QObject* CommandRegistry::sharedWindow(const QString& windowClass)
+{
+    if (QObject* w = window(windowClass))
+        return w;
+    return createShared(windowClass);
+}
+
 CommandOutcome CommandRegistry::run(const Command& c, const Override& o)
 {
     if (c.action == kActionNoHandler)
@@ -178,7 +198,7 @@ CommandOutcome CommandRegistry::run(const Command& c, const Override& o)
     if (!isAvailable(c))
         return CommandOutcome::Unavailable;
     const std::optional<int> op = o.op ? o.op : c.op;
-    if (op && !(rights_ && rights_(*op)))
+    if (op && !services_.hasRight(*op))
         return CommandOutcome::Denied;
     if (c.action == kActionNothing)
         return CommandOutcome::Nothing;
@@ -197,7 +217,7 @@ CommandOutcome CommandRegistry::run(const Command& c, const Override& o)
     }
     // checks that stop the command come before any window exists
     for (const auto& s : steps) {
-        if (s.kind == CommandStep::MonthOpen && context_.LunaInchisa)
+        if (s.kind == CommandStep::MonthOpen && services_.context().LunaInchisa)
             return CommandOutcome::Stopped;
         if (s.kind == CommandStep::Guard && !guards_.value(s.name)())
             return CommandOutcome::Stopped;
@@ -205,10 +225,7 @@ CommandOutcome CommandRegistry::run(const Command& c, const Override& o)
 
     const OpenVariant variant = o.variant.value_or(c.variant);
     const WindowClass& cls = windows_[c.window];
-    QPointer<QObject>& ref = references_[c.window];
-    if (isNewEachTime(variant) || !ref)
-        ref = cls.create ? cls.create() : nullptr;
-    QPointer<QObject> w = ref;
+    QPointer<QObject> w = isNewEachTime(variant) ? createShared(c.window) : sharedWindow(c.window);
     if (!w)
         return CommandOutcome::Unavailable;
     for (const auto& s : steps)
@@ -231,7 +248,7 @@ QString CommandRegistry::expand(const QString& text) const
     qsizetype last = 0;
     for (const auto& m : placeholder.globalMatch(text)) {
         out += text.mid(last, m.capturedStart() - last);
-        out += contextValue(context_, m.captured(1)).value_or(QString());
+        out += contextValue(services_.context(), m.captured(1)).value_or(QString());
         last = m.capturedEnd();
     }
     out += text.mid(last);
@@ -351,7 +368,7 @@ bool CommandRegistry::applyStep(QObject* w, const CommandStep& s, QStringList* p
     case CommandStep::GridEditable:
         return onControl({"readOnly"}, false);
     case CommandStep::EnabledIfMonthOpen:
-        return onControl({"enabled"}, !context_.LunaInchisa);
+        return onControl({"enabled"}, !services_.context().LunaInchisa);
     case CommandStep::DisabledIfMonthClosed: {
         bool ok = true;
         for (const QString& name : s.controls) {
@@ -360,7 +377,7 @@ bool CommandRegistry::applyStep(QObject* w, const CommandStep& s, QStringList* p
                 ok = false;
                 continue;
             }
-            if (dry || context_.LunaInchisa)
+            if (dry || services_.context().LunaInchisa)
                 ok = setOn(c, {"enabled"}, false) && ok;
         }
         return ok;
@@ -372,10 +389,9 @@ bool CommandRegistry::applyStep(QObject* w, const CommandStep& s, QStringList* p
 QStringList CommandRegistry::checkWindowClass(const QString& windowClass)
 {
     QStringList problems;
-    const auto it = windows_.constFind(windowClass);
-    if (it == windows_.constEnd() || !it->create)
+    if (!windows_.contains(windowClass))
         return {windowClass + QStringLiteral(": not registered")};
-    QObject* w = it->create();
+    QObject* w = createWindow(windowClass);
     if (!w)
         return {windowClass + QStringLiteral(": the factory made no window")};
     for (const Command& c : tables_.commands())

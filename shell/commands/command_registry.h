@@ -1,15 +1,18 @@
 #pragma once
-// Command registry: areas register their window classes by name; the ribbon,
-// the quick-search menu and the quick codes run commands by handler or component
-// after the rights check. A command whose window class (or special action) is not
-// registered is unavailable: shown disabled, never as an empty window.
+// Command registry: areas register their window classes, one line each
+// (`registry.add<TForm38>()`); the ribbon, the quick-search menu and the quick
+// codes run commands by handler or component after the rights check. How a
+// command opens its window (kept, modal, new each time, freed on close) comes
+// from the command tables. A command whose window class (or special action) is
+// not registered is unavailable: shown disabled, never as an empty window.
 //
 // Windows are plain QObjects here so that this stays widget-free: setters are
 // invokable methods or properties of the window, controls are children found by
-// object name.
+// object name. Only add<W>(), compiled in the areas' window code, touches widgets.
 
 #include "shell/commands/command_table.h"
 #include "shell/core/working_context.h"
+#include "shell/commands/services.h"
 
 #include <QHash>
 #include <QObject>
@@ -19,9 +22,10 @@
 namespace shell {
 
 struct WindowClass {
-    std::function<QObject*()> create;           // a new window, no owner
-    std::function<void(QObject*)> show;         // default: show, raise, activateWindow
-    std::function<void(QObject*)> showModal;    // default: exec
+    std::function<QObject*()> create = {};            // a new window, no owner
+    std::function<void(QObject*)> show = {};          // default: show, raise
+    std::function<void(QObject*)> showModal = {};     // default: exec
+    std::function<void(QObject*)> freeOnClose = {};   // default: nothing (plain objects)
 };
 
 enum class CommandOutcome {
@@ -36,22 +40,28 @@ enum class CommandOutcome {
 
 class CommandRegistry {
 public:
-    using RightsCheck = std::function<bool(int operatie)>;
-
-    CommandRegistry(const CommandTables& tables, const WorkingContext& context, RightsCheck rights);
+    // Commands check rights and read the context through `services`, and windows are
+    // built on them; the registry attaches itself to `services` for its lifetime.
+    CommandRegistry(const CommandTables& tables, Services& services);
     ~CommandRegistry();
     CommandRegistry(const CommandRegistry&) = delete;
     CommandRegistry& operator=(const CommandRegistry&) = delete;
 
-    // How a shown window gets the keyboard focus (set once by the program; widgets live above this layer).
-    static void setWindowActivator(std::function<void(QObject*)> activate);
-
+    // Registers window class W, built as W(Services&); its key is its class name
+    // without the namespace ("admin::TForm38" -> "TForm38").
+    template <typename W>
+    void add();
+    // The key of a window class: its class name without the namespace.
+    static QString windowKey(const QMetaObject& meta);
+    // A class under `windowClass` with its own functions (add<W>() fills them from W;
+    // tests register stand-ins with it).
     void registerWindow(const QString& windowClass, WindowClass cls);
     void registerAction(const QString& name, std::function<void()> action);
     void registerGuard(const QString& name, std::function<bool()> guard);
     void setGeneratorSource(std::function<qint64(const QString& generator)> next);
 
     bool isWindowRegistered(const QString& windowClass) const { return windows_.contains(windowClass); }
+    QStringList windowClasses() const { return windows_.keys(); }
     bool isAvailable(const Command& c) const;
     bool isHandlerAvailable(const QString& handler) const;
     bool isComponentAvailable(const QString& component) const;
@@ -65,8 +75,21 @@ public:
 
     // The class's shared reference: its current window, null while none exists.
     QObject* window(const QString& windowClass) const;
-    // Start-up hands over the windows it creates itself (they are only shown by commands).
-    void adoptWindow(const QString& windowClass, QObject* w) { references_[windowClass] = w; }
+    template <typename W>
+    W* window() const
+    {
+        return qobject_cast<W*>(window(windowKey(W::staticMetaObject)));
+    }
+    // The class's shared reference, created (as its commands create it) when empty.
+    QObject* sharedWindow(const QString& windowClass);
+    template <typename W>
+    W* sharedWindow()
+    {
+        return qobject_cast<W*>(sharedWindow(windowKey(W::staticMetaObject)));
+    }
+    // A new window of the class that nothing references: the caller owns it. Null when
+    // the class is not registered.
+    QObject* createWindow(const QString& windowClass);
 
     // Creates one window of the class and checks that every step of every command
     // opening it finds its setter, property or control. Returns the problems.
@@ -84,17 +107,35 @@ private:
         std::optional<OpenVariant> variant;
     };
     CommandOutcome run(const Command& c, const Override& o);
+    // A new window into the class's shared reference, freed on close when its commands say so.
+    QObject* createShared(const QString& windowClass);
     bool applyStep(QObject* w, const CommandStep& s, QStringList* problems);
     QString expand(const QString& text) const;
 
     const CommandTables& tables_;
-    const WorkingContext& context_;
-    RightsCheck rights_;
+    Services& services_;
     QHash<QString, WindowClass> windows_;
     QHash<QString, QPointer<QObject>> references_;
     QHash<QString, std::function<void()>> actions_;
     QHash<QString, std::function<bool()>> guards_;
     std::function<qint64(const QString&)> generator_;
 };
+
+template <typename W>
+void CommandRegistry::add()
+{
+    WindowClass cls;
+    cls.create = [this]() -> QObject* { return new W(services_); };
+    cls.show = [](QObject* o) {
+        auto* w = static_cast<W*>(o);
+        w->show();
+        w->raise();
+        w->activateWindow();
+    };
+    if constexpr (requires(W& w) { w.exec(); })
+        cls.showModal = [](QObject* o) { static_cast<W*>(o)->exec(); };
+    cls.freeOnClose = [](QObject* o) { static_cast<W*>(o)->setAttribute(Qt::WA_DeleteOnClose); };
+    registerWindow(windowKey(W::staticMetaObject), std::move(cls));
+}
 
 } // namespace shell

@@ -271,6 +271,7 @@ void CommandTables::readPlaces(const QString& file, const QString& text, PlaceAr
             continue;
         }
         p.variant = *variant;
+        p.freedOnClose = col(r, "freed") == QLatin1String("1");
         const QString steps = col(r, "steps");
         bool stepsOk = true;
         if (!steps.isEmpty())
@@ -387,8 +388,8 @@ void CommandTables::crossCheck()
                     problems_ << where + QStringLiteral("bad placeholder in \"%1\"").arg(s.source);
 
         const auto same = [](const CommandPlace& a, const Command& c) {
-            if (a.op != c.op || a.window != c.window || a.variant != c.variant || a.action != c.action ||
-                a.steps.size() != c.steps.size())
+            if (a.op != c.op || a.window != c.window || a.variant != c.variant || a.freedOnClose != c.freedOnClose ||
+                a.action != c.action || a.steps.size() != c.steps.size())
                 return false;
             for (int i = 0; i < a.steps.size(); ++i)
                 if (a.steps[i].source != c.steps[i].source)
@@ -399,7 +400,7 @@ void CommandTables::crossCheck()
         if (it == byHandler_.constEnd()) {
             byHandler_.insert(p.handler, commands_.size());
             commands_ << Command{p.handler, p.component, p.caption, p.op, p.window, p.windowCaption,
-                                 p.variant, p.action, p.steps};
+                                 p.variant, p.freedOnClose, p.action, p.steps};
         } else if (!same(p, commands_[*it])) {
             problems_ << where + QStringLiteral("%1 differs from its other places").arg(p.handler);
         }
@@ -431,6 +432,17 @@ void CommandTables::crossCheck()
     for (const auto& m : quickMenu_)
         if (!commandByComponent(m.component))
             problems_ << QStringLiteral("quick menu entry %1: %2 runs no command").arg(m.id).arg(m.component);
+
+    // freeing on close belongs to the window, whichever command opened it
+    for (const auto& c : commands_) {
+        if (c.window.isEmpty())
+            continue;
+        const auto it = freedByWindow_.constFind(c.window);
+        if (it == freedByWindow_.constEnd())
+            freedByWindow_.insert(c.window, c.freedOnClose);
+        else if (*it != c.freedOnClose)
+            problems_ << QStringLiteral("%1: its commands differ on freeing it when it closes").arg(c.window);
+    }
 }
 
 const Command* CommandTables::commandByHandler(const QString& handler) const
@@ -455,6 +467,11 @@ const QuickMenuLink* CommandTables::quickMenuLink(int id) const
 {
     const auto it = byMenuId_.constFind(id);
     return it == byMenuId_.constEnd() ? nullptr : &quickMenu_[*it];
+}
+
+bool CommandTables::freedOnClose(const QString& windowClass) const
+{
+    return freedByWindow_.value(windowClass, false);
 }
 
 } // namespace shell

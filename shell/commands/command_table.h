@@ -70,6 +70,7 @@ struct CommandPlace {
     std::optional<int> op;
     QString window, windowCaption;
     OpenVariant variant = OpenVariant::Standard;
+    bool freedOnClose = false;  // closing the window frees it and empties its shared reference
     QString action;  // empty: opens `window`; "nothing", "no_handler" or a named special command
     QList<CommandStep> steps;
     QString file;
@@ -86,6 +87,7 @@ struct Command {
     std::optional<int> op;
     QString window, windowCaption;
     OpenVariant variant = OpenVariant::Standard;
+    bool freedOnClose = false;
     QString action;
     QList<CommandStep> steps;
 };
@@ -119,6 +121,8 @@ public:
     const Command* commandByComponent(const QString& component) const;
     const QuickCode* quickCode(int code) const;
     const QuickMenuLink* quickMenuLink(int id) const;
+    // Whether closing a window of the class frees it (every command opening it agrees).
+    bool freedOnClose(const QString& windowClass) const;
 
     // Problems found while reading and cross-checking the files; empty when the tables hold together.
     const QStringList& problems() const { return problems_; }
@@ -135,6 +139,7 @@ private:
     QList<Command> commands_;
     QHash<QString, int> byHandler_, byComponent_;
     QHash<int, int> byCode_, byMenuId_;
+    QHash<QString, bool> freedByWindow_;
     QStringList problems_;
 };
 

@@ -11,6 +11,8 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+namespace shell {
+
 FereastraAlerta::FereastraAlerta(const QString& titluAlerta, const QString& textAlerta, QWidget* parent)
     : QWidget(parent, Qt::ToolTip | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
@@ -51,3 +53,5 @@ void FereastraAlerta::arata(int secunde)
     show();
     QTimer::singleShot(secunde * 1000, this, &QWidget::close);
 }
+
+} // namespace shell

@@ -6,6 +6,8 @@
 
 class QLabel;
 
+namespace shell {
+
 class FereastraAlerta : public QWidget {
     Q_OBJECT
 public:
@@ -16,3 +18,5 @@ public:
     QLabel* titlu;
     QLabel* text;
 };
+
+} // namespace shell

@@ -8,10 +8,12 @@
 #include <QTableWidget>
 #include <QVBoxLayout>
 
-TForm511::TForm511(shell::AlegereSocietate& alegere, QWidget* parent) : QWidget(parent, Qt::Window), a_(alegere)
+namespace shell {
+
+TForm511::TForm511(Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), a_(services.companyChoice())
 {
     setObjectName(QStringLiteral("TForm511"));
-    setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Societati existente"));
     cxGrid1 = new QTableWidget(0, 1, this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
@@ -75,3 +77,5 @@ void TForm511::AlegeSocietatea()
     a_.mesaje().eroare(QString(), QStringLiteral("Societatea aleasa nu este disponibila ") + motiv);
     InterogareSocietati();
 }
+
+} // namespace shell

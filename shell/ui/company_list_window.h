@@ -2,6 +2,7 @@
 // TForm511 "Societati existente": the companies the user may open.
 
 #include "shell/core/company_choice.h"
+#include "shell/commands/services.h"
 
 #include <QWidget>
 #include <vector>
@@ -9,10 +10,12 @@
 class QTableWidget;
 class QPushButton;
 
+namespace shell {
+
 class TForm511 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm511(shell::AlegereSocietate& alegere, QWidget* parent = nullptr);
+    explicit TForm511(Services& services, QWidget* parent = nullptr);
 
     void InterogareSocietati();
     void AlegeSocietatea();
@@ -28,3 +31,5 @@ private:
     shell::AlegereSocietate& a_;
     std::vector<shell::RandSocietate> societati_;
 };
+
+} // namespace shell

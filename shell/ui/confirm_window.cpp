@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+namespace shell {
+
 namespace {
 QStyle::StandardPixmap icoana(int index)
 {
@@ -79,3 +81,5 @@ bool Tconf::Execute()
     cxLabel1->setText(QStringLiteral(" "));
     return r;
 }
+
+} // namespace shell

@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace shell {
+
 class Tconf : public QDialog {
     Q_OBJECT
 public:
@@ -29,3 +31,5 @@ private:
     bool raspuns_ = false;
     int icoanaAfisata_ = 0;
 };
+
+} // namespace shell

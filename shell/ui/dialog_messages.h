@@ -3,10 +3,10 @@
 
 #include "shell/core/messages.h"
 
+namespace shell {
+
 class Teroare;
 class Tconf;
-
-namespace shell {
 
 class DialogMesaje : public Mesaje {
 public:

@@ -10,10 +10,10 @@
 #include <QVBoxLayout>
 
 namespace shell {
+
 const QString kMesajSchimbareParolaIndisponibila = QStringLiteral(
     "Parola acestui utilizator trebuie schimbata la conectare, dar schimbarea parolei nu este disponibila in "
     "aceasta versiune. Contactati administratorul programului.");
-}
 
 TForm32::TForm32(Legaturi legaturi, QWidget* parent)
     : QDialog(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), l_(std::move(legaturi))
@@ -118,8 +118,6 @@ void TForm32::VerificaUserPassword()
     else
         reject();
 }
-
-namespace shell {
 
 bool Autentificare(TForm32::Legaturi legaturi)
 {

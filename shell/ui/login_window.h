@@ -12,7 +12,9 @@
 class QLineEdit;
 class QPushButton;
 
-namespace shell { class Tg; }
+namespace shell {
+
+class Tg;
 
 class TForm32 : public QDialog {
     Q_OBJECT
@@ -48,7 +50,6 @@ private:
     Legaturi l_;
 };
 
-namespace shell {
 // Shows the login modally; true when a user logged in (Autentificat).
 bool Autentificare(TForm32::Legaturi legaturi);
 extern const QString kMesajSchimbareParolaIndisponibila;

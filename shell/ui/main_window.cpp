@@ -28,6 +28,8 @@
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
+namespace shell {
+
 namespace {
 
 // Items hidden for everybody at show; sub-menus are named by their captions.
@@ -71,15 +73,15 @@ QLabel* label(const QString& text, QWidget* buddy, QWidget* parent)
 
 } // namespace
 
-TForm1::TForm1(shell::WorkingContext& ctx, shell::Tg& tg, shell::Mesaje& mesaje, shell::CommandRegistry& registry,
-               QWidget* parent)
-    : QMainWindow(parent), ctx_(ctx), tg_(tg), mesaje_(mesaje), registry_(registry)
+TForm1::TForm1(Services& services, QWidget* parent)
+    : QMainWindow(parent), services_(services), ctx_(services.context()), tg_(services.tg()),
+      mesaje_(services.messages()), registry_(services.commands())
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Korvane"));
     resize(1366, 800);
 
-    dxRibbon1 = new RibbonBar(registry.tables(), [this](const QString& c) { runComponent(c); }, this);
+    dxRibbon1 = new RibbonBar(registry_.tables(), [this](const QString& c) { runComponent(c); }, this);
     auto* fisier = new QToolButton(dxRibbon1);
     fisier->setText(QStringLiteral("Korvane"));
     fisier->setPopupMode(QToolButton::InstantPopup);
@@ -87,7 +89,7 @@ TForm1::TForm1(shell::WorkingContext& ctx, shell::Tg& tg, shell::Mesaje& mesaje,
                                          "padding: 4px 14px; } QToolButton::menu-indicator { image: none; }"));
     auto* meniuAplicatie = new QMenu(fisier);
     meniuAplicatie->setObjectName(QStringLiteral("dxBarApplicationMenu1"));
-    for (const auto& p : registry.tables().places()) {
+    for (const auto& p : registry_.tables().places()) {
         if (p.area != shell::PlaceArea::ApplicationMenu || p.kind != shell::PlaceKind::Command)
             continue;
         QAction* a = meniuAplicatie->addAction(p.caption);
@@ -131,24 +133,22 @@ void TForm1::buildUtileItems()
             row->addWidget(extra);
         grid->addLayout(row);
     };
-    auto ellipsis = [box](std::function<void()>* hook) {
+    // the same commands as the navigation bar's company and month items
+    auto ellipsis = [this, box](const QString& component) {
         auto* b = new QToolButton(box);
         b->setText(QStringLiteral("..."));
-        QObject::connect(b, &QToolButton::clicked, box, [hook] {
-            if (*hook)
-                (*hook)();
-        });
+        QObject::connect(b, &QToolButton::clicked, box, [this, component] { runComponent(component); });
         return b;
     };
     cxBarEditItem2 = new QLineEdit(box);
     cxBarEditItem2->setObjectName(QStringLiteral("cxBarEditItem2"));
     cxBarEditItem2->setReadOnly(true);
-    addRow(QStringLiteral("Luna si anul:"), cxBarEditItem2, ellipsis(&deschideLuna));
+    addRow(QStringLiteral("Luna si anul:"), cxBarEditItem2, ellipsis(QStringLiteral("dxNavBar1Item13")));
     cxBarEditItem1 = new QLineEdit(box);
     cxBarEditItem1->setObjectName(QStringLiteral("cxBarEditItem1"));
     cxBarEditItem1->setReadOnly(true);
     cxBarEditItem1->setMinimumWidth(180);
-    addRow(QStringLiteral("Societatea :"), cxBarEditItem1, ellipsis(&deschideSocietati));
+    addRow(QStringLiteral("Societatea :"), cxBarEditItem1, ellipsis(QStringLiteral("dxNavBar1Item14")));
     cxBarEditItem8 = new QCheckBox(QStringLiteral("Curs valutar  BNR alterat cu"), box);
     cxBarEditItem8->setObjectName(QStringLiteral("cxBarEditItem8"));
     cxBarEditItem6 = new QDoubleSpinBox(box);
@@ -430,6 +430,7 @@ void TForm1::FormShow()
     shell::ScrieInBaza(tg_.wtrans, mesaje_, QStringLiteral("Korvane"), [this] {
         shell::ScrieJurnalLogin(tg_.dgest, tg_.wtrans, ctx_.NumePrenumeUtilizator, QStringLiteral("Intrare"));
     });
+    services_.runShowSteps();
     try {
         InterogareMeniuKorvane();
     } catch (const platform::db::DbError&) {
@@ -438,6 +439,7 @@ void TForm1::FormShow()
         dxRibbon1->setItemVisible(item, false);
     dxRibbon1->setCurrentIndex(dxRibbon1->tabIndex(QStringLiteral("Nomenclatoare")));
     aplicaProfilul();
+    services_.startTimers();
     try {
         int rand = 0;
         for (const auto& f : shell::FelicitariZilei(tg_.dgest, tg_.rTrans, ctx_.IdSalariatUtilizator)) {
@@ -495,3 +497,5 @@ void TForm1::KillProcessNow()
 {
     platform::quitNow();
 }
+
+} // namespace shell

@@ -7,6 +7,7 @@
 #include "shell/core/main_window_setup.h"
 #include "shell/core/messages.h"
 #include "shell/core/working_context.h"
+#include "shell/commands/services.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -18,15 +19,16 @@ class QLabel;
 class QLineEdit;
 class QTableWidget;
 class QTreeWidget;
-class RibbonBar;
 
-namespace shell { class Tg; }
+namespace shell {
+
+class RibbonBar;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
 public:
-    TForm1(shell::WorkingContext& ctx, shell::Tg& tg, shell::Mesaje& mesaje, shell::CommandRegistry& registry,
-           QWidget* parent = nullptr);
+    // Built after the command registry: its commands run through services.commands().
+    explicit TForm1(Services& services, QWidget* parent = nullptr);
 
     // Status bar panels: operator, computer, date, time, OS user.
     void CompleteazaBaraDeStare();
@@ -44,9 +46,6 @@ public:
     // Ends the process at once, asking nothing of the other windows; the quit
     // action set at start-up rolls back, writes "Iesire" and detaches first.
     [[noreturn]] static void KillProcessNow();
-
-    std::function<void()> deschideSocietati;   // ellipsis of "Societatea :"
-    std::function<void()> deschideLuna;        // ellipsis of "Luna si anul:"
 
     RibbonBar* dxRibbon1;
     QTreeWidget* dxNavBar1;
@@ -86,6 +85,7 @@ private:
     void setNavGroupVisible(const QString& caption, bool visible);
     void aplicaProfilul();
 
+    shell::Services& services_;
     shell::WorkingContext& ctx_;
     shell::Tg& tg_;
     shell::Mesaje& mesaje_;
@@ -96,3 +96,5 @@ private:
     QHash<QString, bool> navGroupVisible_;
     bool aratat_ = false;
 };
+
+} // namespace shell

@@ -6,6 +6,8 @@
 #include <QPushButton>
 #include <QStyle>
 
+namespace shell {
+
 Teroare::Teroare(QWidget* parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("Teroare"));
@@ -56,3 +58,5 @@ void Teroare::done(int r)
     QDialog::done(r);
     cxLabel1->clear();
 }
+
+} // namespace shell

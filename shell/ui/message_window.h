@@ -6,6 +6,8 @@
 class QLabel;
 class QPushButton;
 
+namespace shell {
+
 class Teroare : public QDialog {
     Q_OBJECT
 public:
@@ -23,3 +25,5 @@ public:
 protected:
     void done(int r) override;
 };
+
+} // namespace shell

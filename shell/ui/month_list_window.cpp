@@ -10,7 +10,10 @@
 #include <QVBoxLayout>
 #include <set>
 
-TForm510::TForm510(shell::AlegereSocietate& alegere, QWidget* parent) : QWidget(parent, Qt::Window), a_(alegere)
+namespace shell {
+
+TForm510::TForm510(Services& services, QWidget* parent)
+    : QWidget(parent, Qt::Window), a_(services.companyChoice())
 {
     setObjectName(QStringLiteral("TForm510"));
     setWindowTitle(QStringLiteral("Luna de lucru"));
@@ -128,3 +131,5 @@ void TForm510::Blocheaza(shell::BlocareLuna operatie)
         if (luni_[static_cast<std::size_t>(i)].idluna == luni.front().idluna)
             cxGrid1->setCurrentCell(i, 0);
 }
+
+} // namespace shell

@@ -3,6 +3,7 @@
 // month and payroll locks.
 
 #include "shell/core/company_choice.h"
+#include "shell/commands/services.h"
 
 #include <QWidget>
 #include <memory>
@@ -13,10 +14,12 @@ class QMenu;
 class QPushButton;
 class QTableWidget;
 
+namespace shell {
+
 class TForm510 : public QWidget {
     Q_OBJECT
 public:
-    explicit TForm510(shell::AlegereSocietate& alegere, QWidget* parent = nullptr);
+    explicit TForm510(Services& services, QWidget* parent = nullptr);
     ~TForm510() override;
 
     void InterogareLuna();
@@ -43,3 +46,5 @@ private:
     std::vector<shell::RandLuna> luni_;
     std::unique_ptr<platform::db::Transaction> rTrans_, wTrans_, wTransUseri_;
 };
+
+} // namespace shell

@@ -4,6 +4,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+namespace shell {
+
 TForm63::TForm63(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint)
 {
     setObjectName(QStringLiteral("TForm63"));
@@ -19,3 +21,5 @@ TForm63::TForm63(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt
     layout->addWidget(title);
     layout->addWidget(gg);
 }
+
+} // namespace shell

@@ -5,9 +5,13 @@
 
 class QProgressBar;
 
+namespace shell {
+
 class TForm63 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm63(QWidget* parent = nullptr);
     QProgressBar* gg;
 };
+
+} // namespace shell

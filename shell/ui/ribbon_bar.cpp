@@ -10,6 +10,8 @@
 #include <QVBoxLayout>
 #include <QWidgetAction>
 
+namespace shell {
+
 namespace {
 
 // Captions carry "&" only as accelerators; a literal one must be doubled.
@@ -222,3 +224,5 @@ QStringList RibbonBar::groupTitles(const QString& tab) const
 {
     return groupTitles_.value(tab);
 }
+
+} // namespace shell

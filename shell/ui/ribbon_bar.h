@@ -14,6 +14,8 @@ class QVBoxLayout;
 class QToolButton;
 class QWidget;
 
+namespace shell {
+
 class RibbonBar : public QTabWidget {
     Q_OBJECT
 public:
@@ -48,3 +50,5 @@ private:
     QHash<QString, QWidget*> groupOfItem_;
     QHash<QString, QStringList> groupTitles_;
 };
+
+} // namespace shell

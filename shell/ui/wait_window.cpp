@@ -5,6 +5,8 @@
 #include <QProgressBar>
 #include <QVBoxLayout>
 
+namespace shell {
+
 TForm154::TForm154(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint | Qt::Tool)
 {
     setObjectName(QStringLiteral("TForm154"));
@@ -18,3 +20,5 @@ TForm154::TForm154(QWidget* parent) : QWidget(parent, Qt::FramelessWindowHint | 
     show();
     QApplication::processEvents();
 }
+
+} // namespace shell

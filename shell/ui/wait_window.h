@@ -3,8 +3,12 @@
 
 #include <QWidget>
 
+namespace shell {
+
 class TForm154 : public QWidget {
     Q_OBJECT
 public:
     explicit TForm154(QWidget* parent = nullptr);
 };
+
+} // namespace shell

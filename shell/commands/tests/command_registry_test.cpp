@@ -1,11 +1,34 @@
 #include "shell/commands/command_registry.h"
+#include "shell/testing/test_services.h"
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QObject>
 #include <QPointer>
+#include <QWidget>
 
 using namespace shell;
+
+// Real window classes inside an area namespace, as add<W>() meets them.
+namespace probe {
+
+class TForm67 : public QWidget {   // "Dosar articole": freed when it closes
+    Q_OBJECT
+public:
+    explicit TForm67(Services& services, QWidget* parent = nullptr) : QWidget(parent), services(services) {}
+    Q_INVOKABLE void SeteazaModAlegere(int) {}
+    Services& services;
+};
+
+class TForm93 : public QWidget {   // kept when it closes
+    Q_OBJECT
+public:
+    explicit TForm93(Services&, QWidget* parent = nullptr) : QWidget(parent) {}
+    Q_INVOKABLE void SeteazaModAlegere(int) {}
+};
+
+} // namespace probe
 
 namespace {
 
@@ -59,14 +82,19 @@ void FakeWindow::makeControl(const QString& name)
 FakeWindow* fake(QObject* o) { return qobject_cast<FakeWindow*>(o); }
 
 struct Fixture : ::testing::Test {
-    CommandTables tables = CommandTables::load();
-    WorkingContext context;
+    Fixture()
+    {
+        s.services.setRightsCheck([this](int op) {
+            checked << op;
+            return allow;
+        });
+    }
+
+    TestServices s;
+    WorkingContext& context = s.ctx;
+    CommandRegistry& registry = s.registry;
     QList<int> checked;
     bool allow = true;
-    CommandRegistry registry{tables, context, [this](int op) {
-                                 checked << op;
-                                 return allow;
-                             }};
 
     void TearDown() override
     {
@@ -75,7 +103,7 @@ struct Fixture : ::testing::Test {
     }
     void add(const char* cls, QStringList controls = {})
     {
-        registry.registerWindow(QString::fromLatin1(cls), {[controls] { return new FakeWindow(controls); }, {}, {}});
+        registry.registerWindow(QString::fromLatin1(cls), {.create = [controls] { return new FakeWindow(controls); }});
     }
     FakeWindow* current(const char* cls) { return fake(registry.window(QString::fromLatin1(cls))); }
 };
@@ -167,15 +195,14 @@ TEST_F(CommandRegistryTest, NewEachTimeAndModalVariants)
     int made = 0;
     QList<QPointer<FakeWindow>> windows;
     QStringList shown;
-    registry.registerWindow(QStringLiteral("TForm173"),
-                            {[&] {
-                                 ++made;
-                                 auto* w = new FakeWindow;
-                                 windows << w;
-                                 return w;
-                             },
-                             {},
-                             [&](QObject* w) { shown << fake(w)->log; }});
+    registry.registerWindow(QStringLiteral("TForm173"), {.create =
+                                                             [&] {
+                                                                 ++made;
+                                                                 auto* w = new FakeWindow;
+                                                                 windows << w;
+                                                                 return w;
+                                                             },
+                                                         .showModal = [&](QObject* w) { shown << fake(w)->log; }});
     for (int i = 0; i < 2; ++i)
         ASSERT_EQ(registry.runComponent(QStringLiteral("dxBarLargeButton7")), CommandOutcome::Opened);
     EXPECT_EQ(made, 2);
@@ -208,12 +235,10 @@ TEST_F(CommandRegistryTest, ClosedMonthStopsOrDisables)
 TEST_F(CommandRegistryTest, GuardsAndSpecialCommands)
 {
     int made = 0;
-    registry.registerWindow(QStringLiteral("TForm363"), {[&] {
+    registry.registerWindow(QStringLiteral("TForm363"), {.create = [&] {
                                                              ++made;
                                                              return new FakeWindow;
-                                                         },
-                                                         {},
-                                                         {}});
+                                                         }});
     // the employee-month check is not registered yet
     EXPECT_EQ(registry.runComponent(QStringLiteral("dxBarButton4")), CommandOutcome::Unavailable);
     registry.registerGuard(QStringLiteral("employee_month"), [] { return false; });
@@ -258,6 +283,41 @@ TEST_F(CommandRegistryTest, CheckWindowClassFindsMissingTargets)
     EXPECT_FALSE(registry.checkWindowClass(QStringLiteral("TForm999")).isEmpty());
     // checking neither keeps nor shows a window
     EXPECT_EQ(registry.window(QStringLiteral("TForm41")), nullptr);
+}
+
+TEST_F(CommandRegistryTest, AddedClassIsKeyedWithoutItsNamespaceBuiltOnTheServicesAndFreedAsTheTablesSay)
+{
+    registry.add<probe::TForm67>();
+    registry.add<probe::TForm93>();
+    EXPECT_TRUE(registry.isWindowRegistered(QStringLiteral("TForm67")));
+    EXPECT_FALSE(registry.isWindowRegistered(QStringLiteral("probe::TForm67")));
+    EXPECT_EQ(&s.services.commands(), &registry);
+
+    ASSERT_EQ(registry.runComponent(QStringLiteral("dxBarLargeButton2")), CommandOutcome::Opened);
+    QPointer<probe::TForm67> freed = registry.window<probe::TForm67>();
+    ASSERT_TRUE(freed);
+    EXPECT_EQ(&freed->services, &s.services);
+    EXPECT_TRUE(freed->isVisible());
+    ASSERT_EQ(registry.runComponent(QStringLiteral("dxBarLargeButton223")), CommandOutcome::Opened);
+    QPointer<probe::TForm93> kept = registry.window<probe::TForm93>();
+    ASSERT_TRUE(kept);
+
+    freed->close();
+    kept->close();
+    QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_TRUE(freed.isNull());
+    EXPECT_EQ(registry.window<probe::TForm67>(), nullptr);
+    ASSERT_FALSE(kept.isNull());
+    EXPECT_EQ(registry.window<probe::TForm93>(), kept.data());
+
+    // a window opening another class's window takes the same shared reference
+    EXPECT_EQ(registry.sharedWindow<probe::TForm93>(), kept.data());
+    probe::TForm67* made = registry.sharedWindow<probe::TForm67>();
+    ASSERT_TRUE(made);
+    EXPECT_EQ(registry.window<probe::TForm67>(), made);
+    EXPECT_TRUE(made->testAttribute(Qt::WA_DeleteOnClose));
+    delete made;
+    delete kept.data();
 }
 
 #include "command_registry_test.moc"

@@ -171,6 +171,11 @@ TEST(CommandTable, RowsAsWritten)
     EXPECT_EQ(tables().commandByComponent(QStringLiteral("dxBarLargeButton156"))->action, kActionNothing);
     EXPECT_EQ(tables().commandByComponent(QStringLiteral("dxBarLargeButton156"))->op, 275);
     EXPECT_EQ(tables().commandByComponent(QStringLiteral("dxBarLargeButton566")), nullptr);
+
+    // freeing on close belongs to the window class
+    for (auto [window, freed] : {std::pair{"TForm67", true}, {"TForm511", true}, {"TfUtilizatoriD", true},
+                                 {"TForm93", false}, {"TForm510", false}, {"TForm173", false}})
+        EXPECT_EQ(tables().freedOnClose(QLatin1String(window)), freed) << window;
 }
 
 TEST(CommandTable, QuickCodes)
@@ -235,6 +240,10 @@ TEST(CommandTable, BrokenFilesAreReported)
         const char* expected;
     };
     const QString qcHead = QStringLiteral("code\tcomponent\top\tomit\tvariant\n");
+    const QString headFreed = QString(head).replace(QStringLiteral("\tvariant\t"), QStringLiteral("\tvariant\tfreed\t"));
+    const QString freedRow = QStringLiteral("T\tG\tB\t\tb2\t\tb2Click\tcommand\tA\t5\tTForm1\tA\t\t1\t\t\n");
+    const QString keptRow = QString(freedRow).replace(QStringLiteral("\t1\t\t\n"), QStringLiteral("\t\t\t\n")).replace(
+        QStringLiteral("b2"), QStringLiteral("b3"));
     const QString qmHead = QStringLiteral("id\tcomponent\n");
     const Case cases[] = {
         {"short row", head + QStringLiteral("T\tG\tB\n"), {}, {}, "columns"},
@@ -245,6 +254,7 @@ TEST(CommandTable, BrokenFilesAreReported)
         {"no window", head + QString(good).replace(QStringLiteral("TForm1\tA"), QStringLiteral("\tA")), {}, {}, "opens no window"},
         {"unknown variant", head + QString(good).replace(QStringLiteral("\tA\t\t\t"), QStringLiteral("\tA\tsideways\t\t")), {}, {}, "unknown variant"},
         {"places disagree", head + good + QString(good).replace(QStringLiteral("\t5\t"), QStringLiteral("\t6\t")), {}, {}, "differs"},
+        {"commands of a window disagree on freeing it", headFreed + freedRow + keptRow, {}, {}, "differ on freeing"},
         {"quick code to nothing", head + good, qcHead + QStringLiteral("7\tb2\t\t\t\n"), {}, "runs no command"},
         {"quick code omits a missing step", head + good, qcHead + QStringLiteral("7\tb1\t\tcall SeteazaAltceva\t\n"), {}, "has no step"},
         {"quick code twice", head + good, qcHead + QStringLiteral("7\tb1\t\t\t\n7\tb1\t\t\t\n"), {}, "twice"},

@@ -1,6 +1,10 @@
+#include "shell/commands/command_registry.h"
+#include "shell/commands/services.h"
+#include "shell/testing/scripted_file_dialogs.h"
 #include "shell/ui/company_list_window.h"
 #include "shell/ui/month_list_window.h"
 #include "shell/testing/company_fixture.h"
+#include "shell/ui/shell_commands.h"
 
 #include <QCoreApplication>
 #include <QEvent>
@@ -9,6 +13,8 @@
 #include <QTableWidget>
 
 using namespace shell::test;
+using shell::TForm510;
+using shell::TForm511;
 
 namespace {
 
@@ -24,18 +30,26 @@ protected:
         drept(1, 5);
         drept(2, 5);
         run(tg->useri, QStringLiteral("update FIRMENEW set CODSERVER='lipsa.fdb' where ID=2"));
-        alegere = std::make_unique<shell::AlegereSocietate>(ctx, *tg, mesaje);
+        services = std::make_unique<shell::Services>(ctx, *tg, mesaje, fisiere);
+        registry = std::make_unique<shell::CommandRegistry>(tabele, *services);
+        shell::registerWindows(*registry, *services);
+        alegere = &services->companyChoice();
         alegere->ferestreDeschise = [this] { return deschise; };
     }
-    std::unique_ptr<shell::AlegereSocietate> alegere;
+    shell::ScriptedFileDialogs fisiere;
+    const shell::CommandTables tabele = shell::CommandTables::load();
+    std::unique_ptr<shell::Services> services;
+    std::unique_ptr<shell::CommandRegistry> registry;
+    shell::AlegereSocietate* alegere = nullptr;
     QStringList deschise;
 };
 
 TEST_F(CompanyWindowsUi, CompanyWindowChoosesOrReportsUnavailable)
 {
     ASSERT_TRUE(alegere->AlegeSocietateaSiLuna(1, 5));
-    QPointer<TForm511> f = new TForm511(*alegere);
-    f->show();
+    ASSERT_EQ(registry->runComponent(QStringLiteral("dxNavBar1Item14")), shell::CommandOutcome::Opened);
+    QPointer<TForm511> f = registry->window<TForm511>();
+    ASSERT_TRUE(f);
     ASSERT_EQ(f->cxGrid1->rowCount(), 2);
     EXPECT_EQ(f->cxGrid1->currentRow(), 1);   // positioned on the last company
     f->BitBtn1->click();
@@ -62,7 +76,7 @@ TEST_F(CompanyWindowsUi, MonthWindowListsLocksAndChooses)
 {
     ASSERT_TRUE(alegere->AlegeSocietateaSiLuna(1, 5));
     run(tg->dgest, QStringLiteral("insert into IDLUNA (IDLUNA, LUNA, SIMBOL, ANUL) values (2, 'Aprilie', '04', '2026')"));
-    TForm510 f(*alegere);
+    TForm510 f(*services);
     f.show();
     ASSERT_EQ(f.cxGrid1->rowCount(), 2);
     EXPECT_EQ(f.cxGrid1->currentRow(), 0);   // the working month

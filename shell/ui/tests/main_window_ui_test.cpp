@@ -1,18 +1,22 @@
+#include "platform/db/db_error.h"
 #include "platform/testing/test_databases.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/command_table.h"
 #include "shell/core/company_choice.h"
 #include "shell/core/data_module.h"
 #include "shell/testing/scripted_messages.h"
+#include "shell/testing/test_services.h"
 #include "shell/ui/main_window.h"
 #include "shell/ui/ribbon_bar.h"
 
 #include <QAction>
 #include <QDate>
 #include <QApplication>
+#include <QDeadlineTimer>
 #include <QLineEdit>
 #include <QPointer>
 #include <QTableWidget>
+#include <QTest>
 #include <QTreeWidget>
 #include <QWidget>
 #include <gtest/gtest.h>
@@ -31,39 +35,32 @@ public:
     int pregatiri = 0;
 };
 
-struct MainWindowFixture {
-    MainWindowFixture()
-        : tables(CommandTables::load()), registry(tables, ctx, [this](int op) {
-              verificari.push_back(op);
-              return permise.count(op) > 0;
-          }),
-          users(QStringLiteral("users"))
+struct MainWindowFixture : TestServices {
+    MainWindowFixture() : users(QStringLiteral("users"))
     {
+        services.setRightsCheck([this](int op) {
+            verificari.push_back(op);
+            return permise.count(op) > 0;
+        });
         tg.useri.setPath(users.path);
         tg.useri.open();
         ctx.IdUtilizator = 0;
         for (const char* cls : {"TForm67", "TForm41"})
-            registry.registerWindow(QString::fromLatin1(cls), {[this, cls]() -> QObject* {
+            registry.registerWindow(QString::fromLatin1(cls), {.create = [this, cls]() -> QObject* {
                                                                   auto* w = new FakeWindow;
                                                                   w->setObjectName(QString::fromLatin1(cls));
                                                                   w->setAttribute(Qt::WA_DeleteOnClose);
                                                                   ++create;
                                                                   return w;
-                                                              },
-                                                              {}, {}});
-        form = std::make_unique<TForm1>(ctx, tg, mesaje, registry);
+                                                              }});
+        form = std::make_unique<TForm1>(services);
     }
     FakeWindow* window(const char* cls) { return qobject_cast<FakeWindow*>(registry.window(QString::fromLatin1(cls))); }
 
-    WorkingContext ctx;
-    CommandTables tables;
     std::set<int> permise;
     std::vector<int> verificari;
     int create = 0;
-    CommandRegistry registry;
     platform::testing::TestDb users;
-    Tg tg;
-    ScriptedMessages mesaje;
     std::unique_ptr<TForm1> form;
 };
 
@@ -199,6 +196,41 @@ TEST(MainWindowUi, StatusBarAndCompanyItems)
     EXPECT_EQ(f.form->dxRibbon1->action(QStringLiteral("dxBarLargeButton245"))->text(),
               QStringLiteral("Fisa contului din luna Martie"));
     EXPECT_EQ(f.form->windowTitle(), QStringLiteral("Firma Demo SRL  Martie 2024"));
+}
+
+TEST(MainWindowUi, ShowRunsTheAreasStepsAndTimersOnlyWithACompanyAndAFailingTickStopsOnlyItsTimer)
+{
+    for (const bool cuFirma : {false, true}) {
+        SCOPED_TRACE(cuFirma);
+        platform::testing::TestDb firma(QStringLiteral("company"));
+        MainWindowFixture f;
+        if (cuFirma) {
+            f.tg.dgest.setPath(firma.path);
+            f.tg.dgest.open();
+        }
+        QStringList pasi;
+        f.services.addShowStep([&] { pasi << QStringLiteral("unu"); });
+        f.services.addShowStep([&] { pasi << QStringLiteral("doi"); });
+        int cade = 0, merge = 0;
+        f.services.addTimer(1, [&] {
+            if (++cade == 2)
+                throw platform::db::DbError(0, QStringLiteral("fara conexiune"));
+        });
+        f.services.addTimer(1, [&] { ++merge; });
+
+        f.form->show();
+        QDeadlineTimer limita(cuFirma ? 2000 : 30);
+        while (merge < 5 && !limita.hasExpired())
+            QTest::qWait(5);
+        if (!cuFirma) {
+            EXPECT_TRUE(pasi.isEmpty());
+            EXPECT_EQ(cade + merge, 0);
+            continue;
+        }
+        EXPECT_EQ(pasi, QStringList({QStringLiteral("unu"), QStringLiteral("doi")}));
+        EXPECT_EQ(cade, 2);
+        EXPECT_GE(merge, 5);
+    }
 }
 
 #include "main_window_ui_test.moc"

@@ -1,0 +1,17 @@
+// The areas of the program: the only place that names them.
+
+#include "app/areas.h"
+#include "admin/ui/admin_commands.h"
+#include "catalog/ui/catalog_commands.h"
+#include "shell/ui/shell_commands.h"
+
+namespace app {
+
+void registerAreas(shell::CommandRegistry& registry, shell::Services& services)
+{
+    shell::registerWindows(registry, services);
+    admin::registerWindows(registry, services);
+    catalog::registerWindows(registry, services);
+}
+
+} // namespace app

@@ -1,0 +1,74 @@
+// Every window the areas register, checked against the command tables and opened
+// on a fixture company. A new window is covered by its registration line alone.
+
+#include "app/areas.h"
+#include "app/tests/modal_watchdog.h"
+#include "shell/commands/command_registry.h"
+#include "shell/commands/command_table.h"
+#include "shell/commands/services.h"
+#include "shell/testing/scripted_file_dialogs.h"
+#include "shell/testing/company_fixture.h"
+
+#include <QCoreApplication>
+#include <QPointer>
+#include <QSet>
+#include <QWidget>
+#include <gtest/gtest.h>
+#include <memory>
+
+namespace {
+
+class AllWindowsUi : public shell::test::Instalare {
+protected:
+    void SetUp() override
+    {
+        Instalare::SetUp();
+        firma(1, QStringLiteral("Alfa SRL"));
+        services = std::make_unique<shell::Services>(ctx, *tg, mesaje, fisiere);
+        registry = std::make_unique<shell::CommandRegistry>(tabele, *services);
+        app::registerAreas(*registry, *services);
+        ctx.IdUtilizator = 0;
+        ctx.Autentificat = true;
+        ASSERT_TRUE(services->companyChoice().AlegeSocietateaSiLuna(1, 0));
+    }
+
+    shell::ScriptedFileDialogs fisiere;
+    const shell::CommandTables tabele = shell::CommandTables::load();
+    std::unique_ptr<shell::Services> services;
+    std::unique_ptr<shell::CommandRegistry> registry;
+};
+
+TEST_F(AllWindowsUi, EveryRegisteredWindowIsAWindowOfTheCommandTables)
+{
+    QSet<QString> ferestre;
+    for (const shell::Command& c : tabele.commands())
+        ferestre.insert(c.window);
+    ASSERT_FALSE(registry->windowClasses().isEmpty());
+    for (const QString& cls : registry->windowClasses())
+        EXPECT_TRUE(ferestre.contains(cls)) << cls.toStdString();
+}
+
+TEST_F(AllWindowsUi, EveryRegisteredWindowHasItsCommandTargetsAndOpensOnACompanyWithoutAsking)
+{
+    for (const QString& cls : registry->windowClasses()) {
+        SCOPED_TRACE(cls.toStdString());
+        EXPECT_EQ(registry->checkWindowClass(cls), QStringList());
+
+        mesaje.log.clear();
+        QPointer<QWidget> w = qobject_cast<QWidget*>(registry->createWindow(cls));
+        ASSERT_TRUE(w) << "not a window";
+        {
+            ModalWatchdog watchdog(w);
+            w->show();
+            QCoreApplication::processEvents();
+            watchdog.closeModal();
+            EXPECT_EQ(watchdog.found, QStringList()) << "modal windows left open after show";
+        }
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_TRUE(mesaje.empty()) << mesaje.lastText().toStdString();
+        w->close();
+        delete w.data();
+    }
+}
+
+} // namespace
