@@ -16,7 +16,7 @@ using namespace shell;
 
 namespace {
 
-const QString kGolden = QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("golden"));
+const QString kGolden = QStringLiteral(SHELL_TEST_DIR "/golden");
 
 void expectGolden(const krep::Document& doc, const QString& golden)
 {
