@@ -99,5 +99,6 @@ TEST(PrintFonts, ReportsPrintAlikeWithNoSystemFontAtAll)
     ASSERT_TRUE(child.waitForFinished(60000));
     const QString out = QString::fromUtf8(child.readAll());
     EXPECT_EQ(child.exitCode(), 0) << out.toStdString();
-    EXPECT_TRUE(out.contains("[  PASSED  ] 5 tests")) << out.toStdString();
+    EXPECT_TRUE(out.contains("[       OK ] ReportGolden.JournalWithDayTotalsAndCarriedForwardOverThreePages"))
+        << out.toStdString();
 }
