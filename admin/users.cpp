@@ -2,6 +2,7 @@
 #include "platform/db/query.h"
 #include "shell/core/generator_values.h"
 #include "shell/core/passwords.h"
+#include "shell/core/write_pattern.h"
 
 namespace admin {
 
@@ -12,6 +13,22 @@ const QString kMesajFaraParola = QStringLiteral("Nu ati introdus parola de acces
 const QString kMesajUtilizatorExistent = QStringLiteral("Utilizatorul exista deja in baza de date!");
 
 namespace {
+
+// the users database's unique key on lower(trim(USERNAME))
+const QString kCheieLogin = QStringLiteral("UX_UTILIZATORI_LOGIN");
+
+// Writes a UTILIZATORI row; a login another user holds comes back as the card's message,
+// also when two saves passed the check together and the key decided.
+void scrieUtilizator(platform::db::Query& q)
+{
+    try {
+        q.execute();
+    } catch (const platform::db::DbError& e) {
+        if (e.hasCode(platform::db::codes::noDuplicate) && e.serverText().contains(kCheieLogin))
+            throw platform::db::DbError(0, kMesajUtilizatorExistent);
+        throw;
+    }
+}
 
 const QString kSelectUtilizatori = QStringLiteral(
     "select u.ID, u.NUMEPREN, u.USERNAME, u.PAROLA, u.DATALOGARE, u.SALARIAT, u.EMAIL, u.ACTIV, u.LOGAT, "
@@ -101,10 +118,12 @@ std::optional<EroareValidare> ValidareUtilizator(platform::db::Database& db, pla
         if (!pastreaza)
             return EroareValidare{kMesajFaraParola, CampUtilizator::Parola};
     }
-    if (mod == ModCard::Nou) {
+    {
+        // a changed login is checked too, against every other user
         platform::db::Query q(db, tr);
-        q.setSql(QStringLiteral("select count(*) from UTILIZATORI where lower(trim(USERNAME)) = :u"));
+        q.setSql(QStringLiteral("select count(*) from UTILIZATORI where lower(trim(USERNAME)) = :u and ID <> :id"));
         q.set(QStringLiteral("u"), d.username.trimmed().toLower());
+        q.set(QStringLiteral("id"), mod == ModCard::Nou ? -1 : d.id);
         q.open();
         if (q.field(0).asInt() > 0)
             return EroareValidare{kMesajUtilizatorExistent, CampUtilizator::Username};
@@ -133,7 +152,7 @@ int SalveazaUtilizator(platform::db::Database& db, platform::db::Transaction& tr
         q.set(QStringLiteral("e"), d.email.trimmed());
         q.setVariant(QStringLiteral("c"), schimba);
         q.set(QStringLiteral("cod"), d.codAcces);
-        q.execute();
+        scrieUtilizator(q);
         q.setSql(QStringLiteral("insert into LEG_USER_ROLURI (IDUSER, IDROLURI) values (:u, :r)"));
         q.set(QStringLiteral("u"), id);
         q.set(QStringLiteral("r"), d.idRol);
@@ -158,7 +177,7 @@ int SalveazaUtilizator(platform::db::Database& db, platform::db::Transaction& tr
     q.set(QStringLiteral("e"), d.email.trimmed());
     q.setVariant(QStringLiteral("c"), schimba);
     q.set(QStringLiteral("id"), d.id);
-    q.execute();
+    scrieUtilizator(q);
     q.setSql(QStringLiteral("update LEG_USER_ROLURI set IDROLURI = :r where IDUSER = :u"));
     q.set(QStringLiteral("r"), d.idRol);
     q.set(QStringLiteral("u"), d.id);
@@ -215,12 +234,24 @@ int ImportaUtilizator(platform::db::Database& db, platform::db::Transaction& tr,
     q.set(QStringLiteral("p"), shell::HashParola(textParola + QString::number(n)));
     q.set(QStringLiteral("o"), r.observatii);
     q.set(QStringLiteral("ids"), r.codUtilizator);
-    q.execute();
+    scrieUtilizator(q);
     q.setSql(QStringLiteral("insert into LEG_USER_ROLURI (IDUSER, IDROLURI) values (:u, :r)"));
     q.set(QStringLiteral("u"), id);
     q.set(QStringLiteral("r"), idRol);
     q.execute();
     return id;
+}
+
+int ImportaUtilizatori(platform::db::Database& db, platform::db::Transaction& tr, shell::Mesaje& mesaje,
+                       const QList<RandImportUtilizator>& randuri, int idRol, const QString& textParola)
+{
+    int importati = 0;
+    for (int i = 0; i < randuri.size(); ++i)
+        if (shell::ScrieInBaza(tr, mesaje, QString(),
+                               [&] { ImportaUtilizator(db, tr, randuri[i], i + 1, idRol, textParola); }))
+            ++importati;
+    mesaje.eroare(QStringLiteral("Korvane"), QStringLiteral("Gata"));
+    return importati;
 }
 
 } // namespace admin

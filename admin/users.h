@@ -4,6 +4,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
+#include "shell/core/messages.h"
 
 #include <QByteArray>
 #include <QDate>
@@ -58,13 +59,15 @@ struct RolUtilizator {
 };
 std::optional<RolUtilizator> InterogRoluri(platform::db::Database& db, platform::db::Transaction& tr, int idUtilizator);
 
-// The card's checks in their order; nullopt when the card may be saved.
+// The card's checks in their order; nullopt when the card may be saved. The login is
+// checked against every other user, on a change as well as on creation.
 std::optional<EroareValidare> ValidareUtilizator(platform::db::Database& db, platform::db::Transaction& tr, ModCard mod,
                                                  const DateUtilizatorCard& d);
 
 // Writes the card (no validation). Mode 1 creates the user with his role link and
 // returns the new id; mode 2 changes the user and his existing role link.
-// Throws platform::db::DbError; the caller owns the transaction.
+// Throws platform::db::DbError, with kMesajUtilizatorExistent when another user holds the login;
+// the caller owns the transaction.
 int SalveazaUtilizator(platform::db::Database& db, platform::db::Transaction& tr, ModCard mod, const DateUtilizatorCard& d);
 
 // Operations on selected users. The built-in administrator (id 0) is never touched.
@@ -83,6 +86,11 @@ struct RandImportUtilizator {
 // changed at the first login) with role `idRol`; returns his id.
 int ImportaUtilizator(platform::db::Database& db, platform::db::Transaction& tr, const RandImportUtilizator& r, int n, int idRol,
                       const QString& textParola);
+// Imports the rows in turn, n counting from 1, each in its own transaction on `tr`. A row
+// that fails (a login already held, as in a repeated import) is rolled back and reported
+// with an empty title, and the import goes on; "Gata" at the end. Returns the users created.
+int ImportaUtilizatori(platform::db::Database& db, platform::db::Transaction& tr, shell::Mesaje& mesaje,
+                       const QList<RandImportUtilizator>& randuri, int idRol, const QString& textParola);
 
 extern const QString kMesajFaraNume;
 extern const QString kMesajFaraRol;

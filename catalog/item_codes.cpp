@@ -5,8 +5,9 @@
 #include "shell/core/error_texts.h"
 #include "shell/core/settings_lookup.h"
 #include "shell/core/transactions.h"
+#include "shell/core/write_pattern.h"
 
-#include <QThread>
+#include <QElapsedTimer>
 #include <optional>
 
 namespace catalog {
@@ -32,12 +33,24 @@ std::optional<Contor> citesteContor(platform::db::Database& db, platform::db::Tr
                   lungime.isNull() ? 0 : lungime.asInt()};
 }
 
-bool esteConflict(const platform::db::DbError& e)
+// The advance. Firebird ends a wait for the row with an update conflict both when the
+// other workstation commits its own advance and when the lock timeout runs out (which
+// it does at a whole second, so the time waited cannot tell them apart). The advance
+// runs again, seeing the committed number, until the transaction's lock timeout has
+// passed in all: a row held all that time gives up after at most twice the timeout.
+void avanseazaContor(platform::db::Query& q, const platform::db::Transaction& tr)
 {
-    for (long c : e.codes())
-        if (c == platform::db::codes::lockConflict || c == platform::db::codes::deadlock)
-            return true;
-    return e.code() == platform::db::codes::lockConflict || e.code() == platform::db::codes::deadlock;
+    QElapsedTimer asteptare;
+    asteptare.start();
+    for (;;) {
+        try {
+            q.execute();
+            return;
+        } catch (const platform::db::DbError& e) {
+            if (!e.hasCode(platform::db::codes::updateConflict) || asteptare.elapsed() >= tr.lockTimeout() * 1000LL)
+                throw;
+        }
+    }
 }
 
 } // namespace
@@ -57,40 +70,21 @@ QString CodArticolUrmator(const QString& Litera, platform::db::Database& db, pla
                                        QStringLiteral("Cod articol automat pe baza unui nr. de ordine"))
                           == QStringLiteral("Da");
     const QString cheie = secventa ? QStringLiteral("@") : Litera.toLower();
-    const auto cod = [&](const std::optional<Contor>& c, qint64 n) {
-        if (!c)
-            return QString();
-        return FormeazaCodArticol(secventa ? QString() : c->litera, n, c->lungime);
-    };
 
-    // Advance first: the row stays locked by this transaction until the
-    // commit, so the number read back belongs to this caller alone. Another
-    // workstation holding the lock makes us wait and try again.
-    constexpr int incercari = 50;
-    for (int i = 0;; ++i) {
-        try {
-            shell::RestartTranzactie(trScriere);
-            platform::db::Query q(db, trScriere);
-            q.setSql(QStringLiteral(" update alfabet set CONTOR=CONTOR+1 where lower(litera)=:litera "));
-            q.set(QStringLiteral("litera"), cheie);
-            q.execute();
-            const std::optional<Contor> c = citesteContor(db, trScriere, cheie);
-            shell::ConfirmaTranzactie(trScriere);
-            return cod(c, c ? c->contor : 0);
-        } catch (const platform::db::DbError& e) {
-            try {
-                shell::AnuleazaTranzactie(trScriere);
-            } catch (const platform::db::DbError&) {
-            }
-            if (esteConflict(e) && i + 1 < incercari) {
-                QThread::msleep(20);
-                continue;
-            }
-            mesaje.eroare(QStringLiteral(" "), shell::MesajEroareBD(e));
-            const std::optional<Contor> c = citesteContor(db, trCitire, cheie);
-            return cod(c, c ? c->contor + 1 : 0);
-        }
-    }
+    // Advance first: the row stays locked by trScriere until the commit, so the number read
+    // back belongs to this caller alone. A reservation of another workstation is waited for
+    // by the transaction's lock timeout; past it the caller gets no code.
+    std::optional<Contor> c;
+    const bool rezervat = ScrieInBaza(trScriere, mesaje, QStringLiteral(" "), [&] {
+        platform::db::Query q(db, trScriere);
+        q.setSql(QStringLiteral(" update alfabet set CONTOR=CONTOR+1 where lower(litera)=:litera "));
+        q.set(QStringLiteral("litera"), cheie);
+        avanseazaContor(q, trScriere);
+        c = citesteContor(db, trScriere, cheie);
+    });
+    if (!rezervat || !c)
+        return QString();
+    return FormeazaCodArticol(secventa ? QString() : c->litera, c->contor, c->lungime);
 }
 
 } // namespace catalog

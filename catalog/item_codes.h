@@ -15,9 +15,10 @@ QString FormeazaCodArticol(const QString& prefix, qint64 n, int lungime);
 
 // Hands out the next code and advances its counter; empty when no counter
 // serves the letter. The counter is advanced before it is read, in one
-// transaction on trScriere, so two workstations never get the same code. A
-// failure of the advance shows its message (title " ") and the code that the
-// counter read through trCitire gives is still returned.
+// transaction on trScriere, so two workstations never get the same code.
+// trScriere should wait for locks (platform::db::LockTimeout): a counter that another
+// workstation is advancing is waited for that long. A failed advance shows its
+// message (title " ") and gives an empty code, which callers take as "no code".
 QString CodArticolUrmator(const QString& Litera, platform::db::Database& db, platform::db::Transaction& trCitire,
                           platform::db::Transaction& trScriere, shell::Mesaje& mesaje);
 

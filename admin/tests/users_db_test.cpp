@@ -1,7 +1,10 @@
 #include "admin/tests/users_fixture.h"
+#include "platform/db/steps.h"
 #include "shell/core/login.h"
 #include "shell/core/passwords.h"
 #include "shell/core/rights.h"
+#include "shell/core/write_pattern.h"
+#include "shell/testing/scripted_messages.h"
 
 #include <gtest/gtest.h>
 
@@ -73,8 +76,9 @@ TEST(UsersDb, CardValidationInOrder)
         {ModCard::Nou, QStringLiteral("A"), QStringLiteral("x"), QStringLiteral("   "), 1, kMesajFaraParola},
         {ModCard::Nou, QStringLiteral("A"), QStringLiteral(" mARIA "), QStringLiteral("p"), 1, kMesajUtilizatorExistent},
         {ModCard::Nou, QStringLiteral("A"), QStringLiteral("ana"), QStringLiteral("p"), 1, QString()},
-        // a change of login is not tested against the others
+        // a changed login is tested against the other users, not against the user's own
         {ModCard::Modificare, QStringLiteral("A"), QStringLiteral("maria"), QStringLiteral("p"), 1, QString()},
+        {ModCard::Modificare, QStringLiteral("A"), QStringLiteral(" Admin"), QStringLiteral("p"), 1, kMesajUtilizatorExistent},
     };
     for (const auto& c : cazuri) {
         DateUtilizatorCard d;
@@ -167,4 +171,85 @@ TEST(UsersDb, ImportedUserMustChangeThePasswordAtFirstLogin)
     shell::DateUtilizator d;
     ASSERT_EQ(login(f, QStringLiteral("user2"), QStringLiteral("init2"), &d), shell::RezultatVerificare::Acceptat);
     EXPECT_TRUE(d.schimbaParola);
+}
+
+TEST(UsersDb, TheLoginKeyDecidesBetweenSavesThatPassedTheCheckTogether)
+{
+    UsersDb f;
+    const int maria = f.utilizator(QStringLiteral("maria"), QStringLiteral("p"), 1);
+    platform::db::Database alta(f.t.path);   // a second workstation
+    platform::db::Transaction trAlta(alta);
+    DateUtilizatorCard d;
+    d.numePren = QStringLiteral("Ion");
+    d.parola = QStringLiteral("p");
+    d.idRol = 1;
+    const auto salveaza = [&](platform::db::Database& db, platform::db::Transaction& tr, ModCard mod, const QString& login) {
+        shell::ScriptedMessages mesaje;
+        d.username = login;
+        shell::ScrieInBaza(tr, mesaje, QStringLiteral("Korvane"), [&] { d.id = SalveazaUtilizator(db, tr, mod, d); });
+        return mesaje.lastText();
+    };
+
+    // both cards checked "ion" before either saved; the first save is not committed yet
+    platform::db::Transaction primul(f.t.db);
+    d.username = QStringLiteral("ion");
+    SalveazaUtilizator(f.t.db, primul, ModCard::Nou, d);
+    EXPECT_EQ(salveaza(alta, trAlta, ModCard::Nou, QStringLiteral(" ION")), kMesajUtilizatorExistent);
+    primul.commit();
+    EXPECT_EQ(salveaza(alta, trAlta, ModCard::Nou, QStringLiteral("Ion")), kMesajUtilizatorExistent);
+    EXPECT_EQ(f.s(QStringLiteral("select count(*) from UTILIZATORI where lower(USERNAME) = 'ion'")), QStringLiteral("1"));
+
+    // a rename onto a login taken after the card's check
+    d.id = maria;
+    EXPECT_EQ(salveaza(alta, trAlta, ModCard::Modificare, QStringLiteral("ION")), kMesajUtilizatorExistent);
+    EXPECT_EQ(f.s(QStringLiteral("select USERNAME from UTILIZATORI where ID = %1").arg(maria)), QStringLiteral("maria"));
+    EXPECT_EQ(salveaza(alta, trAlta, ModCard::Modificare, QStringLiteral("Maria")), QString());
+}
+
+TEST(UsersDb, LoginsStoredTwiceAreRenamedBeforeTheKeyIsCreated)
+{
+    UsersDb f;
+    // a users database from before the key, holding the same login three times
+    f.t.exec(QStringLiteral("drop index UX_UTILIZATORI_LOGIN"));
+    f.t.exec(QStringLiteral("delete from KORVANE_STRUCTURA where PASUL in "
+                            "('0600_users_duplicate_logins.sql', '0610_users_login_key.sql')"));
+    f.t.exec(QStringLiteral("insert into UTILIZATORI (ID, USERNAME) values (7, 'ION')"));
+    f.t.exec(QStringLiteral("insert into UTILIZATORI (ID, USERNAME) values (5, 'ion')"));
+    f.t.exec(QStringLiteral("insert into UTILIZATORI (ID, USERNAME) values (9, ' Ion ')"));
+    f.t.exec(QStringLiteral("insert into UTILIZATORI (ID, USERNAME) values (8, 'ADMIN')"));
+    f.t.exec(QStringLiteral("insert into UTILIZATORI (ID, USERNAME) values (6, 'dan')"));
+
+    const auto applied = platform::db::applySteps(f.t.db, QStringLiteral("users"));
+    EXPECT_EQ(applied, (std::vector<QString>{"0600_users_duplicate_logins.sql", "0610_users_login_key.sql"}));
+    EXPECT_EQ(f.s(QStringLiteral("select list(ID || '=' || USERNAME, ' ') from (select ID, USERNAME from UTILIZATORI "
+                                 "order by ID)")),
+              QStringLiteral("0=admin 5=ion 6=dan 7=ION#7 8=ADMIN#8 9=Ion#9"));
+    EXPECT_THROW(f.t.exec(QStringLiteral("insert into UTILIZATORI (ID, USERNAME) values (10, 'Dan ')")), platform::db::DbError);
+}
+
+TEST(UsersDb, RepeatedImportReportsEachCollidingRowAndGoesOn)
+{
+    UsersDb f;
+    const QList<RandImportUtilizator> foaie{{1, QStringLiteral("Ana Pop"), {}}, {2, QStringLiteral("Dan Ionescu"), {}}};
+    platform::db::Transaction tr(f.t.db);
+    shell::ScriptedMessages prima;
+    EXPECT_EQ(ImportaUtilizatori(f.t.db, tr, prima, foaie, 1, QStringLiteral("init")), 2);
+    ASSERT_EQ(prima.log.size(), 1u);
+    EXPECT_EQ(prima.lastText(), "Gata");
+
+    // the sheet again with one row more: "user1" and "user2" exist, "user3" is new
+    shell::ScriptedMessages aDoua;
+    EXPECT_EQ(ImportaUtilizatori(f.t.db, tr, aDoua, foaie + QList<RandImportUtilizator>{{3, QStringLiteral("Eva"), {}}},
+                                 1, QStringLiteral("init")),
+              1);
+    ASSERT_EQ(aDoua.log.size(), 3u);
+    for (int i : {0, 1}) {
+        EXPECT_EQ(aDoua.log[i].titlu, QString());
+        EXPECT_EQ(aDoua.log[i].text, kMesajUtilizatorExistent);
+    }
+    EXPECT_EQ(aDoua.log[2].text, "Gata");
+    EXPECT_EQ(f.s(QStringLiteral("select list(USERNAME || ':' || NUMEPREN, ' ') from (select USERNAME, NUMEPREN from "
+                                 "UTILIZATORI where ID > 0 order by ID)")),
+              QStringLiteral("user1:Ana Pop user2:Dan Ionescu user3:Eva"));
+    EXPECT_EQ(f.s(QStringLiteral("select count(*) from LEG_USER_ROLURI where IDUSER > 0")), QStringLiteral("3"));
 }

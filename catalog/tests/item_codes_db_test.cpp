@@ -38,8 +38,8 @@ protected:
 
     QString cod(const QString& litera)
     {
-        platform::db::Transaction r(t.db), w(t.db);
-        const QString c = catalog::CodArticolUrmator(litera, t.db, r, w, mesaje);
+        platform::db::Transaction r(t.db), w(t.db, platform::db::LockTimeout{5});
+        const QString c = shell::CodArticolUrmator(litera, t.db, r, w, mesaje);
         w.commit();
         return c;
     }
@@ -74,7 +74,7 @@ TEST_F(ItemCodesDb, TwoConnectionsNeverShareACode)
     auto fir = [&](QStringList& rezultat) {
         platform::db::Database db(t.path);
         db.open();
-        platform::db::Transaction r(db), w(db);
+        platform::db::Transaction r(db), w(db, platform::db::LockTimeout{5});
         shell::ScriptedMessages m;
         for (int i = 0; i < perFir; ++i)
             rezultat << catalog::CodArticolUrmator("a", db, r, w, m);
@@ -85,9 +85,47 @@ TEST_F(ItemCodesDb, TwoConnectionsNeverShareACode)
     f1.join();
     f2.join();
     QStringList toate = coduri[0] + coduri[1];
+    EXPECT_FALSE(toate.contains(QString()));
     toate.removeDuplicates();
     EXPECT_EQ(toate.size(), 2 * perFir);
     EXPECT_EQ(t.scalar("select CONTOR from ALFABET where LITERA='A'"), QString::number(2 * perFir));
+}
+
+// Another workstation's reservation of the same counter, open until it commits.
+struct RezervareStraina {
+    explicit RezervareStraina(const QString& path) : db(path), tr(db)
+    {
+        platform::db::Query q(db, tr);
+        q.setSql("update ALFABET set CONTOR = CONTOR + 1 where LITERA = 'A'");
+        q.execute();
+    }
+    platform::db::Database db;
+    platform::db::Transaction tr;
+};
+
+TEST_F(ItemCodesDb, ALockedCounterIsWaitedForAndPastTheTimeoutGivesNoCode)
+{
+    t.exec("insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('A', 0, 4)");
+    {
+        // held past the wait: no code, and none that the other workstation also gets
+        RezervareStraina alta(t.path);
+        platform::db::Transaction r(t.db), w(t.db, platform::db::LockTimeout{1});
+        EXPECT_EQ(shell::CodArticolUrmator("a", t.db, r, w, mesaje), "");
+        ASSERT_EQ(mesaje.log.size(), 1u);
+        EXPECT_EQ(mesaje.last().titlu, " ");
+        alta.tr.commit();
+    }
+    EXPECT_EQ(t.scalar("select CONTOR from ALFABET where LITERA='A'"), "1");
+
+    // released while waited for: the next number after the other workstation's
+    RezervareStraina alta(t.path);
+    std::thread elibereaza([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(300));
+        alta.tr.commit();
+    });
+    EXPECT_EQ(cod("a"), "A0003");
+    elibereaza.join();
+    EXPECT_EQ(mesaje.log.size(), 1u);
 }
 
 TEST_F(ItemCodesDb, LengthFactors)

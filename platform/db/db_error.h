@@ -32,6 +32,7 @@ constexpr long conversion = 335544334;
 constexpr long deadlock = 335544336;
 constexpr long ioError = 335544344;
 constexpr long lockConflict = 335544345;
+constexpr long updateConflict = 335544451;   // a row changed by a transaction that committed meanwhile
 constexpr long notValid = 335544347;
 constexpr long noDuplicate = 335544349;
 constexpr long foreignKey = 335544466;

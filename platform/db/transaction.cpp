@@ -4,6 +4,7 @@
 
 #include <firebird/Interface.h>
 #include <ibase.h>
+#include <vector>
 
 namespace platform::db {
 
@@ -11,9 +12,31 @@ namespace {
 // read_committed, rec_version, nowait (read-write)
 const unsigned char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
                               isc_tpb_nowait};
+
+// the same, waiting up to `seconds` for a locked row
+std::vector<unsigned char> waitingTpb(int seconds)
+{
+    Status st;
+    Firebird::IXpbBuilder* b = util()->getXpbBuilder(st.get(), Firebird::IXpbBuilder::TPB, nullptr, 0);
+    st.check();
+    for (unsigned char tag : {isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version, isc_tpb_wait})
+        b->insertTag(st.get(), tag);
+    b->insertInt(st.get(), isc_tpb_lock_timeout, seconds);
+    const unsigned char* p = b->getBuffer(st.get());
+    std::vector<unsigned char> out(p, p + b->getBufferLength(st.get()));
+    b->dispose();
+    st.check();
+    return out;
+}
+
 } // namespace
 
 Transaction::Transaction(Database& db) : db_(&db) { db.registerTransaction(this); }
+
+Transaction::Transaction(Database& db, LockTimeout wait) : db_(&db), lockTimeout_(wait.seconds)
+{
+    db.registerTransaction(this);
+}
 
 Transaction::~Transaction()
 {
@@ -37,7 +60,13 @@ void Transaction::start()
     if (!db_->isOpen())
         db_->open();
     Status st;
-    Firebird::ITransaction* t = db_->attachment()->startTransaction(st.get(), sizeof kTpb, kTpb);
+    Firebird::ITransaction* t = nullptr;
+    if (lockTimeout_ > 0) {
+        const std::vector<unsigned char> tpb = waitingTpb(lockTimeout_);
+        t = db_->attachment()->startTransaction(st.get(), static_cast<unsigned>(tpb.size()), tpb.data());
+    } else {
+        t = db_->attachment()->startTransaction(st.get(), sizeof kTpb, kTpb);
+    }
     st.check();
     handle_ = t;
 }

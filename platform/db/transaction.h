@@ -1,6 +1,7 @@
 #pragma once
-// A transaction on one database: read_committed, rec_version, nowait.
-// Many may exist per connection; they survive a reconnect of their database.
+// A transaction on one database: read_committed, rec_version, nowait, or waiting a
+// bounded time for a locked row (LockTimeout). Many may exist per connection; they
+// survive a reconnect of their database.
 
 #include <QString>
 
@@ -10,9 +11,15 @@ namespace platform::db {
 
 class Database;
 
+// How long a statement waits for a row another transaction holds before it fails.
+struct LockTimeout {
+    int seconds;
+};
+
 class Transaction {
 public:
     explicit Transaction(Database& db);
+    Transaction(Database& db, LockTimeout wait);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
@@ -25,6 +32,7 @@ public:
     void rollback();
     void rollbackRetaining();
     bool inTransaction() const { return handle_ != nullptr; }
+    int lockTimeout() const { return lockTimeout_; }   // seconds; 0 = no wait
 
     // Starts when not active (statements call this before they run).
     Firebird::ITransaction* active();
@@ -34,6 +42,7 @@ private:
     void detach(); // the attachment is gone: forget the handle
 
     Database* db_;
+    int lockTimeout_ = 0;   // 0: no wait
     Firebird::ITransaction* handle_ = nullptr;
 };
 

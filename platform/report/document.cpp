@@ -1,5 +1,7 @@
 #include "platform/report/document.h"
 
+#include "platform/report/print_fonts.h"
+
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
@@ -28,12 +30,9 @@ void paintPage(QPainter& painter, const Document& doc, int index)
     QVector<QFont> fonts;
     fonts.reserve(doc.fonts.size());
     for (const Font& f : doc.fonts) {
-        QFont qf(f.family);
+        QFont qf = printFont(f);
         // point sizes are resolved against the vertical dpi; scale for devices where it differs
         qf.setPointSizeF(f.size * fontScale);
-        qf.setBold(f.bold);
-        qf.setItalic(f.italic);
-        qf.setUnderline(f.underline);
         fonts.push_back(qf);
     }
 
