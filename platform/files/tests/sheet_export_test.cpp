@@ -3,6 +3,8 @@
 #include "platform/files/sheet_export.h"
 #include "platform/files/workbook.h"
 
+#include "platform/testing/qt_printers.h"
+
 #include <QDate>
 #include <QDir>
 #include <QFile>

@@ -3,6 +3,7 @@
 // damaged and unreadable files.
 #include "platform/files/tests/zip_fixture.h"
 #include "platform/files/workbook.h"
+#include "platform/testing/qt_printers.h"
 
 #include <QDir>
 #include <QFile>
@@ -13,14 +14,6 @@
 using namespace platform::files;
 using platform::files::test::workbookParts;
 using platform::files::test::writeZip;
-
-// Lists of rows print as lines in failure messages.
-QT_BEGIN_NAMESPACE
-inline void PrintTo(const QStringList& rows, std::ostream* os)
-{
-    *os << "\n" << rows.join(u'\n').toStdString();
-}
-QT_END_NAMESPACE
 
 namespace {
 
