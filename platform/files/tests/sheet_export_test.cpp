@@ -2,7 +2,6 @@
 // limits refused with a message and no file; write failures named.
 #include "platform/files/sheet_export.h"
 #include "platform/files/workbook.h"
-
 #include "platform/testing/qt_printers.h"
 
 #include <QDate>
