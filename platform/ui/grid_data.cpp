@@ -4,7 +4,10 @@
 #include <QDate>
 #include <QDateTime>
 #include <QLocale>
+#include <QHash>
 #include <QTime>
+#include <algorithm>
+#include <numeric>
 
 namespace platform::ui {
 
@@ -246,16 +249,43 @@ QString GridData::displayText(int row, int column) const
     return {};
 }
 
-const std::vector<CollationKey>& GridData::sortKeys(int column) const
+const std::vector<int>& GridData::textRanks(int column) const
 {
     const Store& s = store_[static_cast<size_t>(column)];
-    if (s.keysRevision != revision_) {
-        s.keys.resize(s.texts.size());
-        for (size_t r = 0; r < s.texts.size(); ++r)
-            s.keys[r] = collationKey(s.texts[r]);
-        s.keysRevision = revision_;
+    if (s.ranksRevision == revision_)
+        return s.ranks;
+    // the distinct texts get their collation keys; the rows get the rank of theirs
+    QHash<QString, int> distinct;
+    std::vector<int> idOf(s.texts.size(), -1);
+    std::vector<const QString*> texts;
+    for (size_t r = 0; r < s.texts.size(); ++r) {
+        if (s.null[r])
+            continue;
+        auto it = distinct.constFind(s.texts[r]);
+        if (it == distinct.cend()) {
+            it = distinct.insert(s.texts[r], static_cast<int>(texts.size()));
+            texts.push_back(&s.texts[r]);
+        }
+        idOf[r] = it.value();
     }
-    return s.keys;
+    std::vector<CollationKey> keys(texts.size());
+    for (size_t i = 0; i < texts.size(); ++i)
+        keys[i] = collationKey(*texts[i]);
+    std::vector<int> order(texts.size());
+    std::iota(order.begin(), order.end(), 0);
+    std::sort(order.begin(), order.end(), [&](int a, int b) { return keys[static_cast<size_t>(a)] < keys[static_cast<size_t>(b)]; });
+    std::vector<int> rankOf(texts.size());
+    int rank = 0;
+    for (size_t i = 0; i < order.size(); ++i) {
+        if (i > 0 && keys[static_cast<size_t>(order[i])] != keys[static_cast<size_t>(order[i - 1])])
+            ++rank;
+        rankOf[static_cast<size_t>(order[i])] = rank;
+    }
+    s.ranks.resize(s.texts.size());
+    for (size_t r = 0; r < s.texts.size(); ++r)
+        s.ranks[r] = idOf[r] < 0 ? -1 : rankOf[static_cast<size_t>(idOf[r])];
+    s.ranksRevision = revision_;
+    return s.ranks;
 }
 
 int GridData::compare(int column, int rowA, int rowB) const
@@ -266,8 +296,8 @@ int GridData::compare(int column, int rowA, int rowB) const
         return static_cast<int>(s.null[b]) - static_cast<int>(s.null[a]);
     switch (columns_[column].kind) {
     case ValueKind::Text: {
-        const auto& keys = sortKeys(column);
-        return keys[a].compare(keys[b]);
+        const auto& ranks = textRanks(column);
+        return ranks[a] < ranks[b] ? -1 : (ranks[b] < ranks[a] ? 1 : 0);
     }
     case ValueKind::Number:
         return s.numbers[a] < s.numbers[b] ? -1 : (s.numbers[b] < s.numbers[a] ? 1 : 0);

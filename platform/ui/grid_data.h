@@ -54,12 +54,14 @@ private:
         std::vector<QString> texts;       // Text
         std::vector<QByteArray> bytes;    // Picture
         std::vector<uint8_t> null;
-        mutable std::vector<CollationKey> keys;
+        mutable std::vector<int> ranks;
         mutable std::vector<QString> folded;
-        mutable quint64 keysRevision = ~0ull, foldedRevision = ~0ull;
+        mutable quint64 ranksRevision = ~0ull, foldedRevision = ~0ull;
     };
     void resizeStore(Store& s, ValueKind kind, size_t rows);
-    const std::vector<CollationKey>& sortKeys(int column) const;
+    // Each text's place in Romanian order (equal for texts that sort alike), so
+    // sorting and grouping compare whole numbers.
+    const std::vector<int>& textRanks(int column) const;
 
     QVector<GridColumn> columns_;
     std::vector<Store> store_;
