@@ -2,6 +2,8 @@
 #include "admin/access_views.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
+#include "platform/ui/grid_print.h"
+#include "shell/ui/grid_lists.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -48,7 +50,9 @@ TForm753::TForm753(admin::LegaturiAdmin& l, QWidget* parent) : QWidget(parent, Q
     pagina(QStringLiteral("Drepturi dupa utlizatori"), grilaUtilizatori, modelUtilizatori, grilaDrepturi,
            modelDrepturi);
     auto* bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
+    bTipareste = new QPushButton(QStringLiteral("&Tipareste"), this);
     auto* jos = new QHBoxLayout;
+    jos->addWidget(bTipareste);
     jos->addStretch();
     jos->addWidget(bIesire);
     auto* lay = new QVBoxLayout(this);
@@ -56,6 +60,7 @@ TForm753::TForm753(admin::LegaturiAdmin& l, QWidget* parent) : QWidget(parent, Q
     lay->addLayout(jos);
     resize(1100, 600);
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    connect(bTipareste, &QPushButton::clicked, this, &TForm753::TiparesteClick);
     connect(grilaOperatii->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TForm753::InterogareUserOperatie);
     connect(grilaRoluri->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm753::InterogProfile);
@@ -186,4 +191,17 @@ void TForm753::InterogareDrepturi()
         o << x.operatie;
     admin::ui::UmpleOperatii(modelDrepturi, o, QStringLiteral("Id"), QStringLiteral("Denumire acces /operatii"));
     grilaDrepturi->setColumnHidden(5, true);
+}
+
+// the fourth page's operations of the current user, shrunk to the page width
+void TForm753::TiparesteClick()
+{
+    const QModelIndex utilizator = grilaUtilizatori->currentIndex();
+    krep::GridReportSetup antet;
+    antet.headerLeft = shell::AntetFirma(l_.ctx);
+    antet.headerCentre = QStringLiteral("Drepturi de acces pentru utilizatorul ")
+                         + (utilizator.isValid() ? utilizator.sibling(utilizator.row(), 0).data().toString() : QString());
+    antet.shrinkToPageWidth = true;
+    const auto lista = platform::ui::itemViewReport(*grilaDrepturi, antet);
+    shell::TiparesteLista(l_.mesaje, this, *lista);
 }

@@ -8,6 +8,7 @@
 
 class QStandardItemModel;
 class QTabWidget;
+class QPushButton;
 class QTableView;
 
 class TForm753 : public QWidget {
@@ -23,8 +24,10 @@ public:
     void InterogareRoluriProfile();
     void InterogareUtilizatori();
     void InterogareDrepturi();
+    void TiparesteClick();
 
     QTabWidget* pagini;
+    QPushButton* bTipareste;
     // master and detail of each page, in page order
     QTableView* grilaOperatii;      QStandardItemModel* modelOperatii;
     QTableView* grilaUserOperatie;  QStandardItemModel* modelUserOperatie;

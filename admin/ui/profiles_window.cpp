@@ -2,6 +2,8 @@
 #include "admin/profiles.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
+#include "platform/ui/grid_sheets.h"
+#include "shell/ui/grid_lists.h"
 #include "shell/write_pattern.h"
 
 #include <QHBoxLayout>
@@ -46,6 +48,7 @@ TfProfileD::TfProfileD(admin::LegaturiAdmin& l, QWidget* parent)
     bModifica = new QPushButton(QStringLiteral("&Modifica"), this);
     bSterge = new QPushButton(QStringLiteral("&Sterge"), this);
     bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
+    bExport = new QPushButton(QStringLiteral("Export in Excel"), this);
     bValideaza->hide();
     auto* aClone = new QAction(QStringLiteral("Cloneaza profilul .."), this);
     grilaProfile->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -61,7 +64,7 @@ TfProfileD::TfProfileD(admin::LegaturiAdmin& l, QWidget* parent)
     split->addWidget(stanga);
     split->addWidget(grilaOperatii);
     auto* butoane = new QHBoxLayout;
-    for (auto* b : {bValideaza, bNou, bModifica, bSterge})
+    for (auto* b : {bValideaza, bNou, bModifica, bSterge, bExport})
         butoane->addWidget(b);
     butoane->addStretch();
     butoane->addWidget(bIesire);
@@ -79,6 +82,7 @@ TfProfileD::TfProfileD(admin::LegaturiAdmin& l, QWidget* parent)
     connect(bSterge, &QPushButton::clicked, this, &TfProfileD::StergeClick);
     connect(aClone, &QAction::triggered, this, &TfProfileD::CloneazaClick);
     connect(bIesire, &QPushButton::clicked, this, &QDialog::close);
+    connect(bExport, &QPushButton::clicked, this, &TfProfileD::ExportClick);
 }
 
 void TfProfileD::SeteazaModAlegere(int mod)
@@ -200,4 +204,10 @@ void TfProfileD::CloneazaClick()
     card->SeteazaOperatii(operatii);
     card->show();
     card->raise();
+}
+
+void TfProfileD::ExportClick()
+{
+    shell::ExportaInExcel(l_.mesaje, this, platform::ui::ItemModelSheet(*modelProfile), QStringLiteral("Profile"),
+                          QStringLiteral("Profile"));
 }

@@ -30,6 +30,7 @@ public:
     void ModificaClick();
     void StergeClick();
     void CloneazaClick();
+    void ExportClick();
 
     QLineEdit* eFiltru;
     QTableView* grilaProfile;
@@ -42,6 +43,7 @@ public:
     QPushButton* bModifica;
     QPushButton* bSterge;
     QPushButton* bIesire;
+    QPushButton* bExport;
 
 protected:
     void showEvent(QShowEvent* e) override;

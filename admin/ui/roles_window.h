@@ -20,6 +20,7 @@ public:
     void ModificaClick();
     void StergeClick();
     void AplicaProfileClick();
+    void ExportClick();
     int idCurent() const;
 
     QTreeView* arbore;
@@ -28,6 +29,7 @@ public:
     QPushButton* bModifica;
     QPushButton* bSterge;
     QPushButton* bIesire;
+    QPushButton* bExport;
 
 protected:
     void showEvent(QShowEvent* e) override;

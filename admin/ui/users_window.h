@@ -14,6 +14,7 @@ class QLineEdit;
 class QPushButton;
 class QStandardItemModel;
 class QTableView;
+class PanouImportUtilizatori;
 
 class TfUtilizatoriD : public QWidget {
     Q_OBJECT
@@ -24,6 +25,7 @@ public:
     // What a double click does in picker mode 1 (set by the opener's area).
     void SeteazaAlegere(std::function<void(int id, const QString& numePren)> alegere);
     void SeteazaIdRolAplicat(int id, const QString& denumire);
+    void SeteazaIdRolImport(int id, const QString& denumire);
 
     void RefreshUtilizatori(int pozitionareId = -1);
     void UtilizatorNouClick();
@@ -31,6 +33,8 @@ public:
     void StergeClick();
     void AplicaActiv(bool activ);
     void SalveazaRolClick();
+    void ExportClick();
+    void TiparesteClick();
     // The modal card; overridable in tests by replacing `deschideCard`.
     std::function<bool(TfUtilizatoriD&, int mod, int id)> deschideCard;
 
@@ -42,6 +46,10 @@ public:
     QPushButton* bSterge;
     QPushButton* bActualizare;
     QPushButton* bIesire;
+    QPushButton* bExport;
+    QPushButton* bTipareste;
+    QAction* aImport;
+    PanouImportUtilizatori* panouImport;
     QAction* aInactiv;
     QAction* aActiv;
     QAction* aRol;
