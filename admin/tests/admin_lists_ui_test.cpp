@@ -54,6 +54,15 @@ struct Fixture : admin_test::LegaturiTest {
             out << book.firstSheet().row(r).join(u'|');
         return out;
     }
+    // Clicks an export button answering the file dialog with `file`; the rows written.
+    QStringList exported(QPushButton* button, const QString& file)
+    {
+        exportTo = file;
+        const size_t before = mesaje.log.size();
+        button->click();
+        EXPECT_EQ(mesaje.log.size(), before) << mesaje.lastText().toStdString();
+        return rows(file);
+    }
     QStringList printedTexts() const
     {
         QStringList out;
@@ -82,10 +91,7 @@ TEST(AdminListsUi, UsersExportedAndPrinted)
     TfUtilizatoriD w(*u.l);
     w.show();
 
-    u.exportTo = QStringLiteral("Utilizatori.xlsx");
-    w.bExport->click();
-    ASSERT_TRUE(u.mesaje.empty()) << u.mesaje.lastText().toStdString();
-    const QStringList rows = u.rows(u.exportTo);
+    const QStringList rows = u.exported(w.bExport, QStringLiteral("Utilizatori.xlsx"));
     ASSERT_EQ(rows.size(), 2);
     EXPECT_TRUE(rows[0].startsWith(QLatin1String("Nume si prenume|Nume login|Rol atasat|Data login")));
     EXPECT_TRUE(rows[1].startsWith(QLatin1String("Nume ana|ana|Contabili|"))) << rows[1].toStdString();
@@ -112,10 +118,7 @@ TEST(AdminListsUi, RolesTreeAndProfilesExported)
     u.f.profil(QStringLiteral("Vanzari"), {});
     TfRoluriD roluri(*u.l);
     roluri.show();
-    u.exportTo = QStringLiteral("Roluri.xlsx");
-    roluri.bExport->click();
-    ASSERT_TRUE(u.mesaje.empty()) << u.mesaje.lastText().toStdString();
-    const QStringList rows = u.rows(u.exportTo);
+    const QStringList rows = u.exported(roluri.bExport, QStringLiteral("Roluri.xlsx"));
     EXPECT_TRUE(rows.contains(QStringLiteral("Adjuncti"))) << rows.join(u'\n').toStdString();
     // the tree's levels become the sheet's outline
     int err = 0;
@@ -130,10 +133,8 @@ TEST(AdminListsUi, RolesTreeAndProfilesExported)
 
     TfProfileD profile(*u.l);
     profile.show();
-    u.exportTo = QStringLiteral("Profile.xlsx");
-    profile.bExport->click();
-    ASSERT_TRUE(u.mesaje.empty()) << u.mesaje.lastText().toStdString();
-    EXPECT_TRUE(u.rows(u.exportTo).contains(QStringLiteral("Vanzari"))) << u.rows(u.exportTo).join(u'\n').toStdString();
+    const QStringList profiles = u.exported(profile.bExport, QStringLiteral("Profile.xlsx"));
+    EXPECT_TRUE(profiles.contains(QStringLiteral("Vanzari"))) << profiles.join(u'\n').toStdString();
 }
 
 TEST(AdminListsUi, AccessRightsOfTheCurrentUserPrinted)

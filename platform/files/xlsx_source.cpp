@@ -197,6 +197,8 @@ public:
 
 private:
     void readWorkbook();
+    // The part the workbook relates to by this type ("/styles"…); empty when none.
+    QString relatedPart(QLatin1String type) const;
     void readStyles();
     void readSharedStrings();
     QString cellText(const QString& type, int style, const QString& value) const;
@@ -246,12 +248,17 @@ void XlsxSource::readWorkbook()
     }
 }
 
+QString XlsxSource::relatedPart(QLatin1String type) const
+{
+    for (const Relationship& rel : workbookRels_)
+        if (rel.type.endsWith(type))
+            return rel.target;
+    return {};
+}
+
 void XlsxSource::readStyles()
 {
-    QString part;
-    for (const Relationship& rel : workbookRels_)
-        if (rel.type.endsWith(QLatin1String("/styles")))
-            part = rel.target;
+    const QString part = relatedPart(QLatin1String("/styles"));
     if (part.isEmpty())
         return;
     PartReader r(zip_, part, path_);
@@ -278,10 +285,7 @@ void XlsxSource::readStyles()
 
 void XlsxSource::readSharedStrings()
 {
-    QString part;
-    for (const Relationship& rel : workbookRels_)
-        if (rel.type.endsWith(QLatin1String("/sharedStrings")))
-            part = rel.target;
+    const QString part = relatedPart(QLatin1String("/sharedStrings"));
     if (part.isEmpty())
         return;
     PartReader r(zip_, part, path_);
