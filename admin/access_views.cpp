@@ -20,10 +20,10 @@ QString coloanaFiltru(CampFiltruAcces c)
 
 } // namespace
 
-QList<LinieAcces> InterogareProfileRoluri(kdb::Database& db, kdb::Transaction& tr, CampFiltruAcces camp,
+QList<LinieAcces> InterogareProfileRoluri(platform::db::Database& db, platform::db::Transaction& tr, CampFiltruAcces camp,
                                           const QString& filtru, int primaPozitie, int pagina)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     QString sql = QStringLiteral(
         "select first :pagina skip :skip l.ID, l.IDOPERATIE, l.IDPROFILE, o.DENUMIRE as OPERATIE, "
         "p.DENUMIRE as PROFIL, pr.ID as IDPROFILROL, r.DENUMIRE as ROL, u.ID as IDUSER, u.NUMEPREN "
@@ -59,25 +59,25 @@ QList<LinieAcces> InterogareProfileRoluri(kdb::Database& db, kdb::Transaction& t
     return out;
 }
 
-void StergeDreptDinProfil(kdb::Database& db, kdb::Transaction& tr, int idDrept)
+void StergeDreptDinProfil(platform::db::Database& db, platform::db::Transaction& tr, int idDrept)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("delete from LEG_OPERATII_PROFILE where ID = :id"));
     q.set(QStringLiteral("id"), idDrept);
     q.execute();
 }
 
-void StergeProfilDinRol(kdb::Database& db, kdb::Transaction& tr, int idProfilRol)
+void StergeProfilDinRol(platform::db::Database& db, platform::db::Transaction& tr, int idProfilRol)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("delete from LEG_PROFIL_ROLURI where ID = :id"));
     q.set(QStringLiteral("id"), idProfilRol);
     q.execute();
 }
 
-QList<Operatie> ToateOperatiile(kdb::Database& db, kdb::Transaction& tr)
+QList<Operatie> ToateOperatiile(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral(
         "select ID, GRUPAPRINCIPALA, GRUPA, DENUMIRE, TIPOPERATIE, OBSERVATII from OPERATII order by ID"));
     QList<Operatie> out;
@@ -86,9 +86,9 @@ QList<Operatie> ToateOperatiile(kdb::Database& db, kdb::Transaction& tr)
     return out;
 }
 
-QStringList InterogareUserOperatie(kdb::Database& db, kdb::Transaction& tr, int idOperatie)
+QStringList InterogareUserOperatie(platform::db::Database& db, platform::db::Transaction& tr, int idOperatie)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral(
         "select distinct u.NUMEPREN from LEG_OPERATII_PROFILE l "
         "join LEG_PROFIL_ROLURI pr on pr.IDPROFIL = l.IDPROFILE "
@@ -101,9 +101,9 @@ QStringList InterogareUserOperatie(kdb::Database& db, kdb::Transaction& tr, int 
     return out;
 }
 
-QList<Rol> InterogareRoluriProfile(kdb::Database& db, kdb::Transaction& tr, int idProfil)
+QList<Rol> InterogareRoluriProfile(platform::db::Database& db, platform::db::Transaction& tr, int idProfil)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select r.ID, r.IDPARENT, r.DENUMIRE, r.DESCRIERE, r.RANK from LEG_PROFIL_ROLURI l "
                             "join ROLURI r on r.ID = l.IDROLURI where l.IDPROFIL = :p order by l.ID"));
     q.set(QStringLiteral("p"), idProfil);
@@ -114,9 +114,9 @@ QList<Rol> InterogareRoluriProfile(kdb::Database& db, kdb::Transaction& tr, int 
     return out;
 }
 
-QList<UtilizatorActiv> UtilizatoriActivi(kdb::Database& db, kdb::Transaction& tr)
+QList<UtilizatorActiv> UtilizatoriActivi(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select ID, NUMEPREN from UTILIZATORI where ACTIV = 1 order by NUMEPREN"));
     QList<UtilizatorActiv> out;
     for (q.open(); !q.eof(); q.next())
@@ -124,9 +124,9 @@ QList<UtilizatorActiv> UtilizatoriActivi(kdb::Database& db, kdb::Transaction& tr
     return out;
 }
 
-QList<DreptUtilizator> InterogareDrepturi(kdb::Database& db, kdb::Transaction& tr, int idUtilizator)
+QList<DreptUtilizator> InterogareDrepturi(platform::db::Database& db, platform::db::Transaction& tr, int idUtilizator)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral(
         "select o.ID, o.GRUPAPRINCIPALA, o.GRUPA, o.DENUMIRE, o.TIPOPERATIE, o.OBSERVATII, l.ID as IDDREPT "
         "from LEG_USER_ROLURI ur "

@@ -31,29 +31,29 @@ inline constexpr int kPaginaAcces = 100000;
 
 // At most `pagina` paths after skipping `primaPozitie`, restricted by the filter
 // (trimmed, lowercased, prefix) on the chosen field.
-QList<LinieAcces> InterogareProfileRoluri(kdb::Database& db, kdb::Transaction& tr, CampFiltruAcces camp,
+QList<LinieAcces> InterogareProfileRoluri(platform::db::Database& db, platform::db::Transaction& tr, CampFiltruAcces camp,
                                           const QString& filtru, int primaPozitie, int pagina = kPaginaAcces);
-void StergeDreptDinProfil(kdb::Database& db, kdb::Transaction& tr, int idDrept);
-void StergeProfilDinRol(kdb::Database& db, kdb::Transaction& tr, int idProfilRol);
+void StergeDreptDinProfil(platform::db::Database& db, platform::db::Transaction& tr, int idDrept);
+void StergeProfilDinRol(platform::db::Database& db, platform::db::Transaction& tr, int idProfilRol);
 
 // Every operation, id order.
-QList<Operatie> ToateOperatiile(kdb::Database& db, kdb::Transaction& tr);
+QList<Operatie> ToateOperatiile(platform::db::Database& db, platform::db::Transaction& tr);
 // Distinct names of the users who reach the operation.
-QStringList InterogareUserOperatie(kdb::Database& db, kdb::Transaction& tr, int idOperatie);
+QStringList InterogareUserOperatie(platform::db::Database& db, platform::db::Transaction& tr, int idOperatie);
 // Roles holding the profile.
-QList<Rol> InterogareRoluriProfile(kdb::Database& db, kdb::Transaction& tr, int idProfil);
+QList<Rol> InterogareRoluriProfile(platform::db::Database& db, platform::db::Transaction& tr, int idProfil);
 
 struct UtilizatorActiv {
     int id = 0;
     QString numePren;
 };
-QList<UtilizatorActiv> UtilizatoriActivi(kdb::Database& db, kdb::Transaction& tr);
+QList<UtilizatorActiv> UtilizatoriActivi(platform::db::Database& db, platform::db::Transaction& tr);
 
 struct DreptUtilizator {
     Operatie operatie;
     int idDrept = 0;
 };
 // Operations the user reaches; one line per path.
-QList<DreptUtilizator> InterogareDrepturi(kdb::Database& db, kdb::Transaction& tr, int idUtilizator);
+QList<DreptUtilizator> InterogareDrepturi(platform::db::Database& db, platform::db::Transaction& tr, int idUtilizator);
 
 } // namespace admin

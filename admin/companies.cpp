@@ -33,16 +33,16 @@ const QString kColoaneFirma = QStringLiteral(
     "DENUMIRE, CODSERVER, CALESERVER, CALEWEB, SERVERDOC, SERVERDOCLOCAL, SERVERDOCWEB, FOLDER, LUNACUR, ANULCUR, "
     "LUNASTR, BLOCAT");
 
-QString text(const kdb::Query& q, const char* col)
+QString text(const platform::db::Query& q, const char* col)
 {
     return q.field(QString::fromLatin1(col)).asString();
 }
 
 } // namespace
 
-QList<RandFirma> CitesteFirme(kdb::Database& db, kdb::Transaction& tr)
+QList<RandFirma> CitesteFirme(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select ID, ") + kColoaneFirma + QStringLiteral(" from FIRMENEW order by ID"));
     QList<RandFirma> out;
     for (q.open(); !q.eof(); q.next()) {
@@ -65,9 +65,9 @@ QList<RandFirma> CitesteFirme(kdb::Database& db, kdb::Transaction& tr)
     return out;
 }
 
-void BlocheazaFirme(kdb::Database& db, kdb::Transaction& tr, const QList<int>& ids, bool blocat)
+void BlocheazaFirme(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& ids, bool blocat)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("update FIRMENEW set BLOCAT = :BLOCAT where ID = :ID"));
     for (int id : ids) {
         if (blocat)
@@ -79,9 +79,9 @@ void BlocheazaFirme(kdb::Database& db, kdb::Transaction& tr, const QList<int>& i
     }
 }
 
-int CloneazaFirma(kdb::Database& db, kdb::Transaction& tr, int id)
+int CloneazaFirma(platform::db::Database& db, platform::db::Transaction& tr, int id)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select gen_id(GFIRMENEW, 1) as ID from RDB$DATABASE"));
     q.open();
     const int nou = q.field(QStringLiteral("ID")).asInt();
@@ -130,13 +130,13 @@ std::optional<QString> CaleDeTest(const RandFirma& f, CampFirma camp, const QStr
     return std::nullopt;
 }
 
-bool TesteazaConexiunea(const QString& cale, const kdb::Credentials& credentiale)
+bool TesteazaConexiunea(const QString& cale, const platform::db::Credentials& credentiale)
 {
     try {
-        kdb::Database test(cale, credentiale);
+        platform::db::Database test(cale, credentiale);
         test.open();
         {
-            kdb::Transaction tr(test);
+            platform::db::Transaction tr(test);
             tr.start();
             tr.rollback();
         }
@@ -158,7 +158,7 @@ std::optional<QString> CaleFolderLocal(const QString& folderProgram, const QStri
 }
 
 RezultatModificare VerificaModificarea(const QList<RandFirma>& selectate, CampFirma camp, const QString& text,
-                                       const kdb::Credentials& credentiale, const QString& folderProgram)
+                                       const platform::db::Credentials& credentiale, const QString& folderProgram)
 {
     if (text.trimmed().isEmpty())
         return RezultatModificare::CampGol;
@@ -176,9 +176,9 @@ RezultatModificare VerificaModificarea(const QList<RandFirma>& selectate, CampFi
     return RezultatModificare::Salvat;
 }
 
-void ModificaFirme(kdb::Database& db, kdb::Transaction& tr, const QList<int>& ids, CampFirma camp, const QString& text)
+void ModificaFirme(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& ids, CampFirma camp, const QString& text)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     // the column name comes from the program's own list, never from the user
     q.setSql(QStringLiteral("update FIRMENEW set %1 = :VALOARE where ID = :ID").arg(coloana(camp)));
     for (int id : ids) {
@@ -188,9 +188,9 @@ void ModificaFirme(kdb::Database& db, kdb::Transaction& tr, const QList<int>& id
     }
 }
 
-QList<RandUtilizatorFirma> UtilizatoriFirma(kdb::Database& db, kdb::Transaction& tr, int idFirma)
+QList<RandUtilizatorFirma> UtilizatoriFirma(platform::db::Database& db, platform::db::Transaction& tr, int idFirma)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select d.IDUSER, u.NUMEPREN, d.ANULCUR, d.LUNASTR, u.ACTIV from DREPTURIFIRME d "
                             "join UTILIZATORI u on u.ID = d.IDUSER where d.IDFIRMA = :IDFIRMA order by u.NUMEPREN"));
     q.set(QStringLiteral("IDFIRMA"), idFirma);
@@ -201,9 +201,9 @@ QList<RandUtilizatorFirma> UtilizatoriFirma(kdb::Database& db, kdb::Transaction&
     return out;
 }
 
-QList<RandFirmaUtilizator> FirmeUtilizator(kdb::Database& db, kdb::Transaction& tr, int idUser)
+QList<RandFirmaUtilizator> FirmeUtilizator(platform::db::Database& db, platform::db::Transaction& tr, int idUser)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select d.IDFIRMA, f.DENUMIRE, d.ANULCUR, d.LUNASTR, f.BLOCAT from DREPTURIFIRME d "
                             "join FIRMENEW f on f.ID = d.IDFIRMA where d.IDUSER = :IDUSER order by d.IDFIRMA"));
     q.set(QStringLiteral("IDUSER"), idUser);
@@ -217,21 +217,21 @@ QList<RandFirmaUtilizator> FirmeUtilizator(kdb::Database& db, kdb::Transaction& 
 namespace {
 
 // One right; false when the database refuses it.
-bool insereazaDrept(kdb::Query& q)
+bool insereazaDrept(platform::db::Query& q)
 {
     try {
         q.execute();
         return true;
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         return false;
     }
 }
 
 } // namespace
 
-int AcordaFirmeUtilizatorului(kdb::Database& db, kdb::Transaction& tr, const QList<int>& firme, int idUser)
+int AcordaFirmeUtilizatorului(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& firme, int idUser)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("insert into DREPTURIFIRME (IDFIRMA, IDUSER, POZITIA, LUNACUR, ANULCUR, LUNASTR) "
                             "select ID, :IDUSER, 1, LUNACUR, ANULCUR, LUNASTR from FIRMENEW where ID = :IDFIRMA"));
     int scrise = 0;
@@ -244,9 +244,9 @@ int AcordaFirmeUtilizatorului(kdb::Database& db, kdb::Transaction& tr, const QLi
     return scrise;
 }
 
-int AcordaFirmaUtilizatorilor(kdb::Database& db, kdb::Transaction& tr, const QList<int>& utilizatori, int idFirma)
+int AcordaFirmaUtilizatorilor(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& utilizatori, int idFirma)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("insert into DREPTURIFIRME (IDFIRMA, IDUSER, POZITIA, LUNACUR, ANULCUR, LUNASTR) "
                             "values (:IDFIRMA, :IDUSER, 1, '', '', '')"));
     int scrise = 0;
@@ -259,16 +259,16 @@ int AcordaFirmaUtilizatorilor(kdb::Database& db, kdb::Transaction& tr, const QLi
     return scrise;
 }
 
-void StergeDrepturiFirme(kdb::Database& db, kdb::Transaction& tr, const QList<std::pair<int, int>>& drepturi)
+void StergeDrepturiFirme(platform::db::Database& db, platform::db::Transaction& tr, const QList<std::pair<int, int>>& drepturi)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("delete from DREPTURIFIRME where IDFIRMA = :IDFIRMA and IDUSER = :IDUSER"));
     for (const auto& [idFirma, idUser] : drepturi) {
         q.set(QStringLiteral("IDFIRMA"), idFirma);
         q.set(QStringLiteral("IDUSER"), idUser);
         try {
             q.execute();
-        } catch (const kdb::DbError&) {
+        } catch (const platform::db::DbError&) {
         }
     }
 }

@@ -22,13 +22,13 @@ struct RandFirma {
 };
 
 // Every company, by ID.
-QList<RandFirma> CitesteFirme(kdb::Database& db, kdb::Transaction& tr);
+QList<RandFirma> CitesteFirme(platform::db::Database& db, platform::db::Transaction& tr);
 
 // BLOCAT "T" or null for every company of `ids`.
-void BlocheazaFirme(kdb::Database& db, kdb::Transaction& tr, const QList<int>& ids, bool blocat);
+void BlocheazaFirme(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& ids, bool blocat);
 
 // A copy of the company under a new ID (the database assigns it); returns it.
-int CloneazaFirma(kdb::Database& db, kdb::Transaction& tr, int id);
+int CloneazaFirma(platform::db::Database& db, platform::db::Transaction& tr, int id);
 
 // The columns the companies window corrects.
 enum class CampFirma { Denumire, CodServer, ServerDoc, CaleServer, CaleWeb, ServerDocLocal, ServerDocWeb, Folder };
@@ -50,7 +50,7 @@ std::optional<QString> CaleDeTest(const RandFirma& f, CampFirma camp, const QStr
 
 // True when `cale` opens and a transaction starts on it. The path is only ever
 // used to attach: nothing is created.
-bool TesteazaConexiunea(const QString& cale, const kdb::Credentials& credentiale);
+bool TesteazaConexiunea(const QString& cale, const platform::db::Credentials& credentiale);
 
 // The folder for files and logos: `nume` under the program's folder; nullopt when
 // the name would leave it.
@@ -62,10 +62,10 @@ enum class RezultatModificare { Salvat, CampGol, ConexiuneEsuata, FolderInvalid 
 // test connection, the local folder (created when missing). Salvat = the
 // update may run.
 RezultatModificare VerificaModificarea(const QList<RandFirma>& selectate, CampFirma camp, const QString& text,
-                                       const kdb::Credentials& credentiale, const QString& folderProgram);
+                                       const platform::db::Credentials& credentiale, const QString& folderProgram);
 
 // Sets the column of every company of `ids` to the trimmed text.
-void ModificaFirme(kdb::Database& db, kdb::Transaction& tr, const QList<int>& ids, CampFirma camp, const QString& text);
+void ModificaFirme(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& ids, CampFirma camp, const QString& text);
 
 // Company rights.
 struct RandUtilizatorFirma {   // a user allowed in a company
@@ -78,16 +78,16 @@ struct RandFirmaUtilizator {   // a company allowed to a user
     QString denumire, anulCur, lunaCur;
     bool blocat = false;
 };
-QList<RandUtilizatorFirma> UtilizatoriFirma(kdb::Database& db, kdb::Transaction& tr, int idFirma);
-QList<RandFirmaUtilizator> FirmeUtilizator(kdb::Database& db, kdb::Transaction& tr, int idUser);
+QList<RandUtilizatorFirma> UtilizatoriFirma(platform::db::Database& db, platform::db::Transaction& tr, int idFirma);
+QList<RandFirmaUtilizator> FirmeUtilizator(platform::db::Database& db, platform::db::Transaction& tr, int idUser);
 
 // A right for `idUser` on every company of `firme`, starting at the company's
 // own month. A right that cannot be written (it exists, the company is gone)
 // is skipped. Returns the rights written.
-int AcordaFirmeUtilizatorului(kdb::Database& db, kdb::Transaction& tr, const QList<int>& firme, int idUser);
+int AcordaFirmeUtilizatorului(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& firme, int idUser);
 // A right on `idFirma` for every user of `utilizatori`, with no month yet.
-int AcordaFirmaUtilizatorilor(kdb::Database& db, kdb::Transaction& tr, const QList<int>& utilizatori, int idFirma);
+int AcordaFirmaUtilizatorilor(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& utilizatori, int idFirma);
 // Removes the rights (IDFIRMA, IDUSER); a failing delete is skipped.
-void StergeDrepturiFirme(kdb::Database& db, kdb::Transaction& tr, const QList<std::pair<int, int>>& drepturi);
+void StergeDrepturiFirme(platform::db::Database& db, platform::db::Transaction& tr, const QList<std::pair<int, int>>& drepturi);
 
 } // namespace admin

@@ -4,13 +4,14 @@
 
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
-#include "shell/company_data.h"
-#include "shell/data_module.h"
-#include "shell/error_texts.h"
-#include "shell/generator_values.h"
-#include "shell/transactions.h"
-#include "shell/write_pattern.h"
-#include "shell/year_calendar.h"
+#include "shell/core/company_data.h"
+#include "shell/core/data_module.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/generator_values.h"
+#include "shell/text/small_routines.h"
+#include "shell/core/transactions.h"
+#include "shell/core/write_pattern.h"
+#include "shell/core/year_calendar.h"
 
 #include <QDate>
 #include <QDir>
@@ -49,12 +50,14 @@ std::optional<NumePropuse> PropuneNume(const QString& denumire)
 {
     if (denumire.trimmed().isEmpty())
         return std::nullopt;
-    const QString k15 = EliminSpatii(denumire.left(15)).trimmed();
-    const QString k10 = EliminSpatii(denumire.left(10)).trimmed();
+    // file names stay ASCII whatever the company is called
+    const QString ascii = shell::FaraDiacritice(denumire);
+    const QString k15 = EliminSpatii(ascii.left(15)).trimmed();
+    const QString k10 = EliminSpatii(ascii.left(10)).trimmed();
     return NumePropuse{k15 + QStringLiteral(".fdb"), k15, QStringLiteral("DOC_") + k10 + QStringLiteral(".fdb")};
 }
 
-void PregatesteSabloane(const QString& folder, const kdb::Credentials& credentiale)
+void PregatesteSabloane(const QString& folder, const platform::db::Credentials& credentiale)
 {
     QDir().mkpath(folder);
     const std::pair<QString, QString> sabloane[] = {{kSablonServer, QStringLiteral("company")},
@@ -62,11 +65,11 @@ void PregatesteSabloane(const QString& folder, const kdb::Credentials& credentia
     for (const auto& [fisier, scope] : sabloane) {
         const QString cale = QDir(folder).filePath(fisier);
         if (QFile::exists(cale)) {
-            kdb::Database db(cale, credentiale);
-            kdb::applySteps(db, scope);
+            platform::db::Database db(cale, credentiale);
+            platform::db::applySteps(db, scope);
             db.close();
         } else {
-            kdb::createFromSteps(cale, scope, credentiale);
+            platform::db::createFromSteps(cale, scope, credentiale);
         }
     }
 }
@@ -141,6 +144,8 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     shell::Tg& tg = a_.tg();
     if (!m.confirma(kTitlu, QStringLiteral("Sigur salvez serverul pentru societatea nou creata ?"), 3))
         return false;
+    if (confirmat)
+        confirmat();
 
     const QDir folder(d.folder.trimmed());
     const QString fisierServer = d.fisierServer.trimmed(), fisierDocumente = d.fisierDocumente.trimmed();
@@ -161,8 +166,8 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     try {
         for (const auto& [cale, scope] : {std::pair{CaleServer, QStringLiteral("company")},
                                           std::pair{CaleDocumente, QStringLiteral("documents")}}) {
-            kdb::Database db(cale, tg.dgest.credentials());
-            kdb::applySteps(db, scope);
+            platform::db::Database db(cale, tg.dgest.credentials());
+            platform::db::applySteps(db, scope);
             db.close();
         }
     } catch (const std::exception&) {
@@ -175,11 +180,11 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     const QString an = QString::number(d.an);
 
     {
-        kdb::Transaction ibtrWrite(tg.useri);
+        platform::db::Transaction ibtrWrite(tg.useri);
         try {
             shell::RestartTranzactie(ibtrWrite);
             IdFirmaNoua = shell::ValoareGenerator(QStringLiteral("GFIRMENEW"), tg.useri, ibtrWrite, 1);
-            kdb::Query q(tg.useri, ibtrWrite);
+            platform::db::Query q(tg.useri, ibtrWrite);
             q.setSql(QStringLiteral("insert into FIRMENEW (ID,CODSERVER,DENUMIRE,LUNACUR,ANULCUR,LUNASTR,CALESERVER,"
                                     "CALEWEB,SERVERDOCLOCAL,SERVERDOCWEB,FOLDER,SERVERDOC) values (:ID,:CODSERVER,"
                                     ":DENUMIRE,:LUNACUR,:ANULCUR,:LUNASTR,:CALE,:CALE,:CALE,:CALE,:FOLDER,:SERVERDOC)"));
@@ -220,13 +225,13 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
         return false;
     }
     ctx.CaleBazaFirma = CaleServer;
-    kdb::Database& db = tg.dgest;
-    kdb::Transaction& wTrans = tg.wtrans;
+    platform::db::Database& db = tg.dgest;
+    platform::db::Transaction& wTrans = tg.wtrans;
 
     // company data: a failure is logged and the creation goes on
     try {
         shell::RestartTranzactie(wTrans);
-        kdb::Query q(db, wTrans);
+        platform::db::Query q(db, wTrans);
         q.setSql(QStringLiteral(
             "insert into DATEFIRMA (IDFIRMA,DENUMIRE,LOCALITATEA,JUDETUL,ADRESA,COMERT,CODFISCAL,CF,RJ,RN,RA,SECT,CNP,"
             "STR,NRSTR,BL,SC,ET,AP,NRREGC1,NRREGC2,NRREGC3,NUMECAS,PRENUMECAS,FUNCTIACAS,DCZZ,CODJUDET,CODFNUASS,"
@@ -313,7 +318,7 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     pas(kTitluCreare, [&] {
         ctx.IdLunaCurenta = IdLunaNoua;
         log(QStringLiteral("Verific daca luna %1 din anul %2 este disponibila ...").arg(numeLuna, an));
-        kdb::Query q(db, wTrans);
+        platform::db::Query q(db, wTrans);
         for (const MonthStatement& st : monthStatements(sufix, QString(), d.indexLuna == 0)) {
             q.setSql(st.sql, true);
             q.execute();
@@ -323,7 +328,7 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     });
 
     pas(kTitluCreare, [&] {
-        kdb::Query q(db, wTrans);
+        platform::db::Query q(db, wTrans);
         q.setSql(QStringLiteral("update constfirm set valnumar=:valnumar,valstr1=:valstr1,valstr=:valstr where denumire=:param"));
         q.set(QStringLiteral("valnumar"), IdLunaNoua);
         q.set(QStringLiteral("valstr1"), an);
@@ -349,7 +354,7 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     });
 
     pas(kTitluCreare, [&] {
-        kdb::Query q(db, wTrans);
+        platform::db::Query q(db, wTrans);
         q.setSql(QStringLiteral("insert into ncont%1 select * from ncont").arg(sufix), true);
         q.execute();
         log(QStringLiteral("Adaug  planul de conturi ..."));
@@ -359,7 +364,7 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     });
 
     pas(kTitluCreare, [&] {
-        kdb::Query q(db, wTrans);
+        platform::db::Query q(db, wTrans);
         q.setSql(QStringLiteral("insert into contributii%1 select * from contributii").arg(sufix), true);
         q.execute();
         log(QStringLiteral("Adaug contributii salariale ..."));
@@ -384,7 +389,7 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     }
     a_.AfiseazaLunaDeLucru();
     {
-        kdb::Transaction wTransUseri(tg.useri);
+        platform::db::Transaction wTransUseri(tg.useri);
         a_.SalveazaLunaUtilizator(ctx.IdFirma, tg.useri, wTransUseri);
         a_.SalveazaLunaFirma(ctx.IdFirma, tg.useri, wTransUseri);
     }
@@ -412,8 +417,8 @@ QStringList CreeazaSocietateDemo(const QString& folderInstalare, const QString& 
     tg.useri.setPath(caleUseri);
     tg.useri.open();
     {
-        kdb::Transaction tr(tg.useri);
-        kdb::Query q(tg.useri, tr);
+        platform::db::Transaction tr(tg.useri);
+        platform::db::Query q(tg.useri, tr);
         q.setSql(QStringLiteral("select count(*) as n from FIRMENEW"));
         q.open();
         if (q.field(QStringLiteral("N")).asInt() > 0)
@@ -454,7 +459,7 @@ QStringList CreeazaSocietateDemo(const QString& folderInstalare, const QString& 
     shell::AlegereSocietate alegere(ctx, tg, mesaje);
     CreareSocietate creare(alegere);
     if (!creare.Executa(d))
-        throw kdb::DbError(0, mesaje.texte.join(QLatin1Char('\n')));
+        throw platform::db::DbError(0, mesaje.texte.join(QLatin1Char('\n')));
     alegere.SalveazaFirmaInIni(creare.IdFirmaNoua);
     return mesaje.texte;
 }

@@ -4,7 +4,7 @@
 // month with the national chart of accounts, the calendar of the year, and
 // the switch of the working context to it.
 
-#include "shell/company_choice.h"
+#include "shell/core/company_choice.h"
 
 #include <QString>
 #include <QStringList>
@@ -52,7 +52,7 @@ extern const QString kSablonDocumente;   // "documente.FDB"
 
 // Builds the template databases in `folder` from the structure steps where
 // they are missing, and brings existing ones up to date.
-void PregatesteSabloane(const QString& folder, const kdb::Credentials& credentiale = {});
+void PregatesteSabloane(const QString& folder, const platform::db::Credentials& credentiale = {});
 
 class CreareSocietate {
 public:
@@ -60,6 +60,8 @@ public:
 
     std::function<void(const QString&)> jurnal;
     std::function<void()> proceseazaEvenimente;
+    // Runs once the user has confirmed, before anything is written.
+    std::function<void()> confirmat;
 
     // The first failing check: its focus control (may be empty) after its
     // message was shown; nullopt when everything is filled in.

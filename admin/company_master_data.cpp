@@ -54,6 +54,65 @@ const QStringList& FormeJuridice()
     return l;
 }
 
+QString DenumireForma(const QString& cod)
+{
+    static const QHash<QString, QString> denumiri = {
+        {QStringLiteral("SocietateInNumeColectiv"), QStringLiteral("Societate in nume colectiv (SNC)")},
+        {QStringLiteral("SocietateInComanditaSimpla"), QStringLiteral("Societate in comandita simpla (SCS)")},
+        {QStringLiteral("SocietatePeActiuni"), QStringLiteral("Societate pe actiuni (SA)")},
+        {QStringLiteral("SocietateInComanditaPeActiuni"), QStringLiteral("Societate in comandita pe actiuni (SCA)")},
+        {QStringLiteral("SocietateCuRaspundereLimitata"), QStringLiteral("Societate cu raspundere limitata (SRL)")},
+        {QStringLiteral("SocietateCuRaspundereLimitataDebutant"),
+         QStringLiteral("Societate cu raspundere limitata - debutant (SRL-D)")},
+        {QStringLiteral("OrganizatieCooperatistaDeCredit"), QStringLiteral("Organizatie cooperatista de credit")},
+        {QStringLiteral("Banca"), QStringLiteral("Banca")},
+        {QStringLiteral("InstitutiiEmitenteDeMonedaElectronica"), QStringLiteral("Institutie emitenta de moneda electronica")},
+        {QStringLiteral("CaseDeEconomiiPentruDomeniulLocativ"), QStringLiteral("Casa de economii pentru domeniul locativ")},
+        {QStringLiteral("Sucursalaauneiinstitutiidecreditstraina"),
+         QStringLiteral("Sucursala a unei institutii de credit straine")},
+        {QStringLiteral("AlteInstitutiiDeCredit"), QStringLiteral("Alte institutii de credit")},
+        {QStringLiteral("Mestesugareasca"), QStringLiteral("Cooperativa mestesugareasca")},
+        {QStringLiteral("DeConsum"), QStringLiteral("Cooperativa de consum")},
+        {QStringLiteral("DeValorificare"), QStringLiteral("Cooperativa de valorificare")},
+        {QStringLiteral("Agricola"), QStringLiteral("Cooperativa agricola")},
+        {QStringLiteral("DeLocuinte"), QStringLiteral("Cooperativa de locuinte")},
+        {QStringLiteral("Pescaresti"), QStringLiteral("Cooperativa pescareasca")},
+        {QStringLiteral("DeTransporturi"), QStringLiteral("Cooperativa de transporturi")},
+        {QStringLiteral("Forestiere"), QStringLiteral("Cooperativa forestiera")},
+        {QStringLiteral("Sindicat"), QStringLiteral("Sindicat")},
+        {QStringLiteral("Federatiesindicala"), QStringLiteral("Federatie sindicala")},
+        {QStringLiteral("ConfederatieSindicala"), QStringLiteral("Confederatie sindicala")},
+        {QStringLiteral("UniuneSindicala"), QStringLiteral("Uniune sindicala")},
+        {QStringLiteral("Patronat"), QStringLiteral("Patronat")},
+        {QStringLiteral("UniunePatronala"), QStringLiteral("Uniune patronala")},
+        {QStringLiteral("Federatiepatronala"), QStringLiteral("Federatie patronala")},
+        {QStringLiteral("AlteOrganizatiiPatronale"), QStringLiteral("Alte organizatii patronale")},
+        {QStringLiteral("OrganizatieSauAsociatieProfesionala"), QStringLiteral("Organizatie sau asociatie profesionala")},
+        {QStringLiteral("AsociatieDeProprietari"), QStringLiteral("Asociatie de proprietari")},
+        {QStringLiteral("AlteOrganizatiiSauAsociatiiCuPersonalitateJuridica"),
+         QStringLiteral("Alte organizatii sau asociatii cu personalitate juridica")},
+        {QStringLiteral("Arhitect"), QStringLiteral("Arhitect")},
+        {QStringLiteral("AsistentMedical"), QStringLiteral("Asistent medical")},
+        {QStringLiteral("AuditorFinanciar"), QStringLiteral("Auditor financiar")},
+        {QStringLiteral("Avocat"), QStringLiteral("Avocat")},
+        {QStringLiteral("ConsilierProprietateIndustriala"), QStringLiteral("Consilier in proprietate industriala")},
+        {QStringLiteral("ConsultantFiscal"), QStringLiteral("Consultant fiscal")},
+        {QStringLiteral("ExecutorJudecatoresc"), QStringLiteral("Executor judecatoresc")},
+        {QStringLiteral("LichidatorJudiciar"), QStringLiteral("Lichidator judiciar")},
+        {QStringLiteral("ExpertContabil"), QStringLiteral("Expert contabil")},
+        {QStringLiteral("ExpertVamal"), QStringLiteral("Expert vamal")},
+        {QStringLiteral("Medic"), QStringLiteral("Medic")},
+        {QStringLiteral("MedicVeterinar"), QStringLiteral("Medic veterinar")},
+        {QStringLiteral("NotarPublic"), QStringLiteral("Notar public")},
+        {QStringLiteral("Psiholog"), QStringLiteral("Psiholog")},
+        {QStringLiteral("TraducatorAutorizat"), QStringLiteral("Traducator autorizat")},
+        {QStringLiteral("AltePersoaneFizice"), QStringLiteral("Alte persoane fizice")},
+        {QStringLiteral("PersoanaJuridica"), QStringLiteral("Persoana juridica")},
+        {QStringLiteral("PersoanaFizica"), QStringLiteral("Persoana fizica")},
+    };
+    return denumiri.value(cod, cod);
+}
+
 const QList<CampDateFirma>& CampuriDateFirma()
 {
     static const QList<CampDateFirma> c = [] {
@@ -121,15 +180,15 @@ const QList<CampDateFirma>& CampuriDateFirma()
     return c;
 }
 
-ValoriDateFirma CitesteDateFirma(kdb::Database& db, kdb::Transaction& tr)
+ValoriDateFirma CitesteDateFirma(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select * from DATEFIRMA"));
     q.open();
     const bool gol = q.eof();
     ValoriDateFirma v;
     for (const CampDateFirma& c : CampuriDateFirma()) {
-        const kdb::Field f = q.field(c.coloana);
+        const platform::db::Field f = q.field(c.coloana);
         const bool nul = gol || f.isNull();
         switch (c.tip) {
         case TipCampFirma::Text:
@@ -154,12 +213,12 @@ std::optional<QString> ValideazaDateFirma(const ValoriDateFirma& v)
     return std::nullopt;
 }
 
-void SalveazaDateFirma(kdb::Database& db, kdb::Transaction& tr, const ValoriDateFirma& v)
+void SalveazaDateFirma(platform::db::Database& db, platform::db::Transaction& tr, const ValoriDateFirma& v)
 {
     QStringList atribuiri;
     for (const CampDateFirma& c : CampuriDateFirma())
         atribuiri << c.coloana + QStringLiteral(" = :") + c.coloana;
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     // the table holds one row: the update has no condition
     q.setSql(QStringLiteral("update DATEFIRMA set ") + atribuiri.join(QStringLiteral(", ")));
     for (const CampDateFirma& c : CampuriDateFirma()) {

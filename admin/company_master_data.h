@@ -39,6 +39,9 @@ const QList<CampDateFirma>& CampuriDateFirma();
 // the empty value at its end.
 const QStringList& FormeOrganizare();
 const QStringList& FormeJuridice();
+// What a list shows for a stored form: "Societate cu raspundere limitata (SRL)"
+// for "SocietateCuRaspundereLimitata"; an unknown code shows as it is.
+QString DenumireForma(const QString& cod);
 
 // Values by column: QString for texts and lists, double for Numar, int for
 // Intreg, bool for the two check boxes.
@@ -46,12 +49,12 @@ using ValoriDateFirma = QHash<QString, QVariant>;
 
 // The row (texts of null columns empty, numbers of null columns 0); an empty
 // table gives empty texts and zeros.
-ValoriDateFirma CitesteDateFirma(kdb::Database& db, kdb::Transaction& tr);
+ValoriDateFirma CitesteDateFirma(platform::db::Database& db, platform::db::Transaction& tr);
 
 // The first required row left blank: its message; nullopt when the data may be saved.
 std::optional<QString> ValideazaDateFirma(const ValoriDateFirma& v);
 
 // Updates every DATEFIRMA row with the values (no validation; throws DbError).
-void SalveazaDateFirma(kdb::Database& db, kdb::Transaction& tr, const ValoriDateFirma& v);
+void SalveazaDateFirma(platform::db::Database& db, platform::db::Transaction& tr, const ValoriDateFirma& v);
 
 } // namespace admin

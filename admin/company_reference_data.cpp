@@ -1,7 +1,7 @@
 #include "admin/company_reference_data.h"
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
-#include "shell/generator_values.h"
+#include "shell/core/generator_values.h"
 
 #include <QFile>
 #include <QHash>
@@ -13,7 +13,7 @@ std::vector<QStringList> RanduriReferinta(const QString& fisier)
 {
     QFile f(QStringLiteral(":/db/reference/") + fisier);
     if (!f.open(QIODevice::ReadOnly))
-        throw kdb::DbError(0, QStringLiteral("Lipseste lista de referinta %1").arg(fisier));
+        throw platform::db::DbError(0, QStringLiteral("Lipseste lista de referinta %1").arg(fisier));
     const QStringList linii = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
     std::vector<QStringList> out;
     if (linii.isEmpty())
@@ -22,7 +22,7 @@ std::vector<QStringList> RanduriReferinta(const QString& fisier)
     for (qsizetype i = 1; i < linii.size(); ++i) {
         QStringList r = linii[i].split(QLatin1Char('\t'));
         if (r.size() != coloane)
-            throw kdb::DbError(0, QStringLiteral("Linia %1 din %2 nu are %3 coloane").arg(i + 1).arg(fisier).arg(coloane));
+            throw platform::db::DbError(0, QStringLiteral("Linia %1 din %2 nu are %3 coloane").arg(i + 1).arg(fisier).arg(coloane));
         out.push_back(std::move(r));
     }
     return out;
@@ -51,19 +51,19 @@ std::vector<ContReferinta> PlanConturiReferinta()
 
 namespace {
 
-int numar(kdb::Database& db, kdb::Transaction& tr, const QString& sql)
+int numar(platform::db::Database& db, platform::db::Transaction& tr, const QString& sql)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(sql);
     q.open();
     return q.field(0).asInt();
 }
 
-void incarcaPlanConturi(kdb::Database& db, kdb::Transaction& tr)
+void incarcaPlanConturi(platform::db::Database& db, platform::db::Transaction& tr)
 {
     if (numar(db, tr, QStringLiteral("select count(*) from NCONT")) > 0)
         return;
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("insert into NCONT (IDCONT,DENCONT,DENUMIRE,TIPCONT,CLASA,GRUPA,PARINTE,FELCONT,NRANALITIC,"
                             "NIVEL,CODSAFT,ISSAFT) values (:IDCONT,:DENCONT,:DENUMIRE,:TIPCONT,:CLASA,:GRUPA,:PARINTE,"
                             ":FELCONT,0,:NIVEL,:CODSAFT,1)"));
@@ -86,13 +86,13 @@ void incarcaPlanConturi(kdb::Database& db, kdb::Transaction& tr)
 }
 
 // "update or insert" by key: reruns refresh names and add new codes.
-void incarcaLista(kdb::Database& db, kdb::Transaction& tr, const QString& fisier, const QString& tabela,
+void incarcaLista(platform::db::Database& db, platform::db::Transaction& tr, const QString& fisier, const QString& tabela,
                   const QStringList& coloane, const QString& cheie, const QStringList& coloaneNumerice = {})
 {
     QStringList parametri;
     for (const QString& c : coloane)
         parametri << QLatin1Char(':') + c;
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("update or insert into %1 (%2) values (%3) matching (%4)")
                  .arg(tabela, coloane.join(QLatin1Char(',')), parametri.join(QLatin1Char(',')), cheie));
     for (const QStringList& r : RanduriReferinta(fisier)) {
@@ -110,9 +110,9 @@ void incarcaLista(kdb::Database& db, kdb::Transaction& tr, const QString& fisier
 
 } // namespace
 
-void IncarcaDateReferinta(kdb::Database& db)
+void IncarcaDateReferinta(platform::db::Database& db)
 {
-    kdb::Transaction tr(db);
+    platform::db::Transaction tr(db);
     try {
         incarcaPlanConturi(db, tr);
         incarcaLista(db, tr, QStringLiteral("unitati_masura.tsv"), QStringLiteral("UMEFACTURA"),

@@ -29,6 +29,6 @@ std::vector<ContReferinta> PlanConturiReferinta();
 // Loads every list, in one transaction, into the business database: the
 // master chart only when it is empty; the other lists are brought up to date
 // by their codes without touching what the company mapped onto them.
-void IncarcaDateReferinta(kdb::Database& db);
+void IncarcaDateReferinta(platform::db::Database& db);
 
 } // namespace admin

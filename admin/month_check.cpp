@@ -62,7 +62,7 @@ QString canonicalDefault(QString source)
     return source.remove(re).trimmed();
 }
 
-QString dbType(const kdb::Query& q)
+QString dbType(const platform::db::Query& q)
 {
     const int type = q.field("FTYPE").asInt();
     const int sub = q.field("FSUB").isNull() ? 0 : q.field("FSUB").asInt();
@@ -94,9 +94,9 @@ bool isText(const QString& canonicalType)
         || canonicalType == u"BLOB SUB_TYPE 1";
 }
 
-QString segments(kdb::Database& db, kdb::Transaction& tr, const QString& index)
+QString segments(platform::db::Database& db, platform::db::Transaction& tr, const QString& index)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select rdb$field_name as f from rdb$index_segments where rdb$index_name = :i "
                             "order by rdb$field_position"));
     q.set("i", index);
@@ -151,9 +151,9 @@ Expected expectedOf(const MonthStatement& st)
     return e;
 }
 
-void checkTable(kdb::Database& db, kdb::Transaction& tr, const TabelaSablon& t, std::vector<Diferenta>& out)
+void checkTable(platform::db::Database& db, platform::db::Transaction& tr, const TabelaSablon& t, std::vector<Diferenta>& out)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral(
         "select trim(rf.rdb$field_name) as nume, rf.rdb$null_flag as nn, "
         "coalesce(rf.rdb$default_source, f.rdb$default_source) as dflt, f.rdb$field_type as ftype, "
@@ -206,9 +206,9 @@ void checkTable(kdb::Database& db, kdb::Transaction& tr, const TabelaSablon& t, 
     }
 }
 
-void checkObject(kdb::Database& db, kdb::Transaction& tr, const MonthStatement& st, std::vector<Diferenta>& out)
+void checkObject(platform::db::Database& db, platform::db::Transaction& tr, const MonthStatement& st, std::vector<Diferenta>& out)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     const QString name = st.name.toUpper();
     const Expected e = expectedOf(st);
     auto differ = [&](const QString& what, const QString& actual, const QString& expected) {
@@ -347,7 +347,7 @@ std::vector<TabelaSablon> tabeleSablon(const QString& templateText, const QStrin
     return out;
 }
 
-std::vector<Diferenta> verificaLuna(kdb::Database& db, kdb::Transaction& tr, const QString& templateText,
+std::vector<Diferenta> verificaLuna(platform::db::Database& db, platform::db::Transaction& tr, const QString& templateText,
                                     const QString& sufix, bool areLunaAnterioara, bool ianuarie)
 {
     std::vector<Diferenta> out;
@@ -361,17 +361,17 @@ std::vector<Diferenta> verificaLuna(kdb::Database& db, kdb::Transaction& tr, con
     return out;
 }
 
-std::vector<Diferenta> verificaLuna(kdb::Database& db, kdb::Transaction& tr, const QString& sufix,
+std::vector<Diferenta> verificaLuna(platform::db::Database& db, platform::db::Transaction& tr, const QString& sufix,
                                     bool areLunaAnterioara, bool ianuarie)
 {
     return verificaLuna(db, tr, monthTemplateText(), sufix, areLunaAnterioara, ianuarie);
 }
 
-std::vector<QString> coloaneDeAdaugat(kdb::Database& db, kdb::Transaction& tr, const QString& templateText,
+std::vector<QString> coloaneDeAdaugat(platform::db::Database& db, platform::db::Transaction& tr, const QString& templateText,
                                       const QString& sufix)
 {
     std::vector<QString> out;
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select trim(rdb$field_name) as nume from rdb$relation_fields where rdb$relation_name = :t"));
     for (const TabelaSablon& t : tabeleSablon(templateText, sufix)) {
         QStringList existing;
@@ -388,20 +388,20 @@ std::vector<QString> coloaneDeAdaugat(kdb::Database& db, kdb::Transaction& tr, c
     return out;
 }
 
-std::vector<QString> completeazaLunile(kdb::Database& db, const QString& templateText)
+std::vector<QString> completeazaLunile(platform::db::Database& db, const QString& templateText)
 {
     db.clearStatementCache();
-    kdb::Transaction tr(db);
+    platform::db::Transaction tr(db);
     std::vector<QString> done;
     try {
         QStringList sufixe;
         {
-            kdb::Query q(db, tr);
+            platform::db::Query q(db, tr);
             q.setSql(QStringLiteral("select trim(simbol) as simbol, trim(anul) as anul from idluna order by idluna"));
             for (q.open(); !q.eof(); q.next())
                 sufixe << q.field("SIMBOL").asString() + q.field("ANUL").asString();
         }
-        kdb::Query ddl(db, tr);
+        platform::db::Query ddl(db, tr);
         for (const QString& s : sufixe) {
             for (const QString& stmt : coloaneDeAdaugat(db, tr, templateText, sufixVerificat(s))) {
                 ddl.setSql(stmt, true);

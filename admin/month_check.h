@@ -39,17 +39,17 @@ struct Diferenta {
 // Differences between month `sufix` in the database and the template. A month
 // opened in a January is expected to have the January-only objects; the
 // carry-over objects are expected when `areLunaAnterioara`.
-std::vector<Diferenta> verificaLuna(kdb::Database& db, kdb::Transaction& tr, const QString& sufix,
+std::vector<Diferenta> verificaLuna(platform::db::Database& db, platform::db::Transaction& tr, const QString& sufix,
                                     bool areLunaAnterioara, bool ianuarie);
-std::vector<Diferenta> verificaLuna(kdb::Database& db, kdb::Transaction& tr, const QString& templateText,
+std::vector<Diferenta> verificaLuna(platform::db::Database& db, platform::db::Transaction& tr, const QString& templateText,
                                     const QString& sufix, bool areLunaAnterioara, bool ianuarie);
 
 // ALTER TABLE statements adding the template's columns that month `sufix` lacks.
-std::vector<QString> coloaneDeAdaugat(kdb::Database& db, kdb::Transaction& tr, const QString& templateText,
+std::vector<QString> coloaneDeAdaugat(platform::db::Database& db, platform::db::Transaction& tr, const QString& templateText,
                                       const QString& sufix);
 
 // Adds, in one transaction, the missing template columns to every month of
 // IDLUNA. Returns the statements run.
-std::vector<QString> completeazaLunile(kdb::Database& db, const QString& templateText);
+std::vector<QString> completeazaLunile(platform::db::Database& db, const QString& templateText);
 
 } // namespace admin

@@ -3,8 +3,8 @@
 
 #include "platform/db/query.h"
 #include "platform/db/transaction.h"
-#include "shell/error_texts.h"
-#include "shell/generator_values.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/generator_values.h"
 
 namespace admin {
 
@@ -14,14 +14,14 @@ const QString kTitlu = QStringLiteral("Luna noua");
 
 bool inUse(const std::exception& e)
 {
-    const auto* d = dynamic_cast<const kdb::DbError*>(&e);
-    return d && (d->hasCode(kdb::codes::objectInUse) || d->hasCode(kdb::codes::lockConflict)
-                 || d->hasCode(kdb::codes::deadlock));
+    const auto* d = dynamic_cast<const platform::db::DbError*>(&e);
+    return d && (d->hasCode(platform::db::codes::objectInUse) || d->hasCode(platform::db::codes::lockConflict)
+                 || d->hasCode(platform::db::codes::deadlock));
 }
 
 } // namespace
 
-CreareLunaNoua::CreareLunaNoua(kdb::Database& dgest, shell::WorkingContext& ctx, shell::Mesaje& mesaje)
+CreareLunaNoua::CreareLunaNoua(platform::db::Database& dgest, shell::WorkingContext& ctx, shell::Mesaje& mesaje)
     : db_(dgest), ctx_(ctx), mesaje_(mesaje)
 {
 }
@@ -46,8 +46,8 @@ void CreareLunaNoua::raporteaza(const std::exception& e)
 
 bool CreareLunaNoua::verificaPreconditii()
 {
-    kdb::Transaction tr(db_);
-    kdb::Query q(db_, tr);
+    platform::db::Transaction tr(db_);
+    platform::db::Query q(db_, tr);
     q.setSql(QStringLiteral("select first 1 idluna, trim(simbol) as simbol, trim(anul) as anul "
                             "from idluna order by idluna desc"));
     q.open();
@@ -73,8 +73,8 @@ bool CreareLunaNoua::verificaPreconditii()
 // and contributions are copied from.
 bool CreareLunaNoua::verificaDisponibilitate()
 {
-    kdb::Transaction tr(db_);
-    kdb::Query q(db_, tr);
+    platform::db::Transaction tr(db_);
+    platform::db::Query q(db_, tr);
     q.setSql(QStringLiteral("select count(*) as n from idluna where trim(simbol) = :simbol and trim(anul) = :anul"));
     q.set("simbol", LunaNoua);
     q.set("anul", AnNouText);
@@ -115,9 +115,9 @@ void CreareLunaNoua::creeazaStructura()
 {
     // cached statements hold metadata locks on the tables the new keys reference
     db_.clearStatementCache();
-    kdb::Transaction tr(db_);
+    platform::db::Transaction tr(db_);
     try {
-        kdb::Query q(db_, tr);
+        platform::db::Query q(db_, tr);
         for (const MonthStatement& st : monthStatements(sufixNou(), sufixVechi(), EstePrima)) {
             q.setSql(st.sql, true);
             q.execute();
@@ -134,9 +134,9 @@ void CreareLunaNoua::creeazaStructura()
 
 void CreareLunaNoua::copiazaDate()
 {
-    kdb::Transaction tr(db_);
+    platform::db::Transaction tr(db_);
     try {
-        kdb::Query q(db_, tr);
+        platform::db::Query q(db_, tr);
         q.setSql(QStringLiteral("update constfirm set valnumar=:valnumar,valstr1=:valstr1,valstr=:valstr where denumire=:param"));
         q.set("valnumar", IndexLuna + 1);
         q.set("valstr1", AnNouText);
@@ -188,9 +188,9 @@ void CreareLunaNoua::copiazaDate()
 void CreareLunaNoua::stergeStructura()
 {
     db_.clearStatementCache();
-    kdb::Transaction tr(db_);
+    platform::db::Transaction tr(db_);
     try {
-        kdb::Query q(db_, tr);
+        platform::db::Query q(db_, tr);
         auto statements = monthStatements(sufixNou(), sufixVechi(), EstePrima);
         // procedures and views first, then the tables that reference others
         for (auto it = statements.rbegin(); it != statements.rend(); ++it) {
@@ -223,7 +223,7 @@ void CreareLunaNoua::stergeStructura()
 void CreareLunaNoua::anuleazaIdLuna()
 {
     try {
-        kdb::Transaction tr(db_);
+        platform::db::Transaction tr(db_);
         IdLunaNoua = shell::ValoareGenerator(QStringLiteral("GIDLUNA"), db_, tr, -1);
         tr.commit();
     } catch (const std::exception&) {
@@ -260,7 +260,7 @@ bool CreareLunaNoua::executa()
 
     // stage 1: the month's objects, all or nothing
     try {
-        kdb::Transaction tr(db_);
+        platform::db::Transaction tr(db_);
         IdLunaNoua = shell::ValoareGenerator(QStringLiteral("GIDLUNA"), db_, tr, 1);
         tr.commit();
         creeazaStructura();
@@ -272,8 +272,8 @@ bool CreareLunaNoua::executa()
 
     if (EstePrima && genereazaCalendarAn) {
         try {
-            kdb::Transaction tr(db_);
-            kdb::Query q(db_, tr);
+            platform::db::Transaction tr(db_);
+            platform::db::Query q(db_, tr);
             q.setSql(QStringLiteral("select count(*) as nrzile  from zile_an where  an=:param1 "));
             q.set("param1", AnNou);
             q.open();

@@ -6,8 +6,8 @@
 // working month. A failure leaves no part of the new month behind.
 
 #include "platform/db/database.h"
-#include "shell/messages.h"
-#include "shell/working_context.h"
+#include "shell/core/messages.h"
+#include "shell/core/working_context.h"
 
 #include <QString>
 #include <functional>
@@ -16,7 +16,7 @@ namespace admin {
 
 class CreareLunaNoua {
 public:
-    CreareLunaNoua(kdb::Database& dgest, shell::WorkingContext& ctx, shell::Mesaje& mesaje);
+    CreareLunaNoua(platform::db::Database& dgest, shell::WorkingContext& ctx, shell::Mesaje& mesaje);
 
     // One line of the progress log.
     std::function<void(const QString&)> jurnal;
@@ -48,7 +48,7 @@ private:
     void anuleazaIdLuna();
     void raporteaza(const std::exception& e);
 
-    kdb::Database& db_;
+    platform::db::Database& db_;
     shell::WorkingContext& ctx_;
     shell::Mesaje& mesaje_;
 };

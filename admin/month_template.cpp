@@ -89,7 +89,7 @@ const QStringList& tabeleLunare()
 QString sufixLuna(int luna, int an)
 {
     if (luna < 1 || luna > 12 || an < 1900 || an > 9999)
-        throw kdb::DbError(0, QStringLiteral("Luna %1 din anul %2 nu este valida").arg(luna).arg(an));
+        throw platform::db::DbError(0, QStringLiteral("Luna %1 din anul %2 nu este valida").arg(luna).arg(an));
     return QStringLiteral("%1%2").arg(luna, 2, 10, QLatin1Char('0')).arg(an);
 }
 
@@ -97,8 +97,8 @@ const QString& sufixVerificat(const QString& sufix)
 {
     static const QRegularExpression re(QStringLiteral("^(0[1-9]|1[0-2])\\d{4}$"));
     if (!re.match(sufix).hasMatch())
-        throw kdb::DbError(0, QStringLiteral("Sufix de luna nepermis: '%1'").arg(sufix));
-    kdb::checkedIdentifier(QStringLiteral("NCONT") + sufix);
+        throw platform::db::DbError(0, QStringLiteral("Sufix de luna nepermis: '%1'").arg(sufix));
+    platform::db::checkedIdentifier(QStringLiteral("NCONT") + sufix);
     return sufix;
 }
 
@@ -106,14 +106,14 @@ QString monthTemplateText()
 {
     QFile f(QStringLiteral(":/db/month/month.sql"));
     if (!f.open(QIODevice::ReadOnly))
-        throw kdb::DbError(0, QStringLiteral("Lipseste sablonul lunii (:/db/month/month.sql)"));
+        throw platform::db::DbError(0, QStringLiteral("Lipseste sablonul lunii (:/db/month/month.sql)"));
     return QString::fromUtf8(f.readAll());
 }
 
 std::vector<MonthStatement> templateStatements(const QString& templateText)
 {
     std::vector<MonthStatement> out;
-    for (const QString& stmt : kdb::splitScript(templateText)) {
+    for (const QString& stmt : platform::db::splitScript(templateText)) {
         MonthStatement st;
         st.sql = stmt;
         st.progres = commentValue(stmt, QStringLiteral("progres"));

@@ -1,12 +1,12 @@
 #include "admin/operator_password.h"
 #include "platform/db/query.h"
-#include "shell/passwords.h"
+#include "shell/core/passwords.h"
 
 namespace admin {
 
 const QString kTitluOperator = QStringLiteral("Operator program ");
 
-RezultatSchimbare SchimbaParolaOperator(kdb::Database& db, kdb::Transaction& tr, const SchimbareParola& s)
+RezultatSchimbare SchimbaParolaOperator(platform::db::Database& db, platform::db::Transaction& tr, const SchimbareParola& s)
 {
     if (s.parolaNoua != s.confirmare)
         return RezultatSchimbare::ConfirmareGresita;
@@ -14,7 +14,7 @@ RezultatSchimbare SchimbaParolaOperator(kdb::Database& db, kdb::Transaction& tr,
     if (login.isEmpty())
         return RezultatSchimbare::LoginGol;
 
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select count(*) from UTILIZATORI where USERNAME = :u and ID <> :id"));
     q.set(QStringLiteral("u"), login);
     q.set(QStringLiteral("id"), s.idUtilizator);

@@ -19,8 +19,8 @@ struct SchimbareParola {
 enum class RezultatSchimbare { Salvata, ConfirmareGresita, LoginGol, LoginExistent, ParolaVecheGresita };
 
 // The checks in their order, then the write (login, password hash, forced change
-// cleared) on `tr`, which the caller commits. Throws kdb::DbError from the write.
-RezultatSchimbare SchimbaParolaOperator(kdb::Database& db, kdb::Transaction& tr, const SchimbareParola& s);
+// cleared) on `tr`, which the caller commits. Throws platform::db::DbError from the write.
+RezultatSchimbare SchimbaParolaOperator(platform::db::Database& db, platform::db::Transaction& tr, const SchimbareParola& s);
 
 // The text shown for a refusal; empty for Salvata.
 QString MesajSchimbareParola(RezultatSchimbare r);

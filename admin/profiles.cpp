@@ -1,6 +1,6 @@
 #include "admin/profiles.h"
 #include "platform/db/query.h"
-#include "shell/generator_values.h"
+#include "shell/core/generator_values.h"
 
 namespace admin {
 
@@ -26,7 +26,7 @@ QString prefix(const QString& filtru)
     return filtru.trimmed().toLower() + QLatin1Char('%');
 }
 
-QList<Operatie> citesteOperatii(kdb::Query& q)
+QList<Operatie> citesteOperatii(platform::db::Query& q)
 {
     QList<Operatie> out;
     for (q.open(); !q.eof(); q.next())
@@ -36,7 +36,7 @@ QList<Operatie> citesteOperatii(kdb::Query& q)
 
 } // namespace
 
-Operatie OperatieDinRand(const kdb::Query& q)
+Operatie OperatieDinRand(const platform::db::Query& q)
 {
     Operatie o;
     o.id = q.field(QStringLiteral("ID")).asInt();
@@ -48,9 +48,9 @@ Operatie OperatieDinRand(const kdb::Query& q)
     return o;
 }
 
-QList<Profil> RefreshProfile(kdb::Database& db, kdb::Transaction& tr, const QString& filtru)
+QList<Profil> RefreshProfile(platform::db::Database& db, platform::db::Transaction& tr, const QString& filtru)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select ID, DENUMIRE, DESCRIERE from PROFILE where lower(DENUMIRE) like :f order by ID"));
     q.set(QStringLiteral("f"), prefix(filtru));
     QList<Profil> out;
@@ -59,9 +59,9 @@ QList<Profil> RefreshProfile(kdb::Database& db, kdb::Transaction& tr, const QStr
     return out;
 }
 
-QList<Operatie> InterogAcess(kdb::Database& db, kdb::Transaction& tr, int idProfil)
+QList<Operatie> InterogAcess(platform::db::Database& db, platform::db::Transaction& tr, int idProfil)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral(
         "select o.ID, o.GRUPAPRINCIPALA, o.GRUPA, o.DENUMIRE, o.TIPOPERATIE, o.OBSERVATII from LEG_OPERATII_PROFILE l "
         "join OPERATII o on o.ID = l.IDOPERATIE where l.IDPROFILE = :p order by l.ID"));
@@ -69,13 +69,13 @@ QList<Operatie> InterogAcess(kdb::Database& db, kdb::Transaction& tr, int idProf
     return citesteOperatii(q);
 }
 
-std::optional<EroareProfil> ValidareProfil(kdb::Database& db, kdb::Transaction& tr, ModProfil mod,
+std::optional<EroareProfil> ValidareProfil(platform::db::Database& db, platform::db::Transaction& tr, ModProfil mod,
                                            const DateProfilCard& d)
 {
     if (d.denumire.trimmed().isEmpty())
         return EroareProfil{kMesajFaraDenumireProfil, CampProfil::Denumire};
     if (mod == ModProfil::Nou) {
-        kdb::Query q(db, tr);
+        platform::db::Query q(db, tr);
         q.setSql(QStringLiteral("select count(*) from PROFILE where lower(trim(DENUMIRE)) = :d"));
         q.set(QStringLiteral("d"), d.denumire.trimmed().toLower());
         q.open();
@@ -87,9 +87,9 @@ std::optional<EroareProfil> ValidareProfil(kdb::Database& db, kdb::Transaction& 
     return std::nullopt;
 }
 
-int SalveazaProfil(kdb::Database& db, kdb::Transaction& tr, ModProfil mod, const DateProfilCard& d)
+int SalveazaProfil(platform::db::Database& db, platform::db::Transaction& tr, ModProfil mod, const DateProfilCard& d)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     int id = d.id;
     if (mod == ModProfil::Nou) {
         id = shell::ValoareGenerator(QStringLiteral("G_PROFILE"), db, tr, 1);
@@ -114,9 +114,9 @@ int SalveazaProfil(kdb::Database& db, kdb::Transaction& tr, ModProfil mod, const
     return id;
 }
 
-void StergeProfil(kdb::Database& db, kdb::Transaction& tr, int idProfil)
+void StergeProfil(platform::db::Database& db, platform::db::Transaction& tr, int idProfil)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     // the grants go too: they reference the profile and could grant nothing without it
     for (const char* sql : {"delete from LEG_PROFIL_ROLURI where IDPROFIL = :id",
                             "delete from LEG_OPERATII_PROFILE where IDPROFILE = :id",
@@ -127,10 +127,10 @@ void StergeProfil(kdb::Database& db, kdb::Transaction& tr, int idProfil)
     }
 }
 
-QList<Operatie> InterogOperatii(kdb::Database& db, kdb::Transaction& tr, const QString& filtruGrupaPrincipala,
+QList<Operatie> InterogOperatii(platform::db::Database& db, platform::db::Transaction& tr, const QString& filtruGrupaPrincipala,
                                 const QString& filtruGrupa, const QString& filtruDenumire)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral(
         "select ID, GRUPAPRINCIPALA, GRUPA, DENUMIRE, TIPOPERATIE, OBSERVATII from OPERATII where ID <> 0 "
         "and lower(GRUPAPRINCIPALA) like :gp and lower(GRUPA) like :g and lower(DENUMIRE) like :d order by ID"));
@@ -140,9 +140,9 @@ QList<Operatie> InterogOperatii(kdb::Database& db, kdb::Transaction& tr, const Q
     return citesteOperatii(q);
 }
 
-int SalveazaOperatie(kdb::Database& db, kdb::Transaction& tr, const Operatie& o)
+int SalveazaOperatie(platform::db::Database& db, platform::db::Transaction& tr, const Operatie& o)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     int id = o.id;
     if (id == 0) {
         id = shell::ValoareGenerator(QStringLiteral("G_OPERATII"), db, tr, 1);
@@ -162,9 +162,9 @@ int SalveazaOperatie(kdb::Database& db, kdb::Transaction& tr, const Operatie& o)
     return id;
 }
 
-void StergeOperatie(kdb::Database& db, kdb::Transaction& tr, int id)
+void StergeOperatie(platform::db::Database& db, platform::db::Transaction& tr, int id)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("delete from OPERATII where ID = :id"));
     q.set(QStringLiteral("id"), id);
     q.execute();

@@ -9,7 +9,7 @@
 #include <QStringList>
 #include <optional>
 
-namespace kdb {
+namespace platform::db {
 class Query;
 }
 
@@ -27,16 +27,16 @@ struct Operatie {
 
 // The operation on the current row of a query selecting ID, GRUPAPRINCIPALA,
 // GRUPA, DENUMIRE, TIPOPERATIE and OBSERVATII.
-Operatie OperatieDinRand(const kdb::Query& q);
+Operatie OperatieDinRand(const platform::db::Query& q);
 
 // The fixed lists of the operations card.
 extern const QStringList kGrupePrincipale;
 extern const QStringList kTipuriOperatie;
 
 // Profiles whose lowercased name begins with the lowercased, trimmed filter.
-QList<Profil> RefreshProfile(kdb::Database& db, kdb::Transaction& tr, const QString& filtru);
+QList<Profil> RefreshProfile(platform::db::Database& db, platform::db::Transaction& tr, const QString& filtru);
 // Operations a profile grants (grant order).
-QList<Operatie> InterogAcess(kdb::Database& db, kdb::Transaction& tr, int idProfil);
+QList<Operatie> InterogAcess(platform::db::Database& db, platform::db::Transaction& tr, int idProfil);
 
 enum class ModProfil { Nou = 1, Modificare = 2 };
 enum class CampProfil { Niciunul, Denumire, Operatii };
@@ -52,20 +52,20 @@ struct EroareProfil {
     CampProfil camp = CampProfil::Niciunul;
 };
 
-std::optional<EroareProfil> ValidareProfil(kdb::Database& db, kdb::Transaction& tr, ModProfil mod,
+std::optional<EroareProfil> ValidareProfil(platform::db::Database& db, platform::db::Transaction& tr, ModProfil mod,
                                            const DateProfilCard& d);
 // Writes the profile and rewrites its grants from the grid; returns its id.
-int SalveazaProfil(kdb::Database& db, kdb::Transaction& tr, ModProfil mod, const DateProfilCard& d);
+int SalveazaProfil(platform::db::Database& db, platform::db::Transaction& tr, ModProfil mod, const DateProfilCard& d);
 // Removes the profile, its role links and its grants.
-void StergeProfil(kdb::Database& db, kdb::Transaction& tr, int idProfil);
+void StergeProfil(platform::db::Database& db, platform::db::Transaction& tr, int idProfil);
 
 // Operations (id 0 never) whose main group, secondary group and name begin with
 // the three filters, lowercased and trimmed; ordered by id.
-QList<Operatie> InterogOperatii(kdb::Database& db, kdb::Transaction& tr, const QString& filtruGrupaPrincipala,
+QList<Operatie> InterogOperatii(platform::db::Database& db, platform::db::Transaction& tr, const QString& filtruGrupaPrincipala,
                                 const QString& filtruGrupa, const QString& filtruDenumire);
 // A new operation (id 0) takes the next G_OPERATII value; returns the id. Texts are trimmed.
-int SalveazaOperatie(kdb::Database& db, kdb::Transaction& tr, const Operatie& o);
-void StergeOperatie(kdb::Database& db, kdb::Transaction& tr, int id);
+int SalveazaOperatie(platform::db::Database& db, platform::db::Transaction& tr, const Operatie& o);
+void StergeOperatie(platform::db::Database& db, platform::db::Transaction& tr, int id);
 
 extern const QString kMesajFaraDenumireProfil;
 extern const QString kMesajProfilExistent;

@@ -1,7 +1,7 @@
 #include "admin/quick_menu_editor.h"
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
-#include "shell/generator_values.h"
+#include "shell/core/generator_values.h"
 
 namespace admin {
 
@@ -43,10 +43,10 @@ QString SqlListare(ColoanaFiltruMeniu coloana)
 
 } // namespace
 
-QList<IntrareMeniuKorvane> InterogareMeniuKorvane(kdb::Database& useri, kdb::Transaction& tr,
+QList<IntrareMeniuKorvane> InterogareMeniuKorvane(platform::db::Database& useri, platform::db::Transaction& tr,
                                                   ColoanaFiltruMeniu coloana, const QString& filtru)
 {
-    kdb::Query q(useri, tr);
+    platform::db::Query q(useri, tr);
     q.setSql(SqlListare(coloana));
     q.set(QStringLiteral("FILTRU"), filtru.trimmed().toLower() + QStringLiteral("%"));
     QList<IntrareMeniuKorvane> out;
@@ -66,11 +66,11 @@ std::optional<EroareMeniu> ValidareMeniu(const IntrareMeniuKorvane& e)
     return std::nullopt;
 }
 
-int SalveazaMeniu(kdb::Database& useri, kdb::Transaction& tr, ModMeniu mod, const IntrareMeniuKorvane& e)
+int SalveazaMeniu(platform::db::Database& useri, platform::db::Transaction& tr, ModMeniu mod, const IntrareMeniuKorvane& e)
 {
     const int id = mod == ModMeniu::Nou ? shell::ValoareGenerator(QStringLiteral("GEN_MENIUKORVANE_ID"), useri, tr, 1)
                                         : e.id;
-    kdb::Query q(useri, tr);
+    platform::db::Query q(useri, tr);
     q.setSql(mod == ModMeniu::Nou
                  ? QStringLiteral("insert into MENIUKORVANE (ID, DESCRIERE, CATEGORIE, CUVINTECHEIE) "
                                   "values (:ID, :DESCRIERE, :CATEGORIE, :CUVINTECHEIE)")

@@ -27,7 +27,7 @@ ColoanaFiltruMeniu ColoanaFiltru(const QString& optiune);
 
 // Entries whose lowercased column begins with the lowercased, trimmed filter
 // ("%" and "_" act as wildcards); a null column never matches. Ordered by ID.
-QList<IntrareMeniuKorvane> InterogareMeniuKorvane(kdb::Database& useri, kdb::Transaction& tr,
+QList<IntrareMeniuKorvane> InterogareMeniuKorvane(platform::db::Database& useri, platform::db::Transaction& tr,
                                                   ColoanaFiltruMeniu coloana, const QString& filtru);
 
 enum class ModMeniu { Nou = 1, Modificare = 2 };
@@ -40,8 +40,8 @@ struct EroareMeniu {
 
 std::optional<EroareMeniu> ValidareMeniu(const IntrareMeniuKorvane& e);
 // A new entry takes the next GEN_MENIUKORVANE_ID value; a modified one keeps its id.
-// Texts are trimmed. Returns the entry's id; throws kdb::DbError.
-int SalveazaMeniu(kdb::Database& useri, kdb::Transaction& tr, ModMeniu mod, const IntrareMeniuKorvane& e);
+// Texts are trimmed. Returns the entry's id; throws platform::db::DbError.
+int SalveazaMeniu(platform::db::Database& useri, platform::db::Transaction& tr, ModMeniu mod, const IntrareMeniuKorvane& e);
 
 extern const QString kMesajFaraDenumireMeniu;
 extern const QString kMesajFaraCategorieMeniu;

@@ -1,6 +1,6 @@
 #include "admin/roles.h"
 #include "platform/db/query.h"
-#include "shell/generator_values.h"
+#include "shell/core/generator_values.h"
 
 namespace admin {
 
@@ -11,7 +11,7 @@ const QString kMesajRolFolosit = QStringLiteral("Nu pot sterge inregistrarea deo
 
 namespace {
 
-QList<Rol> citeste(kdb::Query& q)
+QList<Rol> citeste(platform::db::Query& q)
 {
     QList<Rol> out;
     for (q.open(); !q.eof(); q.next()) {
@@ -28,16 +28,16 @@ QList<Rol> citeste(kdb::Query& q)
 
 } // namespace
 
-QList<Rol> CitesteRoluri(kdb::Database& db, kdb::Transaction& tr)
+QList<Rol> CitesteRoluri(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select ID, IDPARENT, DENUMIRE, DESCRIERE, RANK from ROLURI order by ID"));
     return citeste(q);
 }
 
-QStringList InterogareUtilizatori(kdb::Database& db, kdb::Transaction& tr, int idRol)
+QStringList InterogareUtilizatori(platform::db::Database& db, platform::db::Transaction& tr, int idRol)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select u.NUMEPREN from LEG_USER_ROLURI l join UTILIZATORI u on u.ID = l.IDUSER "
                             "where l.IDROLURI = :r order by u.NUMEPREN"));
     q.set(QStringLiteral("r"), idRol);
@@ -47,9 +47,9 @@ QStringList InterogareUtilizatori(kdb::Database& db, kdb::Transaction& tr, int i
     return out;
 }
 
-QList<ProfilAtasat> InterogareProfile(kdb::Database& db, kdb::Transaction& tr, int idRol)
+QList<ProfilAtasat> InterogareProfile(platform::db::Database& db, platform::db::Transaction& tr, int idRol)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select p.ID, p.DENUMIRE, p.DESCRIERE from LEG_PROFIL_ROLURI l "
                             "join PROFILE p on p.ID = l.IDPROFIL where l.IDROLURI = :r order by l.ID"));
     q.set(QStringLiteral("r"), idRol);
@@ -59,9 +59,9 @@ QList<ProfilAtasat> InterogareProfile(kdb::Database& db, kdb::Transaction& tr, i
     return out;
 }
 
-QList<Rol> InterogareRoluriParinte(kdb::Database& db, kdb::Transaction& tr, bool rolNou, int idRol)
+QList<Rol> InterogareRoluriParinte(platform::db::Database& db, platform::db::Transaction& tr, bool rolNou, int idRol)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     if (rolNou) {
         q.setSql(QStringLiteral("select ID, IDPARENT, DENUMIRE, DESCRIERE, RANK from ROLURI order by DENUMIRE"));
     } else {
@@ -73,12 +73,12 @@ QList<Rol> InterogareRoluriParinte(kdb::Database& db, kdb::Transaction& tr, bool
     return citeste(q);
 }
 
-std::optional<EroareRol> ValidareRol(kdb::Database& db, kdb::Transaction& tr, ModRol mod, const DateRolCard& d)
+std::optional<EroareRol> ValidareRol(platform::db::Database& db, platform::db::Transaction& tr, ModRol mod, const DateRolCard& d)
 {
     if (mod == ModRol::Nou) {
         if (!d.idParinte)
             return EroareRol{kMesajFaraParinte, CampRol::Parinte};
-        kdb::Query q(db, tr);
+        platform::db::Query q(db, tr);
         q.setSql(QStringLiteral("select count(*) from ROLURI where lower(trim(DENUMIRE)) = :d"));
         q.set(QStringLiteral("d"), d.denumire.trimmed().toLower());
         q.open();
@@ -92,10 +92,10 @@ std::optional<EroareRol> ValidareRol(kdb::Database& db, kdb::Transaction& tr, Mo
     return std::nullopt;
 }
 
-int SalveazaRol(kdb::Database& db, kdb::Transaction& tr, ModRol mod, const DateRolCard& d)
+int SalveazaRol(platform::db::Database& db, platform::db::Transaction& tr, ModRol mod, const DateRolCard& d)
 {
     const int id = mod == ModRol::Nou ? shell::ValoareGenerator(QStringLiteral("G_ROLURI"), db, tr, 1) : d.id;
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("execute procedure AMROLURI(:id, :p, :d, :s)"));
     q.set(QStringLiteral("id"), id);
     q.set(QStringLiteral("p"), d.idParinte.value_or(-1));
@@ -106,18 +106,18 @@ int SalveazaRol(kdb::Database& db, kdb::Transaction& tr, ModRol mod, const DateR
     return id;
 }
 
-bool RolFolosit(kdb::Database& db, kdb::Transaction& tr, int idRol)
+bool RolFolosit(platform::db::Database& db, platform::db::Transaction& tr, int idRol)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select count(*) from ROLURI where IDPARENT = :id"));
     q.set(QStringLiteral("id"), idRol);
     q.open();
     return q.field(0).asInt() > 0;
 }
 
-void StergeRol(kdb::Database& db, kdb::Transaction& tr, int idRol)
+void StergeRol(platform::db::Database& db, platform::db::Transaction& tr, int idRol)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     for (const char* sql : {"delete from LEG_USER_ROLURI where IDROLURI = :id",
                             "delete from LEG_PROFIL_ROLURI where IDROLURI = :id", "delete from ROLURI where ID = :id"}) {
         q.setSql(QString::fromLatin1(sql));
@@ -126,9 +126,9 @@ void StergeRol(kdb::Database& db, kdb::Transaction& tr, int idRol)
     }
 }
 
-void SalveazaProfileRol(kdb::Database& db, kdb::Transaction& tr, int idRol, const QList<int>& profile)
+void SalveazaProfileRol(platform::db::Database& db, platform::db::Transaction& tr, int idRol, const QList<int>& profile)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("delete from LEG_PROFIL_ROLURI where IDROLURI = :r"));
     q.set(QStringLiteral("r"), idRol);
     q.execute();

@@ -24,15 +24,15 @@ struct ProfilAtasat {
     QString denumire, descriere;
 };
 
-QList<Rol> CitesteRoluri(kdb::Database& db, kdb::Transaction& tr);
+QList<Rol> CitesteRoluri(platform::db::Database& db, platform::db::Transaction& tr);
 // Names of the users holding the role.
-QStringList InterogareUtilizatori(kdb::Database& db, kdb::Transaction& tr, int idRol);
+QStringList InterogareUtilizatori(platform::db::Database& db, platform::db::Transaction& tr, int idRol);
 // Profiles attached to the role, in the order of their links.
-QList<ProfilAtasat> InterogareProfile(kdb::Database& db, kdb::Transaction& tr, int idRol);
+QList<ProfilAtasat> InterogareProfile(platform::db::Database& db, platform::db::Transaction& tr, int idRol);
 
 // The parents the card offers: every role for a new one; for an existing one every
 // other role whose RANK is not greater than its own (its own subtree never qualifies).
-QList<Rol> InterogareRoluriParinte(kdb::Database& db, kdb::Transaction& tr, bool rolNou, int idRol);
+QList<Rol> InterogareRoluriParinte(platform::db::Database& db, platform::db::Transaction& tr, bool rolNou, int idRol);
 
 enum class ModRol { Nou = 1, Modificare = 2 };
 enum class CampRol { Niciunul, Parinte, Denumire };
@@ -49,17 +49,17 @@ struct EroareRol {
     CampRol camp = CampRol::Niciunul;
 };
 
-std::optional<EroareRol> ValidareRol(kdb::Database& db, kdb::Transaction& tr, ModRol mod, const DateRolCard& d);
+std::optional<EroareRol> ValidareRol(platform::db::Database& db, platform::db::Transaction& tr, ModRol mod, const DateRolCard& d);
 // AMROLURI, then the role's profile links rewritten from the grid. Returns the role's id.
-int SalveazaRol(kdb::Database& db, kdb::Transaction& tr, ModRol mod, const DateRolCard& d);
+int SalveazaRol(platform::db::Database& db, platform::db::Transaction& tr, ModRol mod, const DateRolCard& d);
 
 // True when another role hangs under this one (the role may not be deleted).
-bool RolFolosit(kdb::Database& db, kdb::Transaction& tr, int idRol);
+bool RolFolosit(platform::db::Database& db, platform::db::Transaction& tr, int idRol);
 // Removes the role with its user and profile links; its users are left without a role.
-void StergeRol(kdb::Database& db, kdb::Transaction& tr, int idRol);
+void StergeRol(platform::db::Database& db, platform::db::Transaction& tr, int idRol);
 
 // "Atasare profile": the role's profile links become exactly `profile`.
-void SalveazaProfileRol(kdb::Database& db, kdb::Transaction& tr, int idRol, const QList<int>& profile);
+void SalveazaProfileRol(platform::db::Database& db, platform::db::Transaction& tr, int idRol, const QList<int>& profile);
 
 extern const QString kMesajFaraParinte;
 extern const QString kMesajRolExistent;

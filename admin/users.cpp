@@ -1,7 +1,7 @@
 #include "admin/users.h"
 #include "platform/db/query.h"
-#include "shell/generator_values.h"
-#include "shell/passwords.h"
+#include "shell/core/generator_values.h"
+#include "shell/core/passwords.h"
 
 namespace admin {
 
@@ -20,7 +20,7 @@ const QString kSelectUtilizatori = QStringLiteral(
     "  where l.IDUSER = u.ID order by l.ID) as ROL "
     "from UTILIZATORI u ");
 
-RandUtilizator randDin(const kdb::Query& q)
+RandUtilizator randDin(const platform::db::Query& q)
 {
     RandUtilizator r;
     r.id = q.field(QStringLiteral("ID")).asInt();
@@ -40,7 +40,7 @@ RandUtilizator randDin(const kdb::Query& q)
     return r;
 }
 
-void setOptional(kdb::Query& q, const QString& name, const QByteArray& data)
+void setOptional(platform::db::Query& q, const QString& name, const QByteArray& data)
 {
     if (data.isEmpty())
         q.setNull(name);
@@ -50,9 +50,9 @@ void setOptional(kdb::Query& q, const QString& name, const QByteArray& data)
 
 } // namespace
 
-QList<RandUtilizator> CitesteUtilizatori(kdb::Database& db, kdb::Transaction& tr)
+QList<RandUtilizator> CitesteUtilizatori(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(kSelectUtilizatori + QStringLiteral("where u.ID <> 0 order by u.NUMEPREN"));
     QList<RandUtilizator> out;
     for (q.open(); !q.eof(); q.next())
@@ -60,9 +60,9 @@ QList<RandUtilizator> CitesteUtilizatori(kdb::Database& db, kdb::Transaction& tr
     return out;
 }
 
-std::optional<RandUtilizator> CitesteUtilizator(kdb::Database& db, kdb::Transaction& tr, int id)
+std::optional<RandUtilizator> CitesteUtilizator(platform::db::Database& db, platform::db::Transaction& tr, int id)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(kSelectUtilizatori + QStringLiteral("where u.ID = :id"));
     q.set(QStringLiteral("id"), id);
     q.open();
@@ -71,9 +71,9 @@ std::optional<RandUtilizator> CitesteUtilizator(kdb::Database& db, kdb::Transact
     return randDin(q);
 }
 
-std::optional<RolUtilizator> InterogRoluri(kdb::Database& db, kdb::Transaction& tr, int idUtilizator)
+std::optional<RolUtilizator> InterogRoluri(platform::db::Database& db, platform::db::Transaction& tr, int idUtilizator)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select first 1 r.ID, r.DENUMIRE from LEG_USER_ROLURI l join ROLURI r on r.ID = l.IDROLURI "
                             "where l.IDUSER = :id order by l.ID"));
     q.set(QStringLiteral("id"), idUtilizator);
@@ -83,7 +83,7 @@ std::optional<RolUtilizator> InterogRoluri(kdb::Database& db, kdb::Transaction& 
     return RolUtilizator{q.field(QStringLiteral("ID")).asInt(), q.field(QStringLiteral("DENUMIRE")).asString()};
 }
 
-std::optional<EroareValidare> ValidareUtilizator(kdb::Database& db, kdb::Transaction& tr, ModCard mod,
+std::optional<EroareValidare> ValidareUtilizator(platform::db::Database& db, platform::db::Transaction& tr, ModCard mod,
                                                  const DateUtilizatorCard& d)
 {
     if (d.numePren.trimmed().isEmpty())
@@ -102,7 +102,7 @@ std::optional<EroareValidare> ValidareUtilizator(kdb::Database& db, kdb::Transac
             return EroareValidare{kMesajFaraParola, CampUtilizator::Parola};
     }
     if (mod == ModCard::Nou) {
-        kdb::Query q(db, tr);
+        platform::db::Query q(db, tr);
         q.setSql(QStringLiteral("select count(*) from UTILIZATORI where lower(trim(USERNAME)) = :u"));
         q.set(QStringLiteral("u"), d.username.trimmed().toLower());
         q.open();
@@ -112,9 +112,9 @@ std::optional<EroareValidare> ValidareUtilizator(kdb::Database& db, kdb::Transac
     return std::nullopt;
 }
 
-int SalveazaUtilizator(kdb::Database& db, kdb::Transaction& tr, ModCard mod, const DateUtilizatorCard& d)
+int SalveazaUtilizator(platform::db::Database& db, platform::db::Transaction& tr, ModCard mod, const DateUtilizatorCard& d)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     // unticked is null: the login asks for a new password on any non-null value
     const QVariant schimba = d.schimbaParola ? QVariant(QStringLiteral("T")) : QVariant();
     if (mod == ModCard::Nou) {
@@ -166,11 +166,11 @@ int SalveazaUtilizator(kdb::Database& db, kdb::Transaction& tr, ModCard mod, con
     return d.id;
 }
 
-void StergeUtilizator(kdb::Database& db, kdb::Transaction& tr, int id)
+void StergeUtilizator(platform::db::Database& db, platform::db::Transaction& tr, int id)
 {
     if (id == 0)
         return;
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("delete from LEG_USER_ROLURI where IDUSER = :id"));
     q.set(QStringLiteral("id"), id);
     q.execute();
@@ -179,9 +179,9 @@ void StergeUtilizator(kdb::Database& db, kdb::Transaction& tr, int id)
     q.execute();
 }
 
-void AplicaActivUtilizatori(kdb::Database& db, kdb::Transaction& tr, const QList<int>& ids, bool activ)
+void AplicaActivUtilizatori(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& ids, bool activ)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("update UTILIZATORI set ACTIV = :a where ID = :id and ID <> 0"));
     for (int id : ids) {
         q.set(QStringLiteral("a"), activ ? 1 : 0);
@@ -190,9 +190,9 @@ void AplicaActivUtilizatori(kdb::Database& db, kdb::Transaction& tr, const QList
     }
 }
 
-void AplicaRolUtilizatori(kdb::Database& db, kdb::Transaction& tr, const QList<int>& ids, int idRol)
+void AplicaRolUtilizatori(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& ids, int idRol)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("update LEG_USER_ROLURI set IDROLURI = :r where IDUSER = :u"));
     for (int id : ids) {
         q.set(QStringLiteral("r"), idRol);
@@ -201,11 +201,11 @@ void AplicaRolUtilizatori(kdb::Database& db, kdb::Transaction& tr, const QList<i
     }
 }
 
-int ImportaUtilizator(kdb::Database& db, kdb::Transaction& tr, const RandImportUtilizator& r, int n, int idRol,
+int ImportaUtilizator(platform::db::Database& db, platform::db::Transaction& tr, const RandImportUtilizator& r, int n, int idRol,
                       const QString& textParola)
 {
     const int id = shell::ValoareGenerator(QStringLiteral("G_UTILIZATORI"), db, tr, 1);
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral(
         "insert into UTILIZATORI (ID, NUMEPREN, SALARIAT, USERNAME, PAROLA, CHANGEPASWD, ACTIV, DATALOGARE, "
         "OBSERVATII, CODACCES, IDSALARIAT, EMAIL) values (:id, :n, :n, :u, :p, 'T', 1, current_date, :o, :o, :ids, '')"));

@@ -48,30 +48,30 @@ struct EroareValidare {
     CampUtilizator camp = CampUtilizator::Niciunul;
 };
 
-QList<RandUtilizator> CitesteUtilizatori(kdb::Database& db, kdb::Transaction& tr);
-std::optional<RandUtilizator> CitesteUtilizator(kdb::Database& db, kdb::Transaction& tr, int id);
+QList<RandUtilizator> CitesteUtilizatori(platform::db::Database& db, platform::db::Transaction& tr);
+std::optional<RandUtilizator> CitesteUtilizator(platform::db::Database& db, platform::db::Transaction& tr, int id);
 
 // The role held through LEG_USER_ROLURI (the first one found); nullopt when none.
 struct RolUtilizator {
     int id = 0;
     QString denumire;
 };
-std::optional<RolUtilizator> InterogRoluri(kdb::Database& db, kdb::Transaction& tr, int idUtilizator);
+std::optional<RolUtilizator> InterogRoluri(platform::db::Database& db, platform::db::Transaction& tr, int idUtilizator);
 
 // The card's checks in their order; nullopt when the card may be saved.
-std::optional<EroareValidare> ValidareUtilizator(kdb::Database& db, kdb::Transaction& tr, ModCard mod,
+std::optional<EroareValidare> ValidareUtilizator(platform::db::Database& db, platform::db::Transaction& tr, ModCard mod,
                                                  const DateUtilizatorCard& d);
 
 // Writes the card (no validation). Mode 1 creates the user with his role link and
 // returns the new id; mode 2 changes the user and his existing role link.
-// Throws kdb::DbError; the caller owns the transaction.
-int SalveazaUtilizator(kdb::Database& db, kdb::Transaction& tr, ModCard mod, const DateUtilizatorCard& d);
+// Throws platform::db::DbError; the caller owns the transaction.
+int SalveazaUtilizator(platform::db::Database& db, platform::db::Transaction& tr, ModCard mod, const DateUtilizatorCard& d);
 
 // Operations on selected users. The built-in administrator (id 0) is never touched.
-void StergeUtilizator(kdb::Database& db, kdb::Transaction& tr, int id);
-void AplicaActivUtilizatori(kdb::Database& db, kdb::Transaction& tr, const QList<int>& ids, bool activ);
+void StergeUtilizator(platform::db::Database& db, platform::db::Transaction& tr, int id);
+void AplicaActivUtilizatori(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& ids, bool activ);
 // Users without a role link stay without one.
-void AplicaRolUtilizatori(kdb::Database& db, kdb::Transaction& tr, const QList<int>& ids, int idRol);
+void AplicaRolUtilizatori(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& ids, int idRol);
 
 // One row of a user import: the three chosen cells, already trimmed.
 struct RandImportUtilizator {
@@ -81,7 +81,7 @@ struct RandImportUtilizator {
 };
 // Creates the n-th imported user ("user" + n, password `textParola` + n, to be
 // changed at the first login) with role `idRol`; returns his id.
-int ImportaUtilizator(kdb::Database& db, kdb::Transaction& tr, const RandImportUtilizator& r, int n, int idRol,
+int ImportaUtilizator(platform::db::Database& db, platform::db::Transaction& tr, const RandImportUtilizator& r, int n, int idRol,
                       const QString& textParola);
 
 extern const QString kMesajFaraNume;

@@ -4,14 +4,15 @@
 #include "admin/ui/company_commands.h"
 #include "admin/ui/month_commands.h"
 #include "admin/ui/quick_menu_editor_commands.h"
-#include "shell/command_registry.h"
-#include "shell/company_choice.h"
-#include "shell/command_table.h"
-#include "shell/configuration.h"
-#include "shell/data_module.h"
-#include "shell/main_window_setup.h"
-#include "shell/rights.h"
-#include "shell/session_end.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/company_choice.h"
+#include "shell/commands/command_table.h"
+#include "shell/core/configuration.h"
+#include "shell/core/data_module.h"
+#include "shell/core/main_window_setup.h"
+#include "shell/text/month_dates.h"
+#include "shell/core/rights.h"
+#include "shell/core/session_end.h"
 #include "shell/ui/company_list_window.h"
 #include "shell/ui/confirm_window.h"
 #include "shell/ui/dialog_messages.h"
@@ -21,11 +22,12 @@
 #include "shell/ui/message_window.h"
 #include "shell/ui/month_list_window.h"
 #include "shell/ui/progress_window.h"
-#include "shell/working_context.h"
+#include "shell/core/working_context.h"
 
 #include <QApplication>
 #include <QPointer>
 #include <QFileDialog>
+#include <QLocale>
 #include <QProcess>
 #include <QProgressBar>
 #include <QStandardPaths>
@@ -77,7 +79,7 @@ int run()
     shell::CitesteConfigurarea(ctx);
     QApplication::setApplicationDisplayName(QStringLiteral("Korvane"));
 
-    const kdb::Credentials credentiale = shell::CredentialeInstalare(ctx.CaleIni);
+    const platform::db::Credentials credentiale = shell::CredentialeInstalare(ctx.CaleIni);
     auto tg = std::make_unique<shell::Tg>(credentiale);
     const shell::SessionEndOnQuit sessionEnd(*tg, ctx);
     auto teroare = std::make_unique<Teroare>();
@@ -92,9 +94,9 @@ int run()
             deschise << QString::fromLatin1(w->metaObject()->className()).section(QStringLiteral("::"), -1);
         return deschise;
     };
-    alegere.afiseaza = [&](const shell::TexteLunaDeLucru&) {
+    alegere.afiseaza = [&](const shell::TexteLunaDeLucru& texte) {
         if (form1)
-            form1->ActualizeazaSocietateaSiLuna();
+            form1->ActualizeazaSocietateaSiLuna(texte);
     };
     auto legaturiAdmin = std::make_shared<admin::LegaturiAdmin>(admin::LegaturiAdmin{ctx, *tg, mesaje, {}, {}});
 
@@ -102,7 +104,7 @@ int run()
                                [legaturiAdmin](const shell::DateUtilizator& u) {
                                    return admin::SchimbaParolaLaConectare(*legaturiAdmin, u);
                                },
-                               [&](int idFirma, int idUser) { alegere.AlegeSocietateaSiLuna(idFirma, idUser); }};
+                               [&](int idFirma, int idUser) { alegere.chooseAtLogin(idFirma, idUser); }};
     if (!shell::Autentificare(legaturi))
         return 0;
 
@@ -138,7 +140,9 @@ int run()
     }
 
     form1->ActualizeazaComenzile();
-    form1->ActualizeazaSocietateaSiLuna();
+    // the login chose the company before the main window existed
+    if (tg->dgest.isOpen())
+        alegere.AfiseazaLunaDeLucru();
     form1->CompleteazaBaraDeStare();
     form1->showMaximized();
     return QApplication::exec();
@@ -150,6 +154,7 @@ int main(int argc, char** argv)
 {
     shell::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
+    QLocale::setDefault(shell::LocalaProgramului());
     shell::quitOnSignals();
     Teroare teroare;
     Tconf conf;

@@ -2,7 +2,8 @@
 // administrator password). Used by scripts/run.sh for the demo installation.
 
 #include "admin/company_create.h"
-#include "shell/installation.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/installation.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -34,7 +35,7 @@ int main(int argc, char** argv)
             out << m << "\n";
         out << "Utilizator: admin\nParola: " << parola << "\n";
     } catch (const std::exception& e) {
-        std::fprintf(stderr, "Eroare: %s\n", e.what());
+        std::fprintf(stderr, "Instalarea nu a putut fi pregatita: %s\n", qPrintable(shell::MesajProblemaBD(e)));
         return 1;
     }
     return 0;

@@ -27,8 +27,8 @@ struct Scratch {
     Scratch()
     {
         path = dir.filePath(QStringLiteral("bench.fdb"));
-        kdb::Database::create(path);
-        db = std::make_unique<kdb::Database>(path);
+        platform::db::Database::create(path);
+        db = std::make_unique<platform::db::Database>(path);
         db->open();
         create();
     }
@@ -36,8 +36,8 @@ struct Scratch {
     void empty()
     {
         db->clearStatementCache();
-        kdb::Transaction tr(*db);
-        kdb::Query q(*db, tr);
+        platform::db::Transaction tr(*db);
+        platform::db::Query q(*db, tr);
         q.setSql(QStringLiteral("drop table T"), true);
         q.execute();
         tr.commit();
@@ -45,8 +45,8 @@ struct Scratch {
     }
     void create()
     {
-        kdb::Transaction tr(*db);
-        kdb::Query q(*db, tr);
+        platform::db::Transaction tr(*db);
+        platform::db::Query q(*db, tr);
         q.setSql(QStringLiteral("create table T (ID integer not null primary key, NUME varchar(40), "
                                 "VALOARE numeric(15,2), DATA date)"),
                  true);
@@ -55,7 +55,7 @@ struct Scratch {
     }
     QTemporaryDir dir;
     QString path;
-    std::unique_ptr<kdb::Database> db;
+    std::unique_ptr<platform::db::Database> db;
 };
 
 // Each benchmark works on a database file of its own, so that neither side
@@ -73,8 +73,8 @@ Scratch& scratch(const char* name)
 Scratch& filled(const char* name)
 {
     Scratch& s = scratch(name);
-    kdb::Transaction tr(*s.db);
-    kdb::Query q(*s.db, tr);
+    platform::db::Transaction tr(*s.db);
+    platform::db::Query q(*s.db, tr);
     q.setSql(QStringLiteral("select count(*) from T"));
     q.open();
     if (q.field(0).asInt() == kRows)
@@ -96,8 +96,8 @@ void insertLayer(benchmark::State& state)
         state.PauseTiming();
         s.empty();
         state.ResumeTiming();
-        kdb::Transaction tr(*s.db);
-        kdb::Query q(*s.db, tr);
+        platform::db::Transaction tr(*s.db);
+        platform::db::Query q(*s.db, tr);
         q.setSql(QStringLiteral("insert into T (ID, NUME, VALOARE, DATA) values (:id, :nume, :valoare, :data)"));
         const QString nume = QStringLiteral("Articol de test");
         const QDate data(2024, 3, 5);
@@ -153,8 +153,8 @@ void fetchLayer(benchmark::State& state)
     auto& s = filled("fetchLayer");
     double total = 0;
     for (auto _ : state) {
-        kdb::Transaction tr(*s.db);
-        kdb::Query q(*s.db, tr);
+        platform::db::Transaction tr(*s.db);
+        platform::db::Query q(*s.db, tr);
         q.setSql(QStringLiteral("select ID, NUME, VALOARE, DATA from T"));
         int n = 0;
         for (q.open(); !q.eof(); q.next()) {

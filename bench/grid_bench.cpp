@@ -67,19 +67,19 @@ struct Database {
     Database()
     {
         const QString path = dir.filePath(QStringLiteral("grila.fdb"));
-        kdb::Database::create(path);
-        db = std::make_unique<kdb::Database>(path);
+        platform::db::Database::create(path);
+        db = std::make_unique<platform::db::Database>(path);
         db->open();
-        kdb::Transaction tr(*db);
+        platform::db::Transaction tr(*db);
         {
-            kdb::Query q(*db, tr);
+            platform::db::Query q(*db, tr);
             q.setSql(QStringLiteral("create table T (ID integer, NUME varchar(60), VALOARE numeric(15,2), DATA date, "
                                     "COD varchar(10), CANT double precision)"),
                      true);
             q.execute();
         }
         tr.commit();
-        kdb::Query ins(*db, tr);
+        platform::db::Query ins(*db, tr);
         ins.setSql(QStringLiteral("insert into T values (:id, :nume, :valoare, :data, :cod, :cant)"));
         const QDate base(2024, 1, 1);
         for (int k = 0; k < kRows; ++k) {
@@ -90,7 +90,7 @@ struct Database {
         tr.commit();
     }
     QTemporaryDir dir;
-    std::unique_ptr<kdb::Database> db;
+    std::unique_ptr<platform::db::Database> db;
 };
 
 Database& database()
@@ -105,8 +105,8 @@ void QueryFetch(benchmark::State& state)
 {
     Database& d = database();
     for (auto _ : state) {
-        kdb::Transaction tr(*d.db);
-        kdb::Query q(*d.db, tr);
+        platform::db::Transaction tr(*d.db);
+        platform::db::Query q(*d.db, tr);
         q.setSql(kSelect);
         int n = 0;
         for (q.open(); !q.eof(); q.next(), ++n)
@@ -125,8 +125,8 @@ void GridFillAndFirstPaint(benchmark::State& state)
     grid.resize(1000, 600);
     grid.show();
     for (auto _ : state) {
-        kdb::Transaction tr(*d.db);
-        kdb::Query q(*d.db, tr);
+        platform::db::Transaction tr(*d.db);
+        platform::db::Query q(*d.db, tr);
         q.setSql(kSelect);
         q.open();
         grid.fill(q);

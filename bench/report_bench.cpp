@@ -32,10 +32,10 @@ const char* kLayout = R"({
       "x": 150, "y": 0, "w": 40, "h": 5, "align": "right" } ] }
 })";
 
-const krep::TablePipeline& rows()
+const platform::report::TablePipeline& rows()
 {
-    static const krep::TablePipeline table = [] {
-        krep::TablePipeline t({"nrdoc", "observatii", "debit", "credit", "valoare"});
+    static const platform::report::TablePipeline table = [] {
+        platform::report::TablePipeline t({"nrdoc", "observatii", "debit", "credit", "valoare"});
         for (int k = 0; k < kRows; ++k)
             t.addRow({QStringLiteral("D%1").arg(100 + k), QStringLiteral("Factura furnizor %1").arg(k), "371", "401",
                       (k % 5 == 4 ? -1 : 1) * (1000.0 + 137.5 * k)});
@@ -46,14 +46,14 @@ const krep::TablePipeline& rows()
 
 void EngineToPdf(benchmark::State& state)
 {
-    krep::Report report(krep::parseLayout(kLayout));
+    platform::report::Report report(platform::report::parseLayout(kLayout));
     report.bind("pregjurn", &rows());
     for (auto _ : state) {
         QByteArray bytes;
         QBuffer buffer(&bytes);
         buffer.open(QIODevice::WriteOnly);
-        const krep::Document doc = report.generate();
-        krep::writePdf(doc, &buffer);
+        const platform::report::Document doc = report.generate();
+        platform::report::writePdf(doc, &buffer);
         benchmark::DoNotOptimize(bytes.size());
     }
 }
@@ -61,7 +61,7 @@ void EngineToPdf(benchmark::State& state)
 // The same pages drawn by hand: the rows, the page number and the page total.
 void PlainPainterToPdf(benchmark::State& state)
 {
-    const krep::TablePipeline& t = rows();
+    const platform::report::TablePipeline& t = rows();
     for (auto _ : state) {
         QByteArray bytes;
         QBuffer buffer(&bytes);

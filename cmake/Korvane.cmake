@@ -46,10 +46,12 @@ function(korvane_discover exe)
   foreach(kind Db Ui Xml)
     string(TOLOWER ${kind} label)
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+      WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
       TEST_FILTER "*${kind}.*:*${kind}/*"
       PROPERTIES LABELS ${label} ENVIRONMENT "${env}" TIMEOUT 300)
   endforeach()
   gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+    WORKING_DIRECTORY ${PROJECT_BINARY_DIR}
     TEST_FILTER "-*Db.*:*Db/*:*Ui.*:*Ui/*:*Xml.*:*Xml/*"
     PROPERTIES LABELS unit ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()

@@ -11,7 +11,7 @@
 #include "platform/files/workbook.h"
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/file_dialogs.h"
-#include "shell/passwords.h"
+#include "shell/core/passwords.h"
 #include "shell/ui/grid_lists.h"
 #include "shell/ui/print_preview_window.h"
 
@@ -24,11 +24,11 @@
 #include <xlsxwriter.h>
 #include <zip.h>
 
-using admin_test::UsersDb;
+using admin::test::UsersDb;
 
 namespace {
 
-struct Fixture : admin_test::LegaturiTest {
+struct Fixture : admin::test::LegaturiTest {
     Fixture()
     {
         deschideUseri(f.t.path);
@@ -66,9 +66,9 @@ struct Fixture : admin_test::LegaturiTest {
     QStringList printedTexts() const
     {
         QStringList out;
-        for (const krep::Page& p : printed.pages)
-            for (const krep::DrawOp& op : p.ops)
-                if (op.kind == krep::DrawOp::Text && !op.text.isEmpty())
+        for (const platform::report::Page& p : printed.pages)
+            for (const platform::report::DrawOp& op : p.ops)
+                if (op.kind == platform::report::DrawOp::Text && !op.text.isEmpty())
                     out << op.text;
         return out;
     }
@@ -78,7 +78,7 @@ struct Fixture : admin_test::LegaturiTest {
     UsersDb f;
     QTemporaryDir dir;
     QString exportTo;
-    krep::Document printed;
+    platform::report::Document printed;
 };
 
 } // namespace

@@ -3,7 +3,7 @@
 
 #include "platform/db/query.h"
 #include "platform/testing/test_databases.h"
-#include "shell/company_choice.h"
+#include "shell/core/company_choice.h"
 
 #include <QDir>
 #include <QTemporaryDir>
@@ -13,7 +13,7 @@ namespace {
 
 // A users database with two companies and one more user.
 struct CompaniesDb : ::testing::Test {
-    kt::TestDb u{QStringLiteral("users")};
+    platform::testing::TestDb u{QStringLiteral("users")};
 
     void SetUp() override
     {
@@ -30,7 +30,7 @@ struct CompaniesDb : ::testing::Test {
     template <typename F>
     void scrie(F&& f)
     {
-        kdb::Transaction tr(u.db);
+        platform::db::Transaction tr(u.db);
         f(tr);
         tr.commit();
     }
@@ -44,7 +44,7 @@ TEST_F(CompaniesDb, BlockingHidesTheCompanyFromEveryoneAndKeepsItsRights)
     scrie([&](auto& tr) { admin::AcordaFirmeUtilizatorului(u.db, tr, {1, 2}, 7); });
     scrie([&](auto& tr) { admin::BlocheazaFirme(u.db, tr, {1}, true); });
     for (int user : {0, 7}) {
-        kdb::Transaction tr(u.db);
+        platform::db::Transaction tr(u.db);
         const auto permise = shell::SocietatiPermise(u.db, tr, user);
         ASSERT_EQ(permise.size(), 1u) << user;
         EXPECT_EQ(permise[0].id, 2);
@@ -61,7 +61,7 @@ TEST_F(CompaniesDb, CloneCopiesEveryColumnUnderANewIdWithoutRights)
     scrie([&](auto& tr) { nou = admin::CloneazaFirma(u.db, tr, 1); });
     EXPECT_NE(nou, 1);
     EXPECT_NE(nou, 2);
-    kdb::Transaction tr(u.db);
+    platform::db::Transaction tr(u.db);
     const auto firme = admin::CitesteFirme(u.db, tr);
     ASSERT_EQ(firme.size(), 3);
     const admin::RandFirma& a = firme[0];
@@ -99,11 +99,11 @@ TEST_F(CompaniesDb, TestPathsJoinTheStoredPartWithTheTextInTableOrder)
 TEST_F(CompaniesDb, CorrectionIsCheckedBeforeAnythingIsWritten)
 {
     QTemporaryDir program;
-    kdb::Transaction tr(u.db);
+    platform::db::Transaction tr(u.db);
     const auto firme = admin::CitesteFirme(u.db, tr);
     tr.commit();
     const QList<admin::RandFirma> alfa{firme[0]};
-    const kdb::Credentials c;
+    const platform::db::Credentials c;
     EXPECT_EQ(admin::VerificaModificarea(alfa, admin::CampFirma::Denumire, QStringLiteral("   "), c, program.path()),
               admin::RezultatModificare::CampGol);
     // /nu/exista/ + the new file name cannot be reached
@@ -141,7 +141,7 @@ TEST_F(CompaniesDb, GrantsStartAtTheCompanyMonthOrEmptyAndSkipWhatFails)
                                "and IDUSER = 0")),
               QStringLiteral("[]"));
     {
-        kdb::Transaction tr(u.db);
+        platform::db::Transaction tr(u.db);
         const auto firmeIon = admin::FirmeUtilizator(u.db, tr, 7);
         ASSERT_EQ(firmeIon.size(), 2);
         EXPECT_EQ(firmeIon[0].denumire, QStringLiteral("Alfa"));
@@ -157,15 +157,15 @@ TEST_F(CompaniesDb, GrantsStartAtTheCompanyMonthOrEmptyAndSkipWhatFails)
 
 // The company's master data on a business database.
 struct CompanyDataDb : ::testing::Test {
-    kt::TestDb c{QStringLiteral("company")};
+    platform::testing::TestDb c{QStringLiteral("company")};
     admin::ValoriDateFirma citeste()
     {
-        kdb::Transaction tr(c.db);
+        platform::db::Transaction tr(c.db);
         return admin::CitesteDateFirma(c.db, tr);
     }
     void salveaza(const admin::ValoriDateFirma& v)
     {
-        kdb::Transaction tr(c.db);
+        platform::db::Transaction tr(c.db);
         admin::SalveazaDateFirma(c.db, tr, v);
         tr.commit();
     }
@@ -211,7 +211,7 @@ TEST_F(CompanyDataDb, SaveStoresFlagsNumbersAndNullsForEmptyRows)
               QStringLiteral("  Firma|null|F|1|123|200.50|0.00"));
 
     v[QStringLiteral("RN")] = QStringLiteral("abc");
-    EXPECT_THROW(salveaza(v), kdb::DbError);
+    EXPECT_THROW(salveaza(v), platform::db::DbError);
 }
 
 TEST(CompanyData, RequiredRowsAreCheckedInOrder)

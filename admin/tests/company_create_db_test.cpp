@@ -6,7 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
 #include "platform/testing/test_databases.h"
-#include "shell/data_module.h"
+#include "shell/core/data_module.h"
 #include "shell/testing/scripted_messages.h"
 
 #include <QDir>
@@ -16,13 +16,13 @@
 
 namespace {
 
-using admin_test::scalar;
+using admin::test::scalar;
 
 // Columns of every table of a database: "TABLE.COLUMN type" lines.
-QStringList structura(kdb::Database& db, const QString& farSufix)
+QStringList structura(platform::db::Database& db, const QString& farSufix)
 {
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select trim(rf.rdb$relation_name) as t, trim(rf.rdb$field_name) as c, f.rdb$field_type "
                             "as ft, f.rdb$field_length as fl, f.rdb$field_scale as fs from rdb$relation_fields rf join "
                             "rdb$fields f on f.rdb$field_name = rf.rdb$field_source where rf.rdb$system_flag = 0 "
@@ -47,7 +47,7 @@ protected:
         ctx.CaleDBServer = dir.filePath(QStringLiteral("DBServer"));
         admin::PregatesteSabloane(ctx.CaleDBServer);
         QDir().mkpath(dir.filePath(QStringLiteral("DataBase")));
-        tg.useri.setPath(kt::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb")));
+        tg.useri.setPath(platform::testing::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb")));
         tg.useri.open();
         ctx.IdUtilizator = 0;
         ctx.CaleIni = dir.filePath(QStringLiteral("korvane.ini"));
@@ -141,7 +141,7 @@ TEST_F(CompanyCreateDb, NewCompanyFromTheTemplates)
     EXPECT_EQ(ctx.DataFirma.denumire, u"Societatea Mea de Test");
 
     // its data in the business database
-    kdb::Database& db = tg.dgest;
+    platform::db::Database& db = tg.dgest;
     EXPECT_EQ(scalar(db, QStringLiteral("select CODFISCAL||'|'||CF||'|'||ISPLATITOR||'|'||TVAINCASARE||'|'||CODFNUASS||'|'||LUNACUR||ANULCUR "
                                         "from DATEFIRMA")),
               u"123456789012345|0|T|0|IS|032026");
@@ -164,20 +164,20 @@ TEST_F(CompanyCreateDb, NewCompanyFromTheTemplates)
     // structure: every step landed, the same tables as a database built from
     // the steps, and the first month as the month template makes it
     QStringList pasi;
-    for (const auto& s : kdb::stepsOf(QStringLiteral("company")))
+    for (const auto& s : platform::db::stepsOf(QStringLiteral("company")))
         pasi << s.name;
     EXPECT_EQ(scalar(db, QStringLiteral("select list(PASUL, ',') from (select PASUL from KORVANE_STRUCTURA order by PASUL)")),
               pasi.join(QLatin1Char(',')));
-    kdb::Database referinta(kt::templateDatabase(QStringLiteral("company")));
+    platform::db::Database referinta(platform::testing::templateDatabase(QStringLiteral("company")));
     referinta.open();
     EXPECT_EQ(structura(db, QStringLiteral("032026")), structura(referinta, QStringLiteral("032026")));
-    kdb::Transaction tr(db);
+    platform::db::Transaction tr(db);
     const auto diferente = admin::verificaLuna(db, tr, QStringLiteral("032026"), false, false);
     for (const auto& x : diferente)
         ADD_FAILURE() << x.obiect.toStdString() << ": " << x.descriere.toStdString();
-    kdb::Database doc(creare.CaleDocumente);
+    platform::db::Database doc(creare.CaleDocumente);
     QStringList pasiDoc;
-    for (const auto& s : kdb::stepsOf(QStringLiteral("documents")))
+    for (const auto& s : platform::db::stepsOf(QStringLiteral("documents")))
         pasiDoc << s.name;
     EXPECT_EQ(scalar(doc, QStringLiteral("select list(PASUL, ',') from (select PASUL from KORVANE_STRUCTURA order by PASUL)")),
               pasiDoc.join(QLatin1Char(',')));

@@ -9,16 +9,18 @@
 #include "admin/ui/new_company_window.h"
 
 #include "platform/db/query.h"
+#include "platform/ini/ini_file.h"
 #include "platform/testing/test_databases.h"
-#include "shell/command_registry.h"
-#include "shell/company_choice.h"
-#include "shell/data_module.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/company_choice.h"
+#include "shell/core/data_module.h"
 #include "shell/testing/scripted_messages.h"
 
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QItemSelectionModel>
@@ -27,6 +29,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSortFilterProxyModel>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -35,12 +38,12 @@
 
 namespace {
 
-using admin_test::scalar;
+using admin::test::scalar;
 
-void exec(kdb::Database& db, const QString& sql)
+void exec(platform::db::Database& db, const QString& sql)
 {
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
     q.setSql(sql, true);
     q.execute();
     tr.commit();
@@ -56,10 +59,10 @@ void selecteaza(QTableView* g, const QList<int>& randuri)
 }
 
 // A users database with two companies and a user, the windows' links.
-struct Ferestre : admin_test::LegaturiTest {
+struct Ferestre : admin::test::LegaturiTest {
     Ferestre()
     {
-        deschideUseri(kt::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb")));
+        deschideUseri(platform::testing::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb")));
         exec(tg.useri, QStringLiteral("insert into FIRMENEW (ID, DENUMIRE, CODSERVER, CALESERVER, LUNACUR, ANULCUR, "
                                       "LUNASTR) values (1, 'Alfa', 'alfa.fdb', '/nu/exista/', '03', '2026', 'Martie')"));
         exec(tg.useri, QStringLiteral("insert into FIRMENEW (ID, DENUMIRE, LUNACUR, ANULCUR, LUNASTR) values "
@@ -190,7 +193,7 @@ TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
 TEST(CompanyWindowsUi, CompanyDataWindowRequiresNameLocalityCountyThenSavesAndCloses)
 {
     Ferestre f;
-    f.tg.dgest.setPath(kt::copyDatabase(QStringLiteral("company"), f.dir, QStringLiteral("firma.fdb")));
+    f.tg.dgest.setPath(platform::testing::copyDatabase(QStringLiteral("company"), f.dir, QStringLiteral("firma.fdb")));
     f.tg.dgest.open();
     exec(f.tg.dgest, QStringLiteral("insert into DATEFIRMA (IDFIRMA, DENUMIRE, ISPLATITOR, FORMAJURIDICA) values "
                                     "(1, 'Alfa', 'T', 'PersoanaFizica')"));
@@ -229,21 +232,68 @@ TEST(CompanyWindowsUi, CompanyDataWindowRequiresNameLocalityCountyThenSavesAndCl
               QStringLiteral("AlfaIasiIasi100FPersoanaFizica-"));
 }
 
+namespace {
+
+// Records the state of "&Start" whenever the window asks or tells something.
+struct MesajeCuStart : shell::ScriptedMessages {
+    QPushButton* start = nullptr;
+    std::vector<bool> activLaIntrebare, activLaMesaj;
+    bool confirma(const QString& titlu, const QString& text, int icoana) override
+    {
+        activLaIntrebare.push_back(start->isEnabled());
+        return ScriptedMessages::confirma(titlu, text, icoana);
+    }
+    void eroare(const QString& titlu, const QString& text) override
+    {
+        activLaMesaj.push_back(start->isEnabled());
+        ScriptedMessages::eroare(titlu, text);
+    }
+};
+
+} // namespace
+
 TEST(CompanyWindowsUi, NewCompanyWindowCreatesTheCompanyAndSwitchesToIt)
 {
     Ferestre f;
+    f.ctx.IdUtilizator = 7;
     f.ctx.CaleDBServer = f.dir.filePath(QStringLiteral("DBServer"));
     admin::PregatesteSabloane(f.ctx.CaleDBServer);
-    const QString folder = f.dir.filePath(QStringLiteral("DataBase"));
-    QDir().mkpath(folder);
-    shell::AlegereSocietate alegere(f.ctx, f.tg, f.mesaje);
+    // a program folder without "DataBase", as in a fresh installation
+    const QByteArray home = qgetenv("KORVANE_HOME");
+    qputenv("KORVANE_HOME", f.dir.filePath(QStringLiteral("program")).toUtf8());
+    MesajeCuStart mesaje;
+    shell::AlegereSocietate alegere(f.ctx, f.tg, mesaje);
 
     auto* w = new TForm42(*f.l, alegere);
+    mesaje.start = w->BitBtn1;
     w->setAttribute(Qt::WA_DeleteOnClose);
     QPointer<TForm42> viu(w);
     w->show();
-    EXPECT_TRUE(w->cale->text().endsWith(QStringLiteral("DataBase/")));
-    w->cale->setText(folder);
+    qputenv("KORVANE_HOME", home);
+    const QString folder = f.dir.filePath(QStringLiteral("program/DataBase"));
+    EXPECT_EQ(w->cale->text(), folder + QLatin1Char('/'));
+    EXPECT_TRUE(QFileInfo(folder).isDir());   // the proposed folder is usable as it stands
+
+    // readable lists, stored codes behind them; the current year first
+    EXPECT_EQ(w->cxComboBox3->currentText(), QStringLiteral("Societate cu raspundere limitata (SRL)"));
+    EXPECT_EQ(w->cxComboBox3->currentData().toString(), QStringLiteral("SocietateCuRaspundereLimitata"));
+    EXPECT_EQ(w->cxComboBox4->currentText(), QStringLiteral("Persoana juridica"));
+    EXPECT_EQ(w->cxComboBox3->count(), 47);
+    EXPECT_EQ(w->cxComboBox5->count(), 44);
+    EXPECT_EQ(w->cxComboBox5->itemText(0), QStringLiteral("Municipiul Bucuresti"));
+    // no code shows: neither "_B" nor words run together
+    static const QRegularExpression cod(QStringLiteral("^_|[a-z][A-Z]"));
+    for (QComboBox* lista : {w->cxComboBox3, w->cxComboBox4, w->cxComboBox5})
+        for (int i = 0; i < lista->count(); ++i)
+            EXPECT_FALSE(cod.match(lista->itemText(i)).hasMatch()) << lista->itemText(i).toStdString();
+    EXPECT_EQ(w->cxComboBox1->currentText(), QString::number(QDate::currentDate().year()));
+
+    // file names stay ASCII
+    w->cxTextEdit13->setText(QStringLiteral("Școala Țării Mele"));
+    w->cxTextEdit13Exit();
+    EXPECT_EQ(w->cxTextEdit1->text(), QStringLiteral("SCOALATARIIME.fdb"));
+    EXPECT_EQ(w->cxTextEdit38->text(), QStringLiteral("SCOALATARIIME"));
+    EXPECT_EQ(w->cxTextEdit39->text(), QStringLiteral("DOC_SCOALATAR.fdb"));
     w->cxTextEdit13->setText(QStringLiteral("Societatea Mea de Test"));
     w->cxTextEdit13Exit();
     EXPECT_EQ(w->cxTextEdit1->text(), QStringLiteral("SOCIETATEAMEA.fdb"));
@@ -251,8 +301,8 @@ TEST(CompanyWindowsUi, NewCompanyWindowCreatesTheCompanyAndSwitchesToIt)
 
     // a missing fiscal code stops the action and takes the focus there
     w->BitBtn1->click();
-    EXPECT_EQ(f.mesaje.lastText(), QStringLiteral("Introduceti codul unic de inregistrare !!!"));
-    EXPECT_EQ(f.mesaje.last().titlu, QStringLiteral("Societate noua "));
+    EXPECT_EQ(mesaje.lastText(), QStringLiteral("Introduceti codul unic de inregistrare !!!"));
+    EXPECT_EQ(mesaje.last().titlu, QStringLiteral("Societate noua "));
 
     w->cxTextEdit6->setText(QStringLiteral("12345678"));
     w->cxLookupComboBox1->setEditText(QStringLiteral("6201"));
@@ -263,34 +313,44 @@ TEST(CompanyWindowsUi, NewCompanyWindowCreatesTheCompanyAndSwitchesToIt)
     w->cxTextEdit26->setText(QStringLiteral("Pop"));
     w->cxTextEdit7->setText(QStringLiteral("Ion"));
     w->cxTextEdit27->setText(QStringLiteral("Administrator"));
-    w->cxComboBox5->setCurrentText(QStringLiteral("IS"));
+    w->cxComboBox5->setCurrentIndex(w->cxComboBox5->findData(QStringLiteral("IS")));
+    EXPECT_EQ(w->cxComboBox5->currentText(), QStringLiteral("Iasi"));
+    w->cxComboBox3->setCurrentIndex(w->cxComboBox3->findData(QStringLiteral("SocietatePeActiuni")));
     w->cxComboBox1->setCurrentText(QStringLiteral("2026"));
     w->cxComboBox2->setCurrentIndex(2);
     w->cxCheckBox1->setChecked(true);
 
-    // "&Nu" to the question: nothing copied, the button usable again
-    f.mesaje.answer(false);
+    // "&Nu" to the question: nothing copied, the button usable all along
+    mesaje.answer(false);
     w->BitBtn1->click();
     EXPECT_FALSE(QFile::exists(QDir(folder).filePath(QStringLiteral("SOCIETATEAMEA.fdb"))));
+    EXPECT_EQ(mesaje.activLaIntrebare, std::vector<bool>{true});
     EXPECT_TRUE(w->BitBtn1->isEnabled());
 
-    f.mesaje.log.clear();
-    f.mesaje.answer(true);
+    mesaje.log.clear();
+    mesaje.activLaMesaj.clear();
+    mesaje.answer(true);
     w->BitBtn1->click();
+    // enabled while asked, disabled from the answer on
+    EXPECT_EQ(mesaje.activLaIntrebare, (std::vector<bool>{true, true}));
+    EXPECT_EQ(mesaje.activLaMesaj, std::vector<bool>{false});
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     EXPECT_FALSE(viu);
-    ASSERT_FALSE(f.mesaje.empty());
-    EXPECT_EQ(f.mesaje.lastText(), QStringLiteral("Societatea a fost creata cu succes !!!"));
+    ASSERT_FALSE(mesaje.empty());
+    EXPECT_EQ(mesaje.lastText(), QStringLiteral("Societatea a fost creata cu succes !!!"));
     EXPECT_EQ(f.s(QStringLiteral("select DENUMIRE || '|' || LUNACUR || ANULCUR || LUNASTR || '|' || FOLDER from FIRMENEW "
                                  "where ID = 3")),
               QStringLiteral("Societatea Mea de Test|032026Martie|SOCIETATEAMEA"));
     EXPECT_EQ(f.ctx.IdFirma, 3);
     EXPECT_EQ(f.ctx.sufixLuna(), QStringLiteral("032026"));
+    EXPECT_EQ(f.ctx.DenumireFirma, QStringLiteral("Societatea Mea de Test"));
     EXPECT_EQ(QFileInfo(f.tg.dgest.path()).fileName(), QStringLiteral("SOCIETATEAMEA.fdb"));
     EXPECT_EQ(QFileInfo(f.ctx.CaleBazaDocumente).fileName(), QStringLiteral("DOC_SOCIETATEA.fdb"));
+    // no company choice afterwards: the ini keeps no company
+    EXPECT_FALSE(platform::ini::IniFile(f.ctx.CaleIni).keyExists(QStringLiteral("CALE"), QStringLiteral("IdFirma")));
     EXPECT_EQ(scalar(f.tg.dgest, QStringLiteral("select CODFISCAL || '|' || CF || '|' || ISPLATITOR || '|' || CODFNUASS "
-                                                "from DATEFIRMA")),
-              QStringLiteral("12345678|12345678|T|IS"));
+                                                "|| '|' || FORMAORGANIZARE || '|' || FORMAJURIDICA from DATEFIRMA")),
+              QStringLiteral("12345678|12345678|T|IS|SocietatePeActiuni|PersoanaJuridica"));
     EXPECT_EQ(scalar(f.tg.dgest, QStringLiteral("select count(*) from rdb$relations where rdb$relation_name = 'JURNCONT032026'")),
               QStringLiteral("1"));
 }

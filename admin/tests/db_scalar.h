@@ -3,15 +3,15 @@
 
 #include "platform/db/query.h"
 
-namespace admin_test {
+namespace admin::test {
 
-inline QString scalar(kdb::Database& db, const QString& sql)
+inline QString scalar(platform::db::Database& db, const QString& sql)
 {
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
     q.setSql(sql, true);
     q.execute();
     return q.eof() ? QString() : q.field(0).asString();
 }
 
-} // namespace admin_test
+} // namespace admin::test

@@ -7,7 +7,7 @@
 
 #include <memory>
 
-namespace admin_test {
+namespace admin::test {
 
 struct LegaturiTest {
     void deschideUseri(const QString& cale)
@@ -23,4 +23,4 @@ struct LegaturiTest {
         std::make_shared<admin::LegaturiAdmin>(admin::LegaturiAdmin{ctx, tg, mesaje, {}, {}});
 };
 
-} // namespace admin_test
+} // namespace admin::test

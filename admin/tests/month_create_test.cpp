@@ -7,7 +7,7 @@
 #include <QFileInfo>
 #include <QTextStream>
 
-using admin_test::MonthFixture;
+using admin::test::MonthFixture;
 
 namespace {
 
@@ -26,7 +26,7 @@ QList<QStringList> readTsv(const QString& name)
 }
 
 // Type text of a column as the system tables hold it.
-QString typeOf(const kdb::Query& q)
+QString typeOf(const platform::db::Query& q)
 {
     const int type = q.field("T").asInt(), sub = q.field("SUB").asInt(), scale = q.field("SC").asInt();
     const int prec = q.field("PR").asInt(), len = q.field("LEN").asInt();
@@ -50,10 +50,10 @@ QString normalisedExpectedType(const QString& t)
 }
 
 // Compares one month in the system tables with the definitions kept beside the tests.
-void expectMonthMatchesDefinitions(kdb::Database& db, const QString& s)
+void expectMonthMatchesDefinitions(platform::db::Database& db, const QString& s)
 {
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral(
         "select trim(rf.rdb$field_name) as nume, rf.rdb$field_position as pos, coalesce(rf.rdb$null_flag, 0) as nn, "
         "coalesce(rf.rdb$default_source, '') as dflt, f.rdb$field_type as t, coalesce(f.rdb$field_sub_type, 0) as sub, "
@@ -88,7 +88,7 @@ void expectMonthMatchesDefinitions(kdb::Database& db, const QString& s)
         EXPECT_EQ(i, it->size()) << table.toStdString();
     }
 
-    kdb::Query seg(db, tr);
+    platform::db::Query seg(db, tr);
     seg.setSql(QStringLiteral("select list(trim(rdb$field_name), ',') as cols from (select rdb$field_name from "
                               "rdb$index_segments where rdb$index_name = :i order by rdb$field_position)"));
     auto columnsOf = [&](const QString& index) {
@@ -173,8 +173,8 @@ protected:
     }
     QStringList objectsOf(const QString& s)
     {
-        kdb::Transaction tr(t->db);
-        kdb::Query q(t->db, tr);
+        platform::db::Transaction tr(t->db);
+        platform::db::Query q(t->db, tr);
         q.setSql(QStringLiteral(
             "select trim(rdb$relation_name) as n from rdb$relations where rdb$relation_name like :p "
             "union all select trim(rdb$procedure_name) from rdb$procedures where rdb$procedure_name like :p "
@@ -200,7 +200,7 @@ TEST_F(MonthCreateDb, TwoConsecutiveMonthsMatchTheirDefinitions)
     for (const QString s : {QStringLiteral("112024"), QStringLiteral("122024"), QStringLiteral("012025")}) {
         SCOPED_TRACE(s.toStdString());
         expectMonthMatchesDefinitions(t->db, s);
-        kdb::Transaction tr(t->db);
+        platform::db::Transaction tr(t->db);
         const bool january = s.startsWith(u"01");
         const auto diff = admin::verificaLuna(t->db, tr, s, s != u"112024", january);
         for (const auto& d : diff)
@@ -328,10 +328,10 @@ TEST_F(MonthCreateDb, FailureInEitherStageLeavesNothingBehind)
 
 TEST_F(MonthCreateDb, AnotherUserHoldingAReferencedTableStopsTheRun)
 {
-    kdb::Database other(t->path);
+    platform::db::Database other(t->path);
     other.open();
-    kdb::Transaction otherTr(other);
-    kdb::Query held(other, otherTr);
+    platform::db::Transaction otherTr(other);
+    platform::db::Query held(other, otherTr);
     held.setSql(QStringLiteral("insert into parteneri (idpartener, denumire) values (99, 'In lucru')"));
     held.execute();
 

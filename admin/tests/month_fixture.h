@@ -7,18 +7,18 @@
 #include "platform/db/query.h"
 #include "platform/testing/test_databases.h"
 #include "shell/testing/scripted_messages.h"
-#include "shell/working_context.h"
+#include "shell/core/working_context.h"
 
 #include <QStringList>
 #include <gtest/gtest.h>
 #include <memory>
 
-namespace admin_test {
+namespace admin::test {
 
-inline void runAll(kdb::Database& db, const QStringList& sql)
+inline void runAll(platform::db::Database& db, const QStringList& sql)
 {
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
     for (const QString& s : sql) {
         q.setSql(s, true);
         q.execute();
@@ -31,7 +31,7 @@ class MonthFixture : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        t = std::make_unique<kt::TestDb>(QStringLiteral("company"));
+        t = std::make_unique<platform::testing::TestDb>(QStringLiteral("company"));
         createFirstMonth(QStringLiteral("11"), QStringLiteral("2024"));
         runAll(t->db, {
             QStringLiteral("insert into DATEFIRMA (IDFIRMA, LUNACUR, ANULCUR, LUNASTR) values (7, '11', '2024', 'Noiembrie')"),
@@ -65,8 +65,8 @@ protected:
     void createFirstMonth(const QString& luna, const QString& an)
     {
         const QString s = luna + an;
-        kdb::Transaction tr(t->db);
-        kdb::Query q(t->db, tr);
+        platform::db::Transaction tr(t->db);
+        platform::db::Query q(t->db, tr);
         for (const auto& st : admin::monthStatements(s, QString(), false)) {
             q.setSql(st.sql, true);
             q.execute();
@@ -81,9 +81,9 @@ public:
     QString scalar(const QString& sql) { return t->scalar(sql); }
     int count(const QString& sql) { return t->scalar(sql).toInt(); }
 
-    std::unique_ptr<kt::TestDb> t;
+    std::unique_ptr<platform::testing::TestDb> t;
     shell::WorkingContext ctx;
     shell::ScriptedMessages mesaje;
 };
 
-} // namespace admin_test
+} // namespace admin::test

@@ -10,11 +10,11 @@ TEST(MonthTemplate, SuffixIsMonthThenYear)
 {
     EXPECT_EQ(admin::sufixLuna(12, 2023), u"122023");
     EXPECT_EQ(admin::sufixLuna(1, 2024), u"012024");
-    EXPECT_THROW(admin::sufixLuna(0, 2024), kdb::DbError);
-    EXPECT_THROW(admin::sufixLuna(13, 2024), kdb::DbError);
+    EXPECT_THROW(admin::sufixLuna(0, 2024), platform::db::DbError);
+    EXPECT_THROW(admin::sufixLuna(13, 2024), platform::db::DbError);
     for (const char* bad : {"132024", "002024", "2024", "01202X", "012024; drop table x", ""})
-        EXPECT_THROW(admin::sufixVerificat(QString::fromLatin1(bad)), kdb::DbError) << bad;
-    EXPECT_THROW(admin::monthStatements(QStringLiteral("01'024"), QString(), false), kdb::DbError);
+        EXPECT_THROW(admin::sufixVerificat(QString::fromLatin1(bad)), platform::db::DbError) << bad;
+    EXPECT_THROW(admin::monthStatements(QStringLiteral("01'024"), QString(), false), platform::db::DbError);
 }
 
 TEST(MonthTemplate, StatementsPerKindAndMonth)

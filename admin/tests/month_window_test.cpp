@@ -6,7 +6,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 
-class NewMonthWindowUi : public admin_test::MonthFixture {};
+class NewMonthWindowUi : public admin::test::MonthFixture {};
 
 TEST_F(NewMonthWindowUi, OpensTheNextMonthAndLogsEachStep)
 {
@@ -22,14 +22,14 @@ TEST_F(NewMonthWindowUi, OpensTheNextMonthAndLogsEachStep)
     EXPECT_EQ(ctx.sufixLuna(), u"122024");
 }
 
-class MonthCheckDb : public admin_test::MonthFixture {};
+class MonthCheckDb : public admin::test::MonthFixture {};
 
 TEST_F(MonthCheckDb, ReportsDifferencesAndAddsColumnsTheTemplateGained)
 {
     t->exec(QStringLiteral("alter table MIFIX112024 drop DURATARAMFISC"));
     t->exec(QStringLiteral("alter table JURNCONT112024 drop constraint FK_JURNCONT112024_3"));
     t->exec(QStringLiteral("alter table MIFIX112024 alter NRDOC type varchar(40)"));
-    kdb::Transaction tr(t->db);
+    platform::db::Transaction tr(t->db);
     QStringList found;
     for (const auto& d : admin::verificaLuna(t->db, tr, QStringLiteral("112024"), false, false))
         found << d.obiect;

@@ -1,11 +1,11 @@
 #include "admin/operator_password.h"
 #include "admin/tests/users_fixture.h"
-#include "shell/passwords.h"
+#include "shell/core/passwords.h"
 
 #include <gtest/gtest.h>
 
 using namespace admin;
-using admin_test::UsersDb;
+using admin::test::UsersDb;
 
 TEST(OperatorDb, RefusalsWriteNothingAndASaveClearsTheForcedChange)
 {
@@ -26,7 +26,7 @@ TEST(OperatorDb, RefusalsWriteNothingAndASaveClearsTheForcedChange)
          RezultatSchimbare::ParolaVecheGresita},
     };
     for (const auto& c : refuzuri) {
-        kdb::Transaction tr(f.t.db);
+        platform::db::Transaction tr(f.t.db);
         EXPECT_EQ(SchimbaParolaOperator(f.t.db, tr, {u, c.login, c.veche, c.noua, c.confirmare}), c.r)
             << c.login.toStdString();
         EXPECT_FALSE(MesajSchimbareParola(c.r).isEmpty());
@@ -38,7 +38,7 @@ TEST(OperatorDb, RefusalsWriteNothingAndASaveClearsTheForcedChange)
 
     // keeping one's own login and changing only the password is accepted
     {
-        kdb::Transaction tr(f.t.db);
+        platform::db::Transaction tr(f.t.db);
         EXPECT_EQ(SchimbaParolaOperator(f.t.db, tr,
                                         {u, QStringLiteral(" ion "), QStringLiteral("vechi"), QStringLiteral(" nou "),
                                          QStringLiteral(" nou ")}),

@@ -1,7 +1,7 @@
 #include "admin/tests/users_fixture.h"
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/operator_window.h"
-#include "shell/passwords.h"
+#include "shell/core/passwords.h"
 #include "shell/testing/scripted_messages.h"
 
 #include <QApplication>
@@ -10,7 +10,7 @@
 #include <QTimer>
 #include <gtest/gtest.h>
 
-using admin_test::UsersDb;
+using admin::test::UsersDb;
 
 namespace {
 

@@ -1,11 +1,11 @@
 #include "admin/tests/users_fixture.h"
 #include "platform/db/db_error.h"
-#include "shell/rights.h"
+#include "shell/core/rights.h"
 
 #include <gtest/gtest.h>
 
 using namespace admin;
-using admin_test::UsersDb;
+using admin::test::UsersDb;
 
 TEST(ProfilesDb, CardValidationAndSaveRewritesTheGrants)
 {
@@ -23,13 +23,13 @@ TEST(ProfilesDb, CardValidationAndSaveRewritesTheGrants)
         {ModProfil::Modificare, QStringLiteral("Vanzari"), {1}, QString()},
     };
     for (const auto& c : cazuri) {
-        kdb::Transaction tr(f.t.db);
+        platform::db::Transaction tr(f.t.db);
         const auto e = ValidareProfil(f.t.db, tr, c.mod, {p, c.denumire, QString(), c.operatii});
         EXPECT_EQ(e ? e->mesaj : QString(), c.mesaj) << c.denumire.toStdString();
     }
 
     // an operation listed twice is written twice; mode 2 keeps the name as typed
-    f.scrie([&](kdb::Transaction& tr) {
+    f.scrie([&](platform::db::Transaction& tr) {
         return SalveazaProfil(f.t.db, tr, ModProfil::Modificare, {p, QStringLiteral(" Vanzari "), QStringLiteral(" d "),
                                                                    {466, 466, 1}});
     });
@@ -47,13 +47,13 @@ TEST(ProfilesDb, DeletingAProfileRemovesItsLinksAndItsRights)
     const int p = f.profil(QStringLiteral("P"), {461});
     const int r = f.rol(QStringLiteral("R"), 1, {p});
     const int u = f.utilizator(QStringLiteral("u"), QStringLiteral("x"), r);
-    f.scrie([&](kdb::Transaction& tr) { StergeProfil(f.t.db, tr, p); return 0; });
+    f.scrie([&](platform::db::Transaction& tr) { StergeProfil(f.t.db, tr, p); return 0; });
     EXPECT_EQ(f.s(QStringLiteral("select (select count(*) from PROFILE where ID = %1) + (select count(*) from "
                                  "LEG_PROFIL_ROLURI where IDPROFIL = %1) + (select count(*) from LEG_OPERATII_PROFILE "
                                  "where IDPROFILE = %1) from RDB$DATABASE")
                       .arg(p)),
               QStringLiteral("0"));
-    kdb::Transaction tr(f.t.db);
+    platform::db::Transaction tr(f.t.db);
     EXPECT_FALSE(shell::VerificaDrept(461, u, f.t.db, tr));
 }
 
@@ -61,13 +61,13 @@ TEST(ProfilesDb, OperationsFilterSaveAndDeleteInUse)
 {
     UsersDb f;
     f.t.exec(QStringLiteral("insert into OPERATII (ID, DENUMIRE, GRUPA, GRUPAPRINCIPALA) values (5000, 'Fara grupa', null, 'Gestiune')"));
-    const int nou = f.scrie([&](kdb::Transaction& tr) {
+    const int nou = f.scrie([&](platform::db::Transaction& tr) {
         return SalveazaOperatie(f.t.db, tr, {0, QStringLiteral(" Gestiune "), QStringLiteral(" Test "),
                                              QStringLiteral(" Operatie test "), QStringLiteral("Acces"),
                                              QStringLiteral("expl")});
     });
     EXPECT_GT(nou, 1317);   // past the operations that come with the database
-    kdb::Transaction tr(f.t.db);
+    platform::db::Transaction tr(f.t.db);
     const auto gasite = InterogOperatii(f.t.db, tr, QStringLiteral(" GEST"), QStringLiteral("te"), QString());
     ASSERT_EQ(gasite.size(), 1);
     EXPECT_EQ(gasite[0].id, nou);
@@ -79,8 +79,8 @@ TEST(ProfilesDb, OperationsFilterSaveAndDeleteInUse)
 
     // an operation that a profile grants cannot be deleted: the error leaves everything in place
     f.profil(QStringLiteral("P"), {nou});
-    kdb::Transaction w(f.t.db);
-    EXPECT_THROW(StergeOperatie(f.t.db, w, nou), kdb::DbError);
+    platform::db::Transaction w(f.t.db);
+    EXPECT_THROW(StergeOperatie(f.t.db, w, nou), platform::db::DbError);
     w.rollback();
     EXPECT_EQ(f.s(QStringLiteral("select count(*) from OPERATII where ID = %1").arg(nou)), QStringLiteral("1"));
 }

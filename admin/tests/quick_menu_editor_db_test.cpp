@@ -9,7 +9,7 @@ using namespace admin;
 namespace {
 
 struct MeniuDb {
-    kt::TestDb t{QStringLiteral("users")};
+    platform::testing::TestDb t{QStringLiteral("users")};
 
     QList<IntrareMeniuKorvane> lista(const QString& optiune, const QString& filtru)
     {
@@ -124,7 +124,7 @@ TEST(QuickMenuEditorDb, NewEntryOnATakenIdFailsWithoutWriting)
     MeniuDb f;
     f.t.exec(QStringLiteral("set generator GEN_MENIUKORVANE_ID to 4"));
     EXPECT_THROW(f.salveaza(ModMeniu::Nou, {0, QStringLiteral("Dublura"), QStringLiteral("Gestiune"), {}}),
-                 kdb::DbError);
+                 platform::db::DbError);
     f.t.tr.rollback();
     EXPECT_EQ(f.t.scalar(QStringLiteral("select count(*) from MENIUKORVANE where DESCRIERE = 'Dublura'")),
               QStringLiteral("0"));

@@ -2,8 +2,8 @@
 #include "admin/ui/quick_menu_editor_commands.h"
 #include "admin/ui/quick_menu_editor_window.h"
 #include "platform/testing/test_databases.h"
-#include "shell/command_registry.h"
-#include "shell/main_window_setup.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/main_window_setup.h"
 #include "shell/testing/scripted_messages.h"
 
 #include <QApplication>
@@ -16,7 +16,7 @@
 
 namespace {
 
-struct EditorFixture : admin_test::LegaturiTest {
+struct EditorFixture : admin::test::LegaturiTest {
     EditorFixture() { deschideUseri(t.path); }
     QString rand(int id)
     {
@@ -26,7 +26,7 @@ struct EditorFixture : admin_test::LegaturiTest {
     }
     int idCurent(const TForm632& w) { return w.model->item(w.grila->currentIndex().row(), 0)->text().toInt(); }
 
-    kt::TestDb t{QStringLiteral("users")};
+    platform::testing::TestDb t{QStringLiteral("users")};
 };
 
 } // namespace
@@ -59,7 +59,7 @@ TEST(QuickMenuEditorUi, KeywordsSavedInTheEditorAreFoundByTheMainWindowSearch)
     EXPECT_EQ(w.model->item(0, 3)->text(), QStringLiteral("produs sku"));
 
     // the main window's own read transaction sees the change at its next search
-    kdb::Transaction rtranzu(f.tg.useri);
+    platform::db::Transaction rtranzu(f.tg.useri);
     const auto gasite = shell::InterogareMeniuKorvane(f.tg.useri, rtranzu, QStringLiteral("SKU"));
     ASSERT_EQ(gasite.size(), 1);
     EXPECT_EQ(gasite.first().id, 1);

@@ -1,11 +1,11 @@
 #include "admin/access_views.h"
 #include "admin/tests/users_fixture.h"
-#include "shell/rights.h"
+#include "shell/core/rights.h"
 
 #include <gtest/gtest.h>
 
 using namespace admin;
-using admin_test::UsersDb;
+using admin::test::UsersDb;
 
 namespace {
 QList<int> ids(const QList<Rol>& r)
@@ -33,7 +33,7 @@ TEST(RolesDb, CardValidationInOrder)
         {ModRol::Modificare, 1, QStringLiteral("Agenti"), QString()},
     };
     for (const auto& c : cazuri) {
-        kdb::Transaction tr(f.t.db);
+        platform::db::Transaction tr(f.t.db);
         const auto e = ValidareRol(f.t.db, tr, c.mod, {2, c.parinte, c.denumire, QString(), {}});
         EXPECT_EQ(e ? e->mesaj : QString(), c.mesaj) << c.denumire.toStdString();
     }
@@ -46,7 +46,7 @@ TEST(RolesDb, ParentsOfferedNeverIncludeTheRoleOrItsSubtree)
     const int b = f.rol(QStringLiteral("B"), a, {});
     const int c = f.rol(QStringLiteral("C"), b, {});
     const int d = f.rol(QStringLiteral("D"), 1, {});
-    kdb::Transaction tr(f.t.db);
+    platform::db::Transaction tr(f.t.db);
     EXPECT_EQ(f.s(QStringLiteral("select list(RANK, ',') from (select RANK from ROLURI order by ID)")),
               QStringLiteral("0,1,2,3,1"));
     auto oferite = ids(InterogareRoluriParinte(f.t.db, tr, false, a));
@@ -55,7 +55,7 @@ TEST(RolesDb, ParentsOfferedNeverIncludeTheRoleOrItsSubtree)
     tr.commit();
 
     // moving A under D moves its subtree down one level
-    f.scrie([&](kdb::Transaction& t) {
+    f.scrie([&](platform::db::Transaction& t) {
         return SalveazaRol(f.t.db, t, ModRol::Modificare, {a, d, QStringLiteral("A"), QString(), {}});
     });
     EXPECT_EQ(f.s(QStringLiteral("select list(RANK, ',') from (select RANK from ROLURI order by ID)")),
@@ -71,7 +71,7 @@ TEST(RolesDb, DeleteRefusedForAParentAndLeavesItsUsersWithoutRights)
     const int copil = f.rol(QStringLiteral("Agenti"), parinte, {});
     const int u = f.utilizator(QStringLiteral("sef"), QStringLiteral("x"), parinte);
     const int v = f.utilizator(QStringLiteral("agent"), QStringLiteral("x"), copil);
-    kdb::Transaction tr(f.t.db);
+    platform::db::Transaction tr(f.t.db);
     EXPECT_TRUE(shell::VerificaDrept(461, u, f.t.db, tr));
     // rights do not pass down the tree
     EXPECT_FALSE(shell::VerificaDrept(461, v, f.t.db, tr));
@@ -79,7 +79,7 @@ TEST(RolesDb, DeleteRefusedForAParentAndLeavesItsUsersWithoutRights)
     EXPECT_FALSE(RolFolosit(f.t.db, tr, copil));
     tr.commit();
 
-    f.scrie([&](kdb::Transaction& t) {
+    f.scrie([&](platform::db::Transaction& t) {
         StergeRol(f.t.db, t, copil);
         // the parent, now childless, goes with its profile link and user link
         StergeRol(f.t.db, t, parinte);
@@ -88,7 +88,7 @@ TEST(RolesDb, DeleteRefusedForAParentAndLeavesItsUsersWithoutRights)
     EXPECT_EQ(f.s(QStringLiteral("select count(*) from LEG_USER_ROLURI where IDUSER in (%1, %2)").arg(u).arg(v)),
               QStringLiteral("0"));
     EXPECT_EQ(f.s(QStringLiteral("select count(*) from LEG_PROFIL_ROLURI where IDPROFIL = %1").arg(p)), QStringLiteral("0"));
-    kdb::Transaction tr2(f.t.db);
+    platform::db::Transaction tr2(f.t.db);
     EXPECT_FALSE(shell::VerificaDrept(461, u, f.t.db, tr2));
 }
 
@@ -101,7 +101,7 @@ TEST(RolesDb, AttachedProfilesAreRewrittenAndAccessPathsFollow)
     const int u = f.utilizator(QStringLiteral("u"), QStringLiteral("x"), r);
     f.utilizator(QStringLiteral("fara"), QStringLiteral("x"), f.rol(QStringLiteral("Gol"), 1, {}));
 
-    kdb::Transaction tr(f.t.db);
+    platform::db::Transaction tr(f.t.db);
     auto linii = InterogareProfileRoluri(f.t.db, tr, CampFiltruAcces::CodOperatie, QString(), 0);
     EXPECT_EQ(linii.size(), 3);   // the user of the empty role gives none
     EXPECT_EQ(InterogareProfileRoluri(f.t.db, tr, CampFiltruAcces::CodOperatie, QStringLiteral(" 46"), 0).size(), 3);
@@ -117,15 +117,15 @@ TEST(RolesDb, AttachedProfilesAreRewrittenAndAccessPathsFollow)
         }
     tr.commit();
 
-    f.scrie([&](kdb::Transaction& t) { StergeDreptDinProfil(f.t.db, t, dreptP1); return 0; });
+    f.scrie([&](platform::db::Transaction& t) { StergeDreptDinProfil(f.t.db, t, dreptP1); return 0; });
     EXPECT_EQ(InterogareProfileRoluri(f.t.db, f.t.tr, CampFiltruAcces::Rol, QStringLiteral("r"), 0).size(), 2);
-    f.scrie([&](kdb::Transaction& t) { StergeProfilDinRol(f.t.db, t, legaturaP1); return 0; });
+    f.scrie([&](platform::db::Transaction& t) { StergeProfilDinRol(f.t.db, t, legaturaP1); return 0; });
     EXPECT_EQ(InterogareProfileRoluri(f.t.db, f.t.tr, CampFiltruAcces::Rol, QStringLiteral("r"), 0).size(), 1);
     f.t.tr.commit();
 
     // "Atasare profile" with nothing ticked removes every profile of the role
-    f.scrie([&](kdb::Transaction& t) { SalveazaProfileRol(f.t.db, t, r, {}); return 0; });
-    kdb::Transaction tr3(f.t.db);
+    f.scrie([&](platform::db::Transaction& t) { SalveazaProfileRol(f.t.db, t, r, {}); return 0; });
+    platform::db::Transaction tr3(f.t.db);
     EXPECT_TRUE(InterogareProfile(f.t.db, tr3, r).isEmpty());
     EXPECT_FALSE(shell::VerificaDrept(467, u, f.t.db, tr3));
 }

@@ -3,8 +3,8 @@
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/user_card_window.h"
 #include "admin/ui/users_window.h"
-#include "shell/command_registry.h"
-#include "shell/passwords.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/passwords.h"
 #include "shell/testing/scripted_messages.h"
 
 #include <QCheckBox>
@@ -14,11 +14,11 @@
 #include <QTableView>
 #include <gtest/gtest.h>
 
-using admin_test::UsersDb;
+using admin::test::UsersDb;
 
 namespace {
 
-struct UiFixture : admin_test::LegaturiTest {
+struct UiFixture : admin::test::LegaturiTest {
     UiFixture() { deschideUseri(f.t.path); }
     UsersDb f;
 };
@@ -56,6 +56,26 @@ TEST(UsersCardUi, NewUserIsValidatedThenSavedWithHashedPasswordAndRole)
               QStringLiteral("1"));
 }
 
+TEST(UsersCardUi, DatabaseErrorDuringTheCheckIsReportedNotSwallowed)
+{
+    UiFixture u;
+    TfUtilizatori card(*u.l);
+    card.SeteazaModificare(1);
+    card.show();
+    card.eNume->setText(QStringLiteral("Ion Pop"));
+    card.eLogin->setText(QStringLiteral("ion"));
+    card.eParola->setText(QStringLiteral("p1"));
+    card.SeteazaIdRol(1, QStringLiteral("Administratori"));
+    // the users database goes away between opening the card and saving
+    u.tg.useri.forceClose();
+    u.tg.useri.setPath(u.f.t.dir.filePath(QStringLiteral("mutata.fdb")));
+    card.bSalveaza->click();
+    EXPECT_NE(card.result(), QDialog::Accepted);
+    ASSERT_EQ(u.mesaje.log.size(), 1u);
+    EXPECT_EQ(u.mesaje.last().titlu, QStringLiteral("Korvane"));
+    EXPECT_TRUE(u.mesaje.lastText().startsWith(QStringLiteral("Baza de date inexistenta! "))) << u.mesaje.lastText().toStdString();
+}
+
 TEST(UsersCardUi, RegisterModifyShowsNoPasswordAndKeepsIt)
 {
     UiFixture u;
@@ -67,7 +87,7 @@ TEST(UsersCardUi, RegisterModifyShowsNoPasswordAndKeepsIt)
         TfUtilizatori card(*u.l);
         card.SeteazaModificare(m);
         card.SeteazaIdUtilizator(idCard);
-        kdb::Transaction tr(u.tg.useri);
+        platform::db::Transaction tr(u.tg.useri);
         card.IncarcaUtilizator(*admin::CitesteUtilizator(u.tg.useri, tr, idCard));
         tr.commit();
         card.show();

@@ -1,18 +1,18 @@
 #include "admin/tests/users_fixture.h"
-#include "shell/login.h"
-#include "shell/passwords.h"
-#include "shell/rights.h"
+#include "shell/core/login.h"
+#include "shell/core/passwords.h"
+#include "shell/core/rights.h"
 
 #include <gtest/gtest.h>
 
 using namespace admin;
-using admin_test::UsersDb;
+using admin::test::UsersDb;
 
 namespace {
 
 bool drept(UsersDb& f, int op, int user)
 {
-    kdb::Transaction tr(f.t.db);
+    platform::db::Transaction tr(f.t.db);
     const bool r = shell::VerificaDrept(op, user, f.t.db, tr);
     tr.commit();
     return r;
@@ -43,13 +43,13 @@ TEST(UsersDb, RoleProfileOperationGrantTheCommandAndDeactivationStopsTheLogin)
     EXPECT_NE(f.s(QStringLiteral("select PAROLA from UTILIZATORI where ID = %1").arg(u)), QStringLiteral("secret"));
     EXPECT_EQ(login(f, QStringLiteral("ion"), QStringLiteral("secret")), shell::RezultatVerificare::Acceptat);
 
-    f.scrie([&](kdb::Transaction& tr) { AplicaActivUtilizatori(f.t.db, tr, {u}, false); return 0; });
+    f.scrie([&](platform::db::Transaction& tr) { AplicaActivUtilizatori(f.t.db, tr, {u}, false); return 0; });
     EXPECT_EQ(login(f, QStringLiteral("ion"), QStringLiteral("secret")), shell::RezultatVerificare::Respins);
-    f.scrie([&](kdb::Transaction& tr) { AplicaActivUtilizatori(f.t.db, tr, {u}, true); return 0; });
+    f.scrie([&](platform::db::Transaction& tr) { AplicaActivUtilizatori(f.t.db, tr, {u}, true); return 0; });
     EXPECT_EQ(login(f, QStringLiteral("ion"), QStringLiteral("secret")), shell::RezultatVerificare::Acceptat);
 
     // the built-in administrator is never deactivated or deleted
-    f.scrie([&](kdb::Transaction& tr) {
+    f.scrie([&](platform::db::Transaction& tr) {
         AplicaActivUtilizatori(f.t.db, tr, {0}, false);
         StergeUtilizator(f.t.db, tr, 0);
         return 0;
@@ -83,7 +83,7 @@ TEST(UsersDb, CardValidationInOrder)
         d.username = c.login;
         d.parola = c.parola;
         d.idRol = c.rol;
-        kdb::Transaction tr(f.t.db);
+        platform::db::Transaction tr(f.t.db);
         const auto e = ValidareUtilizator(f.t.db, tr, c.mod, d);
         EXPECT_EQ(e ? e->mesaj : QString(), c.mesaj) << c.login.toStdString();
     }
@@ -104,7 +104,7 @@ TEST(UsersDb, ModifyKeepsOrReplacesThePasswordAndRewritesTheRow)
     d.schimbaParola = false;
     {
         // an empty password field keeps the stored password
-        kdb::Transaction tr(f.t.db);
+        platform::db::Transaction tr(f.t.db);
         EXPECT_FALSE(ValidareUtilizator(f.t.db, tr, ModCard::Modificare, d));
         SalveazaUtilizator(f.t.db, tr, ModCard::Modificare, d);
         tr.commit();
@@ -120,14 +120,14 @@ TEST(UsersDb, ModifyKeepsOrReplacesThePasswordAndRewritesTheRow)
     EXPECT_EQ(login(f, QStringLiteral("dan"), QStringLiteral("vechi")), shell::RezultatVerificare::Acceptat);
 
     d.parola = QStringLiteral("nou");
-    f.scrie([&](kdb::Transaction& tr) { return SalveazaUtilizator(f.t.db, tr, ModCard::Modificare, d); });
+    f.scrie([&](platform::db::Transaction& tr) { return SalveazaUtilizator(f.t.db, tr, ModCard::Modificare, d); });
     EXPECT_EQ(login(f, QStringLiteral("dan"), QStringLiteral("vechi")), shell::RezultatVerificare::Respins);
     EXPECT_EQ(login(f, QStringLiteral("dan"), QStringLiteral("nou")), shell::RezultatVerificare::Acceptat);
 
     // a user with no stored password cannot be saved with an empty field
     f.t.exec(QStringLiteral("update UTILIZATORI set PAROLA = null where ID = %1").arg(u));
     d.parola.clear();
-    kdb::Transaction tr(f.t.db);
+    platform::db::Transaction tr(f.t.db);
     const auto e = ValidareUtilizator(f.t.db, tr, ModCard::Modificare, d);
     ASSERT_TRUE(e);
     EXPECT_EQ(e->mesaj, kMesajFaraParola);
@@ -143,11 +143,11 @@ TEST(UsersDb, DeleteAndRoleChangeTouchOnlyTheirLinks)
     f.t.exec(QStringLiteral("insert into FIRMENEW (ID, DENUMIRE) values (1, 'F')"));
     f.t.exec(QStringLiteral("insert into DREPTURIFIRME (IDFIRMA, IDUSER) values (1, %1)").arg(a));
 
-    f.scrie([&](kdb::Transaction& tr) { AplicaRolUtilizatori(f.t.db, tr, {a, b}, r2); return 0; });
+    f.scrie([&](platform::db::Transaction& tr) { AplicaRolUtilizatori(f.t.db, tr, {a, b}, r2); return 0; });
     EXPECT_EQ(f.s(QStringLiteral("select IDROLURI from LEG_USER_ROLURI where IDUSER = %1").arg(a)), QString::number(r2));
     EXPECT_EQ(f.s(QStringLiteral("select count(*) from LEG_USER_ROLURI where IDUSER = %1").arg(b)), QStringLiteral("0"));
 
-    f.scrie([&](kdb::Transaction& tr) { StergeUtilizator(f.t.db, tr, a); return 0; });
+    f.scrie([&](platform::db::Transaction& tr) { StergeUtilizator(f.t.db, tr, a); return 0; });
     EXPECT_EQ(f.s(QStringLiteral("select count(*) from UTILIZATORI where ID = %1").arg(a)), QStringLiteral("0"));
     EXPECT_EQ(f.s(QStringLiteral("select count(*) from LEG_USER_ROLURI where IDUSER = %1").arg(a)), QStringLiteral("0"));
     EXPECT_EQ(f.s(QStringLiteral("select count(*) from DREPTURIFIRME where IDUSER = %1").arg(a)), QStringLiteral("1"));
@@ -156,7 +156,7 @@ TEST(UsersDb, DeleteAndRoleChangeTouchOnlyTheirLinks)
 TEST(UsersDb, ImportedUserMustChangeThePasswordAtFirstLogin)
 {
     UsersDb f;
-    const int id = f.scrie([&](kdb::Transaction& tr) {
+    const int id = f.scrie([&](platform::db::Transaction& tr) {
         return ImportaUtilizator(f.t.db, tr, {17, QStringLiteral("Ana Pop"), QStringLiteral("123")}, 2, 1,
                                  QStringLiteral("init"));
     });

@@ -10,28 +10,28 @@
 
 #include <functional>
 
-namespace admin_test {
+namespace admin::test {
 
 struct UsersDb {
-    kt::TestDb t{QStringLiteral("users")};
+    platform::testing::TestDb t{QStringLiteral("users")};
 
     template <typename F>
     auto scrie(F&& f)
     {
-        kdb::Transaction tr(t.db);
+        platform::db::Transaction tr(t.db);
         auto r = f(tr);
         tr.commit();
         return r;
     }
     int profil(const QString& denumire, const QList<int>& operatii)
     {
-        return scrie([&](kdb::Transaction& tr) {
+        return scrie([&](platform::db::Transaction& tr) {
             return admin::SalveazaProfil(t.db, tr, admin::ModProfil::Nou, {0, denumire, QString(), operatii});
         });
     }
     int rol(const QString& denumire, int parinte, const QList<int>& profile)
     {
-        return scrie([&](kdb::Transaction& tr) {
+        return scrie([&](platform::db::Transaction& tr) {
             return admin::SalveazaRol(t.db, tr, admin::ModRol::Nou, {0, parinte, denumire, QString(), profile});
         });
     }
@@ -43,9 +43,9 @@ struct UsersDb {
         d.parola = parola;
         d.idRol = idRol;
         d.schimbaParola = schimba;
-        return scrie([&](kdb::Transaction& tr) { return admin::SalveazaUtilizator(t.db, tr, admin::ModCard::Nou, d); });
+        return scrie([&](platform::db::Transaction& tr) { return admin::SalveazaUtilizator(t.db, tr, admin::ModCard::Nou, d); });
     }
     QString s(const QString& sql) { return t.scalar(sql); }
 };
 
-} // namespace admin_test
+} // namespace admin::test

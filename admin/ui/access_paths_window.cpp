@@ -1,6 +1,6 @@
 #include "admin/ui/access_paths_window.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -23,7 +23,7 @@ TForm402::TForm402(admin::LegaturiAdmin& l, QWidget* parent)
     cOptiuni->addItems({QStringLiteral("Cod operatie"), QStringLiteral("Denumire operatie"), QStringLiteral("Profil"),
                         QStringLiteral("Rol"), QStringLiteral("Utilizator")});
     model = new QStandardItemModel(this);
-    grila = admin::ui::Grila(this, model, true);
+    grila = admin::Grila(this, model, true);
     grila->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* aDrept = new QAction(QStringLiteral("Sterge dreptul pe operatie din Profil"), this);
     auto* aProfil = new QAction(QStringLiteral("Sterge profilul din ROL"), this);
@@ -73,7 +73,7 @@ void TForm402::InterogareProfileRoluri()
                                                 eFiltru->text(), primaPozitie_);
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         linii_.clear();
     }
     QList<QStringList> randuri;
@@ -82,7 +82,7 @@ void TForm402::InterogareProfileRoluri()
         randuri << QStringList{QString::number(x.idOperatie), x.operatie, x.profil, x.rol, x.utilizator};
         ids << x.idDrept;
     }
-    admin::ui::UmpleGrila(model,
+    admin::UmpleGrila(model,
                           {QStringLiteral("Cod operatie"), QStringLiteral("Denumire operatie"), QStringLiteral("Profil"),
                            QStringLiteral("Rol"), QStringLiteral("Utilizator Korvane")},
                           randuri, ids);
@@ -103,7 +103,7 @@ void TForm402::PrecedenteleClick()
 
 void TForm402::StergeSelectate(bool dreptul)
 {
-    for (int r : admin::ui::RanduriSelectate(grila)) {
+    for (int r : admin::RanduriSelectate(grila)) {
         const admin::LinieAcces x = linii_.value(r);
         const bool ok = shell::ScrieInBaza(wTr_, l_.mesaje, QString(), [&] {
             if (dreptul)

@@ -42,8 +42,8 @@ protected:
 
 private:
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
-    kdb::Transaction wTr_;
+    platform::db::Transaction rTr_;
+    platform::db::Transaction wTr_;
     int primaPozitie_ = 0;
     QList<admin::LinieAcces> linii_;
 };

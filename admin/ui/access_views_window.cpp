@@ -21,7 +21,7 @@ void TForm753::citeste(F&& f)
         f();
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
     }
 }
 
@@ -35,8 +35,8 @@ TForm753::TForm753(admin::LegaturiAdmin& l, QWidget* parent) : QWidget(parent, Q
                                QStandardItemModel*& md) {
         mm = new QStandardItemModel(this);
         md = new QStandardItemModel(this);
-        master = admin::ui::Grila(this, mm, false);
-        detaliu = admin::ui::Grila(this, md, false);
+        master = admin::Grila(this, mm, false);
+        detaliu = admin::Grila(this, md, false);
         auto* s = new QSplitter(this);
         s->addWidget(master);
         s->addWidget(detaliu);
@@ -90,7 +90,7 @@ void TForm753::InterogareOperatii()
 {
     QList<admin::Operatie> o;
     citeste([&] { o = admin::ToateOperatiile(l_.tg.useri, rTr_); });
-    admin::ui::UmpleOperatii(modelOperatii, o, QStringLiteral("Id"), QStringLiteral("Denumire acces /operatii"));
+    admin::UmpleOperatii(modelOperatii, o, QStringLiteral("Id"), QStringLiteral("Denumire acces /operatii"));
     grilaOperatii->setColumnHidden(5, true);
     if (!o.isEmpty())
         grilaOperatii->setCurrentIndex(modelOperatii->index(0, 0));
@@ -100,13 +100,13 @@ void TForm753::InterogareOperatii()
 void TForm753::InterogareUserOperatie()
 {
     QStringList u;
-    const int id = admin::ui::IdCurent(grilaOperatii);
+    const int id = admin::IdCurent(grilaOperatii);
     if (grilaOperatii->currentIndex().isValid())
         citeste([&] { u = admin::InterogareUserOperatie(l_.tg.useri, rTr_, id); });
     QList<QStringList> randuri;
     for (const auto& n : u)
         randuri << QStringList{n};
-    admin::ui::UmpleGrila(modelUserOperatie, {QStringLiteral("Utilizator")}, randuri, {});
+    admin::UmpleGrila(modelUserOperatie, {QStringLiteral("Utilizator")}, randuri, {});
 }
 
 void TForm753::InterogareRoluri()
@@ -119,7 +119,7 @@ void TForm753::InterogareRoluri()
         randuri << QStringList{x.denumire, x.descriere};
         ids << x.id;
     }
-    admin::ui::UmpleGrila(modelRoluri, {QStringLiteral("Denumire rol"), QStringLiteral("Descriere")}, randuri, ids);
+    admin::UmpleGrila(modelRoluri, {QStringLiteral("Denumire rol"), QStringLiteral("Descriere")}, randuri, ids);
     if (!ids.isEmpty())
         grilaRoluri->setCurrentIndex(modelRoluri->index(0, 0));
     InterogProfile();
@@ -129,11 +129,11 @@ void TForm753::InterogProfile()
 {
     QList<admin::ProfilAtasat> p;
     if (grilaRoluri->currentIndex().isValid())
-        citeste([&] { p = admin::InterogareProfile(l_.tg.useri, rTr_, admin::ui::IdCurent(grilaRoluri)); });
+        citeste([&] { p = admin::InterogareProfile(l_.tg.useri, rTr_, admin::IdCurent(grilaRoluri)); });
     QList<QStringList> randuri;
     for (const auto& x : p)
         randuri << QStringList{x.denumire, x.descriere};
-    admin::ui::UmpleGrila(modelProfileRol, {QStringLiteral("Denumire profil"), QStringLiteral("Descriere")}, randuri,
+    admin::UmpleGrila(modelProfileRol, {QStringLiteral("Denumire profil"), QStringLiteral("Descriere")}, randuri,
                           {});
 }
 
@@ -147,7 +147,7 @@ void TForm753::InterogareProfileToate()
         randuri << QStringList{x.denumire, x.descriere};
         ids << x.id;
     }
-    admin::ui::UmpleGrila(modelProfile, {QStringLiteral("Denumire profil"), QStringLiteral("Descriere")}, randuri, ids);
+    admin::UmpleGrila(modelProfile, {QStringLiteral("Denumire profil"), QStringLiteral("Descriere")}, randuri, ids);
     if (!ids.isEmpty())
         grilaProfile->setCurrentIndex(modelProfile->index(0, 0));
     InterogareRoluriProfile();
@@ -157,11 +157,11 @@ void TForm753::InterogareRoluriProfile()
 {
     QList<admin::Rol> r;
     if (grilaProfile->currentIndex().isValid())
-        citeste([&] { r = admin::InterogareRoluriProfile(l_.tg.useri, rTr_, admin::ui::IdCurent(grilaProfile)); });
+        citeste([&] { r = admin::InterogareRoluriProfile(l_.tg.useri, rTr_, admin::IdCurent(grilaProfile)); });
     QList<QStringList> randuri;
     for (const auto& x : r)
         randuri << QStringList{x.denumire, x.descriere};
-    admin::ui::UmpleGrila(modelRoluriProfil, {QStringLiteral("Denumire rol"), QStringLiteral("Descriere")}, randuri,
+    admin::UmpleGrila(modelRoluriProfil, {QStringLiteral("Denumire rol"), QStringLiteral("Descriere")}, randuri,
                           {});
 }
 
@@ -175,7 +175,7 @@ void TForm753::InterogareUtilizatori()
         randuri << QStringList{x.numePren};
         ids << x.id;
     }
-    admin::ui::UmpleGrila(modelUtilizatori, {QStringLiteral("Utilizator")}, randuri, ids);
+    admin::UmpleGrila(modelUtilizatori, {QStringLiteral("Utilizator")}, randuri, ids);
     if (!ids.isEmpty())
         grilaUtilizatori->setCurrentIndex(modelUtilizatori->index(0, 0));
     InterogareDrepturi();
@@ -185,11 +185,11 @@ void TForm753::InterogareDrepturi()
 {
     QList<admin::DreptUtilizator> d;
     if (grilaUtilizatori->currentIndex().isValid())
-        citeste([&] { d = admin::InterogareDrepturi(l_.tg.useri, rTr_, admin::ui::IdCurent(grilaUtilizatori)); });
+        citeste([&] { d = admin::InterogareDrepturi(l_.tg.useri, rTr_, admin::IdCurent(grilaUtilizatori)); });
     QList<admin::Operatie> o;
     for (const auto& x : d)
         o << x.operatie;
-    admin::ui::UmpleOperatii(modelDrepturi, o, QStringLiteral("Id"), QStringLiteral("Denumire acces /operatii"));
+    admin::UmpleOperatii(modelDrepturi, o, QStringLiteral("Id"), QStringLiteral("Denumire acces /operatii"));
     grilaDrepturi->setColumnHidden(5, true);
 }
 
@@ -197,7 +197,7 @@ void TForm753::InterogareDrepturi()
 void TForm753::TiparesteClick()
 {
     const QModelIndex utilizator = grilaUtilizatori->currentIndex();
-    krep::GridReportSetup antet;
+    platform::report::GridReportSetup antet;
     antet.headerLeft = shell::AntetFirma(l_.ctx);
     antet.headerCentre = QStringLiteral("Drepturi de acces pentru utilizatorul ")
                          + (utilizator.isValid() ? utilizator.sibling(utilizator.row(), 0).data().toString() : QString());

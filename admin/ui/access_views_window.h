@@ -45,5 +45,5 @@ private:
     template <typename F> void citeste(F&& f);
 
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
+    platform::db::Transaction rTr_;
 };

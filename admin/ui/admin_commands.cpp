@@ -7,7 +7,7 @@
 #include "admin/ui/profiles_window.h"
 #include "admin/ui/roles_window.h"
 #include "admin/ui/users_window.h"
-#include "shell/command_registry.h"
+#include "shell/commands/command_registry.h"
 
 #include <QLineEdit>
 

@@ -2,10 +2,10 @@
 // The administration windows' shared links and their registration with the
 // main window's commands.
 
-#include "shell/data_module.h"
-#include "shell/login.h"
-#include "shell/messages.h"
-#include "shell/working_context.h"
+#include "shell/core/data_module.h"
+#include "shell/core/login.h"
+#include "shell/core/messages.h"
+#include "shell/core/working_context.h"
 
 #include <QPointer>
 #include <memory>

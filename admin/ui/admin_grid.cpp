@@ -1,7 +1,7 @@
 #include "admin/ui/admin_grid.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
-#include "shell/transactions.h"
+#include "shell/core/transactions.h"
 
 #include <QAbstractItemView>
 #include <QEvent>
@@ -13,7 +13,7 @@
 #include <QWidget>
 #include <algorithm>
 
-namespace admin::ui {
+namespace admin {
 
 namespace {
 
@@ -122,4 +122,4 @@ void EnterMutaFocusul(QObject* parinte, const QList<QWidget*>& campuri)
         w->installEventFilter(f);
 }
 
-} // namespace admin::ui
+} // namespace admin

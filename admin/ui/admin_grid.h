@@ -7,7 +7,7 @@
 #include <QStringList>
 #include <functional>
 
-namespace kdb {
+namespace platform::db {
 class Transaction;
 }
 
@@ -15,7 +15,7 @@ class QStandardItemModel;
 class QTableView;
 class QWidget;
 
-namespace admin::ui {
+namespace admin {
 
 // A read-only table view over `model`, one or several rows selectable.
 QTableView* Grila(QWidget* parent, QStandardItemModel* model, bool multiSelectie);
@@ -37,4 +37,4 @@ bool Pozitioneaza(QTableView* grila, int id);
 // Enter in each of `campuri` moves the focus to the next one.
 void EnterMutaFocusul(QObject* parinte, const QList<QWidget*>& campuri);
 
-} // namespace admin::ui
+} // namespace admin

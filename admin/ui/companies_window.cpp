@@ -1,8 +1,8 @@
 #include "admin/ui/companies_window.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/configuration.h"
-#include "shell/error_texts.h"
-#include "shell/write_pattern.h"
+#include "shell/core/configuration.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/write_pattern.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -28,7 +28,7 @@ TForm437::TForm437(admin::LegaturiAdmin& l, QWidget* parent)
     filtru->setSourceModel(model);
     filtru->setFilterKeyColumn(-1);
     filtru->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    grila = admin::ui::Grila(this, model, true);
+    grila = admin::Grila(this, model, true);
     grila->setModel(filtru);
     grila->setContextMenuPolicy(Qt::ActionsContextMenu);
     eFiltru = new QLineEdit(this);
@@ -103,7 +103,7 @@ void TForm437::InterogareFirme(int pozitionareId)
         firme_ = admin::CitesteFirme(l_.tg.useri, rTr_);
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError& e) {
+    } catch (const platform::db::DbError& e) {
         l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
     }
     QList<QStringList> randuri;
@@ -114,7 +114,7 @@ void TForm437::InterogareFirme(int pozitionareId)
                                f.caleWeb, f.serverDocLocal, f.serverDocWeb, f.serverDoc};
         ids << f.id;
     }
-    admin::ui::UmpleGrila(
+    admin::UmpleGrila(
         model,
         {QStringLiteral("Folder local fisiere/sigle"), QStringLiteral("Societate blocata"), QStringLiteral("Cod unic"),
          QStringLiteral("Societatea"), QStringLiteral("Fisier server date"), QStringLiteral("Anul"), QStringLiteral("Luna"),
@@ -127,15 +127,15 @@ void TForm437::InterogareFirme(int pozitionareId)
         bifa->setCheckable(false);
         bifa->setData(firme_[r].blocat ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
     }
-    if (pozitionareId < 0 || !admin::ui::Pozitioneaza(grila, pozitionareId))
-        admin::ui::Pozitioneaza(grila, ids.value(0, -1));
+    if (pozitionareId < 0 || !admin::Pozitioneaza(grila, pozitionareId))
+        admin::Pozitioneaza(grila, ids.value(0, -1));
     subsol->setText(QString::number(ids.size()));
 }
 
 QList<admin::RandFirma> TForm437::selectate() const
 {
     QList<admin::RandFirma> out;
-    for (int id : admin::ui::IdSelectate(grila))
+    for (int id : admin::IdSelectate(grila))
         for (const admin::RandFirma& f : firme_)
             if (f.id == id)
                 out << f;
@@ -144,7 +144,7 @@ QList<admin::RandFirma> TForm437::selectate() const
 
 bool TForm437::scrie(const std::function<void()>& lucru)
 {
-    const int curent = admin::ui::IdCurent(grila);
+    const int curent = admin::IdCurent(grila);
     if (!shell::ScrieInBaza(wTr_, l_.mesaje, kTitlu, lucru))
         return false;
     InterogareFirme(curent);
@@ -153,7 +153,7 @@ bool TForm437::scrie(const std::function<void()>& lucru)
 
 void TForm437::Blocheaza(bool blocat)
 {
-    const QList<int> ids = admin::ui::IdSelectate(grila);
+    const QList<int> ids = admin::IdSelectate(grila);
     if (ids.isEmpty())
         return;
     scrie([&] { admin::BlocheazaFirme(l_.tg.useri, wTr_, ids, blocat); });
@@ -189,7 +189,7 @@ void TForm437::SalveazaClick()
 
 void TForm437::CloneazaClick()
 {
-    const int id = admin::ui::IdCurent(grila);
+    const int id = admin::IdCurent(grila);
     if (model->rowCount() == 0 || id < 0)
         return;
     scrie([&] { admin::CloneazaFirma(l_.tg.useri, wTr_, id); });
@@ -199,7 +199,7 @@ void TForm437::Alege()
 {
     if (mod_ != 1 || !alegere_)
         return;
-    const int id = admin::ui::IdCurent(grila);
+    const int id = admin::IdCurent(grila);
     for (const admin::RandFirma& f : firme_) {
         if (f.id == id) {
             alegere_(f.id, f.denumire);

@@ -62,8 +62,8 @@ private:
     bool scrie(const std::function<void()>& lucru);
 
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
-    kdb::Transaction wTr_;
+    platform::db::Transaction rTr_;
+    platform::db::Transaction wTr_;
     QList<admin::RandFirma> firme_;
     admin::CampFirma camp_ = admin::CampFirma::Denumire;
     int mod_ = 0;

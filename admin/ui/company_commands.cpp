@@ -4,7 +4,7 @@
 #include "admin/ui/company_data_window.h"
 #include "admin/ui/company_rights_window.h"
 #include "admin/ui/new_company_window.h"
-#include "shell/command_registry.h"
+#include "shell/commands/command_registry.h"
 
 namespace admin {
 

@@ -1,6 +1,6 @@
 #include "admin/ui/company_data_window.h"
-#include "shell/error_texts.h"
-#include "shell/write_pattern.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/write_pattern.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -97,7 +97,7 @@ void TForm54::InterogDateFirma()
         if (rTrans_.inTransaction())
             rTrans_.commit();
         puneValori(v);
-    } catch (const kdb::DbError& e) {
+    } catch (const platform::db::DbError& e) {
         l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
     }
 }

@@ -34,7 +34,7 @@ private:
     void puneValori(const admin::ValoriDateFirma& v);
 
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTrans_;
-    kdb::Transaction wTrans_;
+    platform::db::Transaction rTrans_;
+    platform::db::Transaction wTrans_;
     QHash<QString, QWidget*> editori_;
 };

@@ -4,8 +4,9 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/companies_window.h"
 #include "admin/ui/users_window.h"
-#include "shell/error_texts.h"
-#include "shell/write_pattern.h"
+#include "shell/core/error_texts.h"
+#include "shell/text/month_dates.h"
+#include "shell/core/write_pattern.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -68,7 +69,7 @@ TForm444::TForm444(admin::LegaturiAdmin& l, QWidget* parent)
     setWindowTitle(QStringLiteral("Drepturi firme alocate pe useri"));
     auto grila = [this](QStandardItemModel*& m) {
         m = new QStandardItemModel(this);
-        auto* g = admin::ui::Grila(this, m, true);
+        auto* g = admin::Grila(this, m, true);
         g->setContextMenuPolicy(Qt::ActionsContextMenu);
         return g;
     };
@@ -171,7 +172,7 @@ void TForm444::citeste(const std::function<void()>& lucru)
         lucru();
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError& e) {
+    } catch (const platform::db::DbError& e) {
         l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
     }
 }
@@ -188,7 +189,7 @@ void TForm444::Reciteste()
 
 void TForm444::InterogareFirme()
 {
-    const int curent = admin::ui::IdCurent(grilaFirme);
+    const int curent = admin::IdCurent(grilaFirme);
     QList<QStringList> randuri;
     QList<int> ids;
     for (const admin::RandFirma& f : admin::CitesteFirme(l_.tg.useri, rTr_)) {
@@ -197,23 +198,23 @@ void TForm444::InterogareFirme()
         ids << f.id;
     }
     const QSignalBlocker b(grilaFirme->selectionModel());
-    admin::ui::UmpleGrila(modelFirme,
+    admin::UmpleGrila(modelFirme,
                           {QStringLiteral("Anul curent"), QStringLiteral("Luna curenta"), QStringLiteral("Denumire firma"),
                            QStringLiteral("Denumire fisier"), QStringLiteral("Cale server"), QStringLiteral("Blocata")},
                           randuri, ids);
-    if (!admin::ui::Pozitioneaza(grilaFirme, curent))
-        admin::ui::Pozitioneaza(grilaFirme, ids.value(0, -1));
+    if (!admin::Pozitioneaza(grilaFirme, curent))
+        admin::Pozitioneaza(grilaFirme, ids.value(0, -1));
 }
 
 void TForm444::InterogareDrepturiGrupatDupaFirme()
 {
     QList<QStringList> randuri;
     QList<int> ids;
-    for (const admin::RandUtilizatorFirma& u : admin::UtilizatoriFirma(l_.tg.useri, rTr_, admin::ui::IdCurent(grilaFirme))) {
+    for (const admin::RandUtilizatorFirma& u : admin::UtilizatoriFirma(l_.tg.useri, rTr_, admin::IdCurent(grilaFirme))) {
         randuri << QStringList{u.numePren, u.anulCur, u.lunaCur, bifa(u.activ)};
         ids << u.idUser;
     }
-    admin::ui::UmpleGrila(modelUtilizatoriFirma,
+    admin::UmpleGrila(modelUtilizatoriFirma,
                           {QStringLiteral("Nume utilizator"), QStringLiteral("Anul curent"), QStringLiteral("Luna curenta"),
                            QStringLiteral("Activ")},
                           randuri, ids);
@@ -221,20 +222,20 @@ void TForm444::InterogareDrepturiGrupatDupaFirme()
 
 void TForm444::InterogareUtilizatori()
 {
-    const int curent = admin::ui::IdCurent(grilaUtilizatori);
+    const int curent = admin::IdCurent(grilaUtilizatori);
     QList<QStringList> randuri;
     QList<int> ids;
     for (const admin::RandUtilizator& u : admin::CitesteUtilizatori(l_.tg.useri, rTr_)) {
-        randuri << QStringList{u.username, bifa(u.logat), u.dataLogare.toString(QStringLiteral("dd.MM.yyyy")), u.salariat};
+        randuri << QStringList{u.username, bifa(u.logat), shell::TextDinData(u.dataLogare), u.salariat};
         ids << u.id;
     }
     const QSignalBlocker b(grilaUtilizatori->selectionModel());
-    admin::ui::UmpleGrila(modelUtilizatori,
+    admin::UmpleGrila(modelUtilizatori,
                           {QStringLiteral("Nume utilizator"), QStringLiteral("Logat"), QStringLiteral("Data logare"),
                            QStringLiteral("Corespondenta salariat")},
                           randuri, ids);
-    if (!admin::ui::Pozitioneaza(grilaUtilizatori, curent))
-        admin::ui::Pozitioneaza(grilaUtilizatori, ids.value(0, -1));
+    if (!admin::Pozitioneaza(grilaUtilizatori, curent))
+        admin::Pozitioneaza(grilaUtilizatori, ids.value(0, -1));
 }
 
 void TForm444::InterogareFirmeUtilizator()
@@ -242,11 +243,11 @@ void TForm444::InterogareFirmeUtilizator()
     QList<QStringList> randuri;
     QList<int> ids;
     for (const admin::RandFirmaUtilizator& f :
-         admin::FirmeUtilizator(l_.tg.useri, rTr_, admin::ui::IdCurent(grilaUtilizatori))) {
+         admin::FirmeUtilizator(l_.tg.useri, rTr_, admin::IdCurent(grilaUtilizatori))) {
         randuri << QStringList{f.denumire, f.anulCur, f.lunaCur, f.blocat ? QStringLiteral("T") : QString()};
         ids << f.idFirma;
     }
-    admin::ui::UmpleGrila(modelFirmeUtilizator,
+    admin::UmpleGrila(modelFirmeUtilizator,
                           {QStringLiteral("Denumire firma"), QStringLiteral("Anul curent"), QStringLiteral("Luna curenta"),
                            QStringLiteral("Blocat")},
                           randuri, ids);
@@ -261,14 +262,14 @@ bool TForm444::scrie(const std::function<void()>& lucru)
 
 void TForm444::SalveazaFirmeClick()
 {
-    const QList<int> firme = admin::ui::IdSelectate(grilaFirme);
+    const QList<int> firme = admin::IdSelectate(grilaFirme);
     if (scrie([&] { admin::AcordaFirmeUtilizatorului(l_.tg.useri, wTr_, firme, idUtilizator_); }))
         panouFirme->hide();
 }
 
 void TForm444::SalveazaUtilizatoriClick()
 {
-    const QList<int> utilizatori = admin::ui::IdSelectate(grilaUtilizatori);
+    const QList<int> utilizatori = admin::IdSelectate(grilaUtilizatori);
     if (scrie([&] { admin::AcordaFirmaUtilizatorilor(l_.tg.useri, wTr_, utilizatori, idFirma_); }))
         panouUtilizatori->hide();
 }
@@ -277,9 +278,9 @@ void TForm444::StergeDrepturiFirmaClick()
 {
     if (modelUtilizatoriFirma->rowCount() == 0)
         return;
-    const int idFirma = admin::ui::IdCurent(grilaFirme);
+    const int idFirma = admin::IdCurent(grilaFirme);
     QList<std::pair<int, int>> drepturi;
-    for (int idUser : admin::ui::IdSelectate(grilaUtilizatoriFirma))
+    for (int idUser : admin::IdSelectate(grilaUtilizatoriFirma))
         drepturi << std::pair{idFirma, idUser};
     scrie([&] { admin::StergeDrepturiFirme(l_.tg.useri, wTr_, drepturi); });
 }
@@ -288,9 +289,9 @@ void TForm444::StergeDrepturiUtilizatorClick()
 {
     if (modelFirmeUtilizator->rowCount() == 0)
         return;
-    const int idUser = admin::ui::IdCurent(grilaUtilizatori);
+    const int idUser = admin::IdCurent(grilaUtilizatori);
     QList<std::pair<int, int>> drepturi;
-    for (int idFirma : admin::ui::IdSelectate(grilaFirmeUtilizator))
+    for (int idFirma : admin::IdSelectate(grilaFirmeUtilizator))
         drepturi << std::pair{idFirma, idUser};
     scrie([&] { admin::StergeDrepturiFirme(l_.tg.useri, wTr_, drepturi); });
 }

@@ -73,8 +73,8 @@ private:
     void citeste(const std::function<void()>& lucru);
 
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
-    kdb::Transaction wTr_;
+    platform::db::Transaction rTr_;
+    platform::db::Transaction wTr_;
     int idUtilizator_ = 0;
     int idFirma_ = 0;
 };

@@ -1,9 +1,9 @@
 #include "admin/ui/month_commands.h"
 #include "admin/ui/new_month_window.h"
 #include "platform/db/transaction.h"
-#include "shell/command_registry.h"
-#include "shell/company_choice.h"
-#include "shell/year_calendar.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/company_choice.h"
+#include "shell/core/year_calendar.h"
 
 namespace admin {
 
@@ -15,7 +15,7 @@ void InregistreazaLunaNoua(shell::CommandRegistry& registry, std::shared_ptr<Leg
         auto* w = new TForm38(legaturi->tg.dgest, legaturi->ctx, legaturi->mesaje);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->genereazaCalendarAn = [legaturi](int an) {
-            kdb::Transaction tr(legaturi->tg.dgest);
+            platform::db::Transaction tr(legaturi->tg.dgest);
             shell::GenereazaCalendarAn(static_cast<std::uint16_t>(an), legaturi->tg.dgest, tr, legaturi->mesaje);
         };
         w->comutaLunaDeLucru = [legaturi, &alegere] {

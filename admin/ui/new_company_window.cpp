@@ -3,13 +3,14 @@
 #include "admin/ui/admin_grid.h"
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
-#include "shell/company_choice.h"
-#include "shell/configuration.h"
+#include "shell/core/company_choice.h"
+#include "shell/core/configuration.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QCoreApplication>
+#include <QDate>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFileDialog>
@@ -21,6 +22,8 @@
 #include <QPushButton>
 #include <QRegularExpressionValidator>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <functional>
 
 namespace {
 
@@ -54,6 +57,24 @@ QComboBox* lista(QWidget* parinte, const char* nume, const QStringList& valori, 
     return e;
 }
 
+// A list that shows captions and keeps the stored codes as item data.
+QComboBox* listaCoduri(QWidget* parinte, const char* nume, const QStringList& coduri,
+                       const std::function<QString(const QString&)>& denumire, const QString& implicit)
+{
+    auto* e = new QComboBox(parinte);
+    e->setObjectName(QString::fromLatin1(nume));
+    for (const QString& cod : coduri)
+        e->addItem(denumire(cod), cod);
+    e->setCurrentIndex(e->findData(implicit));
+    return e;
+}
+
+// The stored code of the chosen item, empty when none is chosen.
+QString codAles(const QComboBox* e)
+{
+    return e->currentData().toString().trimmed();
+}
+
 } // namespace
 
 const QStringList& TForm42::CaseSanatate()
@@ -62,6 +83,28 @@ const QStringList& TForm42::CaseSanatate()
         "_B _A _T AB AR AG BC BH BN BT BV BR BZ CS CJ CT CV CL DB DJ GL GR GJ HR HD IL IS IF MM MH MS NT OT PH SM SJ "
         "SB SV TR TM TL VS VL VN").split(QLatin1Char(' '));
     return l;
+}
+
+QString TForm42::DenumireCasaSanatate(const QString& cod)
+{
+    // in the order of CaseSanatate()
+    static const QStringList denumiri = {
+        QStringLiteral("Municipiul Bucuresti"),
+        QStringLiteral("Casa OPSNAJ (aparare, ordine publica, siguranta nationala, autoritate judecatoreasca)"),
+        QStringLiteral("Casa Transporturilor"),
+        QStringLiteral("Alba"), QStringLiteral("Arad"), QStringLiteral("Arges"), QStringLiteral("Bacau"),
+        QStringLiteral("Bihor"), QStringLiteral("Bistrita-Nasaud"), QStringLiteral("Botosani"), QStringLiteral("Brasov"),
+        QStringLiteral("Braila"), QStringLiteral("Buzau"), QStringLiteral("Caras-Severin"), QStringLiteral("Cluj"),
+        QStringLiteral("Constanta"), QStringLiteral("Covasna"), QStringLiteral("Calarasi"), QStringLiteral("Dambovita"),
+        QStringLiteral("Dolj"), QStringLiteral("Galati"), QStringLiteral("Giurgiu"), QStringLiteral("Gorj"),
+        QStringLiteral("Harghita"), QStringLiteral("Hunedoara"), QStringLiteral("Ialomita"), QStringLiteral("Iasi"),
+        QStringLiteral("Ilfov"), QStringLiteral("Maramures"), QStringLiteral("Mehedinti"), QStringLiteral("Mures"),
+        QStringLiteral("Neamt"), QStringLiteral("Olt"), QStringLiteral("Prahova"), QStringLiteral("Satu Mare"),
+        QStringLiteral("Salaj"), QStringLiteral("Sibiu"), QStringLiteral("Suceava"), QStringLiteral("Teleorman"),
+        QStringLiteral("Timis"), QStringLiteral("Tulcea"), QStringLiteral("Vaslui"), QStringLiteral("Valcea"),
+        QStringLiteral("Vrancea")};
+    const qsizetype i = CaseSanatate().indexOf(cod);
+    return i >= 0 && i < denumiri.size() ? denumiri[i] : cod;
 }
 
 TForm42::TForm42(admin::LegaturiAdmin& l, shell::AlegereSocietate& alegere, QWidget* parent)
@@ -76,7 +119,9 @@ TForm42::TForm42(admin::LegaturiAdmin& l, shell::AlegereSocietate& alegere, QWid
     QStringList ani;
     for (int an = 2020; an <= 2040; ++an)
         ani << QString::number(an);
-    cxComboBox1 = lista(gSocietate, "cxComboBox1", ani, ani.indexOf(QStringLiteral("2025")));
+    // a new company usually starts in the current year
+    const int anCurent = std::clamp(QDate::currentDate().year(), 2020, 2040);
+    cxComboBox1 = lista(gSocietate, "cxComboBox1", ani, ani.indexOf(QString::number(anCurent)));
     QStringList luni;
     for (const QString& n : shell::LuniNume)
         luni << n;
@@ -97,9 +142,10 @@ TForm42::TForm42(admin::LegaturiAdmin& l, shell::AlegereSocietate& alegere, QWid
     cxTextEdit3 = camp(gSocietate, "cxTextEdit3", 50);
     cxTextEdit2 = camp(gSocietate, "cxTextEdit2", 25);
     cxTextEdit4 = camp(gSocietate, "cxTextEdit4", 25);
-    cxComboBox3 = lista(gSocietate, "cxComboBox3", admin::FormeOrganizare(),
-                        admin::FormeOrganizare().indexOf(QStringLiteral("SocietateCuRaspundereLimitata")));
-    cxComboBox4 = lista(gSocietate, "cxComboBox4", admin::FormeJuridice(), 0);
+    cxComboBox3 = listaCoduri(gSocietate, "cxComboBox3", admin::FormeOrganizare(), admin::DenumireForma,
+                              QStringLiteral("SocietateCuRaspundereLimitata"));
+    cxComboBox4 = listaCoduri(gSocietate, "cxComboBox4", admin::FormeJuridice(), admin::DenumireForma,
+                              QStringLiteral("PersoanaJuridica"));
     cxCheckBox1 = new QCheckBox(QStringLiteral("Inregistrat in scopuri de TVA"), gSocietate);
     cxCheckBox2 = new QCheckBox(QStringLiteral("TVA la incasare"), gSocietate);
     fs->addRow(QStringLiteral("Denumire societate/Institutie publica"), cxTextEdit13);
@@ -131,7 +177,7 @@ TForm42::TForm42(admin::LegaturiAdmin& l, shell::AlegereSocietate& alegere, QWid
     cxTextEdit26 = camp(gContact, "cxTextEdit26", 100);
     cxTextEdit7 = camp(gContact, "cxTextEdit7", 100);
     cxTextEdit27 = camp(gContact, "cxTextEdit27", 100);
-    cxComboBox5 = lista(gContact, "cxComboBox5", CaseSanatate(), -1);
+    cxComboBox5 = listaCoduri(gContact, "cxComboBox5", CaseSanatate(), DenumireCasaSanatate, QString());
     cxCurrencyEdit3 = numar(gContact, "cxCurrencyEdit3", 0, 31);
     cxTextEdit15 = camp(gContact, "cxTextEdit15", 100);
     cxTextEdit19 = camp(gContact, "cxTextEdit19", 100);
@@ -219,7 +265,7 @@ TForm42::TForm42(admin::LegaturiAdmin& l, shell::AlegereSocietate& alegere, QWid
     for (std::size_t i = 0; i < 6; ++i)
         ordine << conturi[i] << banci[i];
     ordine << cale << cxTextEdit1 << cxTextEdit39 << cxTextEdit38;
-    admin::ui::EnterMutaFocusul(this, ordine);
+    admin::EnterMutaFocusul(this, ordine);
 
     connect(cxTextEdit13, &QLineEdit::editingFinished, this, &TForm42::cxTextEdit13Exit);
     connect(cxLookupComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &TForm42::cxLookupComboBox1Exit);
@@ -251,9 +297,15 @@ void TForm42::closeEvent(QCloseEvent* e)
 
 void TForm42::FormShow()
 {
-    const QString pathServer = platform::IniFile(l_.ctx.CaleIni).readString(QStringLiteral("CALE"), QStringLiteral("PathServer"));
-    cale->setText(pathServer.isEmpty() ? QDir(shell::FolderProgram()).filePath(QStringLiteral("DataBase")) + QLatin1Char('/')
-                                       : pathServer);
+    const QString pathServer = platform::ini::IniFile(l_.ctx.CaleIni).readString(QStringLiteral("CALE"), QStringLiteral("PathServer"));
+    if (pathServer.isEmpty()) {
+        // the proposed folder is made ready, so that the first try does not fail on it
+        const QString implicit = QDir(shell::FolderProgram()).filePath(QStringLiteral("DataBase"));
+        QDir().mkpath(implicit);
+        cale->setText(implicit + QLatin1Char('/'));
+    } else {
+        cale->setText(pathServer);
+    }
     cxTextEdit13->setFocus();
     incarcaCoduriCaen();
 }
@@ -263,8 +315,8 @@ void TForm42::incarcaCoduriCaen()
     const QString tastat = cxLookupComboBox1->currentText();
     cxLookupComboBox1->clear();
     try {
-        kdb::Transaction tr(l_.tg.useri);
-        kdb::Query q(l_.tg.useri, tr);
+        platform::db::Transaction tr(l_.tg.useri);
+        platform::db::Query q(l_.tg.useri, tr);
         q.setSql(QStringLiteral("select ID, COD, DESCRIERE, TARIF from CODURICAEN order by COD"));
         for (q.open(); !q.eof(); q.next()) {
             const int i = cxLookupComboBox1->count();
@@ -273,7 +325,7 @@ void TForm42::incarcaCoduriCaen()
             cxLookupComboBox1->setItemData(i, q.field(QStringLiteral("TARIF")).asDouble(), kRolTarif);
             cxLookupComboBox1->setItemData(i, q.field(QStringLiteral("DESCRIERE")).asString(), Qt::ToolTipRole);
         }
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         // no list of activity codes in this users database: the code is typed
     }
     cxLookupComboBox1->setCurrentIndex(-1);
@@ -300,7 +352,7 @@ void TForm42::cxLookupComboBox1Exit()
 
 void TForm42::cxButton2Click()
 {
-    platform::IniFile(l_.ctx.CaleIni).writeString(QStringLiteral("CALE"), QStringLiteral("PathServer"), cale->text());
+    platform::ini::IniFile(l_.ctx.CaleIni).writeString(QStringLiteral("CALE"), QStringLiteral("PathServer"), cale->text());
 }
 
 admin::DateSocietateNoua TForm42::Date() const
@@ -329,7 +381,7 @@ admin::DateSocietateNoua TForm42::Date() const
     d.numeDeclarant = cxTextEdit26->text();
     d.prenumeDeclarant = cxTextEdit7->text();
     d.functieDeclarant = cxTextEdit27->text();
-    d.casaSanatate = cxComboBox5->currentText().trimmed();
+    d.casaSanatate = codAles(cxComboBox5);
     d.ziPlata = cxCurrencyEdit3->value();
     d.dirGeneral = cxTextEdit16->text();
     d.dirEconomic = cxTextEdit20->text();
@@ -344,8 +396,8 @@ admin::DateSocietateNoua TForm42::Date() const
     d.fisierServer = cxTextEdit1->text();
     d.fisierDocumente = cxTextEdit39->text();
     d.folderLocal = cxTextEdit38->text();
-    d.formaOrganizare = cxComboBox3->currentText();
-    d.formaJuridica = cxComboBox4->currentText();
+    d.formaOrganizare = codAles(cxComboBox3);
+    d.formaJuridica = codAles(cxComboBox4);
     d.platitorTva = cxCheckBox1->isChecked();
     d.tvaLaIncasare = cxCheckBox2->isChecked();
     return d;
@@ -362,7 +414,8 @@ void TForm42::BitBtn1Click()
             w->setFocus();
         return;
     }
-    BitBtn1->setEnabled(false);
+    // the button stays usable until the user has confirmed
+    creare.confirmat = [this] { BitBtn1->setEnabled(false); };
     ruleaza_ = true;
     const bool creata = creare.Executa(d);
     ruleaza_ = false;
@@ -370,7 +423,6 @@ void TForm42::BitBtn1Click()
         BitBtn1->setEnabled(true);
         return;
     }
-    // the company choice sets everything else of the working context as a login would
-    alegere_.AlegeSocietateaSiLuna(creare.IdFirmaNoua, l_.ctx.IdUtilizator);
+    // the creation itself made the new company and month the working ones
     close();
 }

@@ -29,8 +29,9 @@ public:
     void BitBtn1Click();
     admin::DateSocietateNoua Date() const;
 
-    // The health-insurance houses, in list order.
+    // The health-insurance houses, in list order, and what the list shows for each.
     static const QStringList& CaseSanatate();
+    static QString DenumireCasaSanatate(const QString& cod);
 
     QLineEdit* cxTextEdit13;
     QComboBox* cxComboBox1;   // year

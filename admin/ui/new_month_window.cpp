@@ -8,7 +8,7 @@
 
 namespace admin {
 
-TForm38::TForm38(kdb::Database& dgest, shell::WorkingContext& ctx, shell::Mesaje& mesaje, QWidget* parent)
+TForm38::TForm38(platform::db::Database& dgest, shell::WorkingContext& ctx, shell::Mesaje& mesaje, QWidget* parent)
     : QDialog(parent), dgest_(dgest), ctx_(ctx), mesaje_(mesaje)
 {
     setObjectName(QStringLiteral("TForm38"));

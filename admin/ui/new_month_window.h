@@ -15,7 +15,7 @@ namespace admin {
 class TForm38 : public QDialog {
     Q_OBJECT
 public:
-    TForm38(kdb::Database& dgest, shell::WorkingContext& ctx, shell::Mesaje& mesaje, QWidget* parent = nullptr);
+    TForm38(platform::db::Database& dgest, shell::WorkingContext& ctx, shell::Mesaje& mesaje, QWidget* parent = nullptr);
 
     // Passed on to the operation (calendar of a new year; storing and showing the working month).
     std::function<void(int an)> genereazaCalendarAn;
@@ -30,7 +30,7 @@ public slots:
     void BitBtn1Click();
 
 private:
-    kdb::Database& dgest_;
+    platform::db::Database& dgest_;
     shell::WorkingContext& ctx_;
     shell::Mesaje& mesaje_;
 };

@@ -1,7 +1,7 @@
 #include "admin/ui/operations_window.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -30,7 +30,7 @@ TForm341::TForm341(admin::LegaturiAdmin& l, QWidget* parent)
     eFiltruGrupa = filtru(QStringLiteral("Filtru grupa secundara ..."));
     eFiltruDenumire = filtru(QStringLiteral("Filtru acces/operatii ..."));
     model = new QStandardItemModel(this);
-    grila = admin::ui::Grila(this, model, true);
+    grila = admin::Grila(this, model, true);
 
     butoane = new QWidget(this);
     bNou = new QPushButton(QStringLiteral("&Operatie noua"), butoane);
@@ -78,7 +78,7 @@ TForm341::TForm341(admin::LegaturiAdmin& l, QWidget* parent)
     lay->addLayout(filtre);
     lay->addWidget(grila);
     resize(1100, 600);
-    admin::ui::EnterMutaFocusul(this, {cGrupaPrincipala, eGrupa, eDenumire, eExplicatii, cTip});
+    admin::EnterMutaFocusul(this, {cGrupaPrincipala, eGrupa, eDenumire, eExplicatii, cTip});
 
     connect(eFiltruGrupaPrincipala, &QLineEdit::textChanged, this, &TForm341::Interog);
     connect(eFiltruGrupa, &QLineEdit::textChanged, this, &TForm341::Interog);
@@ -113,18 +113,18 @@ void TForm341::showEvent(QShowEvent* e)
 
 void TForm341::Interog()
 {
-    const int curent = admin::ui::IdCurent(grila);
+    const int curent = admin::IdCurent(grila);
     try {
         operatii_ = admin::InterogOperatii(l_.tg.useri, rTr_, eFiltruGrupaPrincipala->text(), eFiltruGrupa->text(),
                                            eFiltruDenumire->text());
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         operatii_.clear();
     }
-    admin::ui::UmpleOperatii(model, operatii_, QStringLiteral("Cod"), QStringLiteral("Denumire acces /operatii"));
-    if (!admin::ui::Pozitioneaza(grila, curent) && !operatii_.isEmpty())
-        admin::ui::Pozitioneaza(grila, operatii_.first().id);
+    admin::UmpleOperatii(model, operatii_, QStringLiteral("Cod"), QStringLiteral("Denumire acces /operatii"));
+    if (!admin::Pozitioneaza(grila, curent) && !operatii_.isEmpty())
+        admin::Pozitioneaza(grila, operatii_.first().id);
 }
 
 void TForm341::arataPanou()
@@ -171,7 +171,7 @@ void TForm341::SalveazaClick()
 
 void TForm341::StergeClick()
 {
-    const int id = admin::ui::IdCurent(grila);
+    const int id = admin::IdCurent(grila);
     if (id < 0)
         return;
     if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur stergeti inregistrarea?"), 1))
@@ -185,7 +185,7 @@ void TForm341::ValideazaClick()
     if (mod_ != 1)
         return;
     QList<admin::Operatie> alese;
-    for (int r : admin::ui::RanduriSelectate(grila))
+    for (int r : admin::RanduriSelectate(grila))
         alese << operatii_.value(r);
     if (alegere_)
         alegere_(alese);

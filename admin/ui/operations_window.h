@@ -57,8 +57,8 @@ private:
     void arataPanou();
 
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
-    kdb::Transaction wTr_;
+    platform::db::Transaction rTr_;
+    platform::db::Transaction wTr_;
     int mod_ = 0;
     bool nou_ = true;
     int idOperatie_ = 0;

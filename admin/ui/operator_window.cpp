@@ -1,8 +1,8 @@
 #include "admin/ui/operator_window.h"
 #include "admin/operator_password.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/error_texts.h"
-#include "shell/transactions.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/transactions.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -49,7 +49,7 @@ TForm70::TForm70(admin::LegaturiAdmin& l, QWidget* parent) : QDialog(parent), l_
     lay->addLayout(form);
     lay->addLayout(butoane);
 
-    admin::ui::EnterMutaFocusul(this, {Edit2, dxEdit1, dxMaskEdit1, dxMaskEdit2, dxMaskEdit3});
+    admin::EnterMutaFocusul(this, {Edit2, dxEdit1, dxMaskEdit1, dxMaskEdit2, dxMaskEdit3});
     connect(Button1, &QPushButton::clicked, this, &TForm70::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
 }
@@ -83,11 +83,11 @@ void TForm70::Button1Click()
             return;
         }
         shell::ConfirmaTranzactie(wTrans_);
-    } catch (const kdb::DbError& e) {
+    } catch (const platform::db::DbError& e) {
         const QString text = shell::MesajEroareBD(e);
         try {
             shell::AnuleazaTranzactie(wTrans_);
-        } catch (const kdb::DbError&) {
+        } catch (const platform::db::DbError&) {
         }
         l_.mesaje.eroare(QStringLiteral("Operator program"), text);
         return;

@@ -29,5 +29,5 @@ protected:
 
 private:
     admin::LegaturiAdmin& l_;
-    kdb::Transaction wTrans_;
+    platform::db::Transaction wTrans_;
 };

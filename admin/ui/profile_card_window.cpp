@@ -1,6 +1,6 @@
 #include "admin/ui/profile_card_window.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 #include "admin/ui/operations_window.h"
 #include "admin/ui/profiles_window.h"
 
@@ -15,7 +15,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-namespace admin::ui {
+namespace admin {
 
 void UmpleOperatii(QStandardItemModel* model, const QList<admin::Operatie>& operatii, const QString& coloanaCod,
                    const QString& coloanaDenumire)
@@ -33,7 +33,7 @@ void UmpleOperatii(QStandardItemModel* model, const QList<admin::Operatie>& oper
                randuri, ids);
 }
 
-} // namespace admin::ui
+} // namespace admin
 
 TfProfileUseri::TfProfileUseri(admin::LegaturiAdmin& l, QWidget* parent)
     : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri), wTr_(l.tg.useri)
@@ -46,7 +46,7 @@ TfProfileUseri::TfProfileUseri(admin::LegaturiAdmin& l, QWidget* parent)
     eDescriere = new QLineEdit(this);
     eDescriere->setMaxLength(250);
     model = new QStandardItemModel(this);
-    grila = admin::ui::Grila(this, model, true);
+    grila = admin::Grila(this, model, true);
     subsol = new QLabel(this);
     bAdauga = new QPushButton(QStringLiteral("Adauga"), this);
     bSterge = new QPushButton(QStringLiteral("Sterge"), this);
@@ -67,7 +67,7 @@ TfProfileUseri::TfProfileUseri(admin::LegaturiAdmin& l, QWidget* parent)
     lay->addWidget(grila);
     lay->addWidget(subsol);
     resize(950, 550);
-    admin::ui::EnterMutaFocusul(this, {eDenumire, eDescriere});
+    admin::EnterMutaFocusul(this, {eDenumire, eDescriere});
     connect(bAdauga, &QPushButton::clicked, this, &TfProfileUseri::AdaugaClick);
     connect(bSterge, &QPushButton::clicked, this, &TfProfileUseri::StergeClick);
     connect(bSalveaza, &QPushButton::clicked, this, &TfProfileUseri::SalvezaClick);
@@ -105,7 +105,7 @@ void TfProfileUseri::AdaugaOperatii(const QList<admin::Operatie>& operatii)
 
 void TfProfileUseri::afiseaza()
 {
-    admin::ui::UmpleOperatii(model, operatii_, QStringLiteral("Cod"), QStringLiteral("Acces /Operatii"));
+    admin::UmpleOperatii(model, operatii_, QStringLiteral("Cod"), QStringLiteral("Acces /Operatii"));
     subsol->setText(QString::number(operatii_.size()));
 }
 
@@ -119,7 +119,7 @@ void TfProfileUseri::AdaugaClick()
 
 void TfProfileUseri::StergeClick()
 {
-    const QList<int> randuri = admin::ui::RanduriSelectate(grila);
+    const QList<int> randuri = admin::RanduriSelectate(grila);
     if (randuri.isEmpty())
         return;
     if (!l_.mesaje.confirma(QStringLiteral("Profile utilizatori"), QStringLiteral("Sigur sterg liniile selectate ?????"),
@@ -140,7 +140,7 @@ bool TfProfileUseri::Validare()
         err = admin::ValidareProfil(l_.tg.useri, rTr_, static_cast<admin::ModProfil>(mod_), d);
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         return false;
     }
     if (!err)

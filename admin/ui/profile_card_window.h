@@ -50,15 +50,15 @@ private:
     void afiseaza();
 
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
-    kdb::Transaction wTr_;
+    platform::db::Transaction rTr_;
+    platform::db::Transaction wTr_;
     int mod_ = 0;
     int idProfil_ = 0;
     int idModificat_ = -1;
     QList<admin::Operatie> operatii_;
 };
 
-namespace admin::ui {
+namespace admin {
 // The six operation columns of the profile windows, one row per operation.
 void UmpleOperatii(QStandardItemModel* model, const QList<admin::Operatie>& operatii, const QString& coloanaCod,
                    const QString& coloanaDenumire);

@@ -3,8 +3,8 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
 #include "platform/ui/grid_sheets.h"
+#include "shell/core/write_pattern.h"
 #include "shell/ui/grid_lists.h"
-#include "shell/write_pattern.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -18,13 +18,13 @@
 namespace {
 // Reads the operations the profile grants into `operatii` and ends the read;
 // false when either fails.
-bool citesteOperatiiProfil(kdb::Database& db, kdb::Transaction& tr, int id, QList<admin::Operatie>& operatii)
+bool citesteOperatiiProfil(platform::db::Database& db, platform::db::Transaction& tr, int id, QList<admin::Operatie>& operatii)
 {
     try {
         operatii = admin::InterogAcess(db, tr, id);
         if (tr.inTransaction())
             tr.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         return false;
     }
     return true;
@@ -39,10 +39,10 @@ TfProfileD::TfProfileD(admin::LegaturiAdmin& l, QWidget* parent)
     eFiltru = new QLineEdit(this);
     eFiltru->setPlaceholderText(QStringLiteral("Filtru profil  ..."));
     modelProfile = new QStandardItemModel(this);
-    grilaProfile = admin::ui::Grila(this, modelProfile, true);
+    grilaProfile = admin::Grila(this, modelProfile, true);
     subsolProfile = new QLabel(this);
     modelOperatii = new QStandardItemModel(this);
-    grilaOperatii = admin::ui::Grila(this, modelOperatii, false);
+    grilaOperatii = admin::Grila(this, modelOperatii, false);
     bValideaza = new QPushButton(QStringLiteral("&Valideaza"), this);
     bNou = new QPushButton(QStringLiteral("&Profil nou"), this);
     bModifica = new QPushButton(QStringLiteral("&Modifica"), this);
@@ -110,7 +110,7 @@ void TfProfileD::RefreshProfile(int pozitionareId)
             profile_ << admin::ProfilAtasat{p.id, p.denumire, p.descriere};
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
     }
     QList<QStringList> randuri;
     QList<int> ids;
@@ -118,10 +118,10 @@ void TfProfileD::RefreshProfile(int pozitionareId)
         randuri << QStringList{p.denumire, p.descriere};
         ids << p.id;
     }
-    admin::ui::UmpleGrila(modelProfile, {QStringLiteral("Denumire profil"), QStringLiteral("Descriere")}, randuri,
+    admin::UmpleGrila(modelProfile, {QStringLiteral("Denumire profil"), QStringLiteral("Descriere")}, randuri,
                           ids);
-    if (pozitionareId < 0 || !admin::ui::Pozitioneaza(grilaProfile, pozitionareId))
-        admin::ui::Pozitioneaza(grilaProfile, ids.value(0, -1));
+    if (pozitionareId < 0 || !admin::Pozitioneaza(grilaProfile, pozitionareId))
+        admin::Pozitioneaza(grilaProfile, ids.value(0, -1));
     subsolProfile->setText(QString::number(ids.size()));
     InterogAcess();
 }
@@ -129,10 +129,10 @@ void TfProfileD::RefreshProfile(int pozitionareId)
 void TfProfileD::InterogAcess()
 {
     QList<admin::Operatie> operatii;
-    const int id = admin::ui::IdCurent(grilaProfile);
+    const int id = admin::IdCurent(grilaProfile);
     if (id >= 0)
         citesteOperatiiProfil(l_.tg.useri, rTr_, id, operatii);
-    admin::ui::UmpleOperatii(modelOperatii, operatii, QStringLiteral("Cod operatie"),
+    admin::UmpleOperatii(modelOperatii, operatii, QStringLiteral("Cod operatie"),
                              QStringLiteral("Denumire acces /operatii"));
 }
 
@@ -141,7 +141,7 @@ void TfProfileD::ValideazaClick()
     if (mod_ != 1)
         return;
     QList<admin::ProfilAtasat> alese;
-    for (int r : admin::ui::RanduriSelectate(grilaProfile))
+    for (int r : admin::RanduriSelectate(grilaProfile))
         alese << profile_.value(r);
     if (alegere_)
         alegere_(alese);
@@ -158,7 +158,7 @@ void TfProfileD::ProfilNouClick()
 
 void TfProfileD::ModificaClick()
 {
-    const int id = admin::ui::IdCurent(grilaProfile);
+    const int id = admin::IdCurent(grilaProfile);
     if (id < 0 || modelOperatii->rowCount() == 0)
         return;
     if (!l_.mesaje.confirma(QStringLiteral("Korvane"), QStringLiteral("Sigur modific inregistrarea din baza de date?"),
@@ -179,7 +179,7 @@ void TfProfileD::ModificaClick()
 
 void TfProfileD::StergeClick()
 {
-    const int id = admin::ui::IdCurent(grilaProfile);
+    const int id = admin::IdCurent(grilaProfile);
     if (id < 0)
         return;
     if (!l_.mesaje.confirma(QStringLiteral("Korvane"), QStringLiteral("Sigur sterg inregistrarea din baza de date?"),
@@ -191,7 +191,7 @@ void TfProfileD::StergeClick()
 
 void TfProfileD::CloneazaClick()
 {
-    const int id = admin::ui::IdCurent(grilaProfile);
+    const int id = admin::IdCurent(grilaProfile);
     if (id < 0 || modelOperatii->rowCount() == 0)
         return;
     if (!l_.mesaje.confirma(QStringLiteral("Korvane"), QStringLiteral("Sigur clonez  profilul selectat ?"), 3))

@@ -50,8 +50,8 @@ protected:
 
 private:
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
-    kdb::Transaction wTr_;
+    platform::db::Transaction rTr_;
+    platform::db::Transaction wTr_;
     int mod_ = 0;
     std::function<void(const QList<admin::ProfilAtasat>&)> alegere_;
     QList<admin::ProfilAtasat> profile_;

@@ -1,6 +1,6 @@
 #include "admin/ui/quick_menu_editor_commands.h"
 #include "admin/ui/quick_menu_editor_window.h"
-#include "shell/command_registry.h"
+#include "shell/commands/command_registry.h"
 
 namespace admin {
 

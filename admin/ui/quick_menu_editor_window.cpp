@@ -1,7 +1,7 @@
 #include "admin/ui/quick_menu_editor_window.h"
 #include "admin/ui/admin_grid.h"
 #include "platform/db/db_error.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 
 #include <QComboBox>
 #include <QFormLayout>
@@ -28,7 +28,7 @@ TForm632::TForm632(admin::LegaturiAdmin& l, QWidget* parent)
     eFiltru = new QLineEdit(this);
     eFiltru->setPlaceholderText(QStringLiteral("Filtru ..."));
     model = new QStandardItemModel(this);
-    grila = admin::ui::Grila(this, model, true);
+    grila = admin::Grila(this, model, true);
 
     butoane = new QWidget(this);
     bAdauga = new QPushButton(QStringLiteral("&Adauga"), butoane);
@@ -99,13 +99,13 @@ void TForm632::showEvent(QShowEvent* e)
 
 void TForm632::InterogareMeniuKorvane()
 {
-    const int curent = admin::ui::IdCurent(grila);
+    const int curent = admin::IdCurent(grila);
     try {
         intrari_ = admin::InterogareMeniuKorvane(l_.tg.useri, rTr_, admin::ColoanaFiltru(cOptiuneFiltru->currentText()),
                                                  eFiltru->text());
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         intrari_.clear();
     }
     QList<QStringList> randuri;
@@ -114,12 +114,12 @@ void TForm632::InterogareMeniuKorvane()
         randuri.append({QString::number(i.id), i.descriere, i.categorie, i.cuvinteCheie});
         ids.append(i.id);
     }
-    admin::ui::UmpleGrila(model,
+    admin::UmpleGrila(model,
                           {QStringLiteral("Cod unic"), QStringLiteral("Denumire meniu"), QStringLiteral("Categorie"),
                            QStringLiteral("Cuvinte cheie - cautare meniu")},
                           randuri, ids);
-    if (!admin::ui::Pozitioneaza(grila, curent) && !intrari_.isEmpty())
-        admin::ui::Pozitioneaza(grila, intrari_.first().id);
+    if (!admin::Pozitioneaza(grila, curent) && !intrari_.isEmpty())
+        admin::Pozitioneaza(grila, intrari_.first().id);
 }
 
 void TForm632::arataPanou(bool vizibil)
@@ -180,7 +180,7 @@ void TForm632::SalveazaClick()
         return;
     SeteazaIdMeniu(id);
     InterogareMeniuKorvane();
-    admin::ui::Pozitioneaza(grila, id);
+    admin::Pozitioneaza(grila, id);
     arataPanou(false);
 }
 

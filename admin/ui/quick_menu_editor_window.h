@@ -51,8 +51,8 @@ private:
     void alegeCategoria(const QString& categorie);
 
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
-    kdb::Transaction wTr_;
+    platform::db::Transaction rTr_;
+    platform::db::Transaction wTr_;
     int modificare_ = 0;
     int idMeniu_ = 0;
     QList<admin::IntrareMeniuKorvane> intrari_;

@@ -1,6 +1,6 @@
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 #include "admin/ui/profiles_window.h"
 
 #include <QComboBox>
@@ -34,7 +34,7 @@ TfRoluri::TfRoluri(admin::LegaturiAdmin& l, QWidget* parent)
             mDescriere->setPlainText(t.left(100));
     });
     model = new QStandardItemModel(this);
-    grila = admin::ui::Grila(this, model, true);
+    grila = admin::Grila(this, model, true);
     subsol = new QLabel(this);
     bAdauga = new QPushButton(QStringLiteral("Adauga"), this);
     bSterge = new QPushButton(QStringLiteral("Sterge"), this);
@@ -58,7 +58,7 @@ TfRoluri::TfRoluri(admin::LegaturiAdmin& l, QWidget* parent)
     lay->addWidget(grila);
     lay->addWidget(subsol);
     lay->addLayout(butoane);
-    admin::ui::EnterMutaFocusul(this, {eDenumire, cParinte, mDescriere});
+    admin::EnterMutaFocusul(this, {eDenumire, cParinte, mDescriere});
     connect(bAdauga, &QPushButton::clicked, this, &TfRoluri::AdaugaClick);
     connect(bSterge, &QPushButton::clicked, this, &TfRoluri::StergeClick);
     connect(bSalveaza, &QPushButton::clicked, this, &TfRoluri::SalvezaClick);
@@ -102,7 +102,7 @@ void TfRoluri::afiseazaProfile()
         randuri << QStringList{p.denumire, p.descriere};
         ids << p.id;
     }
-    admin::ui::UmpleGrila(model, {QStringLiteral("Profil"), QStringLiteral("Observatii")}, randuri, ids);
+    admin::UmpleGrila(model, {QStringLiteral("Profil"), QStringLiteral("Observatii")}, randuri, ids);
     subsol->setText(QString::number(profile_.size()));
 }
 
@@ -123,7 +123,7 @@ void TfRoluri::InterogareRoluriParinte()
             rTr_.commit();
         for (const auto& r : roluri)
             cParinte->addItem(r.denumire, r.id);
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
     }
     cParinte->setCurrentIndex(mod_ == admin::ModRol::Modificare ? cParinte->findData(idParinte_) : -1);
 }
@@ -138,7 +138,7 @@ void TfRoluri::AdaugaClick()
 
 void TfRoluri::StergeClick()
 {
-    const QList<int> randuri = admin::ui::RanduriSelectate(grila);
+    const QList<int> randuri = admin::RanduriSelectate(grila);
     if (randuri.isEmpty())
         return;
     if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur sterg pozitiile selectate  "), 1))
@@ -168,7 +168,7 @@ void TfRoluri::SalvezaClick()
                 eDenumire->setFocus();
             return;
         }
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         return;
     }
     // a failed save is rolled back without a message; the card keeps its values

@@ -50,8 +50,8 @@ private:
     void afiseazaProfile();
 
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
-    kdb::Transaction wTr_;
+    platform::db::Transaction rTr_;
+    platform::db::Transaction wTr_;
     admin::ModRol mod_ = admin::ModRol::Nou;
     int idRol_ = 0;
     int idParinte_ = -1;

@@ -9,7 +9,7 @@
 #include <QTreeView>
 #include <QVBoxLayout>
 
-namespace admin::ui {
+namespace admin {
 
 void UmpleArboreRoluri(QStandardItemModel* model, const QList<admin::Rol>& roluri, const QStringList& coloane)
 {
@@ -35,7 +35,7 @@ void UmpleArboreRoluri(QStandardItemModel* model, const QList<admin::Rol>& rolur
     }
 }
 
-} // namespace admin::ui
+} // namespace admin
 
 TfRoluriSelect::TfRoluriSelect(admin::LegaturiAdmin& l, QWidget* parent)
     : QDialog(parent), l_(l), rTr_(l.tg.useri), model_(new QStandardItemModel(this))
@@ -73,11 +73,11 @@ void TfRoluriSelect::SeteazaAlegere(std::function<void(int, const QString&)> ale
 void TfRoluriSelect::showEvent(QShowEvent* e)
 {
     try {
-        admin::ui::UmpleArboreRoluri(model_, admin::CitesteRoluri(l_.tg.useri, rTr_),
+        admin::UmpleArboreRoluri(model_, admin::CitesteRoluri(l_.tg.useri, rTr_),
                                      {QStringLiteral("Denumire"), QStringLiteral("Descriere")});
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
     }
     arbore->expandAll();
     QDialog::showEvent(e);

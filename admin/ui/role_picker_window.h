@@ -31,13 +31,13 @@ protected:
 
 private:
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
+    platform::db::Transaction rTr_;
     QStandardItemModel* model_;
     int mod_ = 0;
     std::function<void(int, const QString&)> alegere_;
 };
 
-namespace admin::ui {
+namespace admin {
 // Fills `model` with the roles as a tree (key ID, parent IDPARENT, root -1): columns
 // name and description; the id is kept on column 0 (Qt::UserRole).
 void UmpleArboreRoluri(QStandardItemModel* model, const QList<admin::Rol>& roluri, const QStringList& coloane);

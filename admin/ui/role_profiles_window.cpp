@@ -2,7 +2,7 @@
 #include "admin/profiles.h"
 #include "admin/roles.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -19,7 +19,7 @@ TfRoluriProfile::TfRoluriProfile(admin::LegaturiAdmin& l, QWidget* parent)
     setObjectName(QStringLiteral("TfRoluriProfile"));
     setWindowTitle(QStringLiteral("Atasare profile"));
     model = new QStandardItemModel(this);
-    grila = admin::ui::Grila(this, model, false);
+    grila = admin::Grila(this, model, false);
     grila->setEditTriggers(QAbstractItemView::AllEditTriggers);
     grila->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* aToate = new QAction(QStringLiteral("Selecteaza toate operatiile"), this);
@@ -64,7 +64,7 @@ void TfRoluriProfile::InterogareProfile()
             atasate.insert(p.id);
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
     }
     model->clear();
     model->setHorizontalHeaderLabels({QStringLiteral("Profil"), QStringLiteral("Descriere"), QStringLiteral("Selectat")});
@@ -93,7 +93,7 @@ void TfRoluriProfile::SalvezaClick()
     QList<int> bifate;
     for (int r = 0; r < model->rowCount(); ++r)
         if (model->item(r, 2)->checkState() == Qt::Checked)
-            bifate << admin::ui::IdRand(model, r);
+            bifate << admin::IdRand(model, r);
     // a failed save is rolled back without a message; the window keeps its ticks
     if (!shell::ScrieInBazaTacut(wTr_, [&] { admin::SalveazaProfileRol(l_.tg.useri, wTr_, idRol_, bifate); }))
         return;

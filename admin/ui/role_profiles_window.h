@@ -32,7 +32,7 @@ protected:
 
 private:
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
-    kdb::Transaction wTr_;
+    platform::db::Transaction rTr_;
+    platform::db::Transaction wTr_;
     int idRol_ = 0;
 };

@@ -1,7 +1,7 @@
 #include "admin/ui/roles_window.h"
 #include "admin/roles.h"
 #include "admin/ui/admin_grid.h"
-#include "shell/write_pattern.h"
+#include "shell/core/write_pattern.h"
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/role_picker_window.h"
 #include "admin/ui/role_profiles_window.h"
@@ -100,9 +100,9 @@ void TfRoluriD::RefreshRoluri(int pozitionareId)
         }
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
     }
-    admin::ui::UmpleArboreRoluri(model, roluri,
+    admin::UmpleArboreRoluri(model, roluri,
                                  {QStringLiteral("Rol"), QStringLiteral("Descriere"), QStringLiteral("Utilizatori"),
                                   QStringLiteral("Profile")});
     // the users and profiles of each role, beside it
@@ -150,7 +150,7 @@ void TfRoluriD::ModificaClick()
         card.SeteazaProfile(admin::InterogareProfile(l_.tg.useri, rTr_, id));
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         return;
     }
     if (card.exec() == QDialog::Accepted)
@@ -170,7 +170,7 @@ void TfRoluriD::StergeClick()
             l_.mesaje.eroare(kTitlu, admin::kMesajRolFolosit);
             return;
         }
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         return;
     }
     if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur sterg inregistrarea?"), 1))

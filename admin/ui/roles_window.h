@@ -36,6 +36,6 @@ protected:
 
 private:
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
-    kdb::Transaction wTr_;
+    platform::db::Transaction rTr_;
+    platform::db::Transaction wTr_;
 };

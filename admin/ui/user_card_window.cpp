@@ -1,7 +1,8 @@
 #include "admin/ui/user_card_window.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/role_picker_window.h"
-#include "shell/write_pattern.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/write_pattern.h"
 
 #include <QCheckBox>
 #include <QFile>
@@ -83,7 +84,7 @@ TfUtilizatori::TfUtilizatori(admin::LegaturiAdmin& l, QWidget* parent)
     lay->addLayout(fotoRand);
     lay->addLayout(butoane);
 
-    admin::ui::EnterMutaFocusul(this, {eNume, eLogin, eParola, eSalariat, eEmail, bRol, cSchimbaParola, eCodAcces});
+    admin::EnterMutaFocusul(this, {eNume, eLogin, eParola, eSalariat, eEmail, bRol, cSchimbaParola, eCodAcces});
     connect(eSalariat, &QLineEdit::editingFinished, this, [this] {
         if (eSalariat->text().trimmed().isEmpty())
             idSalariat_ = 0;
@@ -154,7 +155,7 @@ void TfUtilizatori::IntergoFoto()
         if (rTr_.inTransaction())
             rTr_.commit();
         fotoDate_ = u ? u->foto : QByteArray();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         fotoDate_.clear();
     }
     QPixmap p;
@@ -172,7 +173,7 @@ void TfUtilizatori::InterogRoluri()
             rTr_.commit();
         if (r)
             SeteazaIdRol(r->id, r->denumire);
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
     }
 }
 
@@ -219,7 +220,9 @@ bool TfUtilizatori::Validare()
         err = admin::ValidareUtilizator(l_.tg.useri, rTr_, mod_, date());
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError& e) {
+        // the check could not run: nothing is saved, and the user learns why
+        l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
         return false;
     }
     if (!err)

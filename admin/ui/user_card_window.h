@@ -52,8 +52,8 @@ private:
     void alegeRol();
 
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
-    kdb::Transaction wTr_;
+    platform::db::Transaction rTr_;
+    platform::db::Transaction wTr_;
     admin::ModCard mod_ = admin::ModCard::Nou;
     int idUtilizator_ = 0;
     int idRol_ = 0;

@@ -3,8 +3,8 @@
 #include "admin/users.h"
 #include "platform/files/workbook.h"
 #include "platform/ui/file_dialogs.h"
-#include "shell/error_texts.h"
-#include "shell/write_pattern.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/write_pattern.h"
 
 #include <QComboBox>
 #include <QGridLayout>

@@ -46,7 +46,7 @@ signals:
 
 private:
     admin::LegaturiAdmin& l_;
-    kdb::Transaction wTr_;
+    platform::db::Transaction wTr_;
     std::vector<QStringList> randuri_;
     int idRol_ = 0;
     QString parolaInitiala_;

@@ -6,9 +6,10 @@
 #include "admin/ui/users_import_panel.h"
 #include "platform/ui/grid_print.h"
 #include "platform/ui/grid_sheets.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/write_pattern.h"
+#include "shell/text/month_dates.h"
 #include "shell/ui/grid_lists.h"
-#include "shell/error_texts.h"
-#include "shell/write_pattern.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -34,7 +35,7 @@ bool cardModal(TfUtilizatoriD& register_, admin::LegaturiAdmin& l, int mod, int 
     card.setWindowFlag(Qt::Window);
     card.SeteazaModificare(mod);
     if (mod == 2) {
-        kdb::Transaction tr(l.tg.useri);
+        platform::db::Transaction tr(l.tg.useri);
         const auto u = admin::CitesteUtilizator(l.tg.useri, tr, id);
         tr.commit();
         if (!u)
@@ -53,7 +54,7 @@ TfUtilizatoriD::TfUtilizatoriD(admin::LegaturiAdmin& l, QWidget* parent)
     setWindowTitle(QStringLiteral("Utilizatori"));
     setAttribute(Qt::WA_DeleteOnClose);
     model = new QStandardItemModel(this);
-    grila = admin::ui::Grila(this, model, true);
+    grila = admin::Grila(this, model, true);
     grila->setContextMenuPolicy(Qt::ActionsContextMenu);
     subsol = new QLabel(this);
     bNou = new QPushButton(QStringLiteral("&Utilizator nou"), this);
@@ -102,7 +103,7 @@ TfUtilizatoriD::TfUtilizatoriD(admin::LegaturiAdmin& l, QWidget* parent)
     connect(bNou, &QPushButton::clicked, this, &TfUtilizatoriD::UtilizatorNouClick);
     connect(bModifica, &QPushButton::clicked, this, &TfUtilizatoriD::ModificaClick);
     connect(bSterge, &QPushButton::clicked, this, &TfUtilizatoriD::StergeClick);
-    connect(bActualizare, &QPushButton::clicked, this, [this] { RefreshUtilizatori(admin::ui::IdCurent(grila)); });
+    connect(bActualizare, &QPushButton::clicked, this, [this] { RefreshUtilizatori(admin::IdCurent(grila)); });
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
     connect(aInactiv, &QAction::triggered, this, [this] { AplicaActiv(false); });
     connect(aActiv, &QAction::triggered, this, [this] { AplicaActiv(true); });
@@ -123,7 +124,7 @@ TfUtilizatoriD::TfUtilizatoriD(admin::LegaturiAdmin& l, QWidget* parent)
         if (mod_ != 1 || !alegere_)
             return;
         const int r = grila->currentIndex().row();
-        alegere_(admin::ui::IdRand(model, r), model->item(r, 0)->text());
+        alegere_(admin::IdRand(model, r), model->item(r, 0)->text());
         close();
     });
 }
@@ -157,7 +158,7 @@ void TfUtilizatoriD::ExportClick()
 
 void TfUtilizatoriD::TiparesteClick()
 {
-    krep::GridReportSetup antet;
+    platform::report::GridReportSetup antet;
     antet.headerLeft = shell::AntetFirma(l_.ctx);
     antet.landscape = true;
     const auto lista = platform::ui::itemViewReport(*grila, antet);
@@ -177,25 +178,25 @@ void TfUtilizatoriD::RefreshUtilizatori(int pozitionareId)
         utilizatori = admin::CitesteUtilizatori(l_.tg.useri, rTr_);
         if (rTr_.inTransaction())
             rTr_.commit();
-    } catch (const kdb::DbError& e) {
+    } catch (const platform::db::DbError& e) {
         l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
     }
     QList<QStringList> randuri;
     QList<int> ids;
     for (const auto& u : utilizatori) {
-        randuri << QStringList{u.numePren, u.username, u.rol, u.dataLogare.toString(QStringLiteral("dd.MM.yyyy")),
+        randuri << QStringList{u.numePren, u.username, u.rol, shell::TextDinData(u.dataLogare),
                                u.salariat, u.email, bifa(u.activ), bifa(u.logat),
                                u.foto.isEmpty() ? QString() : QStringLiteral("(foto)"), u.codAcces};
         ids << u.id;
     }
-    admin::ui::UmpleGrila(model,
+    admin::UmpleGrila(model,
                           {QStringLiteral("Nume si prenume"), QStringLiteral("Nume login"), QStringLiteral("Rol atasat"),
                            QStringLiteral("Data login"), QStringLiteral("Corespondenta salariat"),
                            QStringLiteral("Email"), QStringLiteral("Activ"), QStringLiteral("Logat"),
                            QStringLiteral("Foto"), QStringLiteral("Cod acces")},
                           randuri, ids);
-    if (pozitionareId < 0 || !admin::ui::Pozitioneaza(grila, pozitionareId))
-        admin::ui::Pozitioneaza(grila, ids.value(0, -1));
+    if (pozitionareId < 0 || !admin::Pozitioneaza(grila, pozitionareId))
+        admin::Pozitioneaza(grila, ids.value(0, -1));
     subsol->setText(QString::number(ids.size()));
 }
 
@@ -211,7 +212,7 @@ void TfUtilizatoriD::ModificaClick()
         return;
     if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur modificati inregistrarea?"), 3))
         return;
-    const int id = admin::ui::IdCurent(grila);
+    const int id = admin::IdCurent(grila);
     if (deschideCard(*this, 2, id))
         RefreshUtilizatori(id);
 }
@@ -228,7 +229,7 @@ void TfUtilizatoriD::StergeClick()
         return;
     if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur stergeti inregistrarea?"), 1))
         return;
-    const int id = admin::ui::IdCurent(grila);
+    const int id = admin::IdCurent(grila);
     scrie([&] { admin::StergeUtilizator(l_.tg.useri, wTr_, id); });
 }
 
@@ -236,8 +237,8 @@ void TfUtilizatoriD::AplicaActiv(bool activ)
 {
     if (model->rowCount() == 0)
         return;
-    const QList<int> ids = admin::ui::IdSelectate(grila);
-    scrie([&] { admin::AplicaActivUtilizatori(l_.tg.useri, wTr_, ids, activ); }, admin::ui::IdCurent(grila));
+    const QList<int> ids = admin::IdSelectate(grila);
+    scrie([&] { admin::AplicaActivUtilizatori(l_.tg.useri, wTr_, ids, activ); }, admin::IdCurent(grila));
 }
 
 void TfUtilizatoriD::SalveazaRolClick()
@@ -248,10 +249,10 @@ void TfUtilizatoriD::SalveazaRolClick()
     }
     if (model->rowCount() == 0)
         return;
-    const QList<int> ids = admin::ui::IdSelectate(grila);
+    const QList<int> ids = admin::IdSelectate(grila);
     if (shell::ScrieInBaza(wTr_, l_.mesaje, kTitlu,
                            [&] { admin::AplicaRolUtilizatori(l_.tg.useri, wTr_, ids, idRolAplicat_); })) {
         panouRol->hide();
-        RefreshUtilizatori(admin::ui::IdCurent(grila));
+        RefreshUtilizatori(admin::IdCurent(grila));
     }
 }

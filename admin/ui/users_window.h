@@ -66,8 +66,8 @@ private:
     void scrie(const std::function<void()>& lucru, int pozitionare = -1);
 
     admin::LegaturiAdmin& l_;
-    kdb::Transaction rTr_;
-    kdb::Transaction wTr_;
+    platform::db::Transaction rTr_;
+    platform::db::Transaction wTr_;
     int mod_ = 0;
     int idRolAplicat_ = 0;
     std::function<void(int, const QString&)> alegere_;

@@ -8,15 +8,15 @@
 //   startup  the start-up itself throws
 
 #include "platform/db/db_error.h"
-#include "shell/command_registry.h"
-#include "shell/command_table.h"
-#include "shell/data_module.h"
-#include "shell/main_window_setup.h"
-#include "shell/messages.h"
-#include "shell/session_end.h"
+#include "shell/commands/command_registry.h"
+#include "shell/commands/command_table.h"
+#include "shell/core/data_module.h"
+#include "shell/core/main_window_setup.h"
+#include "shell/core/messages.h"
+#include "shell/core/session_end.h"
 #include "shell/ui/guarded_application.h"
 #include "shell/ui/main_window.h"
-#include "shell/working_context.h"
+#include "shell/core/working_context.h"
 
 #include <QKeyEvent>
 #include <QLineEdit>
@@ -50,7 +50,7 @@ public:
 int probe(const QString& mode, const QString& users, const QString& company, shell::Mesaje& mesaje)
 {
     if (mode == QLatin1String("startup"))
-        throw kdb::DbError(0, QStringLiteral("pornire esuata"));
+        throw platform::db::DbError(0, QStringLiteral("pornire esuata"));
 
     shell::WorkingContext ctx;
     ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");

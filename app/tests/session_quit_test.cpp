@@ -55,15 +55,15 @@ protected:
     void SetUp() override
     {
         ASSERT_TRUE(dir.isValid());
-        users = kt::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb"));
-        company = kt::copyDatabase(QStringLiteral("company"), dir, QStringLiteral("firma.fdb"));
+        users = platform::testing::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb"));
+        company = platform::testing::copyDatabase(QStringLiteral("company"), dir, QStringLiteral("firma.fdb"));
     }
 
     int logRows(const QString& tipLog)
     {
-        kdb::Database db(company);
-        kdb::Transaction tr(db);
-        kdb::Query q(db, tr);
+        platform::db::Database db(company);
+        platform::db::Transaction tr(db);
+        platform::db::Query q(db, tr);
         q.setSql(QStringLiteral("select count(*) from LOGURIUSERI where NUME = 'Ion Pop' and TIPLOG = :TIPLOG"));
         q.set(QStringLiteral("TIPLOG"), tipLog);
         q.open();

@@ -9,7 +9,7 @@
 #include <QByteArray>
 #include <vector>
 
-namespace kdb {
+namespace platform::db {
 
 Firebird::IMaster* master()
 {
@@ -182,4 +182,4 @@ void Database::clearStatementCache()
     cache_->clear();
 }
 
-} // namespace kdb
+} // namespace platform::db

@@ -10,7 +10,7 @@
 
 namespace Firebird { class IAttachment; class IStatement; class IMaster; class IUtil; }
 
-namespace kdb {
+namespace platform::db {
 
 class Transaction;
 class StatementCache;
@@ -79,4 +79,4 @@ private:
 Firebird::IMaster* master();
 Firebird::IUtil* util();
 
-} // namespace kdb
+} // namespace platform::db

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-namespace kdb {
+namespace platform::db {
 
 DbError::DbError(long code, const QString& serverText, std::vector<long> codes)
     : std::runtime_error(serverText.toStdString()), code_(code), text_(serverText), codes_(std::move(codes))
@@ -16,4 +16,4 @@ bool DbError::hasCode(long c) const
     return std::find(codes_.begin(), codes_.end(), c) != codes_.end();
 }
 
-} // namespace kdb
+} // namespace platform::db

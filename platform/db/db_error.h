@@ -5,7 +5,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace kdb {
+namespace platform::db {
 
 class DbError : public std::runtime_error {
 public:
@@ -43,4 +43,4 @@ constexpr long objectInUse = 335544453;
 constexpr long int32Overflow = 335544779;
 } // namespace codes
 
-} // namespace kdb
+} // namespace platform::db

@@ -2,7 +2,7 @@
 
 #include <ibase.h>
 
-namespace kdb {
+namespace platform::db {
 
 namespace {
 
@@ -31,4 +31,4 @@ void shutdownEngine()
     fb_shutdown(kShutdownTimeoutMs, fb_shutrsn_app_stopped);
 }
 
-} // namespace kdb
+} // namespace platform::db

@@ -3,7 +3,7 @@
 // down, leaving the program on dead attachments; the program ends its session
 // on its own instead and shuts the engine down last.
 
-namespace kdb {
+namespace platform::db {
 
 // Refuses the library's shutdown on a signal (call before the first attachment).
 void keepEngineOnSignals();
@@ -12,4 +12,4 @@ void keepEngineOnSignals();
 // files are closed. Needed before std::_Exit, which skips the library's own exit handler.
 void shutdownEngine();
 
-} // namespace kdb
+} // namespace platform::db

@@ -1,7 +1,7 @@
 #include "platform/db/fb_status.h"
 #include "platform/db/database.h"
 
-namespace kdb {
+namespace platform::db {
 
 Status::Status() : status_(master()->getStatus()), wrapper_(status_) {}
 
@@ -43,4 +43,4 @@ void Status::check()
         throw error();
 }
 
-} // namespace kdb
+} // namespace platform::db

@@ -5,7 +5,7 @@
 
 #include <firebird/Interface.h>
 
-namespace kdb {
+namespace platform::db {
 
 class Status {
 public:
@@ -29,4 +29,4 @@ private:
     Firebird::CheckStatusWrapper wrapper_;
 };
 
-} // namespace kdb
+} // namespace platform::db

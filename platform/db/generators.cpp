@@ -2,7 +2,7 @@
 #include "platform/db/identifiers.h"
 #include "platform/db/query.h"
 
-namespace kdb {
+namespace platform::db {
 
 qint64 generatorValue(Database& db, Transaction& tr, const QString& generator, qint64 step)
 {
@@ -13,4 +13,4 @@ qint64 generatorValue(Database& db, Transaction& tr, const QString& generator, q
     return q.field(0).asInt64();
 }
 
-} // namespace kdb
+} // namespace platform::db

@@ -4,9 +4,9 @@
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
 
-namespace kdb {
+namespace platform::db {
 
 // gen_id(name, step) on the given transaction; step 0 reads without changing.
 qint64 generatorValue(Database& db, Transaction& tr, const QString& generator, qint64 step = 1);
 
-} // namespace kdb
+} // namespace platform::db

@@ -1,7 +1,7 @@
 #include "platform/db/identifiers.h"
 #include "platform/db/db_error.h"
 
-namespace kdb {
+namespace platform::db {
 
 bool isSafeIdentifier(const QString& name)
 {
@@ -23,4 +23,4 @@ const QString& checkedIdentifier(const QString& name)
     return name;
 }
 
-} // namespace kdb
+} // namespace platform::db

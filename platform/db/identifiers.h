@@ -4,11 +4,11 @@
 
 #include <QString>
 
-namespace kdb {
+namespace platform::db {
 
 // Letters, digits, "_" and "$", starting with a letter; at most 63 characters.
 bool isSafeIdentifier(const QString& name);
 // Throws DbError when the name is not a safe identifier; returns it otherwise.
 const QString& checkedIdentifier(const QString& name);
 
-} // namespace kdb
+} // namespace platform::db

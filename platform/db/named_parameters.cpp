@@ -1,6 +1,6 @@
 #include "platform/db/query.h"
 
-namespace kdb {
+namespace platform::db {
 
 namespace {
 bool isNameStart(QChar c) { return c.isLetter() || c == u'_'; }
@@ -57,4 +57,4 @@ ParsedSql parseNamedParameters(const QString& text)
     return out;
 }
 
-} // namespace kdb
+} // namespace platform::db

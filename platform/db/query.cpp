@@ -12,7 +12,7 @@
 #include <cstring>
 #include <limits>
 
-namespace kdb {
+namespace platform::db {
 
 struct Query::Column {
     unsigned type = 0;
@@ -982,4 +982,4 @@ QByteArray Field::asBytes() const
     return asString().toUtf8();
 }
 
-} // namespace kdb
+} // namespace platform::db

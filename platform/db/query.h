@@ -1,7 +1,7 @@
 #pragma once
 // An SQL statement with named parameters (":name"), run on one transaction.
 //
-//   kdb::Query q(db, tr);
+//   platform::db::Query q(db, tr);
 //   q.setSql("select ID, USERNAME from UTILIZATORI where USERNAME = :u");
 //   q.set("u", name);
 //   for (q.open(); !q.eof(); q.next())
@@ -26,7 +26,7 @@
 
 namespace Firebird { class IStatement; class IResultSet; class IMessageMetadata; }
 
-namespace kdb {
+namespace platform::db {
 
 class Query;
 class Status;
@@ -156,4 +156,4 @@ private:
     mutable std::unique_ptr<Status> status_;
 };
 
-} // namespace kdb
+} // namespace platform::db

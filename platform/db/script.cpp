@@ -3,7 +3,7 @@
 
 #include <QRegularExpression>
 
-namespace kdb {
+namespace platform::db {
 
 namespace {
 
@@ -98,4 +98,4 @@ void runScript(Database& db, Transaction& tr, const QString& isqlText)
     }
 }
 
-} // namespace kdb
+} // namespace platform::db

@@ -9,11 +9,11 @@
 #include <QString>
 #include <vector>
 
-namespace kdb {
+namespace platform::db {
 
 std::vector<QString> splitScript(const QString& isqlText);
 
 // Runs every statement of the script, raw, on tr; commits nothing.
 void runScript(Database& db, Transaction& tr, const QString& isqlText);
 
-} // namespace kdb
+} // namespace platform::db

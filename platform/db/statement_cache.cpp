@@ -4,7 +4,7 @@
 
 #include <firebird/Interface.h>
 
-namespace kdb {
+namespace platform::db {
 
 StatementCache::~StatementCache() { clear(); }
 
@@ -54,4 +54,4 @@ void StatementCache::clear()
     idle_.clear();
 }
 
-} // namespace kdb
+} // namespace platform::db

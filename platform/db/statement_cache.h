@@ -9,7 +9,7 @@
 
 namespace Firebird { class IStatement; class ITransaction; }
 
-namespace kdb {
+namespace platform::db {
 
 class Database;
 
@@ -31,4 +31,4 @@ private:
     static constexpr size_t capacity_ = 256;
 };
 
-} // namespace kdb
+} // namespace platform::db

@@ -10,7 +10,7 @@
 #include <QRegularExpression>
 #include <map>
 
-namespace kdb {
+namespace platform::db {
 
 namespace {
 
@@ -117,4 +117,4 @@ void createFromSteps(const QString& path, const QString& scope, const Credential
     db.close();
 }
 
-} // namespace kdb
+} // namespace platform::db

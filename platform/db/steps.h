@@ -9,7 +9,7 @@
 #include <functional>
 #include <vector>
 
-namespace kdb {
+namespace platform::db {
 
 struct Step {
     QString name;      // file name, e.g. "0010_shell_users.sql"
@@ -29,4 +29,4 @@ std::vector<QString> applySteps(Database& db, const QString& scope,
 // Creates a new database and applies every step of the scope to it.
 void createFromSteps(const QString& path, const QString& scope, const Credentials& credentials = {});
 
-} // namespace kdb
+} // namespace platform::db

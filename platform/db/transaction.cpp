@@ -5,7 +5,7 @@
 #include <firebird/Interface.h>
 #include <ibase.h>
 
-namespace kdb {
+namespace platform::db {
 
 namespace {
 // read_committed, rec_version, nowait (read-write)
@@ -100,4 +100,4 @@ void Transaction::detach()
     handle_ = nullptr;
 }
 
-} // namespace kdb
+} // namespace platform::db

@@ -6,7 +6,7 @@
 
 namespace Firebird { class ITransaction; }
 
-namespace kdb {
+namespace platform::db {
 
 class Database;
 
@@ -37,4 +37,4 @@ private:
     Firebird::ITransaction* handle_ = nullptr;
 };
 
-} // namespace kdb
+} // namespace platform::db

@@ -44,16 +44,16 @@ QString baseFileName(const QString& storedName)
 Attachments::Attachments(AttachmentTable table) : t_(std::move(table))
 {
     for (const QString* n : {&t_.table, &t_.owner, &t_.key, &t_.name, &t_.extension, &t_.content})
-        kdb::checkedIdentifier(*n);
+        platform::db::checkedIdentifier(*n);
     if (!t_.kind.isEmpty())
-        kdb::checkedIdentifier(t_.kind);
+        platform::db::checkedIdentifier(t_.kind);
     if (!t_.generator.isEmpty())
-        kdb::checkedIdentifier(t_.generator);
+        platform::db::checkedIdentifier(t_.generator);
 }
 
-QVector<Attachment> Attachments::list(kdb::Database& db, kdb::Transaction& tr, const QVariant& owner) const
+QVector<Attachment> Attachments::list(platform::db::Database& db, platform::db::Transaction& tr, const QVariant& owner) const
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select %1, %2, %3%4 from %5 where %6 = :owner order by %1")
                  .arg(t_.key, t_.name, t_.extension, t_.kind.isEmpty() ? QString() : QStringLiteral(", ") + t_.kind,
                       t_.table, t_.owner));
@@ -66,7 +66,7 @@ QVector<Attachment> Attachments::list(kdb::Database& db, kdb::Transaction& tr, c
     return out;
 }
 
-qint64 Attachments::add(kdb::Database& db, kdb::Transaction& tr, const QVariant& owner, const QString& filePath,
+qint64 Attachments::add(platform::db::Database& db, platform::db::Transaction& tr, const QVariant& owner, const QString& filePath,
                         const QVariantMap& extra, const QString& kind) const
 {
     QFile f(filePath);
@@ -84,7 +84,7 @@ qint64 Attachments::add(kdb::Database& db, kdb::Transaction& tr, const QVariant&
                           QStringLiteral(":continut")};
     qint64 id = 0;
     if (!t_.generator.isEmpty()) {
-        id = kdb::generatorValue(db, tr, t_.generator);
+        id = platform::db::generatorValue(db, tr, t_.generator);
         columns << t_.key;
         params << QStringLiteral(":cheie");
     }
@@ -94,10 +94,10 @@ qint64 Attachments::add(kdb::Database& db, kdb::Transaction& tr, const QVariant&
     }
     int n = 0;
     for (auto it = extra.begin(); it != extra.end(); ++it, ++n) {
-        columns << kdb::checkedIdentifier(it.key());
+        columns << platform::db::checkedIdentifier(it.key());
         params << QStringLiteral(":x%1").arg(n);
     }
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("insert into %1 (%2) values (%3) returning %4")
                  .arg(t_.table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")), t_.key));
     q.setVariant(QStringLiteral("owner"), owner);
@@ -117,9 +117,9 @@ qint64 Attachments::add(kdb::Database& db, kdb::Transaction& tr, const QVariant&
     return id;
 }
 
-Attachment Attachments::find(kdb::Database& db, kdb::Transaction& tr, qint64 id) const
+Attachment Attachments::find(platform::db::Database& db, platform::db::Transaction& tr, qint64 id) const
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select %1, %2%3 from %4 where %5 = :id")
                  .arg(t_.name, t_.extension, t_.kind.isEmpty() ? QString() : QStringLiteral(", ") + t_.kind, t_.table,
                       t_.key));
@@ -132,9 +132,9 @@ Attachment Attachments::find(kdb::Database& db, kdb::Transaction& tr, qint64 id)
     return a;
 }
 
-QByteArray Attachments::content(kdb::Database& db, kdb::Transaction& tr, qint64 id) const
+QByteArray Attachments::content(platform::db::Database& db, platform::db::Transaction& tr, qint64 id) const
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("select %1 from %2 where %3 = :id").arg(t_.content, t_.table, t_.key));
     q.set(QStringLiteral("id"), id);
     q.open();
@@ -145,20 +145,20 @@ QByteArray Attachments::content(kdb::Database& db, kdb::Transaction& tr, qint64 
     return bytes;
 }
 
-void Attachments::remove(kdb::Database& db, kdb::Transaction& tr, qint64 id) const
+void Attachments::remove(platform::db::Database& db, platform::db::Transaction& tr, qint64 id) const
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(QStringLiteral("delete from %1 where %2 = :id").arg(t_.table, t_.key));
     q.set(QStringLiteral("id"), id);
     q.execute();
 }
 
-void Attachments::saveAs(kdb::Database& db, kdb::Transaction& tr, qint64 id, const QString& path) const
+void Attachments::saveAs(platform::db::Database& db, platform::db::Transaction& tr, qint64 id, const QString& path) const
 {
     writeFile(path, content(db, tr, id));
 }
 
-QString Attachments::writeForOpening(kdb::Database& db, kdb::Transaction& tr, qint64 id) const
+QString Attachments::writeForOpening(platform::db::Database& db, platform::db::Transaction& tr, qint64 id) const
 {
     const Attachment a = find(db, tr, id);
     const QByteArray bytes = content(db, tr, id);

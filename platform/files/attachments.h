@@ -42,26 +42,26 @@ struct Attachment {
 
 class Attachments {
 public:
-    // Throws kdb::DbError when a name of the description is not a plain identifier.
+    // Throws platform::db::DbError when a name of the description is not a plain identifier.
     explicit Attachments(AttachmentTable table);
     const AttachmentTable& table() const { return t_; }
 
-    QVector<Attachment> list(kdb::Database& db, kdb::Transaction& tr, const QVariant& owner) const;
+    QVector<Attachment> list(platform::db::Database& db, platform::db::Transaction& tr, const QVariant& owner) const;
     // Stores the file under its name without folder and its extension with the dot;
     // `extra` fills the table's other columns (OBS, OPERATOR, DATAOP…). The new
     // key. AttachmentError when the file cannot be read.
-    qint64 add(kdb::Database& db, kdb::Transaction& tr, const QVariant& owner, const QString& filePath,
+    qint64 add(platform::db::Database& db, platform::db::Transaction& tr, const QVariant& owner, const QString& filePath,
                const QVariantMap& extra = {}, const QString& kind = {}) const;
-    Attachment find(kdb::Database& db, kdb::Transaction& tr, qint64 id) const;
-    QByteArray content(kdb::Database& db, kdb::Transaction& tr, qint64 id) const;
-    void remove(kdb::Database& db, kdb::Transaction& tr, qint64 id) const;
+    Attachment find(platform::db::Database& db, platform::db::Transaction& tr, qint64 id) const;
+    QByteArray content(platform::db::Database& db, platform::db::Transaction& tr, qint64 id) const;
+    void remove(platform::db::Database& db, platform::db::Transaction& tr, qint64 id) const;
 
     // The content written to `path` (a "save as"). AttachmentError when it cannot be written.
-    void saveAs(kdb::Database& db, kdb::Transaction& tr, qint64 id, const QString& path) const;
+    void saveAs(platform::db::Database& db, platform::db::Transaction& tr, qint64 id, const QString& path) const;
     // The content written, under the base name of its stored name only, into a new
     // folder of its own below the temporary folder, so two opens never meet and a
     // stored name can never point elsewhere. The path to hand to the default program.
-    QString writeForOpening(kdb::Database& db, kdb::Transaction& tr, qint64 id) const;
+    QString writeForOpening(platform::db::Database& db, platform::db::Transaction& tr, qint64 id) const;
 
 private:
     AttachmentTable t_;

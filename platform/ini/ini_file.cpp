@@ -6,7 +6,7 @@
 #include <stdexcept>
 #include <vector>
 
-namespace platform {
+namespace platform::ini {
 
 namespace {
 
@@ -211,4 +211,4 @@ bool IniFile::writeInteger(const QString& section, const QString& key, int value
     return writeString(section, key, QString::number(value));
 }
 
-} // namespace platform
+} // namespace platform::ini

@@ -8,7 +8,7 @@
 #include <QByteArray>
 #include <QString>
 
-namespace platform {
+namespace platform::ini {
 
 class IniFile {
 public:
@@ -37,4 +37,4 @@ private:
     QString path_;
 };
 
-} // namespace platform
+} // namespace platform::ini

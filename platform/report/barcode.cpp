@@ -4,7 +4,7 @@
 
 #include <memory>
 
-namespace krep {
+namespace platform::report {
 namespace {
 
 int symbologyId(const QString& name)
@@ -50,4 +50,4 @@ QVector<QRectF> barcodeBars(const QString& symbology, const QString& data, const
     return bars;
 }
 
-} // namespace krep
+} // namespace platform::report

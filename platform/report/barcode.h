@@ -5,11 +5,11 @@
 #include <QString>
 #include <QVector>
 
-namespace krep {
+namespace platform::report {
 
 // The dark modules of `data` in the symbology named (code128, code39, ean13, upca,
 // qr, datamatrix), scaled into `box`. Empty, with a reason, when zint refuses the data.
 QVector<QRectF> barcodeBars(const QString& symbology, const QString& data, const QRectF& box,
                             QString* error = nullptr);
 
-} // namespace krep
+} // namespace platform::report

@@ -5,7 +5,7 @@
 #include <QStringList>
 #include <cmath>
 
-namespace krep {
+namespace platform::report {
 namespace {
 
 constexpr QChar kThousands = u'.';
@@ -175,4 +175,4 @@ QString formatValue(const QVariant& value, const QString& format)
     }
 }
 
-} // namespace krep
+} // namespace platform::report

@@ -5,7 +5,7 @@
 #include <QString>
 #include <QVariant>
 
-namespace krep {
+namespace platform::report {
 
 // Sections "positive;negative;zero". '0' is a required digit, '#' an optional one,
 // the first '.' is the decimal point, a ',' anywhere in the integer part asks for
@@ -16,4 +16,4 @@ QString formatNumber(double value, const QString& format);
 // everything else as text. An empty format prints numbers plainly.
 QString formatValue(const QVariant& value, const QString& format);
 
-} // namespace krep
+} // namespace platform::report

@@ -3,10 +3,9 @@
 #include <QFile>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QPrinter>
 #include <QSaveFile>
 
-namespace krep {
+namespace platform::report {
 
 int Document::fontIndex(const Font& font)
 {
@@ -130,32 +129,6 @@ bool writePdf(const Document& doc, const QString& path, QString* error)
     return true;
 }
 
-void applyPageSetup(const Document& doc, QPrinter& printer)
-{
-    printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(doc.page.size, doc.page.orientation, QMarginsF(), QPageLayout::Millimeter));
-    printer.setDocName(doc.name);
-}
-
-void printDocument(const Document& doc, QPrinter& printer)
-{
-    applyPageSetup(doc, printer);
-    int first = 1, last = doc.pageCount();
-    if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
-        first = qMax(1, printer.fromPage());
-        last = qMin(last, printer.toPage() > 0 ? printer.toPage() : last);
-    }
-    QPainter painter;
-    if (!painter.begin(&printer))
-        return;
-    for (int i = first; i <= last; ++i) {
-        if (i > first)
-            printer.newPage();
-        paintPage(painter, doc, i - 1);
-    }
-    painter.end();
-}
-
 QImage renderPage(const Document& doc, int index, double dotsPerMm)
 {
     const QSizeF mm = doc.page.sizeMm();
@@ -169,4 +142,4 @@ QImage renderPage(const Document& doc, int index, double dotsPerMm)
     return image;
 }
 
-} // namespace krep
+} // namespace platform::report

@@ -9,9 +9,8 @@
 #include <QVector>
 
 class QPainter;
-class QPrinter;
 
-namespace krep {
+namespace platform::report {
 
 struct DrawOp {
     enum Kind { Text, Line, Frame, Fill, Picture };
@@ -46,11 +45,7 @@ void paintPage(QPainter& painter, const Document& doc, int index);
 // All pages to a PDF (fonts embedded). False with a reason when the target cannot be written.
 bool writePdf(const Document& doc, QIODevice* device, QString* error = nullptr);
 bool writePdf(const Document& doc, const QString& path, QString* error = nullptr);
-// The printer's page is set from the document; its page range, when one is chosen, is kept.
-void printDocument(const Document& doc, QPrinter& printer);
-// Sets a printer (or the preview's) to the document's paper.
-void applyPageSetup(const Document& doc, QPrinter& printer);
 // One page as a picture, for tests and thumbnails.
 QImage renderPage(const Document& doc, int index, double dotsPerMm);
 
-} // namespace krep
+} // namespace platform::report

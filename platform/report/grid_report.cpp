@@ -5,7 +5,7 @@
 #include <QImage>
 #include <numeric>
 
-namespace krep {
+namespace platform::report {
 namespace {
 
 constexpr double kMargin = 10;
@@ -194,4 +194,4 @@ GridReport::GridReport(QVector<GridReportColumn> columns, QVector<GridReportLine
     });
 }
 
-} // namespace krep
+} // namespace platform::report

@@ -14,7 +14,7 @@
 #include <QVector>
 #include <memory>
 
-namespace krep {
+namespace platform::report {
 
 struct GridReportColumn {
     QString caption;
@@ -58,4 +58,4 @@ private:
     std::unique_ptr<Report> report_;
 };
 
-} // namespace krep
+} // namespace platform::report

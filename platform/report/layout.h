@@ -10,7 +10,7 @@
 #include <optional>
 #include <stdexcept>
 
-namespace krep {
+namespace platform::report {
 
 class LayoutError : public std::runtime_error {
 public:
@@ -107,4 +107,4 @@ Layout loadLayout(const QString& path);
 // The layout embedded in the program under its module and name.
 Layout loadLayout(const QString& module, const QString& name);
 
-} // namespace krep
+} // namespace platform::report

@@ -8,12 +8,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
-static void initReportLayouts()
-{
-    Q_INIT_RESOURCE(report_layouts);
-}
-
-namespace krep {
+namespace platform::report {
 namespace {
 
 struct Reader {
@@ -278,7 +273,6 @@ Layout parseLayout(const QByteArray& json, const QString& origin)
 
 Layout loadLayout(const QString& path)
 {
-    initReportLayouts();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         throw LayoutError(QStringLiteral("Macheta %1 nu poate fi citita").arg(path).toStdString());
@@ -290,4 +284,4 @@ Layout loadLayout(const QString& module, const QString& name)
     return loadLayout(QStringLiteral(":/reports/%1/%2.json").arg(module, name));
 }
 
-} // namespace krep
+} // namespace platform::report

@@ -1,6 +1,6 @@
 #include "platform/report/pipeline.h"
 
-namespace krep {
+namespace platform::report {
 
 int Pipeline::fieldIndex(const QString& name) const
 {
@@ -44,4 +44,4 @@ QVariant Record::value(const QString& field) const
     return pipeline_->value(row_, pipeline_->fieldIndex(field));
 }
 
-} // namespace krep
+} // namespace platform::report

@@ -7,7 +7,7 @@
 #include <QVariant>
 #include <QVector>
 
-namespace krep {
+namespace platform::report {
 
 class Pipeline {
 public:
@@ -50,4 +50,4 @@ private:
     int row_ = -1;
 };
 
-} // namespace krep
+} // namespace platform::report

@@ -6,7 +6,7 @@
 #include <QImageReader>
 #include <cmath>
 
-namespace krep {
+namespace platform::report {
 
 Report::Report(Layout layout) : layout_(std::move(layout)) {}
 
@@ -597,4 +597,4 @@ Document Report::generate()
     return generator.run();
 }
 
-} // namespace krep
+} // namespace platform::report

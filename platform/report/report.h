@@ -11,7 +11,7 @@
 #include <functional>
 #include <stdexcept>
 
-namespace krep {
+namespace platform::report {
 
 class ReportError : public std::runtime_error {
 public:
@@ -72,4 +72,4 @@ private:
     QHash<QString, QImage> images_;
 };
 
-} // namespace krep
+} // namespace platform::report

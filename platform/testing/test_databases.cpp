@@ -8,7 +8,7 @@
 #include <QStandardPaths>
 #include <unistd.h>
 
-namespace kt {
+namespace platform::testing {
 
 namespace {
 
@@ -24,7 +24,7 @@ QString cacheDir()
 QString scopeHash(const QString& scope)
 {
     QCryptographicHash h(QCryptographicHash::Sha256);
-    for (const auto& s : kdb::stepsOf(scope)) {
+    for (const auto& s : platform::db::stepsOf(scope)) {
         h.addData(s.name.toUtf8());
         h.addData(s.text);
     }
@@ -41,7 +41,7 @@ QString templateDatabase(const QString& scope)
     // several test processes may build at once: build aside, then rename
     const QString tmp = path + QStringLiteral(".%1.tmp").arg(::getpid());
     QFile::remove(tmp);
-    kdb::createFromSteps(tmp, scope);
+    platform::db::createFromSteps(tmp, scope);
     if (!QFile::exists(path))
         ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData());
     QFile::remove(tmp);
@@ -53,7 +53,7 @@ QString copyDatabase(const QString& scope, const QTemporaryDir& dir, const QStri
     const QString target = dir.filePath(fileName.isEmpty() ? scope + QStringLiteral(".fdb") : fileName);
     QFile::remove(target);
     if (!QFile::copy(templateDatabase(scope), target))
-        throw kdb::DbError(0, QStringLiteral("Nu pot copia baza de test in %1").arg(target));
+        throw platform::db::DbError(0, QStringLiteral("Nu pot copia baza de test in %1").arg(target));
     QFile(target).setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::WriteGroup);
     return target;
 }
@@ -65,7 +65,7 @@ TestDb::TestDb(const QString& scope) : path(copyDatabase(scope, dir)), db(path)
 
 void TestDb::exec(const QString& sql)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(sql, true);
     q.execute();
     q.close();
@@ -74,10 +74,10 @@ void TestDb::exec(const QString& sql)
 
 QString TestDb::scalar(const QString& sql)
 {
-    kdb::Query q(db, tr);
+    platform::db::Query q(db, tr);
     q.setSql(sql, true);
     q.execute();
     return q.eof() ? QString() : q.field(0).asString();
 }
 
-} // namespace kt
+} // namespace platform::testing

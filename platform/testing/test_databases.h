@@ -9,7 +9,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-namespace kt {
+namespace platform::testing {
 
 // Path of the built database of a scope (shared, read-only for tests).
 QString templateDatabase(const QString& scope);
@@ -22,12 +22,12 @@ struct TestDb {
     explicit TestDb(const QString& scope);
     QTemporaryDir dir;
     QString path;
-    kdb::Database db;
-    kdb::Transaction tr{db};
+    platform::db::Database db;
+    platform::db::Transaction tr{db};
     // Runs one statement (raw) and commits it.
     void exec(const QString& sql);
     // First column of the first row as text.
     QString scalar(const QString& sql);
 };
 
-} // namespace kt
+} // namespace platform::testing

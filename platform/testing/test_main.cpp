@@ -1,5 +1,6 @@
 // Test entry point: Qt runs offscreen so window tests need no display.
 #include <QApplication>
+#include <QLocale>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv)
@@ -8,6 +9,8 @@ int main(int argc, char** argv)
         qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Korvane"));
+    // as the program does at start-up, whatever the machine's locale
+    QLocale::setDefault(QLocale(QLocale::Romanian, QLocale::Romania));
     ::testing::InitGoogleTest(&argc, argv);
     return RUN_ALL_TESTS();
 }

@@ -130,7 +130,7 @@ void Grid::setMultiSelect(bool multi)
     view_->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
 }
 
-void Grid::fill(kdb::Query& query)
+void Grid::fill(platform::db::Query& query)
 {
     fillFromQuery(model_->data(), query);
     // hidden columns of the query the grid did not declare

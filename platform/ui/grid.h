@@ -19,7 +19,7 @@
 class QLineEdit;
 class QMenu;
 
-namespace kdb { class Query; }
+namespace platform::db { class Query; }
 
 namespace platform::ui {
 
@@ -50,7 +50,7 @@ public:
 
     // Every row of the open query, columns matched by field name (the others
     // kept hidden); the query is closed after, so no cursor stays open.
-    void fill(kdb::Query& query);
+    void fill(platform::db::Query& query);
     // After rows were changed through data(): arrange again, keeping the current row.
     void refresh();
 

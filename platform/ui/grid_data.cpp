@@ -14,7 +14,7 @@ namespace platform::ui {
 QString formatGridNumber(double value, const QString& format)
 {
     if (!format.isEmpty())
-        return krep::formatNumber(value, format);
+        return platform::report::formatNumber(value, format);
     QString s = QString::number(value, 'f', QLocale::FloatingPointShortest);
     s.replace(u'.', u',');
     return s == u"-0" ? QStringLiteral("0") : s;

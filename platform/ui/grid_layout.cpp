@@ -33,7 +33,7 @@ std::optional<ColumnLayout> parseColumn(const QString& field, const QString& tex
 
 bool writeGridLayout(const QString& iniPath, const QString& section, const GridLayout& layout)
 {
-    platform::IniFile ini(iniPath);
+    platform::ini::IniFile ini(iniPath);
     bool ok = true;
     for (const ColumnLayout& c : layout.columns)
         ok = ini.writeString(section, c.field,
@@ -54,7 +54,7 @@ GridLayout readGridLayout(const QString& iniPath, const QString& section, const 
     GridLayout layout;
     if (!QFile::exists(iniPath))
         return layout;
-    const platform::IniFile ini(iniPath);
+    const platform::ini::IniFile ini(iniPath);
     for (const QString& field : fields)
         if (auto c = parseColumn(field, ini.readString(section, field)))
             layout.columns.push_back(*c);

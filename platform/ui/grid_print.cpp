@@ -18,10 +18,10 @@ QVector<int> shownColumns(const QHeaderView* header)
     return columns;
 }
 
-QVector<krep::GridReportColumn> reportColumns(const QAbstractItemModel& model, const QHeaderView* header,
+QVector<platform::report::GridReportColumn> reportColumns(const QAbstractItemModel& model, const QHeaderView* header,
                                               const QVector<int>& columns)
 {
-    QVector<krep::GridReportColumn> out;
+    QVector<platform::report::GridReportColumn> out;
     for (int c : columns) {
         const QVariant align = model.index(0, c).data(Qt::TextAlignmentRole);
         out.push_back({model.headerData(c, Qt::Horizontal).toString(), double(header->sectionSize(c)),
@@ -39,14 +39,14 @@ QString cellText(const QModelIndex& i)
     return i.data(Qt::DisplayRole).toString();
 }
 
-std::unique_ptr<krep::GridReport> fromView(const QAbstractItemModel& model, const QHeaderView* header,
-                                           krep::GridReportSetup setup)
+std::unique_ptr<platform::report::GridReport> fromView(const QAbstractItemModel& model, const QHeaderView* header,
+                                           platform::report::GridReportSetup setup)
 {
     const QVector<int> columns = shownColumns(header);
-    QVector<krep::GridReportLine> lines;
+    QVector<platform::report::GridReportLine> lines;
     const std::function<void(const QModelIndex&, int)> walk = [&](const QModelIndex& parent, int level) {
         for (int r = 0; r < model.rowCount(parent); ++r) {
-            krep::GridReportLine line;
+            platform::report::GridReportLine line;
             line.level = level;
             for (int c : columns)
                 line.cells << cellText(model.index(r, c, parent));
@@ -55,25 +55,25 @@ std::unique_ptr<krep::GridReport> fromView(const QAbstractItemModel& model, cons
         }
     };
     walk(QModelIndex(), 0);
-    return std::make_unique<krep::GridReport>(reportColumns(model, header, columns), lines, QStringList(),
+    return std::make_unique<platform::report::GridReport>(reportColumns(model, header, columns), lines, QStringList(),
                                               std::move(setup));
 }
 
 } // namespace
 
-std::unique_ptr<krep::GridReport> gridReport(const Grid& grid, krep::GridReportSetup setup)
+std::unique_ptr<platform::report::GridReport> gridReport(const Grid& grid, platform::report::GridReportSetup setup)
 {
     const GridModel& model = grid.model();
     const GridData& d = model.data();
     const QVector<int> columns = grid.visibleColumns();
-    QVector<krep::GridReportColumn> reportCols;
+    QVector<platform::report::GridReportColumn> reportCols;
     for (int c : columns)
         reportCols.push_back({d.column(c).caption, double(grid.view()->header()->sectionSize(c)),
                               int(d.column(c).alignment())});
-    QVector<krep::GridReportLine> lines;
+    QVector<platform::report::GridReportLine> lines;
     lines.reserve(static_cast<qsizetype>(model.arrangedRows().size()));
     model.forEachLine([&](const GridModel::Group* g, int row, int level) {
-        krep::GridReportLine line;
+        platform::report::GridReportLine line;
         line.level = level;
         line.group = g != nullptr;
         for (int i = 0; i < columns.size(); ++i) {
@@ -91,15 +91,15 @@ std::unique_ptr<krep::GridReport> gridReport(const Grid& grid, krep::GridReportS
     for (int c : columns)
         footer << model.totalText(c);
     setup.emptyText = grid.view()->emptyText();
-    return std::make_unique<krep::GridReport>(reportCols, lines, footer, std::move(setup));
+    return std::make_unique<platform::report::GridReport>(reportCols, lines, footer, std::move(setup));
 }
 
-std::unique_ptr<krep::GridReport> itemViewReport(const QTableView& view, krep::GridReportSetup setup)
+std::unique_ptr<platform::report::GridReport> itemViewReport(const QTableView& view, platform::report::GridReportSetup setup)
 {
     return fromView(*view.model(), view.horizontalHeader(), std::move(setup));
 }
 
-std::unique_ptr<krep::GridReport> itemViewReport(const QTreeView& view, krep::GridReportSetup setup)
+std::unique_ptr<platform::report::GridReport> itemViewReport(const QTreeView& view, platform::report::GridReportSetup setup)
 {
     return fromView(*view.model(), view.header(), std::move(setup));
 }

@@ -34,7 +34,7 @@ ValueKind kindOf(const QVariant& v)
 
 } // namespace
 
-void fillFromQuery(GridData& data, kdb::Query& query)
+void fillFromQuery(GridData& data, platform::db::Query& query)
 {
     data.clearRows();
     const int fields = query.isOpen() ? query.columnCount() : 0;

@@ -2,7 +2,7 @@
 // Test stand-in for Teroare/Tconf: records every message and answers the
 // questions from a script (default "no").
 
-#include "shell/messages.h"
+#include "shell/core/messages.h"
 
 #include <QString>
 #include <deque>

@@ -1,5 +1,5 @@
 #include "shell/ui/alert_window.h"
-#include "shell/small_routines.h"
+#include "shell/text/small_routines.h"
 
 #include <QDesktopServices>
 #include <QGuiApplication>

@@ -1,5 +1,5 @@
 #include "shell/ui/company_list_window.h"
-#include "shell/data_module.h"
+#include "shell/core/data_module.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -70,7 +70,8 @@ void TForm511::AlegeSocietatea()
         close();
         return;
     }
-    // the previous company stayed open
-    a_.mesaje().eroare(QString(), QStringLiteral("Societatea aleasa nu este disponibila "));
+    // the previous company stayed open; a database that cannot be used says why
+    const QString motiv = a_.lastFailure().isEmpty() ? QString() : QStringLiteral("\r") + a_.lastFailure();
+    a_.mesaje().eroare(QString(), QStringLiteral("Societatea aleasa nu este disponibila ") + motiv);
     InterogareSocietati();
 }

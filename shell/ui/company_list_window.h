@@ -1,7 +1,7 @@
 #pragma once
 // TForm511 "Societati existente": the companies the user may open.
 
-#include "shell/company_choice.h"
+#include "shell/core/company_choice.h"
 
 #include <QWidget>
 #include <vector>

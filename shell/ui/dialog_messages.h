@@ -1,7 +1,7 @@
 #pragma once
 // The real answerer of shell::Mesaje: the program's Teroare and Tconf.
 
-#include "shell/messages.h"
+#include "shell/core/messages.h"
 
 class Teroare;
 class Tconf;

@@ -33,7 +33,7 @@ std::function<void(TForm56&)>& ArataPrevizualizarea()
     return arata;
 }
 
-void TiparesteLista(Mesaje& mesaje, QWidget* parinte, krep::GridReport& lista)
+void TiparesteLista(Mesaje& mesaje, QWidget* parinte, platform::report::GridReport& lista)
 {
     TForm56 previzualizare(mesaje, parinte);
     if (previzualizare.AtribuieRaport(lista.report()))

@@ -5,8 +5,8 @@
 
 #include "platform/files/sheet_export.h"
 #include "platform/report/grid_report.h"
-#include "shell/messages.h"
-#include "shell/working_context.h"
+#include "shell/core/messages.h"
+#include "shell/core/working_context.h"
 
 #include <QString>
 #include <functional>
@@ -27,7 +27,7 @@ bool ExportaInExcel(Mesaje& mesaje, QWidget* parinte, const platform::files::She
 QStringList AntetFirma(const WorkingContext& ctx);
 
 // Shows the list in the print preview (modal).
-void TiparesteLista(Mesaje& mesaje, QWidget* parinte, krep::GridReport& lista);
+void TiparesteLista(Mesaje& mesaje, QWidget* parinte, platform::report::GridReport& lista);
 // How the preview is shown; tests replace it to look at the pages without a modal window.
 std::function<void(TForm56&)>& ArataPrevizualizarea();
 

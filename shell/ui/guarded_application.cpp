@@ -1,6 +1,6 @@
 #include "shell/ui/guarded_application.h"
-#include "shell/error_texts.h"
-#include "shell/messages.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/messages.h"
 
 #include <QScopeGuard>
 #include <QtGlobal>

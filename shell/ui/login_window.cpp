@@ -1,5 +1,5 @@
 #include "shell/ui/login_window.h"
-#include "shell/data_module.h"
+#include "shell/core/data_module.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -109,7 +109,7 @@ void TForm32::VerificaUserPassword()
             l_.tg.useri.setPath(l_.ctx.CaleBazaUseri);
         if (!l_.tg.useri.isOpen())
             l_.tg.useri.open();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
     }
     if (l_.ctx.Autentificat && l_.alegeSocietateaSiLuna)
         l_.alegeSocietateaSiLuna(l_.ctx.IdFirma != 0 ? l_.ctx.IdFirma : -1, l_.ctx.IdUtilizator);

@@ -2,9 +2,9 @@
 // TForm32 "Autentificare": the login dialog.
 
 #include "platform/db/database.h"
-#include "shell/login.h"
-#include "shell/messages.h"
-#include "shell/working_context.h"
+#include "shell/core/login.h"
+#include "shell/core/messages.h"
+#include "shell/core/working_context.h"
 
 #include <QDialog>
 #include <functional>
@@ -21,7 +21,7 @@ public:
         shell::WorkingContext& ctx;
         shell::Tg& tg;
         shell::Mesaje& mesaje;
-        kdb::Credentials credentiale;
+        platform::db::Credentials credentiale;
         QString folderProgram;
         int versiuneMajora = 1;
         // The forced password change; returns whether a new password was saved.

@@ -1,10 +1,11 @@
 #include "shell/ui/main_window.h"
 #include "platform/process/quit.h"
-#include "shell/data_module.h"
-#include "shell/login.h"
-#include "shell/rights.h"
-#include "shell/small_routines.h"
-#include "shell/write_pattern.h"
+#include "shell/core/data_module.h"
+#include "shell/core/login.h"
+#include "shell/text/month_dates.h"
+#include "shell/core/rights.h"
+#include "shell/text/small_routines.h"
+#include "shell/core/write_pattern.h"
 #include "shell/ui/alert_window.h"
 #include "shell/ui/ribbon_bar.h"
 
@@ -111,7 +112,6 @@ TForm1::TForm1(shell::WorkingContext& ctx, shell::Tg& tg, shell::Mesaje& mesaje,
     }
     statusBar()->setObjectName(QStringLiteral("st"));
     ActualizeazaComenzile();
-    ActualizeazaSocietateaSiLuna();
 }
 
 void TForm1::buildUtileItems()
@@ -362,20 +362,20 @@ void TForm1::ActualizeazaComenzile()
     }
 }
 
-void TForm1::ActualizeazaSocietateaSiLuna()
+void TForm1::ActualizeazaSocietateaSiLuna(const shell::TexteLunaDeLucru& texte)
 {
-    cxBarEditItem1->setText(ctx_.DenumireFirma);
-    cxBarEditItem2->setText(ctx_.LunaCurenta.isEmpty() ? QString()
-                                                       : ctx_.LunaStr + QStringLiteral(" ") + ctx_.AnulCurent);
-    setWindowTitle(ctx_.DenumireFirma.isEmpty() ? QStringLiteral("Korvane")
-                                                : QStringLiteral("Korvane - ") + ctx_.DenumireFirma);
+    cxBarEditItem2->setText(texte.lunaSiAnul);
+    if (!texte.societatea.isEmpty())
+        cxBarEditItem1->setText(texte.societatea);
+    dxRibbon1->setItemCaption(QStringLiteral("dxBarLargeButton245"), texte.fisaContului);
+    setWindowTitle(texte.titluFereastra);
 }
 
 void TForm1::CompleteazaBaraDeStare()
 {
-    const QLocale loc;
+    const QLocale loc = shell::LocalaProgramului();
     st_[0]->setText(QStringLiteral("Operator : ") + ctx_.NumeUtilizator.trimmed());
-    st_[2]->setText(QStringLiteral("Data : ") + loc.toString(QDate::currentDate(), QLocale::ShortFormat));
+    st_[2]->setText(QStringLiteral("Data : ") + shell::TextDinData(QDate::currentDate()));
     st_[3]->setText(QStringLiteral("Ora : ") + loc.toString(QTime::currentTime(), QLocale::LongFormat));
     st_[1]->setText(QStringLiteral("Computer : ") + ctx_.NumeCalculator);
     st_[4]->setText(QStringLiteral("Nume : ") + shell::NumeUtilizatorWindows().trimmed());
@@ -424,7 +424,7 @@ void TForm1::FormShow()
         shell::AplicaSetarile(ctx_, s);
         dxRibbon1->setItemCaption(QStringLiteral("dxBarLargeButton929"), QStringLiteral("Dosar ") + s.AtributArticol1);
         dxRibbon1->setItemCaption(QStringLiteral("dxBarLargeButton930"), QStringLiteral("Dosar ") + s.AtributArticol2);
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
         // a company database without the settings table still opens
     }
     shell::ScrieInBaza(tg_.wtrans, mesaje_, QStringLiteral("Korvane"), [this] {
@@ -432,7 +432,7 @@ void TForm1::FormShow()
     });
     try {
         InterogareMeniuKorvane();
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
     }
     for (const QString& item : kAscunseMereu)
         dxRibbon1->setItemVisible(item, false);
@@ -445,7 +445,7 @@ void TForm1::FormShow()
             a->arata();
             a->move(a->x(), a->y() - rand++ * (a->height() + 8));
         }
-    } catch (const kdb::DbError&) {
+    } catch (const platform::db::DbError&) {
     }
 }
 

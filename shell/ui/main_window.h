@@ -2,10 +2,11 @@
 // TForm1: the main window: ribbon, navigation bar, quick code and quick-search
 // menu, task area and status bar. Commands go through the command registry.
 
-#include "shell/command_registry.h"
-#include "shell/main_window_setup.h"
-#include "shell/messages.h"
-#include "shell/working_context.h"
+#include "shell/commands/command_registry.h"
+#include "shell/core/company_choice.h"
+#include "shell/core/main_window_setup.h"
+#include "shell/core/messages.h"
+#include "shell/core/working_context.h"
 
 #include <QMainWindow>
 #include <functional>
@@ -30,8 +31,9 @@ public:
     // Status bar panels: operator, computer, date, time, OS user.
     void CompleteazaBaraDeStare();
     QString panou(int i) const;
-    // The "Utile" items after a company or month change.
-    void ActualizeazaSocietateaSiLuna();
+    // The texts of the working company and month: the "Utile" items, the
+    // account-sheet button and the window caption.
+    void ActualizeazaSocietateaSiLuna(const shell::TexteLunaDeLucru& texte);
     // Enables the commands whose windows are registered.
     void ActualizeazaComenzile();
 

@@ -1,5 +1,5 @@
 #include "shell/ui/message_window.h"
-#include "shell/small_routines.h"
+#include "shell/text/small_routines.h"
 #include "shell/ui/message_layout.h"
 
 #include <QLabel>

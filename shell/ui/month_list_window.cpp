@@ -1,6 +1,6 @@
 #include "shell/ui/month_list_window.h"
-#include "shell/data_module.h"
-#include "shell/rights.h"
+#include "shell/core/data_module.h"
+#include "shell/core/rights.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -14,9 +14,9 @@ TForm510::TForm510(shell::AlegereSocietate& alegere, QWidget* parent) : QWidget(
 {
     setObjectName(QStringLiteral("TForm510"));
     setWindowTitle(QStringLiteral("Luna de lucru"));
-    rTrans_ = std::make_unique<kdb::Transaction>(a_.tg().dgest);
-    wTrans_ = std::make_unique<kdb::Transaction>(a_.tg().dgest);
-    wTransUseri_ = std::make_unique<kdb::Transaction>(a_.tg().useri);
+    rTrans_ = std::make_unique<platform::db::Transaction>(a_.tg().dgest);
+    wTrans_ = std::make_unique<platform::db::Transaction>(a_.tg().dgest);
+    wTransUseri_ = std::make_unique<platform::db::Transaction>(a_.tg().useri);
     cxGrid1 = new QTableWidget(0, 5, this);
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
     cxGrid1->setHorizontalHeaderLabels({QStringLiteral("Simbol luna"), QStringLiteral("Luna"), QStringLiteral("Anul"),

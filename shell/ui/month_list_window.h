@@ -2,7 +2,7 @@
 // TForm510 "Luna de lucru": the company's months, the month choice and the
 // month and payroll locks.
 
-#include "shell/company_choice.h"
+#include "shell/core/company_choice.h"
 
 #include <QWidget>
 #include <memory>
@@ -41,5 +41,5 @@ private:
 
     shell::AlegereSocietate& a_;
     std::vector<shell::RandLuna> luni_;
-    std::unique_ptr<kdb::Transaction> rTrans_, wTrans_, wTransUseri_;
+    std::unique_ptr<platform::db::Transaction> rTrans_, wTrans_, wTransUseri_;
 };

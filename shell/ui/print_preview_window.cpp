@@ -1,5 +1,7 @@
 #include "shell/ui/print_preview_window.h"
 
+#include "platform/report/ui/printing.h"
+
 #include <QBuffer>
 #include <QDesktopServices>
 #include <QFileDialog>
@@ -82,7 +84,7 @@ TForm56::TForm56(Mesaje& mesaje, QWidget* parent)
         view->viewport()->installEventFilter(this);
     }
     connect(View, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { krep::printDocument(document_, *printer); });
+            [this](QPrinter* printer) { platform::report::printDocument(document_, *printer); });
     connect(View, &QPrintPreviewWidget::previewChanged, this, [this] {
         afiseazaPagina();
         afiseazaZoom();
@@ -124,7 +126,7 @@ TForm56::TForm56(Mesaje& mesaje, QWidget* parent)
     deschideFisier = [](const QString& fisier) { QDesktopServices::openUrl(QUrl::fromLocalFile(fisier)); };
 }
 
-bool TForm56::AtribuieRaport(krep::Report& raport)
+bool TForm56::AtribuieRaport(platform::report::Report& raport)
 {
     raport_ = &raport;
     try {
@@ -135,7 +137,7 @@ bool TForm56::AtribuieRaport(krep::Report& raport)
         View->updatePreview();
         return false;
     }
-    krep::applyPageSetup(document_, printerPreview_);
+    platform::report::applyPageSetup(document_, printerPreview_);
     View->updatePreview();
     View->setCurrentPage(1);
     return true;
@@ -199,7 +201,7 @@ void TForm56::LMDSpeedButton1Click()
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    krep::applyPageSetup(document_, printer);
+    platform::report::applyPageSetup(document_, printer);
     printer.setFromTo(1, document_.pageCount());
     if (!alegeImprimanta(printer))
         return;
@@ -207,7 +209,7 @@ void TForm56::LMDSpeedButton1Click()
         mesaje_.eroare(kTitlu, QStringLiteral("Imprimanta aleasa nu este disponibila"));
         return;
     }
-    krep::printDocument(document_, printer);
+    platform::report::printDocument(document_, printer);
 }
 
 void TForm56::LMDButton1Click()
@@ -216,7 +218,7 @@ void TForm56::LMDButton1Click()
     if (raport_ && !document_.isEmpty()) {
         QBuffer buffer(&fluxPdf_);
         buffer.open(QIODevice::WriteOnly);
-        krep::writePdf(document_, &buffer);
+        platform::report::writePdf(document_, &buffer);
     }
     if (fluxPdf_.isEmpty()) {
         mesaje_.eroare(kTitlu, QStringLiteral("Nu am ce printa in PDF"));

@@ -3,7 +3,7 @@
 // its report, the preview generates it once and shows, prints or saves those pages.
 
 #include "platform/report/report.h"
-#include "shell/messages.h"
+#include "shell/core/messages.h"
 
 #include <QByteArray>
 #include <QDialog>
@@ -24,8 +24,8 @@ public:
     explicit TForm56(Mesaje& mesaje, QWidget* parent = nullptr);
 
     // Generates the report into the viewer; false (after telling the user) when it cannot.
-    bool AtribuieRaport(krep::Report& raport);
-    const krep::Document& Pagini() const { return document_; }
+    bool AtribuieRaport(platform::report::Report& raport);
+    const platform::report::Document& Pagini() const { return document_; }
     // The last PDF rendering (the window's memory stream).
     const QByteArray& FluxPdf() const { return fluxPdf_; }
     int ProcentZoom() const;
@@ -75,8 +75,8 @@ private:
 
     Mesaje& mesaje_;
     QPrinter printerPreview_;
-    krep::Report* raport_ = nullptr;
-    krep::Document document_;
+    platform::report::Report* raport_ = nullptr;
+    platform::report::Document document_;
     QByteArray fluxPdf_;
 };
 

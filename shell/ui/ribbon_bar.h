@@ -2,7 +2,7 @@
 // The ribbon of the main window, built from the command tables: tabs, groups,
 // drop-down menus with their headings, and buttons named after their components.
 
-#include "shell/command_table.h"
+#include "shell/commands/command_table.h"
 
 #include <QHash>
 #include <QTabWidget>

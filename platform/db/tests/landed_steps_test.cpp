@@ -22,7 +22,7 @@ TEST(LandedSteps, KeepTheirTextAndEveryStepIsListed)
     }
     std::map<QString, QString> present;
     for (const QString scope : {QStringLiteral("users"), QStringLiteral("company"), QStringLiteral("documents")})
-        for (const auto& s : kdb::stepsOf(scope))
+        for (const auto& s : platform::db::stepsOf(scope))
             present[scope + u'/' + s.name] = s.checksum;
 
     for (const auto& [step, checksum] : listed) {

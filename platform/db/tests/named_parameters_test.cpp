@@ -3,7 +3,7 @@
 
 #include <gtest/gtest.h>
 
-using kdb::parseNamedParameters;
+using platform::db::parseNamedParameters;
 
 TEST(NamedParameters, ReplacesNamesAndKeepsRepeats)
 {
@@ -39,7 +39,7 @@ TEST(IsqlScript, SplitsOnTerminatorAndSetTerm)
         "set term ; ^\n"
         "insert into A values (';');\n"
         "/* trailing comment */\n");
-    const auto s = kdb::splitScript(script);
+    const auto s = platform::db::splitScript(script);
     ASSERT_EQ(s.size(), 3u);
     EXPECT_EQ(s[0], QStringLiteral("create table A (X integer)"));
     EXPECT_EQ(s[1], QStringLiteral("create procedure P as begin insert into A values (1); end"));

@@ -5,7 +5,7 @@
 
 #include <gtest/gtest.h>
 
-using namespace kdb;
+using namespace platform::db;
 
 namespace {
 
@@ -194,7 +194,7 @@ TEST(QueryDb, GeneratorsAre64BitAndNamesAreChecked)
 
 TEST(QueryDb, StepsApplyOnceAndRefuseAnEditedStep)
 {
-    kt::TestDb t(QStringLiteral("users"));
+    platform::testing::TestDb t(QStringLiteral("users"));
     EXPECT_TRUE(applySteps(t.db, QStringLiteral("users")).empty());
     t.exec(QStringLiteral("update KORVANE_STRUCTURA set SUMA_CONTROL = 'x' where PASUL starting with '0010'"));
     try {

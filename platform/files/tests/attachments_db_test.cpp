@@ -35,7 +35,7 @@ QByteArray readFile(const QString& path)
 
 TEST(AttachmentsDb, StoredReadBackOpenedAndDeleted)
 {
-    kt::TestDb t(QStringLiteral("documents"));
+    platform::testing::TestDb t(QStringLiteral("documents"));
     t.exec(QStringLiteral("create table FISIERE_PARTENERI (ID bigint not null primary key, IDPARTENER integer, "
                           "NUMEFISIER varchar(255), EXTENSIE varchar(20), DOCUMENT blob, OBS varchar(500), "
                           "OPERATOR varchar(100), DATAOP date)"));
@@ -88,10 +88,10 @@ TEST(AttachmentsDb, StoredReadBackOpenedAndDeleted)
 
 TEST(AttachmentsDb, NamesAreCheckedAndStoredNamesStayInTheirFolder)
 {
-    EXPECT_THROW(Attachments({QStringLiteral("FISIERE; drop table X"), QStringLiteral("IDPARTENER")}), kdb::DbError);
+    EXPECT_THROW(Attachments({QStringLiteral("FISIERE; drop table X"), QStringLiteral("IDPARTENER")}), platform::db::DbError);
     AttachmentTable t{QStringLiteral("FISIEREARTICOLE"), QStringLiteral("IDPROD")};
     t.kind = QStringLiteral("TIP FISIER");
-    EXPECT_THROW(Attachments{t}, kdb::DbError);
+    EXPECT_THROW(Attachments{t}, platform::db::DbError);
 
     const std::pair<const char*, const char*> names[] = {
         {"oferta.pdf", "oferta.pdf"}, {"..\\..\\Windows\\win.ini", "win.ini"}, {"../../etc/passwd", "passwd"},

@@ -4,7 +4,7 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
-using platform::IniFile;
+using platform::ini::IniFile;
 
 namespace {
 

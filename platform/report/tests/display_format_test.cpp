@@ -3,7 +3,7 @@
 #include <QDate>
 #include <gtest/gtest.h>
 
-using krep::formatNumber;
+using platform::report::formatNumber;
 
 struct FormatCase {
     double value;
@@ -43,8 +43,8 @@ TEST(DisplayFormat, RomanianSeparatorsAndSections)
 
 TEST(DisplayFormat, ValuesByType)
 {
-    EXPECT_EQ(krep::formatValue(QDate(2024, 3, 7), {}), "07.03.2024");
-    EXPECT_EQ(krep::formatValue(QVariant(QString("Tâmpla")), ",0.00"), "Tâmpla");
-    EXPECT_EQ(krep::formatValue(QVariant(), ",0.00"), "");
-    EXPECT_EQ(krep::formatValue(1500, "#,0"), "1.500");
+    EXPECT_EQ(platform::report::formatValue(QDate(2024, 3, 7), {}), "07.03.2024");
+    EXPECT_EQ(platform::report::formatValue(QVariant(QString("Tâmpla")), ",0.00"), "Tâmpla");
+    EXPECT_EQ(platform::report::formatValue(QVariant(), ",0.00"), "");
+    EXPECT_EQ(platform::report::formatValue(1500, "#,0"), "1.500");
 }

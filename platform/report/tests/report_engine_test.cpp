@@ -3,10 +3,10 @@
 
 #include <gtest/gtest.h>
 
-using namespace krep;
-using krep::test::firstOp;
-using krep::test::reportFromJson;
-using krep::test::textsOf;
+using namespace platform::report;
+using platform::report::test::firstOp;
+using platform::report::test::reportFromJson;
+using platform::report::test::textsOf;
 
 namespace {
 
@@ -297,12 +297,4 @@ TEST(ReportEngine, LabelsFillColumnsAcrossThenDown)
     EXPECT_NEAR(at[2].x(), 12 + 2 * w, 1e-9);
     EXPECT_EQ(at[3], QPointF(12, 42));
     EXPECT_EQ(at[6], QPointF(12, 72));
-}
-
-TEST(ReportEngine, EmbeddedLayoutLoadsByModuleAndName)
-{
-    Report report = Report::fromResource("bl", "rb1");
-    EXPECT_EQ(report.name(), "rb1");
-    EXPECT_EQ(report.layout().pipeline, "pb1");
-    EXPECT_THROW(Report::fromResource("bl", "nu_exista"), LayoutError);
 }

@@ -5,7 +5,7 @@
 
 #include <QStringList>
 
-namespace krep::test {
+namespace platform::report::test {
 
 inline Report reportFromJson(const char* json)
 {
@@ -40,4 +40,4 @@ inline const DrawOp* firstOp(const Document& doc, const QString& item)
     return nullptr;
 }
 
-} // namespace krep::test
+} // namespace platform::report::test

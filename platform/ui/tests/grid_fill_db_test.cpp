@@ -13,7 +13,7 @@ using namespace platform::ui;
 
 TEST(GridFillDb, EveryRowTypedThenTheCursorIsClosed)
 {
-    kt::TestDb t(QStringLiteral("users"));
+    platform::testing::TestDb t(QStringLiteral("users"));
     t.exec(QStringLiteral("create table GRILA (ID integer, NUME varchar(40), SUMA numeric(15,2), DATA date, "
                           "ACTIV char(1), OBS blob sub_type text)"));
     t.exec(QStringLiteral("insert into GRILA values (1, 'Țesătoria Șiret', 1234.56, '2024-03-05', 'T', 'a')"));
@@ -21,7 +21,7 @@ TEST(GridFillDb, EveryRowTypedThenTheCursorIsClosed)
 
     Grid g(nullptr, {GridColumn("NUME", "Nume"), GridColumn("SUMA", "Suma", ValueKind::Number).sum(",0.00"),
                      GridColumn("DATA", "Data", ValueKind::Date), GridColumn("ACTIV", "Activ", ValueKind::Boolean)});
-    kdb::Query q(t.db, t.tr);
+    platform::db::Query q(t.db, t.tr);
     q.setSql(QStringLiteral("select ID, NUME, SUMA, DATA, ACTIV, OBS from GRILA order by ID"));
     q.open();
     g.fill(q);
@@ -43,7 +43,7 @@ TEST(GridFillDb, EveryRowTypedThenTheCursorIsClosed)
     EXPECT_EQ(g.currentRow(), 0);
 
     // filled again: the rows are replaced, not added
-    kdb::Query again(t.db, t.tr);
+    platform::db::Query again(t.db, t.tr);
     again.setSql(QStringLiteral("select ID, NUME from GRILA where ID = 2"));
     again.open();
     g.fill(again);

@@ -180,17 +180,17 @@ TEST(GridUi, PrintedListCarriesHeaderGroupsTotalsAndEmptyText)
     Grid g(nullptr, columns());
     addRows(g);
     g.model().groupBy(2);
-    krep::GridReportSetup setup;
+    platform::report::GridReportSetup setup;
     setup.headerLeft = {"Firma Demo SRL", "CF RO123", "Str. Lunga 1"};
     setup.headerCentre = QStringLiteral("Parteneri");
     setup.landscape = true;
     const auto report = gridReport(g, setup);
-    const krep::Document doc = report->report().generate();
+    const platform::report::Document doc = report->report().generate();
     ASSERT_EQ(doc.pageCount(), 1);
     EXPECT_EQ(doc.page.orientation, QPageLayout::Landscape);
     QStringList texts;
-    for (const krep::DrawOp& op : doc.pages[0].ops)
-        if (op.kind == krep::DrawOp::Text && !op.text.isEmpty())
+    for (const platform::report::DrawOp& op : doc.pages[0].ops)
+        if (op.kind == platform::report::DrawOp::Text && !op.text.isEmpty())
             texts << op.text;
     for (const char* t : {"Firma Demo SRL", "CF RO123", "Str. Lunga 1", "Parteneri", "Denumire",
                           "Localitate: Iași (2)", "1.334,50", "Țesătoria Șiret", "1.341,25", "X"})
@@ -209,10 +209,10 @@ TEST(GridUi, PrintedListCarriesHeaderGroupsTotalsAndEmptyText)
 
     g.filterEdit(1)->setText(QStringLiteral("nimic"));
     g.setEmptyText(QStringLiteral("Nu sunt date de afisat"));
-    const krep::Document empty = gridReport(g, setup)->report().generate();
+    const platform::report::Document empty = gridReport(g, setup)->report().generate();
     ASSERT_EQ(empty.pageCount(), 1);
     bool found = false;
-    for (const krep::DrawOp& op : empty.pages[0].ops)
+    for (const platform::report::DrawOp& op : empty.pages[0].ops)
         found = found || op.text == u"Nu sunt date de afisat";
     EXPECT_TRUE(found);
 }

@@ -1,0 +1,96 @@
+#include "catalog/item_codes.h"
+
+#include "platform/db/db_error.h"
+#include "platform/db/query.h"
+#include "shell/core/error_texts.h"
+#include "shell/core/settings_lookup.h"
+#include "shell/core/transactions.h"
+
+#include <QThread>
+#include <optional>
+
+namespace catalog {
+
+namespace {
+
+struct Contor {
+    QString litera;
+    qint64 contor;
+    int lungime;
+};
+
+std::optional<Contor> citesteContor(platform::db::Database& db, platform::db::Transaction& tr, const QString& cheie)
+{
+    platform::db::Query q(db, tr);
+    q.setSql(QStringLiteral("select * from alfabet where lower(LITERA)=:param  "));
+    q.set(QStringLiteral("param"), cheie);
+    q.open();
+    if (q.eof())
+        return std::nullopt;
+    const platform::db::Field lungime = q.field(QStringLiteral("LUNGIME"));
+    return Contor{q.field(QStringLiteral("LITERA")).asString(), q.field(QStringLiteral("CONTOR")).asInt64(),
+                  lungime.isNull() ? 0 : lungime.asInt()};
+}
+
+bool esteConflict(const platform::db::DbError& e)
+{
+    for (long c : e.codes())
+        if (c == platform::db::codes::lockConflict || c == platform::db::codes::deadlock)
+            return true;
+    return e.code() == platform::db::codes::lockConflict || e.code() == platform::db::codes::deadlock;
+}
+
+} // namespace
+
+QString FormeazaCodArticol(const QString& prefix, qint64 n, int lungime)
+{
+    const QString cifre = QString::number(n);
+    const int zerouri = lungime - static_cast<int>(cifre.size());
+    return prefix + QString(zerouri > 0 ? zerouri : 0, QLatin1Char('0')) + cifre;
+}
+
+QString CodArticolUrmator(const QString& Litera, platform::db::Database& db, platform::db::Transaction& trCitire,
+                          platform::db::Transaction& trScriere, shell::Mesaje& mesaje)
+{
+    const bool secventa = shell::CautaValoare(db, trCitire, QStringLiteral("constante"), QStringLiteral("valoare"),
+                                       QStringLiteral("denumire"),
+                                       QStringLiteral("Cod articol automat pe baza unui nr. de ordine"))
+                          == QStringLiteral("Da");
+    const QString cheie = secventa ? QStringLiteral("@") : Litera.toLower();
+    const auto cod = [&](const std::optional<Contor>& c, qint64 n) {
+        if (!c)
+            return QString();
+        return FormeazaCodArticol(secventa ? QString() : c->litera, n, c->lungime);
+    };
+
+    // Advance first: the row stays locked by this transaction until the
+    // commit, so the number read back belongs to this caller alone. Another
+    // workstation holding the lock makes us wait and try again.
+    constexpr int incercari = 50;
+    for (int i = 0;; ++i) {
+        try {
+            shell::RestartTranzactie(trScriere);
+            platform::db::Query q(db, trScriere);
+            q.setSql(QStringLiteral(" update alfabet set CONTOR=CONTOR+1 where lower(litera)=:litera "));
+            q.set(QStringLiteral("litera"), cheie);
+            q.execute();
+            const std::optional<Contor> c = citesteContor(db, trScriere, cheie);
+            shell::ConfirmaTranzactie(trScriere);
+            return cod(c, c ? c->contor : 0);
+        } catch (const platform::db::DbError& e) {
+            try {
+                shell::AnuleazaTranzactie(trScriere);
+            } catch (const platform::db::DbError&) {
+            }
+            if (esteConflict(e) && i + 1 < incercari) {
+                QThread::msleep(20);
+                continue;
+            }
+            mesaje.eroare(QStringLiteral(" "), shell::MesajEroareBD(e));
+            const std::optional<Contor> c = citesteContor(db, trCitire, cheie);
+            return cod(c, c ? c->contor + 1 : 0);
+        }
+    }
+}
+
+} // namespace catalog

@@ -1,0 +1,40 @@
+#include "shell/core/installation.h"
+#include "platform/db/query.h"
+#include "platform/db/steps.h"
+#include "platform/ini/ini_file.h"
+#include "shell/core/passwords.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace shell {
+
+Instalare CreeazaInstalare(const QString& folder, const QString& parolaAdministrator)
+{
+    QDir().mkpath(QDir(folder).filePath(QStringLiteral("date")));
+    Instalare i;
+    i.caleIni = QDir(folder).absoluteFilePath(QStringLiteral("korvane.ini"));
+    i.caleUseri = QDir(folder).absoluteFilePath(QStringLiteral("date/useri.fdb"));
+    if (!QFile::exists(i.caleUseri))
+        platform::db::createFromSteps(i.caleUseri, QStringLiteral("users"));
+    platform::ini::IniFile ini(i.caleIni);
+    if (ini.readString(QStringLiteral("CALE"), QStringLiteral("useri")).isEmpty())
+        ini.writeString(QStringLiteral("CALE"), QStringLiteral("useri"), i.caleUseri);
+    SeteazaParolaUtilizator(i.caleUseri, 0, parolaAdministrator);
+    return i;
+}
+
+void SeteazaParolaUtilizator(const QString& caleUseri, int idUtilizator, const QString& parola)
+{
+    platform::db::Database db(caleUseri);
+    db.open();
+    platform::db::Transaction tr(db);
+    platform::db::Query q(db, tr);
+    q.setSql(QStringLiteral("update UTILIZATORI set PAROLA = :p where ID = :id"));
+    q.set(QStringLiteral("p"), HashParola(parola));
+    q.set(QStringLiteral("id"), idUtilizator);
+    q.execute();
+    tr.commit();
+}
+
+} // namespace shell

@@ -1,0 +1,58 @@
+#include "shell/core/passwords.h"
+
+#include <QByteArray>
+#include <QStringList>
+#include <openssl/crypto.h>
+#include <openssl/evp.h>
+#include <openssl/rand.h>
+
+namespace shell {
+
+namespace {
+
+constexpr int kIterations = 120000;
+constexpr int kSaltBytes = 16;
+constexpr int kHashBytes = 32;
+const QString kScheme = QStringLiteral("pbkdf2-sha256");
+
+QByteArray derive(const QString& parola, const QByteArray& salt, int iterations)
+{
+    const QByteArray pw = parola.toUtf8();
+    QByteArray out(kHashBytes, '\0');
+    if (PKCS5_PBKDF2_HMAC(pw.constData(), static_cast<int>(pw.size()),
+                          reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<int>(salt.size()),
+                          iterations, EVP_sha256(), kHashBytes, reinterpret_cast<unsigned char*>(out.data())) != 1)
+        return {};
+    return out;
+}
+
+} // namespace
+
+QString HashParola(const QString& parola)
+{
+    QByteArray salt(kSaltBytes, '\0');
+    RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes);
+    const QByteArray hash = derive(parola, salt, kIterations);
+    return QStringLiteral("%1$%2$%3$%4")
+        .arg(kScheme)
+        .arg(kIterations)
+        .arg(QString::fromLatin1(salt.toBase64()), QString::fromLatin1(hash.toBase64()));
+}
+
+bool VerificaParola(const QString& parola, const QString& stocat)
+{
+    const QStringList parts = stocat.split(u'$');
+    if (parts.size() != 4 || parts[0] != kScheme)
+        return false;
+    bool ok = false;
+    const int iterations = parts[1].toInt(&ok);
+    if (!ok || iterations < 1000 || iterations > 10000000)
+        return false;
+    const QByteArray salt = QByteArray::fromBase64(parts[2].toLatin1());
+    const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
+    const QByteArray actual = derive(parola, salt, iterations);
+    return expected.size() == kHashBytes && actual.size() == kHashBytes &&
+           CRYPTO_memcmp(expected.constData(), actual.constData(), kHashBytes) == 0;
+}
+
+} // namespace shell

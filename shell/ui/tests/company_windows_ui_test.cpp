@@ -1,0 +1,80 @@
+#include "shell/ui/company_list_window.h"
+#include "shell/ui/month_list_window.h"
+#include "shell/testing/company_fixture.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QPointer>
+#include <QPushButton>
+#include <QTableWidget>
+
+using namespace shell::test;
+
+namespace {
+
+class CompanyWindowsUi : public Instalare {
+protected:
+    void SetUp() override
+    {
+        Instalare::SetUp();
+        utilizator(5, QStringLiteral("ana"));
+        ctx.IdUtilizator = 5;
+        firma(1, QStringLiteral("Alfa SRL"));
+        firma(2, QStringLiteral("Beta SA"));
+        drept(1, 5);
+        drept(2, 5);
+        run(tg->useri, QStringLiteral("update FIRMENEW set CODSERVER='lipsa.fdb' where ID=2"));
+        alegere = std::make_unique<shell::AlegereSocietate>(ctx, *tg, mesaje);
+        alegere->ferestreDeschise = [this] { return deschise; };
+    }
+    std::unique_ptr<shell::AlegereSocietate> alegere;
+    QStringList deschise;
+};
+
+TEST_F(CompanyWindowsUi, CompanyWindowChoosesOrReportsUnavailable)
+{
+    ASSERT_TRUE(alegere->AlegeSocietateaSiLuna(1, 5));
+    QPointer<TForm511> f = new TForm511(*alegere);
+    f->show();
+    ASSERT_EQ(f->cxGrid1->rowCount(), 2);
+    EXPECT_EQ(f->cxGrid1->currentRow(), 1);   // positioned on the last company
+    f->BitBtn1->click();
+    // the Part's text, then why: the company's file is missing
+    EXPECT_EQ(mesaje.lastText(), QStringLiteral("Societatea aleasa nu este disponibila \rBaza de date \"%1\" nu exista !!! ")
+                                     .arg(dir.filePath(QStringLiteral("lipsa.fdb"))));
+    EXPECT_EQ(ctx.IdFirma, 1);
+    EXPECT_TRUE(tg->dgest.isOpen());
+    ASSERT_TRUE(f);
+    deschise = {QStringLiteral("TForm41")};
+    f->cxGrid1->setCurrentCell(0, 0);
+    mesaje.log.clear();
+    f->BitBtn1->click();   // a guarded window is open: nothing, silently
+    EXPECT_TRUE(mesaje.empty());
+    EXPECT_FALSE(ctx.Autentificat);
+    deschise.clear();
+    f->BitBtn1->click();
+    EXPECT_TRUE(ctx.Autentificat);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_FALSE(f);
+}
+
+TEST_F(CompanyWindowsUi, MonthWindowListsLocksAndChooses)
+{
+    ASSERT_TRUE(alegere->AlegeSocietateaSiLuna(1, 5));
+    run(tg->dgest, QStringLiteral("insert into IDLUNA (IDLUNA, LUNA, SIMBOL, ANUL) values (2, 'Aprilie', '04', '2026')"));
+    TForm510 f(*alegere);
+    f.show();
+    ASSERT_EQ(f.cxGrid1->rowCount(), 2);
+    EXPECT_EQ(f.cxGrid1->currentRow(), 0);   // the working month
+    EXPECT_FALSE(f.Blocheazaluna1->isEnabled());   // user 5 lacks operation 978
+    f.cxGrid1->selectRow(1);
+    f.Blocheaza(shell::BlocareLuna::BlocheazaLuna);
+    EXPECT_EQ(f.cxGrid1->item(1, 3)->text(), u"Blocata");
+    f.cxGrid1->setCurrentCell(1, 0);
+    f.BitBtn1->click();
+    EXPECT_EQ(ctx.sufixLuna(), u"042026");
+    EXPECT_TRUE(ctx.LunaInchisa);
+    EXPECT_FALSE(f.isVisible());
+}
+
+} // namespace
