@@ -1,5 +1,5 @@
 #pragma once
-// The file dialogs of the grid commands. The Parts name spreadsheet files
+// The file dialogs of the grid commands. The windows name spreadsheet files
 // "Fisiere Excel (*.xls)"; the caption stays, the files written are .xlsx and that
 // extension is offered first; the reader opens both kinds by their content.
 // Tests replace the members with answers of their own.

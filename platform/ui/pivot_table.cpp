@@ -14,7 +14,7 @@ QString keyText(const GridData& d, int row, int column)
 
 } // namespace
 
-PivotTable computePivot(const GridModel& model, const PivotSpec& spec)
+PivotTable computePivot(const GridModel& model, const PivotSetup& setup)
 {
     const GridData& d = model.data();
     PivotTable t;
@@ -25,7 +25,7 @@ PivotTable computePivot(const GridModel& model, const PivotSpec& spec)
     for (int r : model.arrangedRows()) {
         // texts that differ only in letter case are one key, as in the grid's groups
         QStringList rowKey;
-        for (int f : spec.rowFields)
+        for (int f : setup.rowFields)
             rowKey << keyText(d, r, f);
         const QString joinedRow = foldForMatch(rowKey.join(QChar(0x1F)));
         auto ri = rowIndex.find(joinedRow);
@@ -35,28 +35,28 @@ PivotTable computePivot(const GridModel& model, const PivotSpec& spec)
             rowSample << r;
             sums.push_back({});
         }
-        const QString columnKey = keyText(d, r, spec.columnField);
+        const QString columnKey = keyText(d, r, setup.columnField);
         auto ci = columnIndex.find(foldForMatch(columnKey));
         if (ci == columnIndex.end()) {
             ci = columnIndex.insert(foldForMatch(columnKey), static_cast<int>(t.columnKeys.size()));
             t.columnKeys << columnKey;
             columnSample << r;
         }
-        sums[*ri][*ci] += spec.total == Total::Count ? 1.0 : d.number(r, spec.valueField);
+        sums[*ri][*ci] += setup.total == Total::Count ? 1.0 : d.number(r, setup.valueField);
     }
 
     QVector<int> rowOrder(t.rowKeys.size()), columnOrder(t.columnKeys.size());
     std::iota(rowOrder.begin(), rowOrder.end(), 0);
     std::iota(columnOrder.begin(), columnOrder.end(), 0);
     std::stable_sort(rowOrder.begin(), rowOrder.end(), [&](int a, int b) {
-        for (int f : spec.rowFields)
+        for (int f : setup.rowFields)
             if (const int c = d.compare(f, rowSample[a], rowSample[b]); c != 0)
                 return c < 0;
         return false;
     });
-    if (spec.columnField >= 0)
+    if (setup.columnField >= 0)
         std::stable_sort(columnOrder.begin(), columnOrder.end(), [&](int a, int b) {
-            return d.compare(spec.columnField, columnSample[a], columnSample[b]) < 0;
+            return d.compare(setup.columnField, columnSample[a], columnSample[b]) < 0;
         });
 
     PivotTable sorted;

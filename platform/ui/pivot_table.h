@@ -11,7 +11,7 @@
 
 namespace platform::ui {
 
-struct PivotSpec {
+struct PivotSetup {
     QVector<int> rowFields;     // data columns down the side
     int columnField = -1;       // data column across the top; -1 for a single "Total" column
     int valueField = -1;        // summed column; ignored when counting
@@ -26,6 +26,6 @@ struct PivotTable {
     double grandTotal = 0;
 };
 
-PivotTable computePivot(const GridModel& model, const PivotSpec& spec);
+PivotTable computePivot(const GridModel& model, const PivotSetup& setup);
 
 } // namespace platform::ui

@@ -18,12 +18,12 @@ PivotView::PivotView(QWidget* parent) : QWidget(parent), view_(new QTableView(th
     lay->addWidget(view_);
 }
 
-void PivotView::show(const GridModel& model, const PivotSpec& spec, const QString& format)
+void PivotView::show(const GridModel& model, const PivotSetup& setup, const QString& format)
 {
-    table_ = computePivot(model, spec);
+    table_ = computePivot(model, setup);
     items_->clear();
     QStringList headers;
-    for (int f : spec.rowFields)
+    for (int f : setup.rowFields)
         headers << model.data().column(f).caption;
     headers << table_.columnKeys << QStringLiteral("Total");
     items_->setHorizontalHeaderLabels(headers);
@@ -46,7 +46,7 @@ void PivotView::show(const GridModel& model, const PivotSpec& spec, const QStrin
         items_->appendRow(line);
     }
     QList<QStandardItem*> totals;
-    for (int f = 0; f < spec.rowFields.size(); ++f) {
+    for (int f = 0; f < setup.rowFields.size(); ++f) {
         auto* it = new QStandardItem(f == 0 ? QStringLiteral("Total") : QString());
         it->setFont(bold);
         totals << it;

@@ -16,7 +16,7 @@ class PivotView : public QWidget {
 public:
     explicit PivotView(QWidget* parent = nullptr);
     // Computes the pivot of the model's kept rows and shows it; `format` displays the cells.
-    void show(const GridModel& model, const PivotSpec& spec, const QString& format = QStringLiteral(",0.00"));
+    void show(const GridModel& model, const PivotSetup& setup, const QString& format = QStringLiteral(",0.00"));
     const PivotTable& table() const { return table_; }
     QTableView* view() const { return view_; }
     QStandardItemModel* items() const { return items_; }

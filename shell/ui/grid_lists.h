@@ -17,7 +17,7 @@ namespace shell {
 
 class TForm56;
 
-// Asks for the file (the default name and title the window's Part gives), writes
+// Asks for the file (the default name and title of the window), writes
 // the sheet; a failure beeps and shows "Eroare la exportul in Excel!" with its
 // cause. True when the file was written; the file is not opened.
 bool ExportaInExcel(Mesaje& mesaje, QWidget* parinte, const platform::files::SheetSource& foaie,
