@@ -10,9 +10,12 @@
 #include "platform/ui/grid_tree_view.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -215,4 +218,31 @@ TEST(GridUi, PrintedListCarriesHeaderGroupsTotalsAndEmptyText)
     for (const platform::report::DrawOp& op : empty.pages[0].ops)
         found = found || op.text == u"Nu sunt date de afisat";
     EXPECT_TRUE(found);
+}
+
+TEST(GridLayoutFile, FolderCreatedAdoptedOrTheDocumentsFolder)
+{
+    QTemporaryDir dir;
+    const QString documents = dir.filePath(QStringLiteral("Documente"));
+    QDir().mkpath(documents);
+    QFile older(QDir(documents).filePath(QStringLiteral("balantaparteneri.ini")));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("[grila]\nCONT=1,80,0\n");
+    older.close();
+
+    // a file kept in the documents folder by an older installation moves in
+    const QString config = dir.filePath(QStringLiteral("PathSaveConfig"));
+    const QString path = gridLayoutPath(config, QStringLiteral("balantaparteneri.ini"), documents);
+    EXPECT_EQ(path, QDir(config).filePath(QStringLiteral("balantaparteneri.ini")));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(older.exists());
+    EXPECT_EQ(readGridLayout(path, QStringLiteral("grila"), {QStringLiteral("CONT")}).columns.value(0).width, 80);
+
+    // a folder that cannot be made: the user's documents folder
+    QFile blocker(dir.filePath(QStringLiteral("fisier")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString fallback = gridLayoutPath(dir.filePath(QStringLiteral("fisier/PathSaveConfig")), QStringLiteral("a.ini"));
+    EXPECT_EQ(QFileInfo(fallback).absolutePath(),
+              QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absoluteFilePath());
 }
