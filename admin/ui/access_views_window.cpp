@@ -2,6 +2,8 @@
 #include "admin/access_views.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
+#include "platform/ui/grid_print.h"
+#include "shell/ui/grid_lists.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -50,7 +52,9 @@ TForm753::TForm753(shell::Services& services, QWidget* parent)
     pagina(QStringLiteral("Drepturi dupa utlizatori"), grilaUtilizatori, modelUtilizatori, grilaDrepturi,
            modelDrepturi);
     auto* bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
+    bTipareste = new QPushButton(QStringLiteral("&Tipareste"), this);
     auto* jos = new QHBoxLayout;
+    jos->addWidget(bTipareste);
     jos->addStretch();
     jos->addWidget(bIesire);
     auto* lay = new QVBoxLayout(this);
@@ -58,6 +62,7 @@ TForm753::TForm753(shell::Services& services, QWidget* parent)
     lay->addLayout(jos);
     resize(1100, 600);
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    connect(bTipareste, &QPushButton::clicked, this, &TForm753::TiparesteClick);
     connect(grilaOperatii->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TForm753::InterogareUserOperatie);
     connect(grilaRoluri->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm753::InterogProfile);
@@ -188,6 +193,19 @@ void TForm753::InterogareDrepturi()
         o << x.operatie;
     admin::UmpleOperatii(modelDrepturi, o, QStringLiteral("Id"), QStringLiteral("Denumire acces /operatii"));
     grilaDrepturi->setColumnHidden(5, true);
+}
+
+// the fourth page's operations of the current user, shrunk to the page width
+void TForm753::TiparesteClick()
+{
+    const QModelIndex utilizator = grilaUtilizatori->currentIndex();
+    platform::report::GridReportSetup antet;
+    antet.headerLeft = shell::AntetFirma(s_.context());
+    antet.headerCentre = QStringLiteral("Drepturi de acces pentru utilizatorul ")
+                         + (utilizator.isValid() ? utilizator.sibling(utilizator.row(), 0).data().toString() : QString());
+    antet.shrinkToPageWidth = true;
+    const auto lista = platform::ui::itemViewReport(*grilaDrepturi, antet);
+    shell::TiparesteLista(s_.messages(), this, *lista);
 }
 
 } // namespace admin

@@ -8,6 +8,7 @@
 
 class QStandardItemModel;
 class QTabWidget;
+class QPushButton;
 class QTableView;
 
 namespace admin {
@@ -25,8 +26,10 @@ public:
     void InterogareRoluriProfile();
     void InterogareUtilizatori();
     void InterogareDrepturi();
+    void TiparesteClick();
 
     QTabWidget* pagini;
+    QPushButton* bTipareste;
     // master and detail of each page, in page order
     QTableView* grilaOperatii;      QStandardItemModel* modelOperatii;
     QTableView* grilaUserOperatie;  QStandardItemModel* modelUserOperatie;

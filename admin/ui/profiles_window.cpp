@@ -2,8 +2,10 @@
 #include "admin/profiles.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
+#include "platform/ui/grid_sheets.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/write_pattern.h"
+#include "shell/ui/grid_lists.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -49,6 +51,7 @@ TfProfileD::TfProfileD(shell::Services& services, QWidget* parent)
     bModifica = new QPushButton(QStringLiteral("&Modifica"), this);
     bSterge = new QPushButton(QStringLiteral("&Sterge"), this);
     bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
+    bExport = new QPushButton(QStringLiteral("Export in Excel"), this);
     bValideaza->hide();
     auto* aClone = new QAction(QStringLiteral("Cloneaza profilul .."), this);
     grilaProfile->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -64,7 +67,7 @@ TfProfileD::TfProfileD(shell::Services& services, QWidget* parent)
     split->addWidget(stanga);
     split->addWidget(grilaOperatii);
     auto* butoane = new QHBoxLayout;
-    for (auto* b : {bValideaza, bNou, bModifica, bSterge})
+    for (auto* b : {bValideaza, bNou, bModifica, bSterge, bExport})
         butoane->addWidget(b);
     butoane->addStretch();
     butoane->addWidget(bIesire);
@@ -82,6 +85,7 @@ TfProfileD::TfProfileD(shell::Services& services, QWidget* parent)
     connect(bSterge, &QPushButton::clicked, this, &TfProfileD::StergeClick);
     connect(aClone, &QAction::triggered, this, &TfProfileD::CloneazaClick);
     connect(bIesire, &QPushButton::clicked, this, &QDialog::close);
+    connect(bExport, &QPushButton::clicked, this, &TfProfileD::ExportClick);
 }
 
 void TfProfileD::SeteazaModAlegere(int mod)
@@ -203,6 +207,12 @@ void TfProfileD::CloneazaClick()
     card->SeteazaOperatii(operatii);
     card->show();
     card->raise();
+}
+
+void TfProfileD::ExportClick()
+{
+    shell::ExportaInExcel(s_.messages(), this, platform::ui::ItemModelSheet(*modelProfile), QStringLiteral("Profile"),
+                          QStringLiteral("Profile"));
 }
 
 } // namespace admin

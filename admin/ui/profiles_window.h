@@ -32,6 +32,7 @@ public:
     void ModificaClick();
     void StergeClick();
     void CloneazaClick();
+    void ExportClick();
 
     QLineEdit* eFiltru;
     QTableView* grilaProfile;
@@ -44,6 +45,7 @@ public:
     QPushButton* bModifica;
     QPushButton* bSterge;
     QPushButton* bIesire;
+    QPushButton* bExport;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -5,6 +5,8 @@
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/role_picker_window.h"
 #include "admin/ui/role_profiles_window.h"
+#include "platform/ui/grid_sheets.h"
+#include "shell/ui/grid_lists.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -52,8 +54,9 @@ TfRoluriD::TfRoluriD(shell::Services& services, QWidget* parent)
     bModifica = new QPushButton(QStringLiteral("&Modifica"), this);
     bSterge = new QPushButton(QStringLiteral("&Sterge"), this);
     bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
+    bExport = new QPushButton(QStringLiteral("Export in Excel"), this);
     auto* butoane = new QHBoxLayout;
-    for (auto* b : {bNou, bModifica, bSterge})
+    for (auto* b : {bNou, bModifica, bSterge, bExport})
         butoane->addWidget(b);
     butoane->addStretch();
     butoane->addWidget(bIesire);
@@ -65,6 +68,7 @@ TfRoluriD::TfRoluriD(shell::Services& services, QWidget* parent)
     connect(bModifica, &QPushButton::clicked, this, &TfRoluriD::ModificaClick);
     connect(bSterge, &QPushButton::clicked, this, &TfRoluriD::StergeClick);
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    connect(bExport, &QPushButton::clicked, this, &TfRoluriD::ExportClick);
     connect(aProfile, &QAction::triggered, this, &TfRoluriD::AplicaProfileClick);
     connect(aExpand, &QAction::triggered, arbore, &QTreeView::expandAll);
     connect(aCompact, &QAction::triggered, arbore, &QTreeView::collapseAll);
@@ -187,6 +191,13 @@ void TfRoluriD::AplicaProfileClick()
     f.SeteazaIdRol(id);
     if (f.exec() == QDialog::Accepted)
         RefreshRoluri(id);
+}
+
+// the tree with its levels as the sheet's outline
+void TfRoluriD::ExportClick()
+{
+    shell::ExportaInExcel(s_.messages(), this, platform::ui::ItemModelSheet(*model), QStringLiteral("Roluri"),
+                          QStringLiteral("Roluri"));
 }
 
 } // namespace admin

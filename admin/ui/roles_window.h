@@ -22,6 +22,7 @@ public:
     void ModificaClick();
     void StergeClick();
     void AplicaProfileClick();
+    void ExportClick();
     int idCurent() const;
 
     QTreeView* arbore;
@@ -30,6 +31,7 @@ public:
     QPushButton* bModifica;
     QPushButton* bSterge;
     QPushButton* bIesire;
+    QPushButton* bExport;
 
 protected:
     void showEvent(QShowEvent* e) override;

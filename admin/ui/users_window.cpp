@@ -3,9 +3,13 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/role_picker_window.h"
 #include "admin/ui/user_card_window.h"
+#include "admin/ui/users_import_panel.h"
+#include "platform/ui/grid_print.h"
+#include "platform/ui/grid_sheets.h"
 #include "shell/core/error_texts.h"
-#include "shell/text/month_dates.h"
 #include "shell/core/write_pattern.h"
+#include "shell/text/month_dates.h"
+#include "shell/ui/grid_lists.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -62,7 +66,12 @@ TfUtilizatoriD::TfUtilizatoriD(shell::Services& services, QWidget* parent)
     aInactiv = new QAction(QStringLiteral("Aplica utilizator inactiv"), this);
     aActiv = new QAction(QStringLiteral("Aplica utilizator activ"), this);
     aRol = new QAction(QStringLiteral("Aplica rol utilizator"), this);
-    grila->addActions({aInactiv, aActiv, aRol});
+    aImport = new QAction(QStringLiteral("Import utilizatori din Excel"), this);
+    grila->addActions({aInactiv, aActiv, aRol, aImport});
+    bExport = new QPushButton(QStringLiteral("Export in Excel"), this);
+    bTipareste = new QPushButton(QStringLiteral("&Tipareste lista"), this);
+    panouImport = new PanouImportUtilizatori(s_, this);
+    panouImport->hide();
 
     panouRol = new QWidget(this);
     eRolAplicat = new QLineEdit(panouRol);
@@ -79,13 +88,14 @@ TfUtilizatoriD::TfUtilizatoriD(shell::Services& services, QWidget* parent)
     panouRol->hide();
 
     auto* butoane = new QHBoxLayout;
-    for (auto* b : {bNou, bModifica, bSterge, bActualizare})
+    for (auto* b : {bNou, bModifica, bSterge, bActualizare, bExport, bTipareste})
         butoane->addWidget(b);
     butoane->addStretch();
     butoane->addWidget(bIesire);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(butoane);
     lay->addWidget(panouRol);
+    lay->addWidget(panouImport);
     lay->addWidget(grila);
     lay->addWidget(subsol);
     resize(1000, 550);
@@ -101,6 +111,10 @@ TfUtilizatoriD::TfUtilizatoriD(shell::Services& services, QWidget* parent)
     connect(aRol, &QAction::triggered, panouRol, &QWidget::show);
     connect(bIesireRol, &QPushButton::clicked, panouRol, &QWidget::hide);
     connect(bSalveazaRol, &QPushButton::clicked, this, &TfUtilizatoriD::SalveazaRolClick);
+    connect(bExport, &QPushButton::clicked, this, &TfUtilizatoriD::ExportClick);
+    connect(bTipareste, &QPushButton::clicked, this, &TfUtilizatoriD::TiparesteClick);
+    connect(aImport, &QAction::triggered, panouImport, &QWidget::show);
+    connect(panouImport, &PanouImportUtilizatori::importat, this, [this] { RefreshUtilizatori(); });
     connect(bAlegeRol, &QPushButton::clicked, this, [this] {
         TfRoluriSelect picker(s_, this);
         picker.SeteazaModAlegere(2);
@@ -130,6 +144,26 @@ void TfUtilizatoriD::SeteazaIdRolAplicat(int id, const QString& denumire)
 {
     idRolAplicat_ = id;
     eRolAplicat->setText(denumire);
+}
+
+void TfUtilizatoriD::SeteazaIdRolImport(int id, const QString& denumire)
+{
+    panouImport->SeteazaIdRolImport(id, denumire);
+}
+
+void TfUtilizatoriD::ExportClick()
+{
+    shell::ExportaInExcel(s_.messages(), this, platform::ui::ItemModelSheet(*model), QStringLiteral("Utilizatori"),
+                          QStringLiteral("Utilizatori"));
+}
+
+void TfUtilizatoriD::TiparesteClick()
+{
+    platform::report::GridReportSetup antet;
+    antet.headerLeft = shell::AntetFirma(s_.context());
+    antet.landscape = true;
+    const auto lista = platform::ui::itemViewReport(*grila, antet);
+    shell::TiparesteLista(s_.messages(), this, *lista);
 }
 
 void TfUtilizatoriD::showEvent(QShowEvent* e)

@@ -17,6 +17,8 @@ class QTableView;
 
 namespace admin {
 
+class PanouImportUtilizatori;
+
 class TfUtilizatoriD : public QWidget {
     Q_OBJECT
 public:
@@ -26,6 +28,7 @@ public:
     // What a double click does in picker mode 1 (set by the opener's area).
     void SeteazaAlegere(std::function<void(int id, const QString& numePren)> alegere);
     void SeteazaIdRolAplicat(int id, const QString& denumire);
+    void SeteazaIdRolImport(int id, const QString& denumire);
 
     void RefreshUtilizatori(int pozitionareId = -1);
     void UtilizatorNouClick();
@@ -33,6 +36,8 @@ public:
     void StergeClick();
     void AplicaActiv(bool activ);
     void SalveazaRolClick();
+    void ExportClick();
+    void TiparesteClick();
     // The modal card; overridable in tests by replacing `deschideCard`.
     std::function<bool(TfUtilizatoriD&, int mod, int id)> deschideCard;
 
@@ -44,6 +49,10 @@ public:
     QPushButton* bSterge;
     QPushButton* bActualizare;
     QPushButton* bIesire;
+    QPushButton* bExport;
+    QPushButton* bTipareste;
+    QAction* aImport;
+    PanouImportUtilizatori* panouImport;
     QAction* aInactiv;
     QAction* aActiv;
     QAction* aRol;

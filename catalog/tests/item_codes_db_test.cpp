@@ -39,7 +39,7 @@ protected:
     QString cod(const QString& litera)
     {
         platform::db::Transaction r(t.db), w(t.db, platform::db::LockTimeout{5});
-        const QString c = shell::CodArticolUrmator(litera, t.db, r, w, mesaje);
+        const QString c = catalog::CodArticolUrmator(litera, t.db, r, w, mesaje);
         w.commit();
         return c;
     }
@@ -110,7 +110,7 @@ TEST_F(ItemCodesDb, ALockedCounterIsWaitedForAndPastTheTimeoutGivesNoCode)
         // held past the wait: no code, and none that the other workstation also gets
         RezervareStraina alta(t.path);
         platform::db::Transaction r(t.db), w(t.db, platform::db::LockTimeout{1});
-        EXPECT_EQ(shell::CodArticolUrmator("a", t.db, r, w, mesaje), "");
+        EXPECT_EQ(catalog::CodArticolUrmator("a", t.db, r, w, mesaje), "");
         ASSERT_EQ(mesaje.log.size(), 1u);
         EXPECT_EQ(mesaje.last().titlu, " ");
         alta.tr.commit();

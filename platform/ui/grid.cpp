@@ -1,0 +1,378 @@
+#include "platform/ui/grid.h"
+#include "platform/ui/column_strip.h"
+#include "platform/ui/grid_query_fill.h"
+#include "platform/ui/grid_tree_view.h"
+#include "platform/ui/group_panel.h"
+
+#include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QVBoxLayout>
+
+namespace platform::ui {
+
+Grid::Grid(QWidget* parent, QVector<GridColumn> columns) : QWidget(parent), model_(new GridModel(this))
+{
+    view_ = new GridTreeView(this);
+    view_->setGridModel(model_);
+    groupPanel_ = new GroupPanel(model_, this);
+    filterRow_ = new ColumnStrip(
+        view_, view_->header(),
+        [this](int column, QWidget* parent) -> QWidget* {
+            auto* e = new QLineEdit(parent);
+            e->setFrame(false);
+            e->setText(model_->filter(column));
+            connect(e, &QLineEdit::textChanged, this, [this, column](const QString& t) { model_->setFilter(column, t); });
+            return e;
+        },
+        this);
+    filterRow_->setFixedHeight(filterRow_->fontMetrics().height() + 8);
+    footer_ = new ColumnStrip(
+        view_, view_->header(),
+        [this](int column, QWidget* parent) -> QWidget* {
+            auto* l = new QLabel(parent);
+            l->setAlignment(model_->data().column(column).alignment());
+            l->setIndent(4);
+            return l;
+        },
+        this);
+    footer_->setFixedHeight(footer_->fontMetrics().height() + 8);
+
+    auto* lay = new QVBoxLayout(this);
+    lay->setContentsMargins(0, 0, 0, 0);
+    lay->setSpacing(0);
+    lay->addWidget(groupPanel_);
+    lay->addWidget(filterRow_);
+    lay->addWidget(view_, 1);
+    lay->addWidget(footer_);
+
+    QHeaderView* header = view_->header();
+    header->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(header, &QHeaderView::customContextMenuRequested, this, &Grid::showHeaderMenu);
+    connect(header, &QHeaderView::sectionMoved, this, &Grid::headerSectionsChanged);
+    connect(model_, &GridModel::arrangementChanged, this, [this] {
+        updateFooter();
+        updateGroupPanel();
+        view_->setRootIsDecorated(!model_->grouping().isEmpty());
+    });
+    connect(groupPanel_, &GroupPanel::groupRequested, model_, &GridModel::groupBy);
+    connect(groupPanel_, &GroupPanel::ungroupRequested, model_, &GridModel::ungroup);
+    connect(view_, &GridTreeView::chosen, this, &Grid::rowChosen);
+    connect(view_, &GridTreeView::copyRequested, this, &Grid::copySelection);
+    connect(view_->selectionModel(), &QItemSelectionModel::currentChanged, this,
+            [this](const QModelIndex& i) { emit currentRowChanged(model_->dataRowOf(i)); });
+    connect(model_, &QAbstractItemModel::modelReset, this, [this] {
+        // the indicator follows the model; the view must not sort again because of it
+        const QSignalBlocker quiet(view_->header());
+        view_->header()->setSortIndicator(model_->sortColumn(), model_->sortOrder());
+        view_->header()->viewport()->update();
+    });
+
+    if (!columns.isEmpty())
+        setColumns(std::move(columns));
+}
+
+void Grid::setColumns(QVector<GridColumn> columns)
+{
+    model_->data().setColumns(std::move(columns));
+    model_->rebuild();
+    rebuildStrips();
+    QHeaderView* header = view_->header();
+    for (int c = 0; c < model_->data().columnCount(); ++c) {
+        header->setSectionHidden(c, !model_->data().column(c).visible);
+        header->resizeSection(c, model_->data().column(c).width);
+    }
+    restoreLayout();
+    headerSectionsChanged();
+}
+
+void Grid::rebuildStrips()
+{
+    filterRow_->rebuild();
+    footer_->rebuild();
+    updateFooter();
+    headerSectionsChanged();
+}
+
+void Grid::setFilterPrompt(const QString& text)
+{
+    filterPrompt_ = text;
+    headerSectionsChanged();
+}
+
+void Grid::setEmptyText(const QString& text)
+{
+    view_->setEmptyText(text);
+}
+
+void Grid::setFilterRowVisible(bool visible)
+{
+    filterRow_->setVisible(visible);
+}
+
+void Grid::setFooterVisible(bool visible)
+{
+    footerVisible_ = visible;
+    updateFooter();
+}
+
+void Grid::setGroupPanelVisible(bool visible)
+{
+    groupPanel_->setVisible(visible);
+}
+
+void Grid::setMultiSelect(bool multi)
+{
+    view_->setSelectionMode(multi ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
+}
+
+void Grid::fill(platform::db::Query& query)
+{
+    fillFromQuery(model_->data(), query);
+    // hidden columns of the query the grid did not declare
+    const int before = filterRow_->cellCount();
+    model_->rebuild();
+    if (model_->data().columnCount() != before) {
+        rebuildStrips();
+        for (int c = before; c < model_->data().columnCount(); ++c)
+            view_->header()->setSectionHidden(c, true);
+    }
+    positionOnRow(model_->arrangedRows().empty() ? -1 : model_->arrangedRows().front());
+}
+
+void Grid::refresh()
+{
+    const int current = currentRow();
+    model_->rebuild();
+    if (!positionOnRow(current) && !model_->arrangedRows().empty())
+        positionOnRow(model_->arrangedRows().front());
+}
+
+int Grid::currentRow() const
+{
+    return model_->dataRowOf(view_->currentIndex());
+}
+
+QList<int> Grid::selectedRows() const
+{
+    QList<int> rows = view_->selectedDataRows();
+    if (rows.isEmpty() && currentRow() >= 0)
+        rows << currentRow();
+    return rows;
+}
+
+bool Grid::positionOnRow(int dataRow)
+{
+    const QModelIndex i = model_->indexOfDataRow(dataRow);
+    if (!i.isValid())
+        return false;
+    for (QModelIndex p = i.parent(); p.isValid(); p = p.parent())
+        view_->expand(p);
+    view_->setCurrentIndex(i);
+    view_->scrollTo(i);
+    return true;
+}
+
+bool Grid::positionOn(const QString& field, const QVariant& value)
+{
+    const int c = model_->data().columnIndex(field);
+    if (c < 0)
+        return false;
+    for (int row : model_->arrangedRows())
+        if (model_->data().value(row, c) == value)
+            return positionOnRow(row);
+    return false;
+}
+
+QVariant Grid::value(int dataRow, const QString& field) const
+{
+    const int c = model_->data().columnIndex(field);
+    if (c < 0 || dataRow < 0 || dataRow >= model_->data().rowCount())
+        return {};
+    return model_->data().value(dataRow, c);
+}
+
+QVector<int> Grid::visibleColumns() const
+{
+    QVector<int> columns;
+    const QHeaderView* header = view_->header();
+    for (int v = 0; v < header->count(); ++v) {
+        const int c = header->logicalIndex(v);
+        if (!header->isSectionHidden(c))
+            columns << c;
+    }
+    return columns;
+}
+
+void Grid::setColumnVisible(int column, bool visible)
+{
+    view_->header()->setSectionHidden(column, !visible);
+    headerSectionsChanged();
+}
+
+void Grid::headerSectionsChanged()
+{
+    updateLabelColumn();
+    const QVector<int> visible = visibleColumns();
+    for (int c = 0; c < filterRow_->cellCount(); ++c)
+        if (auto* e = qobject_cast<QLineEdit*>(filterRow_->cell(c)))
+            e->setPlaceholderText(!visible.isEmpty() && c == visible.first() ? filterPrompt_ : QString());
+    filterRow_->relayout();
+    footer_->relayout();
+}
+
+void Grid::updateLabelColumn()
+{
+    const QVector<int> visible = visibleColumns();
+    model_->setLabelColumn(visible.isEmpty() ? 0 : visible.first());
+}
+
+void Grid::updateFooter()
+{
+    bool any = false;
+    for (int c = 0; c < footer_->cellCount(); ++c) {
+        if (auto* l = qobject_cast<QLabel*>(footer_->cell(c)))
+            l->setText(model_->totalText(c));
+        any = any || model_->data().column(c).total != Total::None;
+    }
+    footer_->setVisible(footerVisible_ && any);
+}
+
+QString Grid::footerText(int column) const
+{
+    auto* l = qobject_cast<QLabel*>(footer_->cell(column));
+    return l ? l->text() : QString();
+}
+
+QLineEdit* Grid::filterEdit(int column) const
+{
+    return qobject_cast<QLineEdit*>(filterRow_->cell(column));
+}
+
+void Grid::updateGroupPanel()
+{
+    QVector<QPair<int, QString>> groups;
+    for (int c : model_->grouping())
+        groups.push_back({c, model_->data().column(c).caption});
+    groupPanel_->setGroups(groups);
+}
+
+void Grid::showHeaderMenu(const QPoint& pos)
+{
+    const int column = view_->header()->logicalIndexAt(pos);
+    QMenu menu(this);
+    for (int c = 0; c < model_->data().columnCount(); ++c) {
+        const GridColumn& col = model_->data().column(c);
+        if (!col.offered)
+            continue;
+        QAction* a = menu.addAction(col.caption);
+        a->setCheckable(true);
+        a->setChecked(!view_->header()->isSectionHidden(c));
+        connect(a, &QAction::toggled, this, [this, c](bool on) { setColumnVisible(c, on); });
+    }
+    menu.addSeparator();
+    if (column >= 0 && !model_->grouping().contains(column))
+        connect(menu.addAction(QStringLiteral("Grupeaza dupa aceasta coloana")), &QAction::triggered, this,
+                [this, column] { model_->groupBy(column); });
+    if (!model_->grouping().isEmpty())
+        connect(menu.addAction(QStringLiteral("Anuleaza gruparea")), &QAction::triggered, this,
+                [this] { model_->setGrouping({}); });
+    if (!layoutPath_.isEmpty())
+        connect(menu.addAction(QStringLiteral("Salveaza configuratia")), &QAction::triggered, this, &Grid::saveLayout);
+    menu.exec(view_->header()->mapToGlobal(pos));
+}
+
+void Grid::setLayoutFile(const QString& iniPath, const QString& section)
+{
+    layoutPath_ = iniPath;
+    layoutSection_ = section;
+    restoreLayout();
+}
+
+GridLayout Grid::currentLayout() const
+{
+    GridLayout layout;
+    const QHeaderView* header = view_->header();
+    const GridData& d = model_->data();
+    for (int c = 0; c < d.columnCount(); ++c)
+        layout.columns.push_back(
+            {d.column(c).field, !header->isSectionHidden(c), header->sectionSize(c), header->visualIndex(c)});
+    if (model_->sortColumn() >= 0) {
+        layout.sortField = d.column(model_->sortColumn()).field;
+        layout.sortDescending = model_->sortOrder() == Qt::DescendingOrder;
+    }
+    for (int c : model_->grouping())
+        layout.groupFields << d.column(c).field;
+    return layout;
+}
+
+void Grid::applyLayout(const GridLayout& layout)
+{
+    GridData& d = model_->data();
+    QHeaderView* header = view_->header();
+    QVector<int> positions(d.columnCount(), -1);
+    for (const ColumnLayout& saved : layout.columns) {
+        const int c = d.columnIndex(saved.field);
+        if (c < 0)
+            continue;
+        positions[c] = saved.position;
+        if (d.column(c).offered)
+            header->setSectionHidden(c, !saved.visible);
+        if (saved.width > 0)
+            header->resizeSection(c, saved.width);
+    }
+    const QVector<int> order = restoredOrder(positions);
+    for (int v = 0; v < order.size(); ++v)
+        header->moveSection(header->visualIndex(order[v]), v);
+
+    QVector<int> grouping;
+    for (const QString& f : layout.groupFields)
+        if (const int c = d.columnIndex(f); c >= 0)
+            grouping << c;
+    const int sortColumn = d.columnIndex(layout.sortField);
+    model_->setGrouping(grouping);
+    if (sortColumn >= 0)
+        model_->sort(sortColumn, layout.sortDescending ? Qt::DescendingOrder : Qt::AscendingOrder);
+    headerSectionsChanged();
+}
+
+bool Grid::saveLayout()
+{
+    if (layoutPath_.isEmpty())
+        return false;
+    return writeGridLayout(layoutPath_, layoutSection_, currentLayout());
+}
+
+void Grid::restoreLayout()
+{
+    if (layoutPath_.isEmpty() || model_->data().columnCount() == 0)
+        return;
+    QStringList fields;
+    for (const GridColumn& c : model_->data().columns())
+        fields << c.field;
+    applyLayout(readGridLayout(layoutPath_, layoutSection_, fields));
+}
+
+QString Grid::selectionText() const
+{
+    const QVector<int> columns = visibleColumns();
+    QStringList lines;
+    for (int row : selectedRows()) {
+        QStringList cells;
+        for (int c : columns)
+            cells << model_->data().displayText(row, c);
+        lines << cells.join(u'\t');
+    }
+    return lines.join(u'\n');
+}
+
+void Grid::copySelection() const
+{
+    QGuiApplication::clipboard()->setText(selectionText());
+}
+
+} // namespace platform::ui

@@ -1,0 +1,248 @@
+// The grid widget: layout kept across a changed column set, its rows exported and
+// read back, selection, copy, incremental search, the filter row and footer, and
+// its printed list.
+#include "platform/files/workbook.h"
+#include "platform/report/document.h"
+#include "platform/testing/qt_printers.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_print.h"
+#include "platform/ui/grid_sheets.h"
+#include "platform/ui/grid_tree_view.h"
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+using namespace platform::ui;
+
+namespace {
+
+QVector<GridColumn> columns()
+{
+    return {GridColumn("ID", "Id", ValueKind::Integer, 40).hidden(false),
+            GridColumn("DENUMIRE", "Denumire", ValueKind::Text, 160),
+            GridColumn("LOCALITATE", "Localitate", ValueKind::Text, 120),
+            GridColumn("SOLD", "Sold", ValueKind::Number, 90).formatted(",0.00").sum(",0.00"),
+            GridColumn("DATA", "Data", ValueKind::Date, 80),
+            GridColumn("ACTIV", "Activ", ValueKind::Boolean, 40)};
+}
+
+void addRows(Grid& g)
+{
+    const QVariantList rows[] = {
+        {1, "Țesătoria Șiret", "Iași", 1234.5, QDate(2024, 3, 5), true},
+        {2, "Metal SRL", "Cluj", -0.25, QDate(2023, 12, 31), false},
+        {3, "Ștefănescu PFA", "Iași", 100.0, QVariant(), true},
+        {4, "ABC Grup", QVariant(), 7.0, QDate(2024, 1, 1), QVariant()},
+    };
+    for (const QVariantList& r : rows) {
+        const int row = g.data().appendRow();
+        for (int c = 0; c < r.size(); ++c)
+            g.data().setValue(row, c, r[c]);
+    }
+    g.refresh();
+}
+
+QStringList visibleFields(const Grid& g)
+{
+    QStringList fields;
+    for (int c : g.visibleColumns())
+        fields << g.data().column(c).field;
+    return fields;
+}
+
+} // namespace
+
+TEST(GridUi, LayoutRestoresWhatStillMatchesAChangedColumnSet)
+{
+    QTemporaryDir dir;
+    const QString ini = gridLayoutPath(dir.filePath(QStringLiteral("PathSaveConfig")), QStringLiteral("parteneri.ini"));
+    {
+        Grid g(nullptr, columns());
+        g.setLayoutFile(ini, QStringLiteral("dosarparteneri"));
+        QHeaderView* h = g.view()->header();
+        h->moveSection(h->visualIndex(3), 1);   // Sold right after Id
+        h->resizeSection(2, 222);
+        g.setColumnVisible(4, false);
+        g.model().groupBy(2);
+        g.model().sort(3, Qt::DescendingOrder);
+        ASSERT_TRUE(g.saveLayout());
+    }
+    EXPECT_TRUE(QFile::exists(ini));
+
+    // a later version of the window: Data gone, a new column Telefon, Activ declared first;
+    // the saved order wins, the new column takes its own place
+    QVector<GridColumn> changed = columns();
+    changed.remove(4);
+    changed.insert(1, GridColumn("TELEFON", "Telefon"));
+    std::rotate(changed.begin(), changed.end() - 1, changed.end());
+    Grid g(nullptr, changed);
+    g.setLayoutFile(ini, QStringLiteral("dosarparteneri"));
+    EXPECT_EQ(visibleFields(g), (QStringList{"SOLD", "TELEFON", "DENUMIRE", "LOCALITATE", "ACTIV"}));
+    EXPECT_EQ(g.view()->header()->sectionSize(g.data().columnIndex("LOCALITATE")), 222);
+    EXPECT_EQ(g.model().grouping(), QVector<int>{g.data().columnIndex("LOCALITATE")});
+    EXPECT_EQ(g.model().sortColumn(), g.data().columnIndex("SOLD"));
+    EXPECT_EQ(g.model().sortOrder(), Qt::DescendingOrder);
+    EXPECT_TRUE(g.view()->header()->isSectionHidden(g.data().columnIndex("ID"))) << "a column not offered stays as declared";
+
+    // a damaged file: unreadable entries are skipped one by one
+    QFile f(ini);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("[dosarparteneri]\nDENUMIRE=1,300,x\nSOLD=0,80,2\n\x01\x02garbage\nLOCALITATE=1,-5,0\n"
+            "[dosarparteneri.vedere]\nSortare=NUEXISTA,asc\nGrupare=NUEXISTA,DENUMIRE\n");
+    f.close();
+    Grid again(nullptr, columns());
+    again.setLayoutFile(ini, QStringLiteral("dosarparteneri"));
+    EXPECT_EQ(again.view()->header()->sectionSize(1), 160);
+    EXPECT_TRUE(again.view()->header()->isSectionHidden(3));
+    EXPECT_EQ(again.model().sortColumn(), -1);
+    EXPECT_EQ(again.model().grouping(), QVector<int>{1});
+
+    EXPECT_EQ(restoredOrder({-1, 2, -1, 0}), (QVector<int>{0, 3, 2, 1}));
+}
+
+TEST(GridUi, ExportedRowsReadBackWithTheirTypes)
+{
+    QTemporaryDir dir;
+    Grid g(nullptr, columns());
+    addRows(g);
+    g.setColumnVisible(0, true);
+    const QString plain = dir.filePath(QStringLiteral("Parteneri.xls"));
+    ASSERT_TRUE(platform::files::exportSheet(plain, GridSheet(g)).ok);
+    platform::files::Workbook book(plain);
+    auto& s = book.firstSheet();
+    QStringList rows;
+    for (int r = 0; r < s.rowCount(); ++r)
+        rows << s.row(r).join(u'|');
+    const QStringList expected = {"Id|Denumire|Localitate|Sold|Data|Activ",
+                                  "1|Țesătoria Șiret|Iași|1234.5|2024-03-05|1",
+                                  "2|Metal SRL|Cluj|-0.25|2023-12-31|0",
+                                  "3|Ștefănescu PFA|Iași|100||1",
+                                  "4|ABC Grup||7|2024-01-01"};
+    EXPECT_EQ(rows, expected);
+
+    // filtered and grouped: only the kept rows, group rows with their totals
+    g.filterEdit(2)->setText(QStringLiteral("ia"));
+    g.model().groupBy(2);
+    const QString grouped = dir.filePath(QStringLiteral("grupat.xlsx"));
+    ASSERT_TRUE(platform::files::exportSheet(grouped, GridSheet(g)).ok);
+    platform::files::Workbook book2(grouped);
+    QStringList rows2;
+    for (int r = 0; r < book2.firstSheet().rowCount(); ++r)
+        rows2 << book2.firstSheet().row(r).join(u'|');
+    EXPECT_EQ(rows2, (QStringList{"Id|Denumire|Localitate|Sold|Data|Activ", "Localitate: Iași (2)|||1334.5",
+                                  "1|Țesătoria Șiret|Iași|1234.5|2024-03-05|1", "3|Ștefănescu PFA|Iași|100||1"}));
+}
+
+TEST(GridUi, SelectionCopySearchFilterAndFooter)
+{
+    Grid g(nullptr, columns());
+    g.resize(700, 300);
+    g.show();
+    addRows(g);
+    EXPECT_EQ(g.currentRow(), 0);
+    EXPECT_EQ(g.footerText(3), QStringLiteral("1.341,25"));
+    EXPECT_EQ(g.filterEdit(1)->placeholderText(), QStringLiteral("Apasati aici pentru a  crea filtru"));
+
+    g.model().sort(1);   // ABC, Metal, Ștefănescu, Țesătoria
+    g.view()->selectionModel()->select(g.model().indexOfDataRow(2),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    g.view()->selectionModel()->select(g.model().indexOfDataRow(3),
+                                       QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    EXPECT_EQ(g.selectedRows(), (QList<int>{3, 2}));
+    EXPECT_EQ(g.selectionText(), QStringLiteral("ABC Grup\t\t7,00\t01.01.2024\t\nȘtefănescu PFA\tIași\t100,00\t\t1"));
+
+    g.view()->setCurrentIndex(g.model().indexOfDataRow(3, 1));
+    g.view()->keyboardSearch(QStringLiteral("ş"));   // typed with a cedilla
+    EXPECT_EQ(g.currentRow(), 2);
+    g.view()->keyboardSearch(QStringLiteral("e"));
+    EXPECT_EQ(g.currentRow(), 2);
+    g.view()->keyboardSearch(QStringLiteral("x"));
+    EXPECT_EQ(g.currentRow(), 2) << "no match keeps the row";
+
+    g.filterEdit(2)->setText(QStringLiteral("IAȘ"));
+    EXPECT_EQ(g.footerText(3), QStringLiteral("1.334,50"));
+    EXPECT_TRUE(g.positionOn(QStringLiteral("id"), QVariant(qint64(3))));
+    EXPECT_EQ(g.currentValue(QStringLiteral("DENUMIRE")).toString(), QStringLiteral("Ștefănescu PFA"));
+    EXPECT_FALSE(g.positionOn(QStringLiteral("ID"), QVariant(qint64(2)))) << "filtered out";
+
+    int chosen = -1;
+    QObject::connect(&g, &Grid::rowChosen, [&](int r) { chosen = r; });
+    emit g.view()->doubleClicked(g.model().indexOfDataRow(0, 1));
+    EXPECT_EQ(chosen, 0);
+}
+
+TEST(GridUi, PrintedListCarriesHeaderGroupsTotalsAndEmptyText)
+{
+    Grid g(nullptr, columns());
+    addRows(g);
+    g.model().groupBy(2);
+    platform::report::GridReportSetup setup;
+    setup.headerLeft = {"Firma Demo SRL", "CF RO123", "Str. Lunga 1"};
+    setup.headerCentre = QStringLiteral("Parteneri");
+    setup.landscape = true;
+    const auto report = gridReport(g, setup);
+    const platform::report::Document doc = report->report().generate();
+    ASSERT_EQ(doc.pageCount(), 1);
+    EXPECT_EQ(doc.page.orientation, QPageLayout::Landscape);
+    QStringList texts;
+    for (const platform::report::DrawOp& op : doc.pages[0].ops)
+        if (op.kind == platform::report::DrawOp::Text && !op.text.isEmpty())
+            texts << op.text;
+    for (const char* t : {"Firma Demo SRL", "CF RO123", "Str. Lunga 1", "Parteneri", "Denumire",
+                          "Localitate: Iași (2)", "1.334,50", "Țesătoria Șiret", "1.341,25", "X"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t << texts.join(u'|').toStdString();
+
+    // very wide columns shrink to the page, font with them
+    for (int c = 0; c < 6; ++c)
+        g.view()->header()->resizeSection(c, 900);
+    setup.shrinkToPageWidth = true;
+    const auto wide = gridReport(g, setup);
+    double sum = 0;
+    for (double w : wide->paperWidths())
+        sum += w;
+    EXPECT_NEAR(sum, 277, 0.01);
+    EXPECT_LT(wide->fontSize(), 8);
+
+    g.filterEdit(1)->setText(QStringLiteral("nimic"));
+    g.setEmptyText(QStringLiteral("Nu sunt date de afisat"));
+    const platform::report::Document empty = gridReport(g, setup)->report().generate();
+    ASSERT_EQ(empty.pageCount(), 1);
+    bool found = false;
+    for (const platform::report::DrawOp& op : empty.pages[0].ops)
+        found = found || op.text == u"Nu sunt date de afisat";
+    EXPECT_TRUE(found);
+}
+
+TEST(GridLayoutFile, FolderCreatedAdoptedOrTheDocumentsFolder)
+{
+    QTemporaryDir dir;
+    const QString documents = dir.filePath(QStringLiteral("Documente"));
+    QDir().mkpath(documents);
+    QFile older(QDir(documents).filePath(QStringLiteral("balantaparteneri.ini")));
+    ASSERT_TRUE(older.open(QIODevice::WriteOnly));
+    older.write("[grila]\nCONT=1,80,0\n");
+    older.close();
+
+    // a file kept in the documents folder by an older installation moves in
+    const QString config = dir.filePath(QStringLiteral("PathSaveConfig"));
+    const QString path = gridLayoutPath(config, QStringLiteral("balantaparteneri.ini"), documents);
+    EXPECT_EQ(path, QDir(config).filePath(QStringLiteral("balantaparteneri.ini")));
+    EXPECT_TRUE(QFile::exists(path));
+    EXPECT_FALSE(older.exists());
+    EXPECT_EQ(readGridLayout(path, QStringLiteral("grila"), {QStringLiteral("CONT")}).columns.value(0).width, 80);
+
+    // a folder that cannot be made: the user's documents folder
+    QFile blocker(dir.filePath(QStringLiteral("fisier")));
+    ASSERT_TRUE(blocker.open(QIODevice::WriteOnly));
+    blocker.close();
+    const QString fallback = gridLayoutPath(dir.filePath(QStringLiteral("fisier/PathSaveConfig")), QStringLiteral("a.ini"));
+    EXPECT_EQ(QFileInfo(fallback).absolutePath(),
+              QFileInfo(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)).absoluteFilePath());
+}
