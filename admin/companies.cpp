@@ -42,7 +42,7 @@ QString text(const kdb::Query& q, const char* col)
 
 QList<RandFirma> CitesteFirme(kdb::Database& db, kdb::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select ID, ") + kColoaneFirma + QStringLiteral(" from FIRMENEW order by ID"));
     QList<RandFirma> out;
     for (q.open(); !q.eof(); q.next()) {
@@ -67,7 +67,7 @@ QList<RandFirma> CitesteFirme(kdb::Database& db, kdb::Transaction& tr)
 
 void BlocheazaFirme(kdb::Database& db, kdb::Transaction& tr, const QList<int>& ids, bool blocat)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("update FIRMENEW set BLOCAT = :BLOCAT where ID = :ID"));
     for (int id : ids) {
         if (blocat)
@@ -81,7 +81,7 @@ void BlocheazaFirme(kdb::Database& db, kdb::Transaction& tr, const QList<int>& i
 
 int CloneazaFirma(kdb::Database& db, kdb::Transaction& tr, int id)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select gen_id(GFIRMENEW, 1) as ID from RDB$DATABASE"));
     q.open();
     const int nou = q.field(QStringLiteral("ID")).asInt();
@@ -178,7 +178,7 @@ RezultatModificare VerificaModificarea(const QList<RandFirma>& selectate, CampFi
 
 void ModificaFirme(kdb::Database& db, kdb::Transaction& tr, const QList<int>& ids, CampFirma camp, const QString& text)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     // the column name comes from the program's own list, never from the user
     q.setSql(QStringLiteral("update FIRMENEW set %1 = :VALOARE where ID = :ID").arg(coloana(camp)));
     for (int id : ids) {
@@ -190,7 +190,7 @@ void ModificaFirme(kdb::Database& db, kdb::Transaction& tr, const QList<int>& id
 
 QList<RandUtilizatorFirma> UtilizatoriFirma(kdb::Database& db, kdb::Transaction& tr, int idFirma)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select d.IDUSER, u.NUMEPREN, d.ANULCUR, d.LUNASTR, u.ACTIV from DREPTURIFIRME d "
                             "join UTILIZATORI u on u.ID = d.IDUSER where d.IDFIRMA = :IDFIRMA order by u.NUMEPREN"));
     q.set(QStringLiteral("IDFIRMA"), idFirma);
@@ -203,7 +203,7 @@ QList<RandUtilizatorFirma> UtilizatoriFirma(kdb::Database& db, kdb::Transaction&
 
 QList<RandFirmaUtilizator> FirmeUtilizator(kdb::Database& db, kdb::Transaction& tr, int idUser)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select d.IDFIRMA, f.DENUMIRE, d.ANULCUR, d.LUNASTR, f.BLOCAT from DREPTURIFIRME d "
                             "join FIRMENEW f on f.ID = d.IDFIRMA where d.IDUSER = :IDUSER order by d.IDFIRMA"));
     q.set(QStringLiteral("IDUSER"), idUser);
@@ -231,7 +231,7 @@ bool insereazaDrept(kdb::Query& q)
 
 int AcordaFirmeUtilizatorului(kdb::Database& db, kdb::Transaction& tr, const QList<int>& firme, int idUser)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("insert into DREPTURIFIRME (IDFIRMA, IDUSER, POZITIA, LUNACUR, ANULCUR, LUNASTR) "
                             "select ID, :IDUSER, 1, LUNACUR, ANULCUR, LUNASTR from FIRMENEW where ID = :IDFIRMA"));
     int scrise = 0;
@@ -246,7 +246,7 @@ int AcordaFirmeUtilizatorului(kdb::Database& db, kdb::Transaction& tr, const QLi
 
 int AcordaFirmaUtilizatorilor(kdb::Database& db, kdb::Transaction& tr, const QList<int>& utilizatori, int idFirma)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("insert into DREPTURIFIRME (IDFIRMA, IDUSER, POZITIA, LUNACUR, ANULCUR, LUNASTR) "
                             "values (:IDFIRMA, :IDUSER, 1, '', '', '')"));
     int scrise = 0;
@@ -261,7 +261,7 @@ int AcordaFirmaUtilizatorilor(kdb::Database& db, kdb::Transaction& tr, const QLi
 
 void StergeDrepturiFirme(kdb::Database& db, kdb::Transaction& tr, const QList<std::pair<int, int>>& drepturi)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("delete from DREPTURIFIRME where IDFIRMA = :IDFIRMA and IDUSER = :IDUSER"));
     for (const auto& [idFirma, idUser] : drepturi) {
         q.set(QStringLiteral("IDFIRMA"), idFirma);

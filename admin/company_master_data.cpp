@@ -123,7 +123,7 @@ const QList<CampDateFirma>& CampuriDateFirma()
 
 ValoriDateFirma CitesteDateFirma(kdb::Database& db, kdb::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select * from DATEFIRMA"));
     q.open();
     const bool gol = q.eof();
@@ -159,7 +159,7 @@ void SalveazaDateFirma(kdb::Database& db, kdb::Transaction& tr, const ValoriDate
     QStringList atribuiri;
     for (const CampDateFirma& c : CampuriDateFirma())
         atribuiri << c.coloana + QStringLiteral(" = :") + c.coloana;
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     // the table holds one row: the update has no condition
     q.setSql(QStringLiteral("update DATEFIRMA set ") + atribuiri.join(QStringLiteral(", ")));
     for (const CampDateFirma& c : CampuriDateFirma()) {

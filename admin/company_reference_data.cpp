@@ -53,7 +53,7 @@ namespace {
 
 int numar(kdb::Database& db, kdb::Transaction& tr, const QString& sql)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(sql);
     q.open();
     return q.field(0).asInt();
@@ -63,7 +63,7 @@ void incarcaPlanConturi(kdb::Database& db, kdb::Transaction& tr)
 {
     if (numar(db, tr, QStringLiteral("select count(*) from NCONT")) > 0)
         return;
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("insert into NCONT (IDCONT,DENCONT,DENUMIRE,TIPCONT,CLASA,GRUPA,PARINTE,FELCONT,NRANALITIC,"
                             "NIVEL,CODSAFT,ISSAFT) values (:IDCONT,:DENCONT,:DENUMIRE,:TIPCONT,:CLASA,:GRUPA,:PARINTE,"
                             ":FELCONT,0,:NIVEL,:CODSAFT,1)"));
@@ -92,7 +92,7 @@ void incarcaLista(kdb::Database& db, kdb::Transaction& tr, const QString& fisier
     QStringList parametri;
     for (const QString& c : coloane)
         parametri << QLatin1Char(':') + c;
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("update or insert into %1 (%2) values (%3) matching (%4)")
                  .arg(tabela, coloane.join(QLatin1Char(',')), parametri.join(QLatin1Char(',')), cheie));
     for (const QStringList& r : RanduriReferinta(fisier)) {

@@ -14,7 +14,7 @@ RezultatSchimbare SchimbaParolaOperator(kdb::Database& db, kdb::Transaction& tr,
     if (login.isEmpty())
         return RezultatSchimbare::LoginGol;
 
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select count(*) from UTILIZATORI where USERNAME = :u and ID <> :id"));
     q.set(QStringLiteral("u"), login);
     q.set(QStringLiteral("id"), s.idUtilizator);

@@ -50,7 +50,7 @@ Operatie OperatieDinRand(const kdb::Query& q)
 
 QList<Profil> RefreshProfile(kdb::Database& db, kdb::Transaction& tr, const QString& filtru)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select ID, DENUMIRE, DESCRIERE from PROFILE where lower(DENUMIRE) like :f order by ID"));
     q.set(QStringLiteral("f"), prefix(filtru));
     QList<Profil> out;
@@ -61,7 +61,7 @@ QList<Profil> RefreshProfile(kdb::Database& db, kdb::Transaction& tr, const QStr
 
 QList<Operatie> InterogAcess(kdb::Database& db, kdb::Transaction& tr, int idProfil)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral(
         "select o.ID, o.GRUPAPRINCIPALA, o.GRUPA, o.DENUMIRE, o.TIPOPERATIE, o.OBSERVATII from LEG_OPERATII_PROFILE l "
         "join OPERATII o on o.ID = l.IDOPERATIE where l.IDPROFILE = :p order by l.ID"));
@@ -75,7 +75,7 @@ std::optional<EroareProfil> ValidareProfil(kdb::Database& db, kdb::Transaction& 
     if (d.denumire.trimmed().isEmpty())
         return EroareProfil{kMesajFaraDenumireProfil, CampProfil::Denumire};
     if (mod == ModProfil::Nou) {
-        kdb::Query q(db, tr);
+        kdb::Query q(tr);
         q.setSql(QStringLiteral("select count(*) from PROFILE where lower(trim(DENUMIRE)) = :d"));
         q.set(QStringLiteral("d"), d.denumire.trimmed().toLower());
         q.open();
@@ -89,7 +89,7 @@ std::optional<EroareProfil> ValidareProfil(kdb::Database& db, kdb::Transaction& 
 
 int SalveazaProfil(kdb::Database& db, kdb::Transaction& tr, ModProfil mod, const DateProfilCard& d)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     int id = d.id;
     if (mod == ModProfil::Nou) {
         id = shell::ValoareGenerator(QStringLiteral("G_PROFILE"), db, tr, 1);
@@ -116,7 +116,7 @@ int SalveazaProfil(kdb::Database& db, kdb::Transaction& tr, ModProfil mod, const
 
 void StergeProfil(kdb::Database& db, kdb::Transaction& tr, int idProfil)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     // the grants go too: they reference the profile and could grant nothing without it
     for (const char* sql : {"delete from LEG_PROFIL_ROLURI where IDPROFIL = :id",
                             "delete from LEG_OPERATII_PROFILE where IDPROFILE = :id",
@@ -130,7 +130,7 @@ void StergeProfil(kdb::Database& db, kdb::Transaction& tr, int idProfil)
 QList<Operatie> InterogOperatii(kdb::Database& db, kdb::Transaction& tr, const QString& filtruGrupaPrincipala,
                                 const QString& filtruGrupa, const QString& filtruDenumire)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral(
         "select ID, GRUPAPRINCIPALA, GRUPA, DENUMIRE, TIPOPERATIE, OBSERVATII from OPERATII where ID <> 0 "
         "and lower(GRUPAPRINCIPALA) like :gp and lower(GRUPA) like :g and lower(DENUMIRE) like :d order by ID"));
@@ -142,7 +142,7 @@ QList<Operatie> InterogOperatii(kdb::Database& db, kdb::Transaction& tr, const Q
 
 int SalveazaOperatie(kdb::Database& db, kdb::Transaction& tr, const Operatie& o)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     int id = o.id;
     if (id == 0) {
         id = shell::ValoareGenerator(QStringLiteral("G_OPERATII"), db, tr, 1);
@@ -164,7 +164,7 @@ int SalveazaOperatie(kdb::Database& db, kdb::Transaction& tr, const Operatie& o)
 
 void StergeOperatie(kdb::Database& db, kdb::Transaction& tr, int id)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("delete from OPERATII where ID = :id"));
     q.set(QStringLiteral("id"), id);
     q.execute();

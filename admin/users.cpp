@@ -52,7 +52,7 @@ void setOptional(kdb::Query& q, const QString& name, const QByteArray& data)
 
 QList<RandUtilizator> CitesteUtilizatori(kdb::Database& db, kdb::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(kSelectUtilizatori + QStringLiteral("where u.ID <> 0 order by u.NUMEPREN"));
     QList<RandUtilizator> out;
     for (q.open(); !q.eof(); q.next())
@@ -62,7 +62,7 @@ QList<RandUtilizator> CitesteUtilizatori(kdb::Database& db, kdb::Transaction& tr
 
 std::optional<RandUtilizator> CitesteUtilizator(kdb::Database& db, kdb::Transaction& tr, int id)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(kSelectUtilizatori + QStringLiteral("where u.ID = :id"));
     q.set(QStringLiteral("id"), id);
     q.open();
@@ -73,7 +73,7 @@ std::optional<RandUtilizator> CitesteUtilizator(kdb::Database& db, kdb::Transact
 
 std::optional<RolUtilizator> InterogRoluri(kdb::Database& db, kdb::Transaction& tr, int idUtilizator)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select first 1 r.ID, r.DENUMIRE from LEG_USER_ROLURI l join ROLURI r on r.ID = l.IDROLURI "
                             "where l.IDUSER = :id order by l.ID"));
     q.set(QStringLiteral("id"), idUtilizator);
@@ -102,7 +102,7 @@ std::optional<EroareValidare> ValidareUtilizator(kdb::Database& db, kdb::Transac
             return EroareValidare{kMesajFaraParola, CampUtilizator::Parola};
     }
     if (mod == ModCard::Nou) {
-        kdb::Query q(db, tr);
+        kdb::Query q(tr);
         q.setSql(QStringLiteral("select count(*) from UTILIZATORI where lower(trim(USERNAME)) = :u"));
         q.set(QStringLiteral("u"), d.username.trimmed().toLower());
         q.open();
@@ -114,7 +114,7 @@ std::optional<EroareValidare> ValidareUtilizator(kdb::Database& db, kdb::Transac
 
 int SalveazaUtilizator(kdb::Database& db, kdb::Transaction& tr, ModCard mod, const DateUtilizatorCard& d)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     // unticked is null: the login asks for a new password on any non-null value
     const QVariant schimba = d.schimbaParola ? QVariant(QStringLiteral("T")) : QVariant();
     if (mod == ModCard::Nou) {
@@ -170,7 +170,7 @@ void StergeUtilizator(kdb::Database& db, kdb::Transaction& tr, int id)
 {
     if (id == 0)
         return;
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("delete from LEG_USER_ROLURI where IDUSER = :id"));
     q.set(QStringLiteral("id"), id);
     q.execute();
@@ -181,7 +181,7 @@ void StergeUtilizator(kdb::Database& db, kdb::Transaction& tr, int id)
 
 void AplicaActivUtilizatori(kdb::Database& db, kdb::Transaction& tr, const QList<int>& ids, bool activ)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("update UTILIZATORI set ACTIV = :a where ID = :id and ID <> 0"));
     for (int id : ids) {
         q.set(QStringLiteral("a"), activ ? 1 : 0);
@@ -192,7 +192,7 @@ void AplicaActivUtilizatori(kdb::Database& db, kdb::Transaction& tr, const QList
 
 void AplicaRolUtilizatori(kdb::Database& db, kdb::Transaction& tr, const QList<int>& ids, int idRol)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("update LEG_USER_ROLURI set IDROLURI = :r where IDUSER = :u"));
     for (int id : ids) {
         q.set(QStringLiteral("r"), idRol);
@@ -205,7 +205,7 @@ int ImportaUtilizator(kdb::Database& db, kdb::Transaction& tr, const RandImportU
                       const QString& textParola)
 {
     const int id = shell::ValoareGenerator(QStringLiteral("G_UTILIZATORI"), db, tr, 1);
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral(
         "insert into UTILIZATORI (ID, NUMEPREN, SALARIAT, USERNAME, PAROLA, CHANGEPASWD, ACTIV, DATALOGARE, "
         "OBSERVATII, CODACCES, IDSALARIAT, EMAIL) values (:id, :n, :n, :u, :p, 'T', 1, current_date, :o, :o, :ids, '')"));

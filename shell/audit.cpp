@@ -24,7 +24,7 @@ void JurnalOperatie(const QString& utilizator, const QString& statieDeLucru, con
                     kdb::Database& db, kdb::Transaction& tr)
 {
     try {
-        kdb::Query q(db, tr);
+        kdb::Query q(tr);
         RestartTranzactie(tr);
         q.setSql(QStringLiteral("insert into LOGINREGISTRARI(UTILIZATOR,DATAOP,ORAOP,STATIADELUCRU,MODUL,REFERIRE,"
                                 "DESCRIERE,OPERATIE) values (:UTILIZATOR,:DATAOP,:ORAOP,:STATIADELUCRU,:MODUL,"
@@ -52,7 +52,7 @@ void IstoricJurnal(int idJurnCont, const QString& tabelaJurnal, kdb::Database& d
         return;
     int versiuni = 0;
     {
-        kdb::Query q(db, trCitire);
+        kdb::Query q(trCitire);
         q.setSql(QStringLiteral("select count(distinct nrversiune) as nrversiune  from istoricjurnal "
                                 "where idjurncont=:idjurncont "));
         q.set(QStringLiteral("idjurncont"), idJurnCont);
@@ -61,7 +61,7 @@ void IstoricJurnal(int idJurnCont, const QString& tabelaJurnal, kdb::Database& d
     }
     try {
         const QString& tabela = kdb::checkedIdentifier(tabelaJurnal);
-        kdb::Query q(db, trScriere);
+        kdb::Query q(trScriere);
         RestartTranzactie(trScriere);
         q.setSql(QStringLiteral(
                      "insert into ISTORICJURNAL (ID,IDJURNCONT,IDCONTD,IDCONTC,IDPARTD,IDPARTC,IDDOC,IDNOTA,IDEFECT,"
@@ -93,7 +93,7 @@ void AdaugaComentariuComanda(const QString& comentariu, const QString& referinta
                              const QString& operatorNume, kdb::Database& db, kdb::Transaction& tr)
 {
     try {
-        kdb::Query q(db, tr);
+        kdb::Query q(tr);
         RestartTranzactie(tr);
         q.setSql(QStringLiteral("insert into COMENZICLIENTICOMENT(IDINDEX_COM,COMENTARIU,REFERINTA,OPERATOR,DATAOP,"
                                 "ORAOP) values (:IDINDEX_COM,:COMENTARIU,:REFERINTA,:OPERATOR,:DATAOP,:ORAOP) "));

@@ -22,7 +22,7 @@ double valoare(const kdb::Query& q, const QString& camp)
 
 bool tabelaExista(kdb::Database& db, kdb::Transaction& tr, const QString& nume)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select 1 from rdb$relations where rdb$relation_name = :n"));
     q.set(QStringLiteral("n"), nume);
     q.open();
@@ -34,7 +34,7 @@ bool tabelaExista(kdb::Database& db, kdb::Transaction& tr, const QString& nume)
 std::vector<QString> sufixeLuni(kdb::Database& db, kdb::Transaction& tr)
 {
     std::vector<QString> sufixe;
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select * from idluna order by idluna "));
     for (q.open(); !q.eof(); q.next()) {
         const QString s = q.field(QStringLiteral("SIMBOL")).asString().trimmed()
@@ -46,7 +46,7 @@ std::vector<QString> sufixeLuni(kdb::Database& db, kdb::Transaction& tr)
 
 std::optional<QString> tipCont(int idCont, kdb::Database& db, kdb::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select tipcont from ncont where idcont=:idcont"));
     q.set(QStringLiteral("idcont"), idCont);
     q.open();
@@ -57,7 +57,7 @@ std::optional<QString> tipCont(int idCont, kdb::Database& db, kdb::Transaction& 
 
 double suma(kdb::Database& db, kdb::Transaction& tr, const QString& sql, int idCont, std::optional<int> idPart)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(sql);
     q.set(QStringLiteral("idcont"), idCont);
     if (idPart)
@@ -77,7 +77,7 @@ double sold(int idCont, std::optional<int> idPart, kdb::Database& db, kdb::Trans
     if (!luni.empty()) {
         const QString tabela = idPart ? QStringLiteral("SP") + luni.front() : QStringLiteral("NCONT") + luni.front();
         if (!luni.front().isEmpty() && tabelaExista(db, tr, tabela)) {
-            kdb::Query q(db, tr);
+            kdb::Query q(tr);
             q.setSql(idPart ? QStringLiteral("select * from ") + tabela + QStringLiteral(" where idcont=:idcont and IDPART=:IDPART")
                             : QStringLiteral("select * from ") + tabela + QStringLiteral(" where idcont=:idcont"));
             q.set(QStringLiteral("idcont"), idCont);
@@ -110,7 +110,7 @@ double sold(int idCont, std::optional<int> idPart, kdb::Database& db, kdb::Trans
 double procedura(kdb::Database& db, kdb::Transaction& tr, const QString& sql, const QString& rezultat,
                  const std::function<void(kdb::Query&)>& parametri)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(sql);
     parametri(q);
     q.open();

@@ -6,7 +6,7 @@ namespace shell {
 std::unique_ptr<TValStoc> TValStoc::InterogareStoc(kdb::Database& db, kdb::Transaction& tr, const QString& idProd)
 {
     auto v = std::make_unique<TValStoc>();
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select stoc from INTEROGARESTOCURIAPROVIZ2(:idprod) "));
     q.set(QStringLiteral("idprod"), idProd);
     q.open();

@@ -52,7 +52,7 @@ bool AlegereSocietate::AlegeSocietateaSiLuna(int idFirma, int idUser)
         QString luna, an, lunaStr, folder, denumire, caleFirma, caleDocumente;
     } nou;
     try {
-        kdb::Query q(tg_.useri, tg_.tranzuseri);
+        kdb::Query q(tg_.tranzuseri);
         if (idUser != 0) {
             q.setSql(QStringLiteral(
                 " select a.idfirma,a.pozitia,a.iduser,a.lunacur,a.anulcur,a.lunastr,b.codserver,b.denumire,"
@@ -179,7 +179,7 @@ void salveazaLuna(const WorkingContext& ctx, const QString& sql, int idFirma, kd
     if (!db.isOpen())
         return;
     scrieTacut(tr, [&] {
-        kdb::Query q(db, tr);
+        kdb::Query q(tr);
         q.setSql(sql);
         q.set(QStringLiteral("lunacur"), ctx.LunaCurenta);
         q.set(QStringLiteral("anulcur"), ctx.AnulCurent);
@@ -240,7 +240,7 @@ std::vector<RandSocietate> SocietatiPermise(kdb::Database& useri, kdb::Transacti
     std::vector<RandSocietate> out;
     if (!useri.isOpen())
         return out;
-    kdb::Query q(useri, tr);
+    kdb::Query q(tr);
     if (idUser != 0) {
         q.setSql(QStringLiteral("select a.pozitia,a.iduser,a.lunacur,a.anulcur,a.lunastr,b.* from drepturifirme a "
                                 ",firmenew b where a.idfirma=b.id and a.iduser=:param and b.blocat is null  order by b.id"));
@@ -258,7 +258,7 @@ std::vector<RandLuna> LunileFirmei(kdb::Database& dgest, kdb::Transaction& tr)
     std::vector<RandLuna> out;
     if (!dgest.isOpen())
         return out;
-    kdb::Query q(dgest, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select idluna,luna,anul,(luna||'-'||anul) as luna1,simbol,isinchis,isprima,salarizare "
                             "from idluna order by idluna "));
     for (q.open(); !q.eof(); q.next()) {
@@ -292,7 +292,7 @@ void BlocheazaLuni(BlocareLuna operatie, const std::vector<RandLuna>& luni, cons
     const Fel& fel = feluri[static_cast<int>(operatie)];
     for (const RandLuna& l : luni) {
         const bool scris = ScrieInBaza(wTrans, mesaje, QStringLiteral("Luna de lucru"), [&] {
-            kdb::Query q(dgest, wTrans);
+            kdb::Query q(wTrans);
             q.setSql(QString::fromLatin1(fel.sql));
             if (q.hasParam(QStringLiteral("param")))
                 q.set(QStringLiteral("param"), "T");
@@ -309,7 +309,7 @@ void BlocheazaLuni(BlocareLuna operatie, const std::vector<RandLuna>& luni, cons
 
 int SeriaLunii(int idLuna, kdb::Database& db, kdb::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select * from idluna where idluna=:param1 "));
     q.set(QStringLiteral("param1"), idLuna);
     q.open();
@@ -321,7 +321,7 @@ int SeriaLunii(int idLuna, kdb::Database& db, kdb::Transaction& tr)
 void SalveazaSeriaLunii(int idLuna, int seria, kdb::Database& db, kdb::Transaction& tr)
 {
     scrieTacut(tr, [&] {
-        kdb::Query q(db, tr);
+        kdb::Query q(tr);
         q.setSql(QStringLiteral("update idluna set seria=:seria where idluna=:param1 "));
         q.set(QStringLiteral("seria"), seria);
         q.set(QStringLiteral("param1"), idLuna);

@@ -103,7 +103,7 @@ void citesteDateFirma(DateFirma& f, const kdb::Query& q)
 
 double CotaTVA(kdb::Database& db, kdb::Transaction& tr, const QString& luna, const QString& an)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select * from PROCENTETVA where :data between datamin and datamax "));
     q.set(QStringLiteral("data"), DataDinText(PrimaZiDinLuna(luna, an)));
     q.open();
@@ -112,7 +112,7 @@ double CotaTVA(kdb::Database& db, kdb::Transaction& tr, const QString& luna, con
 
 void IncarcaDateSocietate(WorkingContext& ctx, kdb::Database& db, kdb::Transaction& rTrans)
 {
-    kdb::Query q(db, rTrans);
+    kdb::Query q(rTrans);
 
     q.setSql(QStringLiteral("select first 1  * from datefirma "));
     q.open();

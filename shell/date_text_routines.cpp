@@ -22,7 +22,7 @@ int SaptamanaAnului(const QDate& data)
 
 int ZileLucratoareLuna(kdb::Database& db, kdb::Transaction& tr, const QString& luna, const QString& an)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select count(*) as nrzile from ZILE_AN where luna=:luna and an=:an and LIBER=:LIBER"));
     q.set("luna", TextInIntreg(luna));
     q.set("an", TextInIntreg(an));

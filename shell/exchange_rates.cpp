@@ -10,7 +10,7 @@ void CursValutar(kdb::Database& db, kdb::Transaction& tr, const QString& Simbol,
 {
     Curs = 1.0;
     Gasit = false;
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select a.curs  from  cursvalnew  a where a.DATACURS=:DATACURS and a.SIMBOL=:SIMBOL "));
     q.set(QStringLiteral("DATACURS"), Data);
     q.set(QStringLiteral("SIMBOL"), Simbol);

@@ -29,7 +29,7 @@ void SeteazaParolaUtilizator(const QString& caleUseri, int idUtilizator, const Q
     kdb::Database db(caleUseri);
     db.open();
     kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("update UTILIZATORI set PAROLA = :p where ID = :id"));
     q.set(QStringLiteral("p"), HashParola(parola));
     q.set(QStringLiteral("id"), idUtilizator);

@@ -21,7 +21,7 @@ struct Contor {
 
 std::optional<Contor> citesteContor(kdb::Database& db, kdb::Transaction& tr, const QString& cheie)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select * from alfabet where lower(LITERA)=:param  "));
     q.set(QStringLiteral("param"), cheie);
     q.open();
@@ -70,7 +70,7 @@ QString CodArticolUrmator(const QString& Litera, kdb::Database& db, kdb::Transac
     for (int i = 0;; ++i) {
         try {
             RestartTranzactie(trScriere);
-            kdb::Query q(db, trScriere);
+            kdb::Query q(trScriere);
             q.setSql(QStringLiteral(" update alfabet set CONTOR=CONTOR+1 where lower(litera)=:litera "));
             q.set(QStringLiteral("litera"), cheie);
             q.execute();

@@ -15,7 +15,7 @@ int IndexUnitateLungime(const QString& um)
 
 void ConversiiLungime::IncarcaConversiiLungime(kdb::Database& db, kdb::Transaction& tr)
 {
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select * from UMTRANSFORM where TIP=0 "));
     for (q.open(); !q.eof(); q.next()) {
         const kdb::Field unit2 = q.field(QStringLiteral("UNIT2"));

@@ -18,7 +18,7 @@ RezultatVerificare VerificaUtilizator(const QString& caleBazaUseri, const kdb::C
         kdb::Database db(caleBazaUseri, credentiale);
         db.open();
         kdb::Transaction tr(db);
-        kdb::Query q(db, tr);
+        kdb::Query q(tr);
         q.setSql(QStringLiteral("select * from UTILIZATORI where USERNAME = :logon and ACTIV = 1"));
         q.set(QStringLiteral("logon"), login.trimmed());
         for (q.open(); !q.eof(); q.next()) {

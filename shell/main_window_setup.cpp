@@ -51,7 +51,7 @@ void AplicaSetarile(WorkingContext& ctx, const SetariFereastraPrincipala& s)
 
 void ScrieJurnalLogin(kdb::Database& db, kdb::Transaction& wTrans, const QString& nume, const QString& tipLog)
 {
-    kdb::Query q(db, wTrans);
+    kdb::Query q(wTrans);
     q.setSql(QStringLiteral(" insert into LOGURIUSERI(NUME,DATAOP,ORAOP,TIPLOG) values (:NUME,:DATAOP,:ORAOP,:TIPLOG) "));
     const QDateTime acum = QDateTime::currentDateTime();
     q.set(QStringLiteral("NUME"), nume).set(QStringLiteral("DATAOP"), acum.date());
@@ -70,7 +70,7 @@ int ProfilParticularizare(const QString& valoare)
 QList<IntrareMeniu> InterogareMeniuKorvane(kdb::Database& useri, kdb::Transaction& tr, const QString& text)
 {
     const QString cautat = QStringLiteral("%") + text.trimmed().toLower() + QStringLiteral("%");
-    kdb::Query q(useri, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select * from MENIUKORVANE where lower(DESCRIERE) like :DESCRIERE or  "
                             "lower(CUVINTECHEIE) like :CUVINTECHEIE order by ID "));
     q.set(QStringLiteral("DESCRIERE"), cautat).set(QStringLiteral("CUVINTECHEIE"), cautat);
@@ -133,7 +133,7 @@ QList<Felicitare> FelicitariZilei(kdb::Database& dgest, kdb::Transaction& tr, in
     QDate nastere;
     QString nume;
     try {
-        kdb::Query q(dgest, tr);
+        kdb::Query q(tr);
         q.setSql(QStringLiteral("select DATANAS,numesiprenume,current_date from salariati_istoric where id=:id"));
         q.set(QStringLiteral("id"), idSalariat);
         q.open();
@@ -144,7 +144,7 @@ QList<Felicitare> FelicitariZilei(kdb::Database& dgest, kdb::Transaction& tr, in
     } catch (const kdb::DbError&) {
         // an unreadable birth date only means no birthday greeting
     }
-    kdb::Query q(dgest, tr);
+    kdb::Query q(tr);
     q.setSql(QStringLiteral("select  current_date from idluna "));
     q.open();
     if (q.eof())

@@ -135,7 +135,7 @@ private:
     // A statement of the order on the write transaction.
     void executa(const QString& sql, const std::function<void(kdb::Query&)>& parametri = {}, bool avans = true)
     {
-        kdb::Query q(db_, w_);
+        kdb::Query q(w_);
         q.setSql(sql);
         if (q.hasParam(QStringLiteral("IDCOMANDA")))
             q.set(QStringLiteral("IDCOMANDA"), a_.IdComanda);
@@ -221,7 +221,7 @@ private:
         int nivelMaxim = -1;
         std::vector<std::vector<int>> pozitii;
         try {
-            kdb::Query q(db_, r_);
+            kdb::Query q(r_);
             q.setSql(QStringLiteral("select max(NIVEL) as NIVEL from ANTECALCSTRUCT1 where IDCOMANDA=:IDCOMANDA and ISMT='F'"));
             q.set(QStringLiteral("IDCOMANDA"), a_.IdComanda);
             q.open();
@@ -234,7 +234,7 @@ private:
         for (int nivel = nivelMaxim; nivel >= 0; --nivel) {
             std::vector<int> ids;
             try {
-                kdb::Query q(db_, r_);
+                kdb::Query q(r_);
                 q.setSql(QStringLiteral("select ID from ANTECALCSTRUCT1 where IDCOMANDA=:IDCOMANDA and ISMT='F' and NIVEL=:NIVEL"));
                 q.set(QStringLiteral("IDCOMANDA"), a_.IdComanda);
                 q.set(QStringLiteral("NIVEL"), nivel);
@@ -260,7 +260,7 @@ private:
             "CONTRIBUTII_EURO", "TOTALMANOPERALEI", "TOTALMANOPERAEURO", "VALCGSLEI", "VALCGSEURO", "VALCIFULEI"};
         double cifuEuro = 0;
         try {
-            kdb::Query q(db_, r_);
+            kdb::Query q(r_);
             q.setSql(QStringLiteral("select sum(VALRON) as VALRON, sum(VALEURO) as VALEURO, sum(GREUTATE_TOT) as GREUTATE_TOT "
                                     "from ANTECALCSTRUCT1 where IDCOMANDA=:IDCOMANDA and IDPARINTE=:ID"));
             q.set(QStringLiteral("IDCOMANDA"), a_.IdComanda);
@@ -292,7 +292,7 @@ private:
 
         const auto idPozitie = [&](kdb::Query& q) { q.set(QStringLiteral("ID"), id); };
         if (!pas(titlu, [&] {
-                kdb::Query q(db_, w_);
+                kdb::Query q(w_);
                 q.setSql(T + QStringLiteral(
                     "MATERIALE=:MATERIALE, MATERIALEEURO=:MATERIALEEURO, TOTALORE=:TOTALORE, OREPREGATIRE=:OREPREGATIRE, "
                     "OREEFECTIVE=:OREEFECTIVE, MANOPERARON=:MANOPERARON, MANOPERAEURO=:MANOPERAEURO, "
@@ -349,7 +349,7 @@ private:
     {
         double cga = 0, cd = 0, cta = 0;
         {
-            kdb::Query q(db_, w_);
+            kdb::Query q(w_);
             q.setSql(QStringLiteral("select *  from SABLONGENERALCALCUATII  where  IMPLICIT is not null "));
             q.open();
             if (!q.eof()) {

@@ -8,7 +8,7 @@ bool VerificaDrept(int idOperatie, int idUser, kdb::Database& db, kdb::Transacti
     if (idUser == 0)
         return true;
     try {
-        kdb::Query q(db, tr);
+        kdb::Query q(tr);
         q.setSql(QStringLiteral("select first 1 pf.access from leg_operatii_profile pf "
                                 "left join leg_profil_roluri pr  on pr.idprofil=pf.idprofile "
                                 "left join leg_user_roluri pu on pu.idroluri=pr.idroluri "
@@ -27,7 +27,7 @@ bool VerificaDrept(int idOperatie, int idUser, kdb::Database& db, kdb::Transacti
 
 bool ContRestrictionat(kdb::Database& useri, kdb::Transaction& rUsers, int idUser, const QString& denCont)
 {
-    kdb::Query q(useri, rUsers);
+    kdb::Query q(rUsers);
     q.setSql(QStringLiteral("select * from DREPTURIPLANCONT where IDUSER=:IDUSER and DENCONT=:DENCONT "));
     q.set(QStringLiteral("IDUSER"), idUser);
     q.set(QStringLiteral("DENCONT"), denCont);

@@ -33,7 +33,7 @@ bool ActualizeazaDatoriiStat(int IdJurnCont, const QString& TipCreanta, const QS
                              const QString& operatorNume, Mesaje& mesaje)
 {
     ScrieInBaza(trScriere, mesaje, QString(), [&] {
-        kdb::Query q(db, trScriere);
+        kdb::Query q(trScriere);
         q.setSql(QStringLiteral("DELETE FROM DATORIISTAT  where idjurncont=:idjurncont "));
         q.set(QStringLiteral("idjurncont"), IdJurnCont);
         q.execute();
@@ -41,7 +41,7 @@ bool ActualizeazaDatoriiStat(int IdJurnCont, const QString& TipCreanta, const QS
 
     return ScrieInBaza(trScriere, mesaje, QString(), [&] {
         const QString tabela = kdb::checkedIdentifier(QStringLiteral("JURNCONT") + Luna + An);
-        kdb::Query ins(db, trScriere);
+        kdb::Query ins(trScriere);
         ins.setSql(QStringLiteral(
             "insert into DATORIISTAT (IDCREANTA, NRDOC, DATA, IDCONT, DEPLATA, ACHITAT, IDJURNCONT, TIPCREANTA, LUNA, ANUL, "
             "EXPLICATII, OPERATOR, DATAOP, ORAOP, ISSOLDINI) values (:IDCREANTA, :NRDOC, :DATA, :IDCONT, :DEPLATA, :ACHITAT, "
@@ -49,7 +49,7 @@ bool ActualizeazaDatoriiStat(int IdJurnCont, const QString& TipCreanta, const QS
         for (const Trecere& t : treceri) {
             const QString latura = QString::fromLatin1(t.latura);
             const QString coloana = QString::fromLatin1(t.coloana);
-            kdb::Query q(db, trCitire);
+            kdb::Query q(trCitire);
             q.setSql(QStringLiteral(" select a.*,b.id as idcreanta,c.negativ from ") + tabela
                      + QStringLiteral(" a,CREANTESTAT b,CREANTESTATP c  where b.id=c.IDCREANTA and a.") + latura
                      + QStringLiteral("=c.idcont and c.") + coloana + QStringLiteral("=:") + coloana

@@ -74,7 +74,7 @@ void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, kdb::Database& db, kdb
                              kdb::Transaction& trScriere, const QString& operatorNume, Mesaje& mesaje)
 {
     ScrieInBaza(trScriere, mesaje, titluJurnal, [&] {
-        kdb::Query q(db, trScriere);
+        kdb::Query q(trScriere);
         q.setSql(QStringLiteral("delete from jurnaltva where idjurncont=:idjurncont and dvi=0 "));
         q.set(QStringLiteral("idjurncont"), a.IdJurnCont);
         q.execute();
@@ -84,7 +84,7 @@ void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, kdb::Database& db, kdb
     std::vector<Grup> grupuri;
     try {
         const QString tabela = kdb::checkedIdentifier(QStringLiteral("JURNCONT") + a.Luna + a.An);
-        kdb::Query q(db, trCitire);
+        kdb::Query q(trCitire);
         q.setSql(QStringLiteral("select a.idjurnal,sum(a.valoare) as valoare,a.nrdoc,a.data,a.COTATVA from ") + tabela
                  + QStringLiteral(" a where a.idjurncont=:idjurncont and a.idjurnal<>0 "
                                   "group by a.idjurnal ,a.nrdoc,a.data,a.COTATVA "));
@@ -103,7 +103,7 @@ void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, kdb::Database& db, kdb
     for (const Grup& g : grupuri) {
         const RandJurnalTVA r = CalculeazaRandJurnalTVA(g.idJurnal, g.cota, g.valoare, a.Cota);
         ScrieInBaza(trScriere, mesaje, titluJurnal, [&] {
-            kdb::Query q(db, trScriere);
+            kdb::Query q(trScriere);
             q.setSql(QStringLiteral(
                 "insert into jurnaltva (NRDOC, DATAINREG, DATADOC, TIPJURNAL, IDJURNAL, VALOARE, LUNA, ANUL, "
                 "TVALAINCASARE, IDJURNCONT, IDDOCDINDOCUMENTE, IDDOCFACT, IDPARTENER, OPERATOR, DATAOP, ORAOP, "
@@ -145,7 +145,7 @@ bool SalveazaCacheSablon(const QString& IdDoc, const QString& Sursa, const QStri
 {
     try {
         RestartTranzactie(tr);
-        kdb::Query q(db, tr);
+        kdb::Query q(tr);
         q.setSql(QStringLiteral(
             "insert into cachesabloane(iddoc,sursa,dest,vsursa,vdest,idsablon,TVALAINCASARE,CODSABLON) "
             "values (:iddoc,:sursa,:dest,:vsursa,:vdest,:idsablon,:TVALAINCASARE,:CODSABLON) "));

@@ -67,7 +67,7 @@ void GenereazaCalendarAn(std::uint16_t an, kdb::Database& db, kdb::Transaction& 
 {
     const QString titlu;
     ScrieInBaza(tr, mesaje, titlu, [&] {
-        kdb::Query q(db, tr);
+        kdb::Query q(tr);
         q.setSql(QStringLiteral(" insert into zile_an(data,ziua,zi,luna,an,liber) values "
                                 "(:data,:ziua,:zi,:luna,:an,:liber) "));
         for (QDate d(an, 1, 1); d.year() == an; d = d.addDays(1)) {
@@ -82,7 +82,7 @@ void GenereazaCalendarAn(std::uint16_t an, kdb::Database& db, kdb::Transaction& 
     });
     auto marcheazaLibere = [&](const std::vector<Zi>& zile) {
         ScrieInBaza(tr, mesaje, titlu, [&] {
-            kdb::Query q(db, tr);
+            kdb::Query q(tr);
             q.setSql(QStringLiteral(" update  zile_an set liber=:liber where zi=:zi and luna=:luna and an=:anul "));
             for (const Zi& z : zile) {
                 q.set(QStringLiteral("liber"), "T");
@@ -98,7 +98,7 @@ void GenereazaCalendarAn(std::uint16_t an, kdb::Database& db, kdb::Transaction& 
     if (mobile != sarbatoriMobile().end())
         marcheazaLibere(mobile->second);
     ScrieInBaza(tr, mesaje, titlu, [&] {
-        kdb::Query q(db, tr);
+        kdb::Query q(tr);
         q.setSql(QStringLiteral(" insert into ZILE_LUCRATOARE(NRZILELUCRATOARE,luna,ANUL,nrore) select "
                                 "count(*),luna,an,count(*)*8 from zile_an where liber=:liber and an=:an group by luna,an "));
         q.set(QStringLiteral("liber"), "F");

@@ -40,8 +40,8 @@ using admin_test::scalar;
 void exec(kdb::Database& db, const QString& sql)
 {
     kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
-    q.setSql(sql, true);
+    kdb::Query q(tr);
+    q.setRawSql(sql);
     q.execute();
     tr.commit();
 }

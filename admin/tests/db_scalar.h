@@ -8,8 +8,8 @@ namespace admin_test {
 inline QString scalar(kdb::Database& db, const QString& sql)
 {
     kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
-    q.setSql(sql, true);
+    kdb::Query q(tr);
+    q.setRawSql(sql);
     q.execute();
     return q.eof() ? QString() : q.field(0).asString();
 }

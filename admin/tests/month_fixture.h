@@ -18,9 +18,9 @@ namespace admin_test {
 inline void runAll(kdb::Database& db, const QStringList& sql)
 {
     kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
+    kdb::Query q(tr);
     for (const QString& s : sql) {
-        q.setSql(s, true);
+        q.setRawSql(s);
         q.execute();
         q.close();
     }
@@ -66,9 +66,9 @@ protected:
     {
         const QString s = luna + an;
         kdb::Transaction tr(t->db);
-        kdb::Query q(t->db, tr);
+        kdb::Query q(tr);
         for (const auto& st : admin::monthStatements(s, QString(), false)) {
-            q.setSql(st.sql, true);
+            q.setRawSql(st.sql);
             q.execute();
             q.close();
         }

@@ -264,7 +264,7 @@ void TForm42::incarcaCoduriCaen()
     cxLookupComboBox1->clear();
     try {
         kdb::Transaction tr(l_.tg.useri);
-        kdb::Query q(l_.tg.useri, tr);
+        kdb::Query q(tr);
         q.setSql(QStringLiteral("select ID, COD, DESCRIERE, TARIF from CODURICAEN order by COD"));
         for (q.open(); !q.eof(); q.next()) {
             const int i = cxLookupComboBox1->count();

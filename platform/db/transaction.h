@@ -1,6 +1,9 @@
 #pragma once
-// A transaction on one database: read_committed, rec_version, nowait.
+// A transaction on one database: read_committed, rec_version, nowait;
+// read-write unless started read-only (lists and other reads).
 // Many may exist per connection; they survive a reconnect of their database.
+
+#include "platform/db/fb_handle.h"
 
 #include <QString>
 
@@ -12,29 +15,37 @@ class Database;
 
 class Transaction {
 public:
+    enum class Access { ReadWrite, ReadOnly };
+
     explicit Transaction(Database& db);
     ~Transaction();
     Transaction(const Transaction&) = delete;
     Transaction& operator=(const Transaction&) = delete;
 
     Database& database() const { return *db_; }
+    // False once the database object is gone.
+    bool hasDatabase() const { return db_ != nullptr; }
 
-    void start();
+    void start(Access access = Access::ReadWrite);
     void commit();
     void commitRetaining();
     void rollback();
     void rollbackRetaining();
-    bool inTransaction() const { return handle_ != nullptr; }
+    bool inTransaction() const { return static_cast<bool>(handle_); }
+    bool isReadOnly() const { return inTransaction() && access_ == Access::ReadOnly; }
+    // Ends the transaction whatever happens: rolls back, and when even that
+    // fails (a broken connection) drops the handle.
+    void rollBackOrDrop();
 
-    // Starts when not active (statements call this before they run).
+    // Starts (read-write) when not active; statements call this before they run.
     Firebird::ITransaction* active();
 
 private:
     friend class Database;
-    void detach(); // the attachment is gone: forget the handle
 
     Database* db_;
-    Firebird::ITransaction* handle_ = nullptr;
+    FbHandle<Firebird::ITransaction> handle_;
+    Access access_ = Access::ReadWrite;
 };
 
 } // namespace kdb

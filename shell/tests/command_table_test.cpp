@@ -318,7 +318,7 @@ TEST(CommandRowsDb, OperationsAndMenuEntriesCoverTheTables)
                                     "Productie", "Proiecte", "Salarii", "Trezorerie", "Mijloace fixe",
                                     "Contabilitate", "Rapoate stocuri", "Administrare", "Meniu rapid"};
     QSet<int> ops;
-    kdb::Query q(t.db, t.tr);
+    kdb::Query q(t.tr);
     q.setSql(QStringLiteral("select ID, DENUMIRE, GRUPA, GRUPAPRINCIPALA from OPERATII"));
     q.open();
     while (!q.eof()) {

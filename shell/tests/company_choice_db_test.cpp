@@ -78,7 +78,7 @@ TEST_F(CompanyChoiceDb, SwitchKeepsTheTransactionObjects)
 {
     ASSERT_TRUE(alegere->AlegeSocietateaSiLuna(1, 5));
     kdb::Transaction& citire = tg->rTrans;
-    kdb::Query q(tg->dgest, citire);
+    kdb::Query q(citire);
     q.setSql(QStringLiteral("select DENUMIRE from DATEFIRMA"));
     q.open();
     EXPECT_EQ(q.field(QStringLiteral("DENUMIRE")).asString(), u"Alfa SRL");
@@ -89,7 +89,7 @@ TEST_F(CompanyChoiceDb, SwitchKeepsTheTransactionObjects)
     q.close();
     // the write transaction of the data module works on the new company
     tg->wtrans.start();
-    kdb::Query w(tg->dgest, tg->wtrans);
+    kdb::Query w(tg->wtrans);
     w.setSql(QStringLiteral("update DATEFIRMA set LOCALITATEA='Iasi'"));
     w.execute();
     tg->wtrans.commit();

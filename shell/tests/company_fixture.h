@@ -17,8 +17,8 @@ namespace company_test {
 inline void run(kdb::Database& db, const QString& sql)
 {
     kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
-    q.setSql(sql, true);
+    kdb::Query q(tr);
+    q.setRawSql(sql);
     q.execute();
     q.close();
     tr.commit();
@@ -27,8 +27,8 @@ inline void run(kdb::Database& db, const QString& sql)
 inline QString scalar(kdb::Database& db, const QString& sql)
 {
     kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
-    q.setSql(sql, true);
+    kdb::Query q(tr);
+    q.setRawSql(sql);
     q.execute();
     return q.eof() ? QString() : q.field(0).asString();
 }

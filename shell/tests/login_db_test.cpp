@@ -36,7 +36,7 @@ struct UsersFixture {
     }
     void add(int id, const QString& login, const QString& parola, int activ, bool schimba)
     {
-        kdb::Query q(t.db, t.tr);
+        kdb::Query q(t.tr);
         q.setSql(QStringLiteral("insert into UTILIZATORI (ID, NUMEPREN, USERNAME, PAROLA, ACTIV, EMAIL, IDSALARIAT, "
                                 "SALARIAT, CHANGEPASWD) values (:id, :n, :u, :p, :a, :e, 3, ' Sal ', :c)"));
         q.set("id", id).set("n", QStringLiteral(" Nume %1 ").arg(login)).set("u", login);

@@ -18,7 +18,7 @@ struct UsersDb : kt::TestDb {
 
     void run(kdb::Transaction& t, const QString& sql)
     {
-        kdb::Query q(db, t);
+        kdb::Query q(t);
         q.setSql(sql);
         q.execute();
     }
