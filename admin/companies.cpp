@@ -216,13 +216,15 @@ QList<RandFirmaUtilizator> FirmeUtilizator(kdb::Database& db, kdb::Transaction& 
 
 namespace {
 
-// One right; false when the database refuses it.
+// One right; false when the database refuses it (the pair may exist already):
+// that insert is skipped without a message.
 bool insereazaDrept(kdb::Query& q)
 {
     try {
         q.execute();
         return true;
-    } catch (const kdb::DbError&) {
+    } catch (const kdb::DbError& e) {
+        kdb::logSkippedError("company right insert", e);
         return false;
     }
 }
@@ -268,7 +270,8 @@ void StergeDrepturiFirme(kdb::Database& db, kdb::Transaction& tr, const QList<st
         q.set(QStringLiteral("IDUSER"), idUser);
         try {
             q.execute();
-        } catch (const kdb::DbError&) {
+        } catch (const kdb::DbError& e) {
+            kdb::logSkippedError("company right delete", e);   // a failing delete is skipped
         }
     }
 }

@@ -5,6 +5,7 @@
 #include "shell/error_texts.h"
 #include "shell/settings_lookup.h"
 #include "shell/transactions.h"
+#include "shell/write_pattern.h"
 
 #include <QThread>
 #include <optional>
@@ -78,10 +79,7 @@ QString CodArticolUrmator(const QString& Litera, kdb::Database& db, kdb::Transac
             ConfirmaTranzactie(trScriere);
             return cod(c, c ? c->contor : 0);
         } catch (const kdb::DbError& e) {
-            try {
-                AnuleazaTranzactie(trScriere);
-            } catch (const kdb::DbError&) {
-            }
+            undoFailedWrite(trScriere);
             if (esteConflict(e) && i + 1 < incercari) {
                 QThread::msleep(20);
                 continue;

@@ -141,8 +141,9 @@ QList<Felicitare> FelicitariZilei(kdb::Database& dgest, kdb::Transaction& tr, in
             nastere = q.field(QStringLiteral("DATANAS")).asDate();
             nume = q.field(QStringLiteral("NUMESIPRENUME")).asString();
         }
-    } catch (const kdb::DbError&) {
+    } catch (const kdb::DbError& e) {
         // an unreadable birth date only means no birthday greeting
+        kdb::logSkippedError("birth date", e);
     }
     kdb::Query q(tr);
     q.setSql(QStringLiteral("select  current_date from idluna "));

@@ -3,7 +3,7 @@
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
 #include "shell/error_texts.h"
-#include "shell/transactions.h"
+#include "shell/write_pattern.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -108,20 +108,7 @@ private:
     // One step in its own transaction; a failure is rolled back and shown.
     bool pas(const QString& titluPas, const std::function<void()>& lucru)
     {
-        try {
-            RestartTranzactie(w_);
-            lucru();
-            ConfirmaTranzactie(w_);
-            return true;
-        } catch (const kdb::DbError& e) {
-            const QString text = MesajEroareBD(e);
-            try {
-                AnuleazaTranzactie(w_);
-            } catch (const kdb::DbError&) {
-            }
-            mesaje_.eroare(titluPas, text);
-            return false;
-        }
+        return ScrieInBaza(w_, mesaje_, titluPas, lucru);
     }
 
     void avanseaza()

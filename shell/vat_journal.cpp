@@ -5,7 +5,6 @@
 #include "platform/db/query.h"
 #include "shell/error_texts.h"
 #include "shell/rounding.h"
-#include "shell/transactions.h"
 #include "shell/write_pattern.h"
 
 #include <QTime>
@@ -143,8 +142,7 @@ bool SalveazaCacheSablon(const QString& IdDoc, const QString& Sursa, const QStri
                          const QString& VDest, const QString& CodSablon, int IdSablon, int TvaLaIncasare,
                          kdb::Database& db, kdb::Transaction& tr)
 {
-    try {
-        RestartTranzactie(tr);
+    return ScrieInBazaTacut(tr, [&] {
         kdb::Query q(tr);
         q.setSql(QStringLiteral(
             "insert into cachesabloane(iddoc,sursa,dest,vsursa,vdest,idsablon,TVALAINCASARE,CODSABLON) "
@@ -158,15 +156,7 @@ bool SalveazaCacheSablon(const QString& IdDoc, const QString& Sursa, const QStri
         q.set(QStringLiteral("TVALAINCASARE"), TvaLaIncasare);
         q.set(QStringLiteral("CODSABLON"), CodSablon);
         q.execute();
-        ConfirmaTranzactie(tr);
-        return true;
-    } catch (const kdb::DbError&) {
-        try {
-            AnuleazaTranzactie(tr);
-        } catch (const kdb::DbError&) {
-        }
-        return false;
-    }
+    });
 }
 
 } // namespace shell

@@ -18,6 +18,10 @@ bool ScrieInBaza(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
 // Family 1 without a message: the error is rolled back and only the result tells.
 bool ScrieInBazaTacut(kdb::Transaction& wTrans, const std::function<void()>& lucru);
 
+// Undoes a failed write (AnuleazaTranzactie). When the rollback fails too (a
+// lost connection) that is logged: the first error is the one to report.
+void undoFailedWrite(kdb::Transaction& wTrans);
+
 // Family 2 (IncepeTranzactie(true) / CommitTranzactie(false) / RollbackTranzactie(false),
 // MesajEroareServer).
 bool ScrieInBazaServer(kdb::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,

@@ -1,5 +1,6 @@
 #include "admin/ui/access_paths_window.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/read_scope.h"
 #include "shell/write_pattern.h"
 
 #include <QAction>
@@ -67,15 +68,13 @@ void TForm402::showEvent(QShowEvent* e)
 
 void TForm402::InterogareProfileRoluri()
 {
-    try {
+    const bool citit = shell::readScoped(rTr_, l_.mesaje, QString(), [&] {
         linii_ = admin::InterogareProfileRoluri(l_.tg.useri, rTr_,
                                                 static_cast<admin::CampFiltruAcces>(cOptiuni->currentIndex()),
                                                 eFiltru->text(), primaPozitie_);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError&) {
+    });
+    if (!citit)
         linii_.clear();
-    }
     QList<QStringList> randuri;
     QList<int> ids;
     for (const auto& x : linii_) {

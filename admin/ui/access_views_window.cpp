@@ -2,6 +2,7 @@
 #include "admin/access_views.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
+#include "shell/read_scope.h"
 
 #include <QHBoxLayout>
 #include <QItemSelectionModel>
@@ -15,12 +16,7 @@
 template <typename F>
 void TForm753::citeste(F&& f)
 {
-    try {
-        f();
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError&) {
-    }
+    shell::readScoped(rTr_, l_.mesaje, QString(), f);
 }
 
 TForm753::TForm753(admin::LegaturiAdmin& l, QWidget* parent) : QWidget(parent, Qt::Window), l_(l), rTr_(l.tg.useri)

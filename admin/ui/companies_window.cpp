@@ -1,7 +1,7 @@
 #include "admin/ui/companies_window.h"
 #include "admin/ui/admin_grid.h"
 #include "shell/configuration.h"
-#include "shell/error_texts.h"
+#include "shell/read_scope.h"
 #include "shell/write_pattern.h"
 
 #include <QAction>
@@ -99,13 +99,7 @@ void TForm437::showEvent(QShowEvent* e)
 
 void TForm437::InterogareFirme(int pozitionareId)
 {
-    try {
-        firme_ = admin::CitesteFirme(l_.tg.useri, rTr_);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError& e) {
-        l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
-    }
+    shell::readScoped(rTr_, l_.mesaje, kTitlu, [&] { firme_ = admin::CitesteFirme(l_.tg.useri, rTr_); });
     QList<QStringList> randuri;
     QList<int> ids;
     for (const admin::RandFirma& f : firme_) {

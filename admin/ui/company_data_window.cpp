@@ -1,5 +1,5 @@
 #include "admin/ui/company_data_window.h"
-#include "shell/error_texts.h"
+#include "shell/read_scope.h"
 #include "shell/write_pattern.h"
 
 #include <QCheckBox>
@@ -92,14 +92,9 @@ void TForm54::showEvent(QShowEvent* e)
 
 void TForm54::InterogDateFirma()
 {
-    try {
-        const auto v = admin::CitesteDateFirma(l_.tg.dgest, rTrans_);
-        if (rTrans_.inTransaction())
-            rTrans_.commit();
+    admin::ValoriDateFirma v;
+    if (shell::readScoped(rTrans_, l_.mesaje, kTitlu, [&] { v = admin::CitesteDateFirma(l_.tg.dgest, rTrans_); }))
         puneValori(v);
-    } catch (const kdb::DbError& e) {
-        l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
-    }
 }
 
 void TForm54::puneValori(const admin::ValoriDateFirma& v)

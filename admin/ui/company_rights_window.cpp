@@ -4,7 +4,7 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/companies_window.h"
 #include "admin/ui/users_window.h"
-#include "shell/error_texts.h"
+#include "shell/read_scope.h"
 #include "shell/write_pattern.h"
 
 #include <QAction>
@@ -167,13 +167,7 @@ void TForm444::showEvent(QShowEvent* e)
 
 void TForm444::citeste(const std::function<void()>& lucru)
 {
-    try {
-        lucru();
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError& e) {
-        l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
-    }
+    shell::readScoped(rTr_, l_.mesaje, kTitlu, lucru);
 }
 
 void TForm444::Reciteste()

@@ -273,8 +273,9 @@ void TForm42::incarcaCoduriCaen()
             cxLookupComboBox1->setItemData(i, q.field(QStringLiteral("TARIF")).asDouble(), kRolTarif);
             cxLookupComboBox1->setItemData(i, q.field(QStringLiteral("DESCRIERE")).asString(), Qt::ToolTipRole);
         }
-    } catch (const kdb::DbError&) {
+    } catch (const kdb::DbError& e) {
         // no list of activity codes in this users database: the code is typed
+        kdb::logSkippedError("activity codes list", e);
     }
     cxLookupComboBox1->setCurrentIndex(-1);
     cxLookupComboBox1->setEditText(tastat);

@@ -1,6 +1,7 @@
 #include "admin/ui/operations_window.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
+#include "shell/read_scope.h"
 #include "shell/write_pattern.h"
 
 #include <QComboBox>
@@ -114,14 +115,12 @@ void TForm341::showEvent(QShowEvent* e)
 void TForm341::Interog()
 {
     const int curent = admin::ui::IdCurent(grila);
-    try {
+    const bool citit = shell::readScoped(rTr_, l_.mesaje, kTitlu, [&] {
         operatii_ = admin::InterogOperatii(l_.tg.useri, rTr_, eFiltruGrupaPrincipala->text(), eFiltruGrupa->text(),
                                            eFiltruDenumire->text());
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError&) {
+    });
+    if (!citit)
         operatii_.clear();
-    }
     admin::ui::UmpleOperatii(model, operatii_, QStringLiteral("Cod"), QStringLiteral("Denumire acces /operatii"));
     if (!admin::ui::Pozitioneaza(grila, curent) && !operatii_.isEmpty())
         admin::ui::Pozitioneaza(grila, operatii_.first().id);

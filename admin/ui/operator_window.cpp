@@ -3,6 +3,7 @@
 #include "admin/ui/admin_grid.h"
 #include "shell/error_texts.h"
 #include "shell/transactions.h"
+#include "shell/write_pattern.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -85,10 +86,7 @@ void TForm70::Button1Click()
         shell::ConfirmaTranzactie(wTrans_);
     } catch (const kdb::DbError& e) {
         const QString text = shell::MesajEroareBD(e);
-        try {
-            shell::AnuleazaTranzactie(wTrans_);
-        } catch (const kdb::DbError&) {
-        }
+        shell::undoFailedWrite(wTrans_);
         l_.mesaje.eroare(QStringLiteral("Operator program"), text);
         return;
     }

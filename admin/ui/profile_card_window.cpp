@@ -1,5 +1,6 @@
 #include "admin/ui/profile_card_window.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/read_scope.h"
 #include "shell/write_pattern.h"
 #include "admin/ui/operations_window.h"
 #include "admin/ui/profiles_window.h"
@@ -136,13 +137,10 @@ bool TfProfileUseri::Validare()
     for (const auto& o : operatii_)
         d.operatii << o.id;
     std::optional<admin::EroareProfil> err;
-    try {
-        err = admin::ValidareProfil(l_.tg.useri, rTr_, static_cast<admin::ModProfil>(mod_), d);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError&) {
+    if (!shell::readScoped(rTr_, l_.mesaje, QStringLiteral("Korvane"), [&] {
+            err = admin::ValidareProfil(l_.tg.useri, rTr_, static_cast<admin::ModProfil>(mod_), d);
+        }))
         return false;
-    }
     if (!err)
         return true;
     QApplication::beep();

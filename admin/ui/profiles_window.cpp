@@ -2,6 +2,7 @@
 #include "admin/profiles.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
+#include "shell/read_scope.h"
 #include "shell/write_pattern.h"
 
 #include <QHBoxLayout>
@@ -14,18 +15,11 @@
 #include <QVBoxLayout>
 
 namespace {
-// Reads the operations the profile grants into `operatii` and ends the read;
-// false when either fails.
-bool citesteOperatiiProfil(kdb::Database& db, kdb::Transaction& tr, int id, QList<admin::Operatie>& operatii)
+// Reads the operations the profile grants into `operatii`; false (the error
+// shown) when that fails.
+bool citesteOperatiiProfil(admin::LegaturiAdmin& l, kdb::Transaction& tr, int id, QList<admin::Operatie>& operatii)
 {
-    try {
-        operatii = admin::InterogAcess(db, tr, id);
-        if (tr.inTransaction())
-            tr.commit();
-    } catch (const kdb::DbError&) {
-        return false;
-    }
-    return true;
+    return shell::readScoped(tr, l.mesaje, QString(), [&] { operatii = admin::InterogAcess(l.tg.useri, tr, id); });
 }
 } // namespace
 
@@ -101,13 +95,10 @@ void TfProfileD::showEvent(QShowEvent* e)
 void TfProfileD::RefreshProfile(int pozitionareId)
 {
     profile_.clear();
-    try {
+    shell::readScoped(rTr_, l_.mesaje, QString(), [&] {
         for (const auto& p : admin::RefreshProfile(l_.tg.useri, rTr_, eFiltru->text()))
             profile_ << admin::ProfilAtasat{p.id, p.denumire, p.descriere};
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError&) {
-    }
+    });
     QList<QStringList> randuri;
     QList<int> ids;
     for (const auto& p : profile_) {
@@ -127,7 +118,7 @@ void TfProfileD::InterogAcess()
     QList<admin::Operatie> operatii;
     const int id = admin::ui::IdCurent(grilaProfile);
     if (id >= 0)
-        citesteOperatiiProfil(l_.tg.useri, rTr_, id, operatii);
+        citesteOperatiiProfil(l_, rTr_, id, operatii);
     admin::ui::UmpleOperatii(modelOperatii, operatii, QStringLiteral("Cod operatie"),
                              QStringLiteral("Denumire acces /operatii"));
 }
@@ -162,7 +153,7 @@ void TfProfileD::ModificaClick()
         return;
     const int r = grilaProfile->currentIndex().row();
     QList<admin::Operatie> operatii;
-    if (!citesteOperatiiProfil(l_.tg.useri, rTr_, id, operatii))
+    if (!citesteOperatiiProfil(l_, rTr_, id, operatii))
         return;
     TfProfileUseri* card = l_.CardProfil();
     card->SeteazaModificare(2);
@@ -193,7 +184,7 @@ void TfProfileD::CloneazaClick()
     if (!l_.mesaje.confirma(QStringLiteral("Korvane"), QStringLiteral("Sigur clonez  profilul selectat ?"), 3))
         return;
     QList<admin::Operatie> operatii;
-    if (!citesteOperatiiProfil(l_.tg.useri, rTr_, id, operatii))
+    if (!citesteOperatiiProfil(l_, rTr_, id, operatii))
         return;
     TfProfileUseri* card = l_.CardProfil();
     card->SeteazaModificare(1);

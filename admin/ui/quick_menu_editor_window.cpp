@@ -1,6 +1,6 @@
 #include "admin/ui/quick_menu_editor_window.h"
 #include "admin/ui/admin_grid.h"
-#include "platform/db/db_error.h"
+#include "shell/read_scope.h"
 #include "shell/write_pattern.h"
 
 #include <QComboBox>
@@ -100,14 +100,12 @@ void TForm632::showEvent(QShowEvent* e)
 void TForm632::InterogareMeniuKorvane()
 {
     const int curent = admin::ui::IdCurent(grila);
-    try {
+    const bool citit = shell::readScoped(rTr_, l_.mesaje, kTitlu, [&] {
         intrari_ = admin::InterogareMeniuKorvane(l_.tg.useri, rTr_, admin::ColoanaFiltru(cOptiuneFiltru->currentText()),
                                                  eFiltru->text());
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError&) {
+    });
+    if (!citit)
         intrari_.clear();
-    }
     QList<QStringList> randuri;
     QList<int> ids;
     for (const auto& i : intrari_) {

@@ -1,5 +1,6 @@
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/read_scope.h"
 #include "shell/write_pattern.h"
 #include "admin/ui/profiles_window.h"
 
@@ -116,15 +117,12 @@ void TfRoluri::showEvent(QShowEvent* e)
 void TfRoluri::InterogareRoluriParinte()
 {
     cParinte->clear();
-    try {
-        const auto roluri =
-            admin::InterogareRoluriParinte(l_.tg.useri, rTr_, mod_ == admin::ModRol::Nou, idRol_);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-        for (const auto& r : roluri)
-            cParinte->addItem(r.denumire, r.id);
-    } catch (const kdb::DbError&) {
-    }
+    QList<admin::Rol> roluri;
+    shell::readScoped(rTr_, l_.mesaje, kTitlu, [&] {
+        roluri = admin::InterogareRoluriParinte(l_.tg.useri, rTr_, mod_ == admin::ModRol::Nou, idRol_);
+    });
+    for (const auto& r : roluri)
+        cParinte->addItem(r.denumire, r.id);
     cParinte->setCurrentIndex(mod_ == admin::ModRol::Modificare ? cParinte->findData(idParinte_) : -1);
 }
 
@@ -158,17 +156,13 @@ void TfRoluri::SalvezaClick()
     d.descriere = mDescriere->toPlainText();
     for (const auto& p : profile_)
         d.profile << p.id;
-    try {
-        const auto err = admin::ValidareRol(l_.tg.useri, rTr_, mod_, d);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-        if (err) {
-            l_.mesaje.eroare(kTitlu, err->mesaj);
-            if (err->camp == admin::CampRol::Denumire)
-                eDenumire->setFocus();
-            return;
-        }
-    } catch (const kdb::DbError&) {
+    std::optional<admin::EroareRol> err;
+    if (!shell::readScoped(rTr_, l_.mesaje, kTitlu, [&] { err = admin::ValidareRol(l_.tg.useri, rTr_, mod_, d); }))
+        return;
+    if (err) {
+        l_.mesaje.eroare(kTitlu, err->mesaj);
+        if (err->camp == admin::CampRol::Denumire)
+            eDenumire->setFocus();
         return;
     }
     // a failed save is rolled back without a message; the card keeps its values

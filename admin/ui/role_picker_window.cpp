@@ -1,5 +1,6 @@
 #include "admin/ui/role_picker_window.h"
 #include "admin/roles.h"
+#include "shell/read_scope.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -72,13 +73,9 @@ void TfRoluriSelect::SeteazaAlegere(std::function<void(int, const QString&)> ale
 
 void TfRoluriSelect::showEvent(QShowEvent* e)
 {
-    try {
-        admin::ui::UmpleArboreRoluri(model_, admin::CitesteRoluri(l_.tg.useri, rTr_),
-                                     {QStringLiteral("Denumire"), QStringLiteral("Descriere")});
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError&) {
-    }
+    QList<admin::Rol> roluri;
+    shell::readScoped(rTr_, l_.mesaje, QString(), [&] { roluri = admin::CitesteRoluri(l_.tg.useri, rTr_); });
+    admin::ui::UmpleArboreRoluri(model_, roluri, {QStringLiteral("Denumire"), QStringLiteral("Descriere")});
     arbore->expandAll();
     QDialog::showEvent(e);
 }

@@ -2,6 +2,7 @@
 #include "admin/profiles.h"
 #include "admin/roles.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/read_scope.h"
 #include "shell/write_pattern.h"
 
 #include <QAction>
@@ -58,14 +59,11 @@ void TfRoluriProfile::InterogareProfile()
 {
     QList<admin::Profil> toate;
     QSet<int> atasate;
-    try {
+    shell::readScoped(rTr_, l_.mesaje, QString(), [&] {
         toate = admin::RefreshProfile(l_.tg.useri, rTr_, QString());
         for (const auto& p : admin::InterogareProfile(l_.tg.useri, rTr_, idRol_))
             atasate.insert(p.id);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError&) {
-    }
+    });
     model->clear();
     model->setHorizontalHeaderLabels({QStringLiteral("Profil"), QStringLiteral("Descriere"), QStringLiteral("Selectat")});
     for (const auto& p : toate) {

@@ -1,6 +1,7 @@
 #include "admin/ui/roles_window.h"
 #include "admin/roles.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/read_scope.h"
 #include "shell/write_pattern.h"
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/role_picker_window.h"
@@ -85,7 +86,7 @@ void TfRoluriD::RefreshRoluri(int pozitionareId)
 {
     QList<admin::Rol> roluri;
     QHash<int, QString> utilizatori, profile;
-    try {
+    shell::readScoped(rTr_, l_.mesaje, kTitlu, [&] {
         roluri = admin::CitesteRoluri(l_.tg.useri, rTr_);
         for (const auto& r : roluri) {
             utilizatori.insert(r.id, admin::InterogareUtilizatori(l_.tg.useri, rTr_, r.id).join(QStringLiteral(", ")));
@@ -94,10 +95,7 @@ void TfRoluriD::RefreshRoluri(int pozitionareId)
                 p << x.denumire;
             profile.insert(r.id, p.join(QStringLiteral(", ")));
         }
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError&) {
-    }
+    });
     admin::ui::UmpleArboreRoluri(model, roluri,
                                  {QStringLiteral("Rol"), QStringLiteral("Descriere"), QStringLiteral("Utilizatori"),
                                   QStringLiteral("Profile")});
@@ -135,7 +133,7 @@ void TfRoluriD::ModificaClick()
     TfRoluri card(l_, this);
     card.SeteazaModificare(2);
     card.SeteazaIdRol(id);
-    try {
+    const bool citit = shell::readScoped(rTr_, l_.mesaje, kTitlu, [&] {
         for (const auto& r : admin::CitesteRoluri(l_.tg.useri, rTr_)) {
             if (r.id != id)
                 continue;
@@ -144,11 +142,9 @@ void TfRoluriD::ModificaClick()
             card.mDescriere->setPlainText(r.descriere.trimmed());
         }
         card.SeteazaProfile(admin::InterogareProfile(l_.tg.useri, rTr_, id));
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError&) {
+    });
+    if (!citit)
         return;
-    }
     if (card.exec() == QDialog::Accepted)
         RefreshRoluri(id);
 }
@@ -158,15 +154,11 @@ void TfRoluriD::StergeClick()
     const int id = idCurent();
     if (id < 0)
         return;
-    try {
-        const bool folosit = admin::RolFolosit(l_.tg.useri, rTr_, id);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-        if (folosit) {
-            l_.mesaje.eroare(kTitlu, admin::kMesajRolFolosit);
-            return;
-        }
-    } catch (const kdb::DbError&) {
+    bool folosit = false;
+    if (!shell::readScoped(rTr_, l_.mesaje, kTitlu, [&] { folosit = admin::RolFolosit(l_.tg.useri, rTr_, id); }))
+        return;
+    if (folosit) {
+        l_.mesaje.eroare(kTitlu, admin::kMesajRolFolosit);
         return;
     }
     if (!l_.mesaje.confirma(kTitlu, QStringLiteral("Sigur sterg inregistrarea?"), 1))

@@ -1,6 +1,7 @@
 #include "admin/ui/user_card_window.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/role_picker_window.h"
+#include "shell/read_scope.h"
 #include "shell/write_pattern.h"
 
 #include <QCheckBox>
@@ -149,14 +150,11 @@ void TfUtilizatori::showEvent(QShowEvent* e)
 
 void TfUtilizatori::IntergoFoto()
 {
-    try {
-        const auto u = admin::CitesteUtilizator(l_.tg.useri, rTr_, idUtilizator_);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-        fotoDate_ = u ? u->foto : QByteArray();
-    } catch (const kdb::DbError&) {
-        fotoDate_.clear();
-    }
+    fotoDate_.clear();
+    shell::readScoped(rTr_, l_.mesaje, kTitlu, [&] {
+        if (const auto u = admin::CitesteUtilizator(l_.tg.useri, rTr_, idUtilizator_))
+            fotoDate_ = u->foto;
+    });
     QPixmap p;
     if (!fotoDate_.isEmpty() && p.loadFromData(fotoDate_))
         foto->setPixmap(p.scaled(foto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -166,14 +164,10 @@ void TfUtilizatori::IntergoFoto()
 
 void TfUtilizatori::InterogRoluri()
 {
-    try {
-        const auto r = admin::InterogRoluri(l_.tg.useri, rTr_, idUtilizator_);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-        if (r)
-            SeteazaIdRol(r->id, r->denumire);
-    } catch (const kdb::DbError&) {
-    }
+    std::optional<admin::RolUtilizator> r;
+    shell::readScoped(rTr_, l_.mesaje, kTitlu, [&] { r = admin::InterogRoluri(l_.tg.useri, rTr_, idUtilizator_); });
+    if (r)
+        SeteazaIdRol(r->id, r->denumire);
 }
 
 void TfUtilizatori::IncarcaFoto(const QString& fisier)
@@ -215,13 +209,9 @@ admin::DateUtilizatorCard TfUtilizatori::date() const
 bool TfUtilizatori::Validare()
 {
     std::optional<admin::EroareValidare> err;
-    try {
-        err = admin::ValidareUtilizator(l_.tg.useri, rTr_, mod_, date());
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError&) {
+    if (!shell::readScoped(rTr_, l_.mesaje, kTitlu,
+                           [&] { err = admin::ValidareUtilizator(l_.tg.useri, rTr_, mod_, date()); }))
         return false;
-    }
     if (!err)
         return true;
     l_.mesaje.eroare(kTitlu, err->mesaj);

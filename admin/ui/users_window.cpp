@@ -3,7 +3,7 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/role_picker_window.h"
 #include "admin/ui/user_card_window.h"
-#include "shell/error_texts.h"
+#include "shell/read_scope.h"
 #include "shell/write_pattern.h"
 
 #include <QAction>
@@ -31,8 +31,8 @@ bool cardModal(TfUtilizatoriD& register_, admin::LegaturiAdmin& l, int mod, int 
     card.SeteazaModificare(mod);
     if (mod == 2) {
         kdb::Transaction tr(l.tg.useri);
-        const auto u = admin::CitesteUtilizator(l.tg.useri, tr, id);
-        tr.commit();
+        std::optional<admin::RandUtilizator> u;
+        shell::readScoped(tr, l.mesaje, kTitlu, [&] { u = admin::CitesteUtilizator(l.tg.useri, tr, id); });
         if (!u)
             return false;
         card.SeteazaIdUtilizator(id);
@@ -139,13 +139,7 @@ void TfUtilizatoriD::showEvent(QShowEvent* e)
 void TfUtilizatoriD::RefreshUtilizatori(int pozitionareId)
 {
     QList<admin::RandUtilizator> utilizatori;
-    try {
-        utilizatori = admin::CitesteUtilizatori(l_.tg.useri, rTr_);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const kdb::DbError& e) {
-        l_.mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
-    }
+    shell::readScoped(rTr_, l_.mesaje, kTitlu, [&] { utilizatori = admin::CitesteUtilizatori(l_.tg.useri, rTr_); });
     QList<QStringList> randuri;
     QList<int> ids;
     for (const auto& u : utilizatori) {

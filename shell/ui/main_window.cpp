@@ -424,15 +424,17 @@ void TForm1::FormShow()
         shell::AplicaSetarile(ctx_, s);
         dxRibbon1->setItemCaption(QStringLiteral("dxBarLargeButton929"), QStringLiteral("Dosar ") + s.AtributArticol1);
         dxRibbon1->setItemCaption(QStringLiteral("dxBarLargeButton930"), QStringLiteral("Dosar ") + s.AtributArticol2);
-    } catch (const kdb::DbError&) {
+    } catch (const kdb::DbError& e) {
         // a company database without the settings table still opens
+        kdb::logSkippedError("main window settings", e);
     }
     shell::ScrieInBaza(tg_.wtrans, mesaje_, QStringLiteral("Korvane"), [this] {
         shell::ScrieJurnalLogin(tg_.dgest, tg_.wtrans, ctx_.NumePrenumeUtilizator, QStringLiteral("Intrare"));
     });
     try {
         InterogareMeniuKorvane();
-    } catch (const kdb::DbError&) {
+    } catch (const kdb::DbError& e) {
+        kdb::logSkippedError("quick menu", e);   // the menu search stays empty
     }
     for (const QString& item : kAscunseMereu)
         dxRibbon1->setItemVisible(item, false);
@@ -445,7 +447,8 @@ void TForm1::FormShow()
             a->arata();
             a->move(a->x(), a->y() - rand++ * (a->height() + 8));
         }
-    } catch (const kdb::DbError&) {
+    } catch (const kdb::DbError& e) {
+        kdb::logSkippedError("greetings of the day", e);
     }
 }
 
