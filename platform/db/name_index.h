@@ -24,7 +24,6 @@ public:
         const int known = findRecent(name);
         return known != kUnknown ? known : findAndRemember(name);
     }
-    size_t size() const { return count_; }
 
 private:
     struct Slot {

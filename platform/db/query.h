@@ -90,8 +90,6 @@ public:
     Field field(int i) const { return Field(this, i); }
     Field operator[](QAnyStringView name) const { return field(name); }
 
-    Transaction& transaction() const { return *tr_; }
-
 private:
     friend class Field;
     Database& db() const { return tr_->database(); }
