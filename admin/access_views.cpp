@@ -23,7 +23,7 @@ QString coloanaFiltru(CampFiltruAcces c)
 QList<LinieAcces> InterogareProfileRoluri(platform::db::Database& db, platform::db::Transaction& tr, CampFiltruAcces camp,
                                           const QString& filtru, int primaPozitie, int pagina)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     QString sql = QStringLiteral(
         "select first :pagina skip :skip l.ID, l.IDOPERATIE, l.IDPROFILE, o.DENUMIRE as OPERATIE, "
         "p.DENUMIRE as PROFIL, pr.ID as IDPROFILROL, r.DENUMIRE as ROL, u.ID as IDUSER, u.NUMEPREN "
@@ -61,7 +61,7 @@ QList<LinieAcces> InterogareProfileRoluri(platform::db::Database& db, platform::
 
 void StergeDreptDinProfil(platform::db::Database& db, platform::db::Transaction& tr, int idDrept)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("delete from LEG_OPERATII_PROFILE where ID = :id"));
     q.set(QStringLiteral("id"), idDrept);
     q.execute();
@@ -69,7 +69,7 @@ void StergeDreptDinProfil(platform::db::Database& db, platform::db::Transaction&
 
 void StergeProfilDinRol(platform::db::Database& db, platform::db::Transaction& tr, int idProfilRol)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("delete from LEG_PROFIL_ROLURI where ID = :id"));
     q.set(QStringLiteral("id"), idProfilRol);
     q.execute();
@@ -77,7 +77,7 @@ void StergeProfilDinRol(platform::db::Database& db, platform::db::Transaction& t
 
 QList<Operatie> ToateOperatiile(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral(
         "select ID, GRUPAPRINCIPALA, GRUPA, DENUMIRE, TIPOPERATIE, OBSERVATII from OPERATII order by ID"));
     QList<Operatie> out;
@@ -88,7 +88,7 @@ QList<Operatie> ToateOperatiile(platform::db::Database& db, platform::db::Transa
 
 QStringList InterogareUserOperatie(platform::db::Database& db, platform::db::Transaction& tr, int idOperatie)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral(
         "select distinct u.NUMEPREN from LEG_OPERATII_PROFILE l "
         "join LEG_PROFIL_ROLURI pr on pr.IDPROFIL = l.IDPROFILE "
@@ -103,7 +103,7 @@ QStringList InterogareUserOperatie(platform::db::Database& db, platform::db::Tra
 
 QList<Rol> InterogareRoluriProfile(platform::db::Database& db, platform::db::Transaction& tr, int idProfil)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select r.ID, r.IDPARENT, r.DENUMIRE, r.DESCRIERE, r.RANK from LEG_PROFIL_ROLURI l "
                             "join ROLURI r on r.ID = l.IDROLURI where l.IDPROFIL = :p order by l.ID"));
     q.set(QStringLiteral("p"), idProfil);
@@ -116,7 +116,7 @@ QList<Rol> InterogareRoluriProfile(platform::db::Database& db, platform::db::Tra
 
 QList<UtilizatorActiv> UtilizatoriActivi(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select ID, NUMEPREN from UTILIZATORI where ACTIV = 1 order by NUMEPREN"));
     QList<UtilizatorActiv> out;
     for (q.open(); !q.eof(); q.next())
@@ -126,7 +126,7 @@ QList<UtilizatorActiv> UtilizatoriActivi(platform::db::Database& db, platform::d
 
 QList<DreptUtilizator> InterogareDrepturi(platform::db::Database& db, platform::db::Transaction& tr, int idUtilizator)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral(
         "select o.ID, o.GRUPAPRINCIPALA, o.GRUPA, o.DENUMIRE, o.TIPOPERATIE, o.OBSERVATII, l.ID as IDDREPT "
         "from LEG_USER_ROLURI ur "

@@ -42,7 +42,7 @@ QString text(const platform::db::Query& q, const char* col)
 
 QList<RandFirma> CitesteFirme(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select ID, ") + kColoaneFirma + QStringLiteral(" from FIRMENEW order by ID"));
     QList<RandFirma> out;
     for (q.open(); !q.eof(); q.next()) {
@@ -67,7 +67,7 @@ QList<RandFirma> CitesteFirme(platform::db::Database& db, platform::db::Transact
 
 void BlocheazaFirme(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& ids, bool blocat)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("update FIRMENEW set BLOCAT = :BLOCAT where ID = :ID"));
     for (int id : ids) {
         if (blocat)
@@ -81,7 +81,7 @@ void BlocheazaFirme(platform::db::Database& db, platform::db::Transaction& tr, c
 
 int CloneazaFirma(platform::db::Database& db, platform::db::Transaction& tr, int id)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select gen_id(GFIRMENEW, 1) as ID from RDB$DATABASE"));
     q.open();
     const int nou = q.field(QStringLiteral("ID")).asInt();
@@ -178,7 +178,7 @@ RezultatModificare VerificaModificarea(const QList<RandFirma>& selectate, CampFi
 
 void ModificaFirme(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& ids, CampFirma camp, const QString& text)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     // the column name comes from the program's own list, never from the user
     q.setSql(QStringLiteral("update FIRMENEW set %1 = :VALOARE where ID = :ID").arg(coloana(camp)));
     for (int id : ids) {
@@ -190,7 +190,7 @@ void ModificaFirme(platform::db::Database& db, platform::db::Transaction& tr, co
 
 QList<RandUtilizatorFirma> UtilizatoriFirma(platform::db::Database& db, platform::db::Transaction& tr, int idFirma)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select d.IDUSER, u.NUMEPREN, d.ANULCUR, d.LUNASTR, u.ACTIV from DREPTURIFIRME d "
                             "join UTILIZATORI u on u.ID = d.IDUSER where d.IDFIRMA = :IDFIRMA order by u.NUMEPREN"));
     q.set(QStringLiteral("IDFIRMA"), idFirma);
@@ -203,7 +203,7 @@ QList<RandUtilizatorFirma> UtilizatoriFirma(platform::db::Database& db, platform
 
 QList<RandFirmaUtilizator> FirmeUtilizator(platform::db::Database& db, platform::db::Transaction& tr, int idUser)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select d.IDFIRMA, f.DENUMIRE, d.ANULCUR, d.LUNASTR, f.BLOCAT from DREPTURIFIRME d "
                             "join FIRMENEW f on f.ID = d.IDFIRMA where d.IDUSER = :IDUSER order by d.IDFIRMA"));
     q.set(QStringLiteral("IDUSER"), idUser);
@@ -216,13 +216,15 @@ QList<RandFirmaUtilizator> FirmeUtilizator(platform::db::Database& db, platform:
 
 namespace {
 
-// One right; false when the database refuses it.
+// One right; false when the database refuses it (the pair may exist already):
+// that insert is skipped without a message.
 bool insereazaDrept(platform::db::Query& q)
 {
     try {
         q.execute();
         return true;
-    } catch (const platform::db::DbError&) {
+    } catch (const platform::db::DbError& e) {
+        platform::db::logSkippedError("company right insert", e);
         return false;
     }
 }
@@ -231,7 +233,7 @@ bool insereazaDrept(platform::db::Query& q)
 
 int AcordaFirmeUtilizatorului(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& firme, int idUser)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("insert into DREPTURIFIRME (IDFIRMA, IDUSER, POZITIA, LUNACUR, ANULCUR, LUNASTR) "
                             "select ID, :IDUSER, 1, LUNACUR, ANULCUR, LUNASTR from FIRMENEW where ID = :IDFIRMA"));
     int scrise = 0;
@@ -246,7 +248,7 @@ int AcordaFirmeUtilizatorului(platform::db::Database& db, platform::db::Transact
 
 int AcordaFirmaUtilizatorilor(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& utilizatori, int idFirma)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("insert into DREPTURIFIRME (IDFIRMA, IDUSER, POZITIA, LUNACUR, ANULCUR, LUNASTR) "
                             "values (:IDFIRMA, :IDUSER, 1, '', '', '')"));
     int scrise = 0;
@@ -261,14 +263,15 @@ int AcordaFirmaUtilizatorilor(platform::db::Database& db, platform::db::Transact
 
 void StergeDrepturiFirme(platform::db::Database& db, platform::db::Transaction& tr, const QList<std::pair<int, int>>& drepturi)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("delete from DREPTURIFIRME where IDFIRMA = :IDFIRMA and IDUSER = :IDUSER"));
     for (const auto& [idFirma, idUser] : drepturi) {
         q.set(QStringLiteral("IDFIRMA"), idFirma);
         q.set(QStringLiteral("IDUSER"), idUser);
         try {
             q.execute();
-        } catch (const platform::db::DbError&) {
+        } catch (const platform::db::DbError& e) {
+            platform::db::logSkippedError("company right delete", e);   // a failing delete is skipped
         }
     }
 }

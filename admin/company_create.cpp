@@ -184,7 +184,7 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
         try {
             shell::RestartTranzactie(ibtrWrite);
             IdFirmaNoua = shell::ValoareGenerator(QStringLiteral("GFIRMENEW"), tg.useri, ibtrWrite, 1);
-            platform::db::Query q(tg.useri, ibtrWrite);
+            platform::db::Query q(ibtrWrite);
             q.setSql(QStringLiteral("insert into FIRMENEW (ID,CODSERVER,DENUMIRE,LUNACUR,ANULCUR,LUNASTR,CALESERVER,"
                                     "CALEWEB,SERVERDOCLOCAL,SERVERDOCWEB,FOLDER,SERVERDOC) values (:ID,:CODSERVER,"
                                     ":DENUMIRE,:LUNACUR,:ANULCUR,:LUNASTR,:CALE,:CALE,:CALE,:CALE,:FOLDER,:SERVERDOC)"));
@@ -231,7 +231,7 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     // company data: a failure is logged and the creation goes on
     try {
         shell::RestartTranzactie(wTrans);
-        platform::db::Query q(db, wTrans);
+        platform::db::Query q(wTrans);
         q.setSql(QStringLiteral(
             "insert into DATEFIRMA (IDFIRMA,DENUMIRE,LOCALITATEA,JUDETUL,ADRESA,COMERT,CODFISCAL,CF,RJ,RN,RA,SECT,CNP,"
             "STR,NRSTR,BL,SC,ET,AP,NRREGC1,NRREGC2,NRREGC3,NUMECAS,PRENUMECAS,FUNCTIACAS,DCZZ,CODJUDET,CODFNUASS,"
@@ -318,9 +318,9 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     pas(kTitluCreare, [&] {
         ctx.IdLunaCurenta = IdLunaNoua;
         log(QStringLiteral("Verific daca luna %1 din anul %2 este disponibila ...").arg(numeLuna, an));
-        platform::db::Query q(db, wTrans);
+        platform::db::Query q(wTrans);
         for (const MonthStatement& st : monthStatements(sufix, QString(), d.indexLuna == 0)) {
-            q.setSql(st.sql, true);
+            q.setRawSql(st.sql);
             q.execute();
             q.close();
             log(st.progres);
@@ -328,7 +328,7 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     });
 
     pas(kTitluCreare, [&] {
-        platform::db::Query q(db, wTrans);
+        platform::db::Query q(wTrans);
         q.setSql(QStringLiteral("update constfirm set valnumar=:valnumar,valstr1=:valstr1,valstr=:valstr where denumire=:param"));
         q.set(QStringLiteral("valnumar"), IdLunaNoua);
         q.set(QStringLiteral("valstr1"), an);
@@ -354,18 +354,18 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     });
 
     pas(kTitluCreare, [&] {
-        platform::db::Query q(db, wTrans);
-        q.setSql(QStringLiteral("insert into ncont%1 select * from ncont").arg(sufix), true);
+        platform::db::Query q(wTrans);
+        q.setRawSql(QStringLiteral("insert into ncont%1 select * from ncont").arg(sufix));
         q.execute();
         log(QStringLiteral("Adaug  planul de conturi ..."));
-        q.setSql(QStringLiteral("update contributii set valoare=0,valoare1=0,valoare2=0 where id=9"), true);
+        q.setRawSql(QStringLiteral("update contributii set valoare=0,valoare1=0,valoare2=0 where id=9"));
         q.execute();
         log(QStringLiteral("Actualizez coeficientu de risc si accident ..."));
     });
 
     pas(kTitluCreare, [&] {
-        platform::db::Query q(db, wTrans);
-        q.setSql(QStringLiteral("insert into contributii%1 select * from contributii").arg(sufix), true);
+        platform::db::Query q(wTrans);
+        q.setRawSql(QStringLiteral("insert into contributii%1 select * from contributii").arg(sufix));
         q.execute();
         log(QStringLiteral("Adaug contributii salariale ..."));
     });
@@ -418,7 +418,7 @@ QStringList CreeazaSocietateDemo(const QString& folderInstalare, const QString& 
     tg.useri.open();
     {
         platform::db::Transaction tr(tg.useri);
-        platform::db::Query q(tg.useri, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("select count(*) as n from FIRMENEW"));
         q.open();
         if (q.field(QStringLiteral("N")).asInt() > 0)

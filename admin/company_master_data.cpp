@@ -182,7 +182,7 @@ const QList<CampDateFirma>& CampuriDateFirma()
 
 ValoriDateFirma CitesteDateFirma(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select * from DATEFIRMA"));
     q.open();
     const bool gol = q.eof();
@@ -218,7 +218,7 @@ void SalveazaDateFirma(platform::db::Database& db, platform::db::Transaction& tr
     QStringList atribuiri;
     for (const CampDateFirma& c : CampuriDateFirma())
         atribuiri << c.coloana + QStringLiteral(" = :") + c.coloana;
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     // the table holds one row: the update has no condition
     q.setSql(QStringLiteral("update DATEFIRMA set ") + atribuiri.join(QStringLiteral(", ")));
     for (const CampDateFirma& c : CampuriDateFirma()) {

@@ -53,7 +53,7 @@ namespace {
 
 int numar(platform::db::Database& db, platform::db::Transaction& tr, const QString& sql)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(sql);
     q.open();
     return q.field(0).asInt();
@@ -63,7 +63,7 @@ void incarcaPlanConturi(platform::db::Database& db, platform::db::Transaction& t
 {
     if (numar(db, tr, QStringLiteral("select count(*) from NCONT")) > 0)
         return;
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("insert into NCONT (IDCONT,DENCONT,DENUMIRE,TIPCONT,CLASA,GRUPA,PARINTE,FELCONT,NRANALITIC,"
                             "NIVEL,CODSAFT,ISSAFT) values (:IDCONT,:DENCONT,:DENUMIRE,:TIPCONT,:CLASA,:GRUPA,:PARINTE,"
                             ":FELCONT,0,:NIVEL,:CODSAFT,1)"));
@@ -92,7 +92,7 @@ void incarcaLista(platform::db::Database& db, platform::db::Transaction& tr, con
     QStringList parametri;
     for (const QString& c : coloane)
         parametri << QLatin1Char(':') + c;
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("update or insert into %1 (%2) values (%3) matching (%4)")
                  .arg(tabela, coloane.join(QLatin1Char(',')), parametri.join(QLatin1Char(',')), cheie));
     for (const QStringList& r : RanduriReferinta(fisier)) {

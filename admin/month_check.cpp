@@ -96,7 +96,7 @@ bool isText(const QString& canonicalType)
 
 QString segments(platform::db::Database& db, platform::db::Transaction& tr, const QString& index)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select rdb$field_name as f from rdb$index_segments where rdb$index_name = :i "
                             "order by rdb$field_position"));
     q.set("i", index);
@@ -153,7 +153,7 @@ Expected expectedOf(const MonthStatement& st)
 
 void checkTable(platform::db::Database& db, platform::db::Transaction& tr, const TabelaSablon& t, std::vector<Diferenta>& out)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral(
         "select trim(rf.rdb$field_name) as nume, rf.rdb$null_flag as nn, "
         "coalesce(rf.rdb$default_source, f.rdb$default_source) as dflt, f.rdb$field_type as ftype, "
@@ -208,7 +208,7 @@ void checkTable(platform::db::Database& db, platform::db::Transaction& tr, const
 
 void checkObject(platform::db::Database& db, platform::db::Transaction& tr, const MonthStatement& st, std::vector<Diferenta>& out)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     const QString name = st.name.toUpper();
     const Expected e = expectedOf(st);
     auto differ = [&](const QString& what, const QString& actual, const QString& expected) {
@@ -371,7 +371,7 @@ std::vector<QString> coloaneDeAdaugat(platform::db::Database& db, platform::db::
                                       const QString& sufix)
 {
     std::vector<QString> out;
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select trim(rdb$field_name) as nume from rdb$relation_fields where rdb$relation_name = :t"));
     for (const TabelaSablon& t : tabeleSablon(templateText, sufix)) {
         QStringList existing;
@@ -396,15 +396,15 @@ std::vector<QString> completeazaLunile(platform::db::Database& db, const QString
     try {
         QStringList sufixe;
         {
-            platform::db::Query q(db, tr);
+            platform::db::Query q(tr);
             q.setSql(QStringLiteral("select trim(simbol) as simbol, trim(anul) as anul from idluna order by idluna"));
             for (q.open(); !q.eof(); q.next())
                 sufixe << q.field("SIMBOL").asString() + q.field("ANUL").asString();
         }
-        platform::db::Query ddl(db, tr);
+        platform::db::Query ddl(tr);
         for (const QString& s : sufixe) {
             for (const QString& stmt : coloaneDeAdaugat(db, tr, templateText, sufixVerificat(s))) {
-                ddl.setSql(stmt, true);
+                ddl.setRawSql(stmt);
                 ddl.execute();
                 ddl.close();
                 done.push_back(stmt);

@@ -47,7 +47,7 @@ void CreareLunaNoua::raporteaza(const std::exception& e)
 bool CreareLunaNoua::verificaPreconditii()
 {
     platform::db::Transaction tr(db_);
-    platform::db::Query q(db_, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select first 1 idluna, trim(simbol) as simbol, trim(anul) as anul "
                             "from idluna order by idluna desc"));
     q.open();
@@ -74,7 +74,7 @@ bool CreareLunaNoua::verificaPreconditii()
 bool CreareLunaNoua::verificaDisponibilitate()
 {
     platform::db::Transaction tr(db_);
-    platform::db::Query q(db_, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select count(*) as n from idluna where trim(simbol) = :simbol and trim(anul) = :anul"));
     q.set("simbol", LunaNoua);
     q.set("anul", AnNouText);
@@ -117,9 +117,9 @@ void CreareLunaNoua::creeazaStructura()
     db_.clearStatementCache();
     platform::db::Transaction tr(db_);
     try {
-        platform::db::Query q(db_, tr);
+        platform::db::Query q(tr);
         for (const MonthStatement& st : monthStatements(sufixNou(), sufixVechi(), EstePrima)) {
-            q.setSql(st.sql, true);
+            q.setRawSql(st.sql);
             q.execute();
             q.close();
             log(st.progres);
@@ -136,7 +136,7 @@ void CreareLunaNoua::copiazaDate()
 {
     platform::db::Transaction tr(db_);
     try {
-        platform::db::Query q(db_, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("update constfirm set valnumar=:valnumar,valstr1=:valstr1,valstr=:valstr where denumire=:param"));
         q.set("valnumar", IndexLuna + 1);
         q.set("valstr1", AnNouText);
@@ -167,14 +167,14 @@ void CreareLunaNoua::copiazaDate()
         q.execute();
 
         const QString s = sufixVerificat(sufixNou()), p = sufixVerificat(sufixVechi());
-        q.setSql(QStringLiteral("insert into contributii%1 select * from contributii%2").arg(s, p), true);
+        q.setRawSql(QStringLiteral("insert into contributii%1 select * from contributii%2").arg(s, p));
         q.execute();
 
         log(QStringLiteral("Actualizez planul de conturi ..."));
-        q.setSql(QStringLiteral("insert into ncont%1 select * from ncont%2").arg(s, p), true);
+        q.setRawSql(QStringLiteral("insert into ncont%1 select * from ncont%2").arg(s, p));
         q.execute();
-        q.setSql(QStringLiteral("update ncont%1 set RULAJPD=0,RULAJPC=0,RULAJCD=0,RULAJCC=0,TOTRULD=0,TOTRULC=0,"
-                                "TOTSUMED=0,TOTSUMEC=0,SOLDFD=0,SOLDFC=0 ").arg(s), true);
+        q.setRawSql(QStringLiteral("update ncont%1 set RULAJPD=0,RULAJPC=0,RULAJCD=0,RULAJCC=0,TOTRULD=0,TOTRULC=0,"
+                                   "TOTSUMED=0,TOTSUMEC=0,SOLDFD=0,SOLDFC=0 ").arg(s));
         q.execute();
         tr.commit();
     } catch (...) {
@@ -190,16 +190,16 @@ void CreareLunaNoua::stergeStructura()
     db_.clearStatementCache();
     platform::db::Transaction tr(db_);
     try {
-        platform::db::Query q(db_, tr);
+        platform::db::Query q(tr);
         auto statements = monthStatements(sufixNou(), sufixVechi(), EstePrima);
         // procedures and views first, then the tables that reference others
         for (auto it = statements.rbegin(); it != statements.rend(); ++it) {
             if (it->kind == MonthStatement::Kind::Procedure)
-                q.setSql(QStringLiteral("drop procedure ") + it->name, true);
+                q.setRawSql(QStringLiteral("drop procedure ") + it->name);
             else if (it->kind == MonthStatement::Kind::View)
-                q.setSql(QStringLiteral("drop view ") + it->name, true);
+                q.setRawSql(QStringLiteral("drop view ") + it->name);
             else if (it->kind == MonthStatement::Kind::ForeignKey)
-                q.setSql(QStringLiteral("alter table %1 drop constraint %2").arg(it->table, it->name), true);
+                q.setRawSql(QStringLiteral("alter table %1 drop constraint %2").arg(it->table, it->name));
             else
                 continue;
             q.execute();
@@ -208,7 +208,7 @@ void CreareLunaNoua::stergeStructura()
         for (auto it = statements.rbegin(); it != statements.rend(); ++it) {
             if (it->kind != MonthStatement::Kind::Table)
                 continue;
-            q.setSql(QStringLiteral("drop table ") + it->name, true);
+            q.setRawSql(QStringLiteral("drop table ") + it->name);
             q.execute();
             q.close();
         }
@@ -273,7 +273,7 @@ bool CreareLunaNoua::executa()
     if (EstePrima && genereazaCalendarAn) {
         try {
             platform::db::Transaction tr(db_);
-            platform::db::Query q(db_, tr);
+            platform::db::Query q(tr);
             q.setSql(QStringLiteral("select count(*) as nrzile  from zile_an where  an=:param1 "));
             q.set("param1", AnNou);
             q.open();

@@ -14,7 +14,7 @@ RezultatSchimbare SchimbaParolaOperator(platform::db::Database& db, platform::db
     if (login.isEmpty())
         return RezultatSchimbare::LoginGol;
 
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select count(*) from UTILIZATORI where USERNAME = :u and ID <> :id"));
     q.set(QStringLiteral("u"), login);
     q.set(QStringLiteral("id"), s.idUtilizator);

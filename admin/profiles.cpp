@@ -50,7 +50,7 @@ Operatie OperatieDinRand(const platform::db::Query& q)
 
 QList<Profil> RefreshProfile(platform::db::Database& db, platform::db::Transaction& tr, const QString& filtru)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select ID, DENUMIRE, DESCRIERE from PROFILE where lower(DENUMIRE) like :f order by ID"));
     q.set(QStringLiteral("f"), prefix(filtru));
     QList<Profil> out;
@@ -61,7 +61,7 @@ QList<Profil> RefreshProfile(platform::db::Database& db, platform::db::Transacti
 
 QList<Operatie> InterogAcess(platform::db::Database& db, platform::db::Transaction& tr, int idProfil)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral(
         "select o.ID, o.GRUPAPRINCIPALA, o.GRUPA, o.DENUMIRE, o.TIPOPERATIE, o.OBSERVATII from LEG_OPERATII_PROFILE l "
         "join OPERATII o on o.ID = l.IDOPERATIE where l.IDPROFILE = :p order by l.ID"));
@@ -75,7 +75,7 @@ std::optional<EroareProfil> ValidareProfil(platform::db::Database& db, platform:
     if (d.denumire.trimmed().isEmpty())
         return EroareProfil{kMesajFaraDenumireProfil, CampProfil::Denumire};
     if (mod == ModProfil::Nou) {
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("select count(*) from PROFILE where lower(trim(DENUMIRE)) = :d"));
         q.set(QStringLiteral("d"), d.denumire.trimmed().toLower());
         q.open();
@@ -89,7 +89,7 @@ std::optional<EroareProfil> ValidareProfil(platform::db::Database& db, platform:
 
 int SalveazaProfil(platform::db::Database& db, platform::db::Transaction& tr, ModProfil mod, const DateProfilCard& d)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     int id = d.id;
     if (mod == ModProfil::Nou) {
         id = shell::ValoareGenerator(QStringLiteral("G_PROFILE"), db, tr, 1);
@@ -116,7 +116,7 @@ int SalveazaProfil(platform::db::Database& db, platform::db::Transaction& tr, Mo
 
 void StergeProfil(platform::db::Database& db, platform::db::Transaction& tr, int idProfil)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     // the grants go too: they reference the profile and could grant nothing without it
     for (const char* sql : {"delete from LEG_PROFIL_ROLURI where IDPROFIL = :id",
                             "delete from LEG_OPERATII_PROFILE where IDPROFILE = :id",
@@ -130,7 +130,7 @@ void StergeProfil(platform::db::Database& db, platform::db::Transaction& tr, int
 QList<Operatie> InterogOperatii(platform::db::Database& db, platform::db::Transaction& tr, const QString& filtruGrupaPrincipala,
                                 const QString& filtruGrupa, const QString& filtruDenumire)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral(
         "select ID, GRUPAPRINCIPALA, GRUPA, DENUMIRE, TIPOPERATIE, OBSERVATII from OPERATII where ID <> 0 "
         "and lower(GRUPAPRINCIPALA) like :gp and lower(GRUPA) like :g and lower(DENUMIRE) like :d order by ID"));
@@ -142,7 +142,7 @@ QList<Operatie> InterogOperatii(platform::db::Database& db, platform::db::Transa
 
 int SalveazaOperatie(platform::db::Database& db, platform::db::Transaction& tr, const Operatie& o)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     int id = o.id;
     if (id == 0) {
         id = shell::ValoareGenerator(QStringLiteral("G_OPERATII"), db, tr, 1);
@@ -164,7 +164,7 @@ int SalveazaOperatie(platform::db::Database& db, platform::db::Transaction& tr, 
 
 void StergeOperatie(platform::db::Database& db, platform::db::Transaction& tr, int id)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("delete from OPERATII where ID = :id"));
     q.set(QStringLiteral("id"), id);
     q.execute();

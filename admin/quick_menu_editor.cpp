@@ -46,7 +46,7 @@ QString SqlListare(ColoanaFiltruMeniu coloana)
 QList<IntrareMeniuKorvane> InterogareMeniuKorvane(platform::db::Database& useri, platform::db::Transaction& tr,
                                                   ColoanaFiltruMeniu coloana, const QString& filtru)
 {
-    platform::db::Query q(useri, tr);
+    platform::db::Query q(tr);
     q.setSql(SqlListare(coloana));
     q.set(QStringLiteral("FILTRU"), filtru.trimmed().toLower() + QStringLiteral("%"));
     QList<IntrareMeniuKorvane> out;
@@ -70,7 +70,7 @@ int SalveazaMeniu(platform::db::Database& useri, platform::db::Transaction& tr, 
 {
     const int id = mod == ModMeniu::Nou ? shell::ValoareGenerator(QStringLiteral("GEN_MENIUKORVANE_ID"), useri, tr, 1)
                                         : e.id;
-    platform::db::Query q(useri, tr);
+    platform::db::Query q(tr);
     q.setSql(mod == ModMeniu::Nou
                  ? QStringLiteral("insert into MENIUKORVANE (ID, DESCRIERE, CATEGORIE, CUVINTECHEIE) "
                                   "values (:ID, :DESCRIERE, :CATEGORIE, :CUVINTECHEIE)")

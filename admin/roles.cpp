@@ -30,14 +30,14 @@ QList<Rol> citeste(platform::db::Query& q)
 
 QList<Rol> CitesteRoluri(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select ID, IDPARENT, DENUMIRE, DESCRIERE, RANK from ROLURI order by ID"));
     return citeste(q);
 }
 
 QStringList InterogareUtilizatori(platform::db::Database& db, platform::db::Transaction& tr, int idRol)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select u.NUMEPREN from LEG_USER_ROLURI l join UTILIZATORI u on u.ID = l.IDUSER "
                             "where l.IDROLURI = :r order by u.NUMEPREN"));
     q.set(QStringLiteral("r"), idRol);
@@ -49,7 +49,7 @@ QStringList InterogareUtilizatori(platform::db::Database& db, platform::db::Tran
 
 QList<ProfilAtasat> InterogareProfile(platform::db::Database& db, platform::db::Transaction& tr, int idRol)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select p.ID, p.DENUMIRE, p.DESCRIERE from LEG_PROFIL_ROLURI l "
                             "join PROFILE p on p.ID = l.IDPROFIL where l.IDROLURI = :r order by l.ID"));
     q.set(QStringLiteral("r"), idRol);
@@ -61,7 +61,7 @@ QList<ProfilAtasat> InterogareProfile(platform::db::Database& db, platform::db::
 
 QList<Rol> InterogareRoluriParinte(platform::db::Database& db, platform::db::Transaction& tr, bool rolNou, int idRol)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     if (rolNou) {
         q.setSql(QStringLiteral("select ID, IDPARENT, DENUMIRE, DESCRIERE, RANK from ROLURI order by DENUMIRE"));
     } else {
@@ -78,7 +78,7 @@ std::optional<EroareRol> ValidareRol(platform::db::Database& db, platform::db::T
     if (mod == ModRol::Nou) {
         if (!d.idParinte)
             return EroareRol{kMesajFaraParinte, CampRol::Parinte};
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("select count(*) from ROLURI where lower(trim(DENUMIRE)) = :d"));
         q.set(QStringLiteral("d"), d.denumire.trimmed().toLower());
         q.open();
@@ -95,7 +95,7 @@ std::optional<EroareRol> ValidareRol(platform::db::Database& db, platform::db::T
 int SalveazaRol(platform::db::Database& db, platform::db::Transaction& tr, ModRol mod, const DateRolCard& d)
 {
     const int id = mod == ModRol::Nou ? shell::ValoareGenerator(QStringLiteral("G_ROLURI"), db, tr, 1) : d.id;
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("execute procedure AMROLURI(:id, :p, :d, :s)"));
     q.set(QStringLiteral("id"), id);
     q.set(QStringLiteral("p"), d.idParinte.value_or(-1));
@@ -108,7 +108,7 @@ int SalveazaRol(platform::db::Database& db, platform::db::Transaction& tr, ModRo
 
 bool RolFolosit(platform::db::Database& db, platform::db::Transaction& tr, int idRol)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select count(*) from ROLURI where IDPARENT = :id"));
     q.set(QStringLiteral("id"), idRol);
     q.open();
@@ -117,7 +117,7 @@ bool RolFolosit(platform::db::Database& db, platform::db::Transaction& tr, int i
 
 void StergeRol(platform::db::Database& db, platform::db::Transaction& tr, int idRol)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     for (const char* sql : {"delete from LEG_USER_ROLURI where IDROLURI = :id",
                             "delete from LEG_PROFIL_ROLURI where IDROLURI = :id", "delete from ROLURI where ID = :id"}) {
         q.setSql(QString::fromLatin1(sql));
@@ -128,7 +128,7 @@ void StergeRol(platform::db::Database& db, platform::db::Transaction& tr, int id
 
 void SalveazaProfileRol(platform::db::Database& db, platform::db::Transaction& tr, int idRol, const QList<int>& profile)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("delete from LEG_PROFIL_ROLURI where IDROLURI = :r"));
     q.set(QStringLiteral("r"), idRol);
     q.execute();

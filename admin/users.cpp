@@ -69,7 +69,7 @@ void setOptional(platform::db::Query& q, const QString& name, const QByteArray& 
 
 QList<RandUtilizator> CitesteUtilizatori(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(kSelectUtilizatori + QStringLiteral("where u.ID <> 0 order by u.NUMEPREN"));
     QList<RandUtilizator> out;
     for (q.open(); !q.eof(); q.next())
@@ -79,7 +79,7 @@ QList<RandUtilizator> CitesteUtilizatori(platform::db::Database& db, platform::d
 
 std::optional<RandUtilizator> CitesteUtilizator(platform::db::Database& db, platform::db::Transaction& tr, int id)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(kSelectUtilizatori + QStringLiteral("where u.ID = :id"));
     q.set(QStringLiteral("id"), id);
     q.open();
@@ -90,7 +90,7 @@ std::optional<RandUtilizator> CitesteUtilizator(platform::db::Database& db, plat
 
 std::optional<RolUtilizator> InterogRoluri(platform::db::Database& db, platform::db::Transaction& tr, int idUtilizator)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select first 1 r.ID, r.DENUMIRE from LEG_USER_ROLURI l join ROLURI r on r.ID = l.IDROLURI "
                             "where l.IDUSER = :id order by l.ID"));
     q.set(QStringLiteral("id"), idUtilizator);
@@ -120,7 +120,7 @@ std::optional<EroareValidare> ValidareUtilizator(platform::db::Database& db, pla
     }
     {
         // a changed login is checked too, against every other user
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("select count(*) from UTILIZATORI where lower(trim(USERNAME)) = :u and ID <> :id"));
         q.set(QStringLiteral("u"), d.username.trimmed().toLower());
         q.set(QStringLiteral("id"), mod == ModCard::Nou ? -1 : d.id);
@@ -133,7 +133,7 @@ std::optional<EroareValidare> ValidareUtilizator(platform::db::Database& db, pla
 
 int SalveazaUtilizator(platform::db::Database& db, platform::db::Transaction& tr, ModCard mod, const DateUtilizatorCard& d)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     // unticked is null: the login asks for a new password on any non-null value
     const QVariant schimba = d.schimbaParola ? QVariant(QStringLiteral("T")) : QVariant();
     if (mod == ModCard::Nou) {
@@ -189,7 +189,7 @@ void StergeUtilizator(platform::db::Database& db, platform::db::Transaction& tr,
 {
     if (id == 0)
         return;
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("delete from LEG_USER_ROLURI where IDUSER = :id"));
     q.set(QStringLiteral("id"), id);
     q.execute();
@@ -200,7 +200,7 @@ void StergeUtilizator(platform::db::Database& db, platform::db::Transaction& tr,
 
 void AplicaActivUtilizatori(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& ids, bool activ)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("update UTILIZATORI set ACTIV = :a where ID = :id and ID <> 0"));
     for (int id : ids) {
         q.set(QStringLiteral("a"), activ ? 1 : 0);
@@ -211,7 +211,7 @@ void AplicaActivUtilizatori(platform::db::Database& db, platform::db::Transactio
 
 void AplicaRolUtilizatori(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& ids, int idRol)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("update LEG_USER_ROLURI set IDROLURI = :r where IDUSER = :u"));
     for (int id : ids) {
         q.set(QStringLiteral("r"), idRol);
@@ -224,7 +224,7 @@ int ImportaUtilizator(platform::db::Database& db, platform::db::Transaction& tr,
                       const QString& textParola)
 {
     const int id = shell::ValoareGenerator(QStringLiteral("G_UTILIZATORI"), db, tr, 1);
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral(
         "insert into UTILIZATORI (ID, NUMEPREN, SALARIAT, USERNAME, PAROLA, CHANGEPASWD, ACTIV, DATALOGARE, "
         "OBSERVATII, CODACCES, IDSALARIAT, EMAIL) values (:id, :n, :n, :u, :p, 'T', 1, current_date, :o, :o, :ids, '')"));

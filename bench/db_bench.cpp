@@ -37,8 +37,8 @@ struct Scratch {
     {
         db->clearStatementCache();
         platform::db::Transaction tr(*db);
-        platform::db::Query q(*db, tr);
-        q.setSql(QStringLiteral("drop table T"), true);
+        platform::db::Query q(tr);
+        q.setRawSql(QStringLiteral("drop table T"));
         q.execute();
         tr.commit();
         create();
@@ -46,10 +46,9 @@ struct Scratch {
     void create()
     {
         platform::db::Transaction tr(*db);
-        platform::db::Query q(*db, tr);
-        q.setSql(QStringLiteral("create table T (ID integer not null primary key, NUME varchar(40), "
-                                "VALOARE numeric(15,2), DATA date)"),
-                 true);
+        platform::db::Query q(tr);
+        q.setRawSql(QStringLiteral("create table T (ID integer not null primary key, NUME varchar(40), "
+                                "VALOARE numeric(15,2), DATA date)"));
         q.execute();
         tr.commit();
     }
@@ -74,7 +73,7 @@ Scratch& filled(const char* name)
 {
     Scratch& s = scratch(name);
     platform::db::Transaction tr(*s.db);
-    platform::db::Query q(*s.db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select count(*) from T"));
     q.open();
     if (q.field(0).asInt() == kRows)
@@ -89,25 +88,39 @@ Scratch& filled(const char* name)
     return s;
 }
 
-void insertLayer(benchmark::State& state)
+// The layer's insert; `Name` is how callers spell parameter names.
+template <typename Name>
+void insertLayer(benchmark::State& state, const char* scratchName, Name id, Name nume, Name valoare, Name data)
 {
-    auto& s = scratch("insertLayer");
+    auto& s = scratch(scratchName);
     for (auto _ : state) {
         state.PauseTiming();
         s.empty();
         state.ResumeTiming();
         platform::db::Transaction tr(*s.db);
-        platform::db::Query q(*s.db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("insert into T (ID, NUME, VALOARE, DATA) values (:id, :nume, :valoare, :data)"));
-        const QString nume = QStringLiteral("Articol de test");
-        const QDate data(2024, 3, 5);
+        const QString text = QStringLiteral("Articol de test");
+        const QDate day(2024, 3, 5);
         for (int i = 0; i < kRows; ++i) {
-            q.set(QStringLiteral("id"), i).set(QStringLiteral("nume"), nume);
-            q.set(QStringLiteral("valoare"), i * 0.5).set(QStringLiteral("data"), data);
+            q.set(id, i).set(nume, text);
+            q.set(valoare, i * 0.5).set(data, day);
             q.execute();
         }
         tr.commit();
     }
+}
+
+void insertLayer(benchmark::State& state)
+{
+    insertLayer(state, "insertLayer", QStringLiteral("id"), QStringLiteral("nume"), QStringLiteral("valoare"),
+                QStringLiteral("data"));
+}
+
+// Names as plain "text", the way most callers write them.
+void insertLayerText(benchmark::State& state)
+{
+    insertLayer(state, "insertLayerText", "id", "nume", "valoare", "data");
 }
 
 // Raw API: the same statement, message built once by hand.
@@ -148,24 +161,36 @@ void insertRaw(benchmark::State& state)
     }
 }
 
-void fetchLayer(benchmark::State& state)
+template <typename Name>
+void fetchLayer(benchmark::State& state, const char* scratchName, Name id, Name valoare, Name nume, Name data)
 {
-    auto& s = filled("fetchLayer");
+    auto& s = filled(scratchName);
     double total = 0;
     for (auto _ : state) {
         platform::db::Transaction tr(*s.db);
-        platform::db::Query q(*s.db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("select ID, NUME, VALOARE, DATA from T"));
         int n = 0;
         for (q.open(); !q.eof(); q.next()) {
-            total += q.field(QStringLiteral("ID")).asInt() + q.field(QStringLiteral("VALOARE")).asDouble();
-            total += q.field(QStringLiteral("NUME")).asString().size() + q.field(QStringLiteral("DATA")).asDate().day();
+            total += q.field(id).asInt() + q.field(valoare).asDouble();
+            total += q.field(nume).asString().size() + q.field(data).asDate().day();
             ++n;
         }
         tr.commit();
         state.counters["rows"] = n;
     }
     benchmark::DoNotOptimize(total);
+}
+
+void fetchLayer(benchmark::State& state)
+{
+    fetchLayer(state, "fetchLayer", QStringLiteral("ID"), QStringLiteral("VALOARE"), QStringLiteral("NUME"),
+               QStringLiteral("DATA"));
+}
+
+void fetchLayerText(benchmark::State& state)
+{
+    fetchLayer(state, "fetchLayerText", "ID", "VALOARE", "NUME", "DATA");
 }
 
 void fetchRaw(benchmark::State& state)
@@ -214,7 +239,9 @@ void fetchRaw(benchmark::State& state)
 
 BENCHMARK(insertRaw)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(insertLayer)->Unit(benchmark::kMillisecond)->Iterations(3);
+BENCHMARK(insertLayerText)->Unit(benchmark::kMillisecond)->Iterations(3);
 BENCHMARK(fetchRaw)->Unit(benchmark::kMillisecond)->Iterations(5);
 BENCHMARK(fetchLayer)->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK(fetchLayerText)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 BENCHMARK_MAIN();

@@ -72,14 +72,13 @@ struct Database {
         db->open();
         platform::db::Transaction tr(*db);
         {
-            platform::db::Query q(*db, tr);
-            q.setSql(QStringLiteral("create table T (ID integer, NUME varchar(60), VALOARE numeric(15,2), DATA date, "
-                                    "COD varchar(10), CANT double precision)"),
-                     true);
+            platform::db::Query q(tr);
+            q.setRawSql(QStringLiteral("create table T (ID integer, NUME varchar(60), VALOARE numeric(15,2), DATA date, "
+                                    "COD varchar(10), CANT double precision)"));
             q.execute();
         }
         tr.commit();
-        platform::db::Query ins(*db, tr);
+        platform::db::Query ins(tr);
         ins.setSql(QStringLiteral("insert into T values (:id, :nume, :valoare, :data, :cod, :cant)"));
         const QDate base(2024, 1, 1);
         for (int k = 0; k < kRows; ++k) {
@@ -106,7 +105,7 @@ void QueryFetch(benchmark::State& state)
     Database& d = database();
     for (auto _ : state) {
         platform::db::Transaction tr(*d.db);
-        platform::db::Query q(*d.db, tr);
+        platform::db::Query q(tr);
         q.setSql(kSelect);
         int n = 0;
         for (q.open(); !q.eof(); q.next(), ++n)
@@ -126,7 +125,7 @@ void GridFillAndFirstPaint(benchmark::State& state)
     grid.show();
     for (auto _ : state) {
         platform::db::Transaction tr(*d.db);
-        platform::db::Query q(*d.db, tr);
+        platform::db::Query q(tr);
         q.setSql(kSelect);
         q.open();
         grid.fill(q);

@@ -22,7 +22,7 @@ struct Contor {
 
 std::optional<Contor> citesteContor(platform::db::Database& db, platform::db::Transaction& tr, const QString& cheie)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select * from alfabet where lower(LITERA)=:param  "));
     q.set(QStringLiteral("param"), cheie);
     q.open();
@@ -76,7 +76,7 @@ QString CodArticolUrmator(const QString& Litera, platform::db::Database& db, pla
     // by the transaction's lock timeout; past it the caller gets no code.
     std::optional<Contor> c;
     const bool rezervat = ScrieInBaza(trScriere, mesaje, QStringLiteral(" "), [&] {
-        platform::db::Query q(db, trScriere);
+        platform::db::Query q(trScriere);
         q.setSql(QStringLiteral(" update alfabet set CONTOR=CONTOR+1 where lower(litera)=:litera "));
         q.set(QStringLiteral("litera"), cheie);
         avanseazaContor(q, trScriere);

@@ -15,7 +15,7 @@ int IndexUnitateLungime(const QString& um)
 
 void ConversiiLungime::IncarcaConversiiLungime(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select * from UMTRANSFORM where TIP=0 "));
     for (q.open(); !q.eof(); q.next()) {
         const platform::db::Field unit2 = q.field(QStringLiteral("UNIT2"));

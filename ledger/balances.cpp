@@ -22,7 +22,7 @@ double valoare(const platform::db::Query& q, const QString& camp)
 
 bool tabelaExista(platform::db::Database& db, platform::db::Transaction& tr, const QString& nume)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select 1 from rdb$relations where rdb$relation_name = :n"));
     q.set(QStringLiteral("n"), nume);
     q.open();
@@ -34,7 +34,7 @@ bool tabelaExista(platform::db::Database& db, platform::db::Transaction& tr, con
 std::vector<QString> sufixeLuni(platform::db::Database& db, platform::db::Transaction& tr)
 {
     std::vector<QString> sufixe;
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select * from idluna order by idluna "));
     for (q.open(); !q.eof(); q.next()) {
         const QString s = q.field(QStringLiteral("SIMBOL")).asString().trimmed()
@@ -46,7 +46,7 @@ std::vector<QString> sufixeLuni(platform::db::Database& db, platform::db::Transa
 
 std::optional<QString> tipCont(int idCont, platform::db::Database& db, platform::db::Transaction& tr)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select tipcont from ncont where idcont=:idcont"));
     q.set(QStringLiteral("idcont"), idCont);
     q.open();
@@ -57,7 +57,7 @@ std::optional<QString> tipCont(int idCont, platform::db::Database& db, platform:
 
 double suma(platform::db::Database& db, platform::db::Transaction& tr, const QString& sql, int idCont, std::optional<int> idPart)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(sql);
     q.set(QStringLiteral("idcont"), idCont);
     if (idPart)
@@ -77,7 +77,7 @@ double sold(int idCont, std::optional<int> idPart, platform::db::Database& db, p
     if (!luni.empty()) {
         const QString tabela = idPart ? QStringLiteral("SP") + luni.front() : QStringLiteral("NCONT") + luni.front();
         if (!luni.front().isEmpty() && tabelaExista(db, tr, tabela)) {
-            platform::db::Query q(db, tr);
+            platform::db::Query q(tr);
             q.setSql(idPart ? QStringLiteral("select * from ") + tabela + QStringLiteral(" where idcont=:idcont and IDPART=:IDPART")
                             : QStringLiteral("select * from ") + tabela + QStringLiteral(" where idcont=:idcont"));
             q.set(QStringLiteral("idcont"), idCont);
@@ -110,7 +110,7 @@ double sold(int idCont, std::optional<int> idPart, platform::db::Database& db, p
 double procedura(platform::db::Database& db, platform::db::Transaction& tr, const QString& sql, const QString& rezultat,
                  const std::function<void(platform::db::Query&)>& parametri)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(sql);
     parametri(q);
     q.open();

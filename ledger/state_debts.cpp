@@ -32,16 +32,16 @@ bool ActualizeazaDatoriiStat(int IdJurnCont, const QString& TipCreanta, const QS
                              platform::db::Database& db, platform::db::Transaction& trCitire, platform::db::Transaction& trScriere,
                              const QString& operatorNume, shell::Mesaje& mesaje)
 {
-    shell::ScrieInBaza(trScriere, mesaje, QString(), [&] {
-        platform::db::Query q(db, trScriere);
+    ScrieInBaza(trScriere, mesaje, QString(), [&] {
+        platform::db::Query q(trScriere);
         q.setSql(QStringLiteral("DELETE FROM DATORIISTAT  where idjurncont=:idjurncont "));
         q.set(QStringLiteral("idjurncont"), IdJurnCont);
         q.execute();
     });
 
-    return shell::ScrieInBaza(trScriere, mesaje, QString(), [&] {
+    return ScrieInBaza(trScriere, mesaje, QString(), [&] {
         const QString tabela = platform::db::checkedIdentifier(QStringLiteral("JURNCONT") + Luna + An);
-        platform::db::Query ins(db, trScriere);
+        platform::db::Query ins(trScriere);
         ins.setSql(QStringLiteral(
             "insert into DATORIISTAT (IDCREANTA, NRDOC, DATA, IDCONT, DEPLATA, ACHITAT, IDJURNCONT, TIPCREANTA, LUNA, ANUL, "
             "EXPLICATII, OPERATOR, DATAOP, ORAOP, ISSOLDINI) values (:IDCREANTA, :NRDOC, :DATA, :IDCONT, :DEPLATA, :ACHITAT, "
@@ -49,7 +49,7 @@ bool ActualizeazaDatoriiStat(int IdJurnCont, const QString& TipCreanta, const QS
         for (const Trecere& t : treceri) {
             const QString latura = QString::fromLatin1(t.latura);
             const QString coloana = QString::fromLatin1(t.coloana);
-            platform::db::Query q(db, trCitire);
+            platform::db::Query q(trCitire);
             q.setSql(QStringLiteral(" select a.*,b.id as idcreanta,c.negativ from ") + tabela
                      + QStringLiteral(" a,CREANTESTAT b,CREANTESTATP c  where b.id=c.IDCREANTA and a.") + latura
                      + QStringLiteral("=c.idcont and c.") + coloana + QStringLiteral("=:") + coloana

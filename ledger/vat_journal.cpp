@@ -4,9 +4,9 @@
 #include "platform/db/identifiers.h"
 #include "platform/db/query.h"
 #include "shell/core/error_texts.h"
-#include "shell/text/rounding.h"
 #include "shell/core/transactions.h"
 #include "shell/core/write_pattern.h"
+#include "shell/text/rounding.h"
 
 #include <QTime>
 #include <cmath>
@@ -73,8 +73,8 @@ RandJurnalTVA CalculeazaRandJurnalTVA(int idJurnal, double cotaGrup, double suma
 void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, platform::db::Database& db, platform::db::Transaction& trCitire,
                              platform::db::Transaction& trScriere, const QString& operatorNume, shell::Mesaje& mesaje)
 {
-    shell::ScrieInBaza(trScriere, mesaje, titluJurnal, [&] {
-        platform::db::Query q(db, trScriere);
+    ScrieInBaza(trScriere, mesaje, titluJurnal, [&] {
+        platform::db::Query q(trScriere);
         q.setSql(QStringLiteral("delete from jurnaltva where idjurncont=:idjurncont and dvi=0 "));
         q.set(QStringLiteral("idjurncont"), a.IdJurnCont);
         q.execute();
@@ -84,7 +84,7 @@ void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, platform::db::Database
     std::vector<Grup> grupuri;
     try {
         const QString tabela = platform::db::checkedIdentifier(QStringLiteral("JURNCONT") + a.Luna + a.An);
-        platform::db::Query q(db, trCitire);
+        platform::db::Query q(trCitire);
         q.setSql(QStringLiteral("select a.idjurnal,sum(a.valoare) as valoare,a.nrdoc,a.data,a.COTATVA from ") + tabela
                  + QStringLiteral(" a where a.idjurncont=:idjurncont and a.idjurnal<>0 "
                                   "group by a.idjurnal ,a.nrdoc,a.data,a.COTATVA "));
@@ -102,8 +102,8 @@ void ReconstruiesteJurnalTVA(const ArgumenteJurnalTVA& a, platform::db::Database
     const int an = a.An.toInt();
     for (const Grup& g : grupuri) {
         const RandJurnalTVA r = CalculeazaRandJurnalTVA(g.idJurnal, g.cota, g.valoare, a.Cota);
-        shell::ScrieInBaza(trScriere, mesaje, titluJurnal, [&] {
-            platform::db::Query q(db, trScriere);
+        ScrieInBaza(trScriere, mesaje, titluJurnal, [&] {
+            platform::db::Query q(trScriere);
             q.setSql(QStringLiteral(
                 "insert into jurnaltva (NRDOC, DATAINREG, DATADOC, TIPJURNAL, IDJURNAL, VALOARE, LUNA, ANUL, "
                 "TVALAINCASARE, IDJURNCONT, IDDOCDINDOCUMENTE, IDDOCFACT, IDPARTENER, OPERATOR, DATAOP, ORAOP, "
@@ -143,9 +143,8 @@ bool SalveazaCacheSablon(const QString& IdDoc, const QString& Sursa, const QStri
                          const QString& VDest, const QString& CodSablon, int IdSablon, int TvaLaIncasare,
                          platform::db::Database& db, platform::db::Transaction& tr)
 {
-    try {
-        shell::RestartTranzactie(tr);
-        platform::db::Query q(db, tr);
+    return shell::ScrieInBazaTacut(tr, [&] {
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral(
             "insert into cachesabloane(iddoc,sursa,dest,vsursa,vdest,idsablon,TVALAINCASARE,CODSABLON) "
             "values (:iddoc,:sursa,:dest,:vsursa,:vdest,:idsablon,:TVALAINCASARE,:CODSABLON) "));
@@ -158,15 +157,7 @@ bool SalveazaCacheSablon(const QString& IdDoc, const QString& Sursa, const QStri
         q.set(QStringLiteral("TVALAINCASARE"), TvaLaIncasare);
         q.set(QStringLiteral("CODSABLON"), CodSablon);
         q.execute();
-        shell::ConfirmaTranzactie(tr);
-        return true;
-    } catch (const platform::db::DbError&) {
-        try {
-            shell::AnuleazaTranzactie(tr);
-        } catch (const platform::db::DbError&) {
-        }
-        return false;
-    }
+    });
 }
 
 } // namespace ledger

@@ -4,6 +4,7 @@
 #include "platform/db/query.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/transactions.h"
+#include "shell/core/write_pattern.h"
 
 #include <QCoreApplication>
 #include <QDate>
@@ -108,20 +109,7 @@ private:
     // One step in its own transaction; a failure is rolled back and shown.
     bool pas(const QString& titluPas, const std::function<void()>& lucru)
     {
-        try {
-            shell::RestartTranzactie(w_);
-            lucru();
-            shell::ConfirmaTranzactie(w_);
-            return true;
-        } catch (const platform::db::DbError& e) {
-            const QString text = shell::MesajEroareBD(e);
-            try {
-                shell::AnuleazaTranzactie(w_);
-            } catch (const platform::db::DbError&) {
-            }
-            mesaje_.eroare(titluPas, text);
-            return false;
-        }
+        return ScrieInBaza(w_, mesaje_, titluPas, lucru);
     }
 
     void avanseaza()
@@ -135,7 +123,7 @@ private:
     // A statement of the order on the write transaction.
     void executa(const QString& sql, const std::function<void(platform::db::Query&)>& parametri = {}, bool avans = true)
     {
-        platform::db::Query q(db_, w_);
+        platform::db::Query q(w_);
         q.setSql(sql);
         if (q.hasParam(QStringLiteral("IDCOMANDA")))
             q.set(QStringLiteral("IDCOMANDA"), a_.IdComanda);
@@ -221,7 +209,7 @@ private:
         int nivelMaxim = -1;
         std::vector<std::vector<int>> pozitii;
         try {
-            platform::db::Query q(db_, r_);
+            platform::db::Query q(r_);
             q.setSql(QStringLiteral("select max(NIVEL) as NIVEL from ANTECALCSTRUCT1 where IDCOMANDA=:IDCOMANDA and ISMT='F'"));
             q.set(QStringLiteral("IDCOMANDA"), a_.IdComanda);
             q.open();
@@ -234,7 +222,7 @@ private:
         for (int nivel = nivelMaxim; nivel >= 0; --nivel) {
             std::vector<int> ids;
             try {
-                platform::db::Query q(db_, r_);
+                platform::db::Query q(r_);
                 q.setSql(QStringLiteral("select ID from ANTECALCSTRUCT1 where IDCOMANDA=:IDCOMANDA and ISMT='F' and NIVEL=:NIVEL"));
                 q.set(QStringLiteral("IDCOMANDA"), a_.IdComanda);
                 q.set(QStringLiteral("NIVEL"), nivel);
@@ -260,7 +248,7 @@ private:
             "CONTRIBUTII_EURO", "TOTALMANOPERALEI", "TOTALMANOPERAEURO", "VALCGSLEI", "VALCGSEURO", "VALCIFULEI"};
         double cifuEuro = 0;
         try {
-            platform::db::Query q(db_, r_);
+            platform::db::Query q(r_);
             q.setSql(QStringLiteral("select sum(VALRON) as VALRON, sum(VALEURO) as VALEURO, sum(GREUTATE_TOT) as GREUTATE_TOT "
                                     "from ANTECALCSTRUCT1 where IDCOMANDA=:IDCOMANDA and IDPARINTE=:ID"));
             q.set(QStringLiteral("IDCOMANDA"), a_.IdComanda);
@@ -292,7 +280,7 @@ private:
 
         const auto idPozitie = [&](platform::db::Query& q) { q.set(QStringLiteral("ID"), id); };
         if (!pas(titlu, [&] {
-                platform::db::Query q(db_, w_);
+                platform::db::Query q(w_);
                 q.setSql(T + QStringLiteral(
                     "MATERIALE=:MATERIALE, MATERIALEEURO=:MATERIALEEURO, TOTALORE=:TOTALORE, OREPREGATIRE=:OREPREGATIRE, "
                     "OREEFECTIVE=:OREEFECTIVE, MANOPERARON=:MANOPERARON, MANOPERAEURO=:MANOPERAEURO, "
@@ -349,7 +337,7 @@ private:
     {
         double cga = 0, cd = 0, cta = 0;
         {
-            platform::db::Query q(db_, w_);
+            platform::db::Query q(w_);
             q.setSql(QStringLiteral("select *  from SABLONGENERALCALCUATII  where  IMPLICIT is not null "));
             q.open();
             if (!q.eof()) {

@@ -10,7 +10,7 @@ void CursValutar(platform::db::Database& db, platform::db::Transaction& tr, cons
 {
     Curs = 1.0;
     Gasit = false;
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select a.curs  from  cursvalnew  a where a.DATACURS=:DATACURS and a.SIMBOL=:SIMBOL "));
     q.set(QStringLiteral("DATACURS"), Data);
     q.set(QStringLiteral("SIMBOL"), Simbol);

@@ -22,7 +22,7 @@ using admin::test::scalar;
 QStringList structura(platform::db::Database& db, const QString& farSufix)
 {
     platform::db::Transaction tr(db);
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select trim(rf.rdb$relation_name) as t, trim(rf.rdb$field_name) as c, f.rdb$field_type "
                             "as ft, f.rdb$field_length as fl, f.rdb$field_scale as fs from rdb$relation_fields rf join "
                             "rdb$fields f on f.rdb$field_name = rf.rdb$field_source where rf.rdb$system_flag = 0 "

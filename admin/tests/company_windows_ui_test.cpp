@@ -47,8 +47,8 @@ using admin::test::scalar;
 void exec(platform::db::Database& db, const QString& sql)
 {
     platform::db::Transaction tr(db);
-    platform::db::Query q(db, tr);
-    q.setSql(sql, true);
+    platform::db::Query q(tr);
+    q.setRawSql(sql);
     q.execute();
     tr.commit();
 }

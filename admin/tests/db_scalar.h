@@ -8,8 +8,8 @@ namespace admin::test {
 inline QString scalar(platform::db::Database& db, const QString& sql)
 {
     platform::db::Transaction tr(db);
-    platform::db::Query q(db, tr);
-    q.setSql(sql, true);
+    platform::db::Query q(tr);
+    q.setRawSql(sql);
     q.execute();
     return q.eof() ? QString() : q.field(0).asString();
 }

@@ -53,7 +53,7 @@ QString normalisedExpectedType(const QString& t)
 void expectMonthMatchesDefinitions(platform::db::Database& db, const QString& s)
 {
     platform::db::Transaction tr(db);
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral(
         "select trim(rf.rdb$field_name) as nume, rf.rdb$field_position as pos, coalesce(rf.rdb$null_flag, 0) as nn, "
         "coalesce(rf.rdb$default_source, '') as dflt, f.rdb$field_type as t, coalesce(f.rdb$field_sub_type, 0) as sub, "
@@ -88,7 +88,7 @@ void expectMonthMatchesDefinitions(platform::db::Database& db, const QString& s)
         EXPECT_EQ(i, it->size()) << table.toStdString();
     }
 
-    platform::db::Query seg(db, tr);
+    platform::db::Query seg(tr);
     seg.setSql(QStringLiteral("select list(trim(rdb$field_name), ',') as cols from (select rdb$field_name from "
                               "rdb$index_segments where rdb$index_name = :i order by rdb$field_position)"));
     auto columnsOf = [&](const QString& index) {
@@ -174,7 +174,7 @@ protected:
     QStringList objectsOf(const QString& s)
     {
         platform::db::Transaction tr(t->db);
-        platform::db::Query q(t->db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral(
             "select trim(rdb$relation_name) as n from rdb$relations where rdb$relation_name like :p "
             "union all select trim(rdb$procedure_name) from rdb$procedures where rdb$procedure_name like :p "
@@ -331,7 +331,7 @@ TEST_F(MonthCreateDb, AnotherUserHoldingAReferencedTableStopsTheRun)
     platform::db::Database other(t->path);
     other.open();
     platform::db::Transaction otherTr(other);
-    platform::db::Query held(other, otherTr);
+    platform::db::Query held(otherTr);
     held.setSql(QStringLiteral("insert into parteneri (idpartener, denumire) values (99, 'In lucru')"));
     held.execute();
 

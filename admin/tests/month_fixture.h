@@ -18,9 +18,9 @@ namespace admin::test {
 inline void runAll(platform::db::Database& db, const QStringList& sql)
 {
     platform::db::Transaction tr(db);
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     for (const QString& s : sql) {
-        q.setSql(s, true);
+        q.setRawSql(s);
         q.execute();
         q.close();
     }
@@ -66,9 +66,9 @@ protected:
     {
         const QString s = luna + an;
         platform::db::Transaction tr(t->db);
-        platform::db::Query q(t->db, tr);
+        platform::db::Query q(tr);
         for (const auto& st : admin::monthStatements(s, QString(), false)) {
-            q.setSql(st.sql, true);
+            q.setRawSql(st.sql);
             q.execute();
             q.close();
         }

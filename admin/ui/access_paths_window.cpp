@@ -1,5 +1,6 @@
 #include "admin/ui/access_paths_window.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
 #include <QAction>
@@ -68,15 +69,13 @@ void TForm402::showEvent(QShowEvent* e)
 
 void TForm402::InterogareProfileRoluri()
 {
-    try {
+    const bool citit = shell::readScoped(rTr_, s_.messages(), QString(), [&] {
         linii_ = admin::InterogareProfileRoluri(s_.tg().useri, rTr_,
                                                 static_cast<admin::CampFiltruAcces>(cOptiuni->currentIndex()),
                                                 eFiltru->text(), primaPozitie_);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError&) {
+    });
+    if (!citit)
         linii_.clear();
-    }
     QList<QStringList> randuri;
     QList<int> ids;
     for (const auto& x : linii_) {

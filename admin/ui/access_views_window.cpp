@@ -3,6 +3,7 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
 #include "platform/ui/grid_print.h"
+#include "shell/core/read_scope.h"
 #include "shell/ui/grid_lists.h"
 
 #include <QHBoxLayout>
@@ -19,12 +20,7 @@ namespace admin {
 template <typename F>
 void TForm753::citeste(F&& f)
 {
-    try {
-        f();
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError&) {
-    }
+    shell::readScoped(rTr_, s_.messages(), QString(), f);
 }
 
 TForm753::TForm753(shell::Services& services, QWidget* parent)

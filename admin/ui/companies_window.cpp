@@ -2,6 +2,7 @@
 #include "admin/ui/admin_grid.h"
 #include "shell/core/configuration.h"
 #include "shell/core/error_texts.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
 #include <QAction>
@@ -102,13 +103,7 @@ void TForm437::showEvent(QShowEvent* e)
 
 void TForm437::InterogareFirme(int pozitionareId)
 {
-    try {
-        firme_ = admin::CitesteFirme(s_.tg().useri, rTr_);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError& e) {
-        s_.messages().eroare(kTitlu, shell::MesajEroareBD(e));
-    }
+    shell::readScoped(rTr_, s_.messages(), kTitlu, [&] { firme_ = admin::CitesteFirme(s_.tg().useri, rTr_); });
     QList<QStringList> randuri;
     QList<int> ids;
     for (const admin::RandFirma& f : firme_) {

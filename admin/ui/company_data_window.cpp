@@ -1,5 +1,6 @@
 #include "admin/ui/company_data_window.h"
 #include "shell/core/error_texts.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
 #include <QCheckBox>
@@ -94,14 +95,9 @@ void TForm54::showEvent(QShowEvent* e)
 
 void TForm54::InterogDateFirma()
 {
-    try {
-        const auto v = admin::CitesteDateFirma(s_.tg().dgest, rTrans_);
-        if (rTrans_.inTransaction())
-            rTrans_.commit();
+    admin::ValoriDateFirma v;
+    if (shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] { v = admin::CitesteDateFirma(s_.tg().dgest, rTrans_); }))
         puneValori(v);
-    } catch (const platform::db::DbError& e) {
-        s_.messages().eroare(kTitlu, shell::MesajEroareBD(e));
-    }
 }
 
 void TForm54::puneValori(const admin::ValoriDateFirma& v)

@@ -5,8 +5,9 @@
 #include "admin/ui/companies_window.h"
 #include "admin/ui/users_window.h"
 #include "shell/core/error_texts.h"
-#include "shell/text/month_dates.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
+#include "shell/text/month_dates.h"
 
 #include <QAction>
 #include <QHBoxLayout>
@@ -170,13 +171,7 @@ void TForm444::showEvent(QShowEvent* e)
 
 void TForm444::citeste(const std::function<void()>& lucru)
 {
-    try {
-        lucru();
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError& e) {
-        s_.messages().eroare(kTitlu, shell::MesajEroareBD(e));
-    }
+    shell::readScoped(rTr_, s_.messages(), kTitlu, lucru);
 }
 
 void TForm444::Reciteste()

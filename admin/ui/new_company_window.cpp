@@ -317,7 +317,7 @@ void TForm42::incarcaCoduriCaen()
     cxLookupComboBox1->clear();
     try {
         platform::db::Transaction tr(s_.tg().useri);
-        platform::db::Query q(s_.tg().useri, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("select ID, COD, DESCRIERE, TARIF from CODURICAEN order by COD"));
         for (q.open(); !q.eof(); q.next()) {
             const int i = cxLookupComboBox1->count();
@@ -326,8 +326,9 @@ void TForm42::incarcaCoduriCaen()
             cxLookupComboBox1->setItemData(i, q.field(QStringLiteral("TARIF")).asDouble(), kRolTarif);
             cxLookupComboBox1->setItemData(i, q.field(QStringLiteral("DESCRIERE")).asString(), Qt::ToolTipRole);
         }
-    } catch (const platform::db::DbError&) {
+    } catch (const platform::db::DbError& e) {
         // no list of activity codes in this users database: the code is typed
+        platform::db::logSkippedError("activity codes list", e);
     }
     cxLookupComboBox1->setCurrentIndex(-1);
     cxLookupComboBox1->setEditText(tastat);

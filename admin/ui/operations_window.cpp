@@ -1,6 +1,7 @@
 #include "admin/ui/operations_window.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
 #include <QComboBox>
@@ -116,14 +117,12 @@ void TForm341::showEvent(QShowEvent* e)
 void TForm341::Interog()
 {
     const int curent = admin::IdCurent(grila);
-    try {
+    const bool citit = shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
         operatii_ = admin::InterogOperatii(s_.tg().useri, rTr_, eFiltruGrupaPrincipala->text(), eFiltruGrupa->text(),
                                            eFiltruDenumire->text());
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError&) {
+    });
+    if (!citit)
         operatii_.clear();
-    }
     admin::UmpleOperatii(model, operatii_, QStringLiteral("Cod"), QStringLiteral("Denumire acces /operatii"));
     if (!admin::Pozitioneaza(grila, curent) && !operatii_.isEmpty())
         admin::Pozitioneaza(grila, operatii_.first().id);

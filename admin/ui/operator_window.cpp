@@ -3,6 +3,7 @@
 #include "admin/ui/admin_grid.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/transactions.h"
+#include "shell/core/write_pattern.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -88,10 +89,7 @@ void TForm70::Button1Click()
         shell::ConfirmaTranzactie(wTrans_);
     } catch (const platform::db::DbError& e) {
         const QString text = shell::MesajEroareBD(e);
-        try {
-            shell::AnuleazaTranzactie(wTrans_);
-        } catch (const platform::db::DbError&) {
-        }
+        shell::undoFailedWrite(wTrans_);
         s_.messages().eroare(QStringLiteral("Operator program"), text);
         return;
     }

@@ -1,6 +1,7 @@
 #include "admin/ui/profile_card_window.h"
 #include "admin/ui/admin_grid.h"
 #include "shell/commands/command_registry.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 #include "admin/ui/operations_window.h"
 #include "admin/ui/profiles_window.h"
@@ -135,13 +136,10 @@ bool TfProfileUseri::Validare()
     for (const auto& o : operatii_)
         d.operatii << o.id;
     std::optional<admin::EroareProfil> err;
-    try {
-        err = admin::ValidareProfil(s_.tg().useri, rTr_, static_cast<admin::ModProfil>(mod_), d);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError&) {
+    if (!shell::readScoped(rTr_, s_.messages(), QStringLiteral("Korvane"), [&] {
+            err = admin::ValidareProfil(s_.tg().useri, rTr_, static_cast<admin::ModProfil>(mod_), d);
+        }))
         return false;
-    }
     if (!err)
         return true;
     QApplication::beep();

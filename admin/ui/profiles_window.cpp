@@ -4,6 +4,7 @@
 #include "admin/ui/profile_card_window.h"
 #include "platform/ui/grid_sheets.h"
 #include "shell/commands/command_registry.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 #include "shell/ui/grid_lists.h"
 
@@ -19,18 +20,11 @@
 namespace admin {
 
 namespace {
-// Reads the operations the profile grants into `operatii` and ends the read;
-// false when either fails.
-bool citesteOperatiiProfil(platform::db::Database& db, platform::db::Transaction& tr, int id, QList<admin::Operatie>& operatii)
+// Reads the operations the profile grants into `operatii`; false (the error
+// shown) when that fails.
+bool citesteOperatiiProfil(shell::Services& services, platform::db::Transaction& tr, int id, QList<admin::Operatie>& operatii)
 {
-    try {
-        operatii = admin::InterogAcess(db, tr, id);
-        if (tr.inTransaction())
-            tr.commit();
-    } catch (const platform::db::DbError&) {
-        return false;
-    }
-    return true;
+    return shell::readScoped(tr, services.messages(), QString(), [&] { operatii = admin::InterogAcess(services.tg().useri, tr, id); });
 }
 } // namespace
 
@@ -108,13 +102,10 @@ void TfProfileD::showEvent(QShowEvent* e)
 void TfProfileD::RefreshProfile(int pozitionareId)
 {
     profile_.clear();
-    try {
+    shell::readScoped(rTr_, s_.messages(), QString(), [&] {
         for (const auto& p : admin::RefreshProfile(s_.tg().useri, rTr_, eFiltru->text()))
             profile_ << admin::ProfilAtasat{p.id, p.denumire, p.descriere};
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError&) {
-    }
+    });
     QList<QStringList> randuri;
     QList<int> ids;
     for (const auto& p : profile_) {
@@ -134,7 +125,7 @@ void TfProfileD::InterogAcess()
     QList<admin::Operatie> operatii;
     const int id = admin::IdCurent(grilaProfile);
     if (id >= 0)
-        citesteOperatiiProfil(s_.tg().useri, rTr_, id, operatii);
+        citesteOperatiiProfil(s_, rTr_, id, operatii);
     admin::UmpleOperatii(modelOperatii, operatii, QStringLiteral("Cod operatie"),
                              QStringLiteral("Denumire acces /operatii"));
 }
@@ -169,7 +160,7 @@ void TfProfileD::ModificaClick()
         return;
     const int r = grilaProfile->currentIndex().row();
     QList<admin::Operatie> operatii;
-    if (!citesteOperatiiProfil(s_.tg().useri, rTr_, id, operatii))
+    if (!citesteOperatiiProfil(s_, rTr_, id, operatii))
         return;
     TfProfileUseri* card = s_.commands().sharedWindow<TfProfileUseri>();
     card->SeteazaModificare(2);
@@ -200,7 +191,7 @@ void TfProfileD::CloneazaClick()
     if (!s_.messages().confirma(QStringLiteral("Korvane"), QStringLiteral("Sigur clonez  profilul selectat ?"), 3))
         return;
     QList<admin::Operatie> operatii;
-    if (!citesteOperatiiProfil(s_.tg().useri, rTr_, id, operatii))
+    if (!citesteOperatiiProfil(s_, rTr_, id, operatii))
         return;
     TfProfileUseri* card = s_.commands().sharedWindow<TfProfileUseri>();
     card->SeteazaModificare(1);

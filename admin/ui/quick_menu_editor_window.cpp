@@ -1,6 +1,7 @@
 #include "admin/ui/quick_menu_editor_window.h"
 #include "admin/ui/admin_grid.h"
 #include "platform/db/db_error.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
 #include <QComboBox>
@@ -102,14 +103,12 @@ void TForm632::showEvent(QShowEvent* e)
 void TForm632::InterogareMeniuKorvane()
 {
     const int curent = admin::IdCurent(grila);
-    try {
-        intrari_ = admin::InterogareMeniuKorvane(s_.tg().useri, rTr_,
-                                                 admin::ColoanaFiltru(cOptiuneFiltru->currentText()), eFiltru->text());
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError&) {
+    const bool citit = shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
+        intrari_ = admin::InterogareMeniuKorvane(s_.tg().useri, rTr_, admin::ColoanaFiltru(cOptiuneFiltru->currentText()),
+                                                 eFiltru->text());
+    });
+    if (!citit)
         intrari_.clear();
-    }
     QList<QStringList> randuri;
     QList<int> ids;
     for (const auto& i : intrari_) {

@@ -1,5 +1,6 @@
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 #include "admin/ui/profiles_window.h"
 
@@ -118,15 +119,12 @@ void TfRoluri::showEvent(QShowEvent* e)
 void TfRoluri::InterogareRoluriParinte()
 {
     cParinte->clear();
-    try {
-        const auto roluri =
-            admin::InterogareRoluriParinte(s_.tg().useri, rTr_, mod_ == admin::ModRol::Nou, idRol_);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-        for (const auto& r : roluri)
-            cParinte->addItem(r.denumire, r.id);
-    } catch (const platform::db::DbError&) {
-    }
+    QList<admin::Rol> roluri;
+    shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
+        roluri = admin::InterogareRoluriParinte(s_.tg().useri, rTr_, mod_ == admin::ModRol::Nou, idRol_);
+    });
+    for (const auto& r : roluri)
+        cParinte->addItem(r.denumire, r.id);
     cParinte->setCurrentIndex(mod_ == admin::ModRol::Modificare ? cParinte->findData(idParinte_) : -1);
 }
 
@@ -160,17 +158,13 @@ void TfRoluri::SalvezaClick()
     d.descriere = mDescriere->toPlainText();
     for (const auto& p : profile_)
         d.profile << p.id;
-    try {
-        const auto err = admin::ValidareRol(s_.tg().useri, rTr_, mod_, d);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-        if (err) {
-            s_.messages().eroare(kTitlu, err->mesaj);
-            if (err->camp == admin::CampRol::Denumire)
-                eDenumire->setFocus();
-            return;
-        }
-    } catch (const platform::db::DbError&) {
+    std::optional<admin::EroareRol> err;
+    if (!shell::readScoped(rTr_, s_.messages(), kTitlu, [&] { err = admin::ValidareRol(s_.tg().useri, rTr_, mod_, d); }))
+        return;
+    if (err) {
+        s_.messages().eroare(kTitlu, err->mesaj);
+        if (err->camp == admin::CampRol::Denumire)
+            eDenumire->setFocus();
         return;
     }
     // a failed save is rolled back without a message; the card keeps its values

@@ -1,5 +1,6 @@
 #include "admin/ui/role_picker_window.h"
 #include "admin/roles.h"
+#include "shell/core/read_scope.h"
 
 #include <QHBoxLayout>
 #include <QHash>
@@ -71,13 +72,9 @@ void TfRoluriSelect::SeteazaAlegere(std::function<void(int, const QString&)> ale
 
 void TfRoluriSelect::showEvent(QShowEvent* e)
 {
-    try {
-        admin::UmpleArboreRoluri(model_, admin::CitesteRoluri(s_.tg().useri, rTr_),
-                                     {QStringLiteral("Denumire"), QStringLiteral("Descriere")});
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError&) {
-    }
+    QList<admin::Rol> roluri;
+    shell::readScoped(rTr_, s_.messages(), QString(), [&] { roluri = admin::CitesteRoluri(s_.tg().useri, rTr_); });
+    admin::UmpleArboreRoluri(model_, roluri, {QStringLiteral("Denumire"), QStringLiteral("Descriere")});
     arbore->expandAll();
     QDialog::showEvent(e);
 }

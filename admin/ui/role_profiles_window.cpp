@@ -2,6 +2,7 @@
 #include "admin/profiles.h"
 #include "admin/roles.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
 #include <QAction>
@@ -60,14 +61,11 @@ void TfRoluriProfile::InterogareProfile()
 {
     QList<admin::Profil> toate;
     QSet<int> atasate;
-    try {
+    shell::readScoped(rTr_, s_.messages(), QString(), [&] {
         toate = admin::RefreshProfile(s_.tg().useri, rTr_, QString());
         for (const auto& p : admin::InterogareProfile(s_.tg().useri, rTr_, idRol_))
             atasate.insert(p.id);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError&) {
-    }
+    });
     model->clear();
     model->setHorizontalHeaderLabels({QStringLiteral("Profil"), QStringLiteral("Descriere"), QStringLiteral("Selectat")});
     for (const auto& p : toate) {

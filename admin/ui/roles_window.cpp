@@ -1,6 +1,7 @@
 #include "admin/ui/roles_window.h"
 #include "admin/roles.h"
 #include "admin/ui/admin_grid.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/role_picker_window.h"
@@ -90,7 +91,7 @@ void TfRoluriD::RefreshRoluri(int pozitionareId)
 {
     QList<admin::Rol> roluri;
     QHash<int, QString> utilizatori, profile;
-    try {
+    shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
         roluri = admin::CitesteRoluri(s_.tg().useri, rTr_);
         for (const auto& r : roluri) {
             utilizatori.insert(r.id,
@@ -100,10 +101,7 @@ void TfRoluriD::RefreshRoluri(int pozitionareId)
                 p << x.denumire;
             profile.insert(r.id, p.join(QStringLiteral(", ")));
         }
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError&) {
-    }
+    });
     admin::UmpleArboreRoluri(model, roluri,
                                  {QStringLiteral("Rol"), QStringLiteral("Descriere"), QStringLiteral("Utilizatori"),
                                   QStringLiteral("Profile")});
@@ -141,7 +139,7 @@ void TfRoluriD::ModificaClick()
     TfRoluri card(s_, this);
     card.SeteazaModificare(2);
     card.SeteazaIdRol(id);
-    try {
+    const bool citit = shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
         for (const auto& r : admin::CitesteRoluri(s_.tg().useri, rTr_)) {
             if (r.id != id)
                 continue;
@@ -150,11 +148,9 @@ void TfRoluriD::ModificaClick()
             card.mDescriere->setPlainText(r.descriere.trimmed());
         }
         card.SeteazaProfile(admin::InterogareProfile(s_.tg().useri, rTr_, id));
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError&) {
+    });
+    if (!citit)
         return;
-    }
     if (card.exec() == QDialog::Accepted)
         RefreshRoluri(id);
 }
@@ -164,15 +160,11 @@ void TfRoluriD::StergeClick()
     const int id = idCurent();
     if (id < 0)
         return;
-    try {
-        const bool folosit = admin::RolFolosit(s_.tg().useri, rTr_, id);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-        if (folosit) {
-            s_.messages().eroare(kTitlu, admin::kMesajRolFolosit);
-            return;
-        }
-    } catch (const platform::db::DbError&) {
+    bool folosit = false;
+    if (!shell::readScoped(rTr_, s_.messages(), kTitlu, [&] { folosit = admin::RolFolosit(s_.tg().useri, rTr_, id); }))
+        return;
+    if (folosit) {
+        s_.messages().eroare(kTitlu, admin::kMesajRolFolosit);
         return;
     }
     if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur sterg inregistrarea?"), 1))

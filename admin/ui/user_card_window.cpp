@@ -2,6 +2,7 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/role_picker_window.h"
 #include "shell/core/error_texts.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
 #include <QCheckBox>
@@ -150,14 +151,11 @@ void TfUtilizatori::showEvent(QShowEvent* e)
 
 void TfUtilizatori::IntergoFoto()
 {
-    try {
-        const auto u = admin::CitesteUtilizator(s_.tg().useri, rTr_, idUtilizator_);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-        fotoDate_ = u ? u->foto : QByteArray();
-    } catch (const platform::db::DbError&) {
-        fotoDate_.clear();
-    }
+    fotoDate_.clear();
+    shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
+        if (const auto u = admin::CitesteUtilizator(s_.tg().useri, rTr_, idUtilizator_))
+            fotoDate_ = u->foto;
+    });
     QPixmap p;
     if (!fotoDate_.isEmpty() && p.loadFromData(fotoDate_))
         foto->setPixmap(p.scaled(foto->size(), Qt::KeepAspectRatio, Qt::SmoothTransformation));
@@ -167,14 +165,10 @@ void TfUtilizatori::IntergoFoto()
 
 void TfUtilizatori::InterogRoluri()
 {
-    try {
-        const auto r = admin::InterogRoluri(s_.tg().useri, rTr_, idUtilizator_);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-        if (r)
-            SeteazaIdRol(r->id, r->denumire);
-    } catch (const platform::db::DbError&) {
-    }
+    std::optional<admin::RolUtilizator> r;
+    shell::readScoped(rTr_, s_.messages(), kTitlu, [&] { r = admin::InterogRoluri(s_.tg().useri, rTr_, idUtilizator_); });
+    if (r)
+        SeteazaIdRol(r->id, r->denumire);
 }
 
 void TfUtilizatori::IncarcaFoto(const QString& fisier)
@@ -216,15 +210,9 @@ admin::DateUtilizatorCard TfUtilizatori::date() const
 bool TfUtilizatori::Validare()
 {
     std::optional<admin::EroareValidare> err;
-    try {
-        err = admin::ValidareUtilizator(s_.tg().useri, rTr_, mod_, date());
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError& e) {
-        // the check could not run: nothing is saved, and the user learns why
-        s_.messages().eroare(kTitlu, shell::MesajEroareBD(e));
+    if (!shell::readScoped(rTr_, s_.messages(), kTitlu,
+                           [&] { err = admin::ValidareUtilizator(s_.tg().useri, rTr_, mod_, date()); }))
         return false;
-    }
     if (!err)
         return true;
     s_.messages().eroare(kTitlu, err->mesaj);

@@ -7,6 +7,7 @@
 #include "platform/ui/grid_print.h"
 #include "platform/ui/grid_sheets.h"
 #include "shell/core/error_texts.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 #include "shell/text/month_dates.h"
 #include "shell/ui/grid_lists.h"
@@ -38,8 +39,8 @@ bool cardModal(TfUtilizatoriD& register_, shell::Services& services, int mod, in
     card.SeteazaModificare(mod);
     if (mod == 2) {
         platform::db::Transaction tr(services.tg().useri);
-        const auto u = admin::CitesteUtilizator(services.tg().useri, tr, id);
-        tr.commit();
+        std::optional<admin::RandUtilizator> u;
+        shell::readScoped(tr, services.messages(), kTitlu, [&] { u = admin::CitesteUtilizator(services.tg().useri, tr, id); });
         if (!u)
             return false;
         card.SeteazaIdUtilizator(id);
@@ -175,13 +176,7 @@ void TfUtilizatoriD::showEvent(QShowEvent* e)
 void TfUtilizatoriD::RefreshUtilizatori(int pozitionareId)
 {
     QList<admin::RandUtilizator> utilizatori;
-    try {
-        utilizatori = admin::CitesteUtilizatori(s_.tg().useri, rTr_);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const platform::db::DbError& e) {
-        s_.messages().eroare(kTitlu, shell::MesajEroareBD(e));
-    }
+    shell::readScoped(rTr_, s_.messages(), kTitlu, [&] { utilizatori = admin::CitesteUtilizatori(s_.tg().useri, rTr_); });
     QList<QStringList> randuri;
     QList<int> ids;
     for (const auto& u : utilizatori) {

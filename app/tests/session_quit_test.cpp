@@ -63,7 +63,7 @@ protected:
     {
         platform::db::Database db(company);
         platform::db::Transaction tr(db);
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("select count(*) from LOGURIUSERI where NUME = 'Ion Pop' and TIPLOG = :TIPLOG"));
         q.set(QStringLiteral("TIPLOG"), tipLog);
         q.open();

@@ -95,7 +95,7 @@ TEST_F(ItemCodesDb, TwoConnectionsNeverShareACode)
 struct RezervareStraina {
     explicit RezervareStraina(const QString& path) : db(path), tr(db)
     {
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         q.setSql("update ALFABET set CONTOR = CONTOR + 1 where LITERA = 'A'");
         q.execute();
     }

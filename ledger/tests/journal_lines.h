@@ -22,7 +22,7 @@ struct Linie {
 inline void adaugaLinie(platform::db::Database& db, const Linie& l, const QString& sufix = QStringLiteral("112024"))
 {
     platform::db::Transaction tr(db);
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("insert into JURNCONT%1 (IDJURNCONT, POZITIA, IDNOTA, IDJURNAL, NRDOC, TIPDOC, DATA, IDCONTD, "
                             "IDCONTC, VALOARE, IDPARTD, IDPARTC, ISDELL, OBSERVATII, COTATVA) values (:IDJURNCONT, 1, 1, "
                             ":IDJURNAL, :NRDOC, 'NC', :DATA, :IDCONTD, :IDCONTC, :VALOARE, :IDPARTD, :IDPARTC, 'F', "

@@ -7,6 +7,7 @@
 #include <ibase.h>
 
 #include <QByteArray>
+#include <memory>
 #include <vector>
 
 namespace platform::db {
@@ -31,11 +32,18 @@ Firebird::IProvider* provider()
     return p;
 }
 
+struct Disposer {
+    void operator()(Firebird::IXpbBuilder* b) const { b->dispose(); }
+};
+
+auto detachEnd = [](Firebird::IAttachment* a, Firebird::CheckStatusWrapper* st) { a->detach(st); };
+
 // Connection parameters: credentials, UTF8 for every text, optional page size.
 std::vector<unsigned char> buildDpb(const Credentials& c, int pageSize, bool create)
 {
     Status st;
-    Firebird::IXpbBuilder* b = util()->getXpbBuilder(st.get(), Firebird::IXpbBuilder::DPB, nullptr, 0);
+    std::unique_ptr<Firebird::IXpbBuilder, Disposer> b(
+        util()->getXpbBuilder(st.get(), Firebird::IXpbBuilder::DPB, nullptr, 0));
     st.check();
     const QByteArray user = c.user.toUtf8();
     const QByteArray pass = c.password.toUtf8();
@@ -52,9 +60,7 @@ std::vector<unsigned char> buildDpb(const Credentials& c, int pageSize, bool cre
     }
     st.check();
     const unsigned char* p = b->getBuffer(st.get());
-    std::vector<unsigned char> out(p, p + b->getBufferLength(st.get()));
-    b->dispose();
-    return out;
+    return std::vector<unsigned char>(p, p + b->getBufferLength(st.get()));
 }
 
 } // namespace
@@ -68,10 +74,8 @@ Database::Database(QString path, Credentials credentials)
 
 Database::~Database()
 {
-    try {
-        forceClose();
-    } catch (...) {
-    }
+    if (attachment_)
+        endAttachment(false);
     for (Transaction* t : transactions_)
         t->db_ = nullptr;
 }
@@ -85,57 +89,38 @@ void Database::open()
     const auto dpb = buildDpb(credentials_, 0, false);
     Status st;
     const QByteArray p = path_.toUtf8();
-    Firebird::IAttachment* a = provider()->attachDatabase(st.get(), p.constData(),
-                                                          static_cast<unsigned>(dpb.size()), dpb.data());
+    attachment_.reset(provider()->attachDatabase(st.get(), p.constData(), static_cast<unsigned>(dpb.size()), dpb.data()));
     st.check();
-    attachment_ = a;
     ++generation_;
 }
 
 void Database::rollbackTransactions()
 {
-    for (Transaction* t : transactions_) {
-        if (t->inTransaction()) {
-            try {
-                t->rollback();
-            } catch (...) {
-                t->detach();
-            }
-        }
-    }
+    for (Transaction* t : transactions_)
+        t->rollBackOrDrop();
+}
+
+void Database::endAttachment(bool reportFailure)
+{
+    rollbackTransactions();
+    cache_->clear();
+    Status st;
+    const bool ended = endOrRelease(attachment_, st, detachEnd);
+    ++generation_;
+    if (!ended && reportFailure)
+        st.check();
 }
 
 void Database::close()
 {
-    if (!attachment_)
-        return;
-    rollbackTransactions();
-    cache_->clear();
-    Status st;
-    attachment_->detach(st.get());
-    if (st.failed()) {
-        DbError e = st.error();
-        attachment_->release();
-        attachment_ = nullptr;
-        ++generation_;
-        throw e;
-    }
-    attachment_ = nullptr;
-    ++generation_;
+    if (attachment_)
+        endAttachment(true);
 }
 
 void Database::forceClose()
 {
-    if (!attachment_)
-        return;
-    rollbackTransactions();
-    cache_->clear();
-    Status st;
-    attachment_->detach(st.get());
-    if (st.failed())
-        attachment_->release();
-    attachment_ = nullptr;
-    ++generation_;
+    if (attachment_)
+        endAttachment(false);
 }
 
 void Database::reopen(const QString& newPath)
@@ -150,14 +135,11 @@ void Database::create(const QString& path, const Credentials& credentials, int p
     const auto dpb = buildDpb(credentials, pageSize, true);
     Status st;
     const QByteArray p = path.toUtf8();
-    Firebird::IAttachment* a = provider()->createDatabase(st.get(), p.constData(),
-                                                          static_cast<unsigned>(dpb.size()), dpb.data());
+    FbHandle<Firebird::IAttachment> a(
+        provider()->createDatabase(st.get(), p.constData(), static_cast<unsigned>(dpb.size()), dpb.data()));
     st.check();
-    a->detach(st.get());
-    if (st.failed()) {
-        a->release();
+    if (!endOrRelease(a, st, detachEnd))
         st.check();
-    }
 }
 
 void Database::drop()
@@ -170,10 +152,8 @@ void Database::drop()
     cache_->clear();
     Status st;
     attachment_->dropDatabase(st.get());
-    if (st.failed()) {
-        st.check();
-    }
-    attachment_ = nullptr;
+    st.check();
+    attachment_.ended();
     ++generation_;
 }
 

@@ -3,6 +3,7 @@
 // server ("host:path", "host/port:path").
 
 #include "platform/db/db_error.h"
+#include "platform/db/fb_handle.h"
 
 #include <QString>
 #include <memory>
@@ -34,7 +35,7 @@ public:
     const Credentials& credentials() const { return credentials_; }
 
     void open();
-    bool isOpen() const { return attachment_ != nullptr; }
+    bool isOpen() const { return static_cast<bool>(attachment_); }
     // Rolls back every open transaction of this connection (a failed rollback
     // just forgets its handle).
     void rollbackTransactions();
@@ -51,25 +52,29 @@ public:
     // Drops the database file through the engine (must be open here, alone).
     void drop();
 
-    // Prepared statements are cached per attachment; DDL on an object that a
-    // cached statement uses is refused by the server, so callers running DDL
+    // Prepared statements are cached per attachment, and each holds existence
+    // locks on the tables it uses: DDL on such a table is refused ("object in
+    // use", also for other connections to a server), so callers running DDL
     // empty the cache first.
     void clearStatementCache();
 
     // Increments on every attachment; queries use it to notice a reconnect.
     unsigned generation() const { return generation_; }
 
-    Firebird::IAttachment* attachment() const { return attachment_; }
+    Firebird::IAttachment* attachment() const { return attachment_.get(); }
     StatementCache& statementCache() { return *cache_; }
 
 private:
     friend class Transaction;
     void registerTransaction(Transaction* t) { transactions_.insert(t); }
     void unregisterTransaction(Transaction* t) { transactions_.erase(t); }
+    // Rolls back every transaction and ends the attachment; the transaction
+    // and query objects stay for the next open().
+    void endAttachment(bool reportFailure);
 
     QString path_;
     Credentials credentials_;
-    Firebird::IAttachment* attachment_ = nullptr;
+    FbHandle<Firebird::IAttachment> attachment_;
     std::unique_ptr<StatementCache> cache_;
     std::set<Transaction*> transactions_;
     unsigned generation_ = 0;

@@ -1,5 +1,6 @@
 #include "platform/db/db_error.h"
 
+#include <QDebug>
 #include <algorithm>
 
 namespace platform::db {
@@ -14,6 +15,11 @@ DbError::DbError(long code, const QString& serverText, std::vector<long> codes)
 bool DbError::hasCode(long c) const
 {
     return std::find(codes_.begin(), codes_.end(), c) != codes_.end();
+}
+
+void logSkippedError(const char* what, const DbError& e)
+{
+    qWarning().noquote() << what << "skipped:" << e.serverText();
 }
 
 } // namespace platform::db

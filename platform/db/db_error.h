@@ -25,6 +25,10 @@ private:
     std::vector<long> codes_;
 };
 
+// Logs an error the caller deliberately goes past (a documented fallback):
+// never silent, yet no message for the user. `what` says what was skipped.
+void logSkippedError(const char* what, const DbError& e);
+
 // Frequently met Firebird status codes.
 namespace codes {
 constexpr long arithmetic = 335544321;

@@ -6,9 +6,8 @@ namespace platform::db {
 
 qint64 generatorValue(Database& db, Transaction& tr, const QString& generator, qint64 step)
 {
-    Query q(db, tr);
-    q.setSql(QStringLiteral("select gen_id(%1, %2) from RDB$DATABASE").arg(checkedIdentifier(generator)).arg(step),
-             true);
+    Query q(tr);
+    q.setRawSql(QStringLiteral("select gen_id(%1, %2) from RDB$DATABASE").arg(checkedIdentifier(generator)).arg(step));
     q.execute();
     return q.field(0).asInt64();
 }

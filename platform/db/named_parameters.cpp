@@ -1,4 +1,4 @@
-#include "platform/db/query.h"
+#include "platform/db/named_parameters.h"
 
 namespace platform::db {
 

@@ -90,9 +90,9 @@ std::vector<QString> splitScript(const QString& text)
 
 void runScript(Database& db, Transaction& tr, const QString& isqlText)
 {
-    Query q(db, tr);
+    Query q(tr);
     for (const QString& stmt : splitScript(isqlText)) {
-        q.setSql(stmt, true);
+        q.setRawSql(stmt);
         q.execute();
         q.close();
     }

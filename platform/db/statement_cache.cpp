@@ -6,52 +6,61 @@
 
 namespace platform::db {
 
+StatementCache::StatementCache(Database& db, size_t capacity) : db_(db), capacity_(capacity) {}
+
 StatementCache::~StatementCache() { clear(); }
 
-Firebird::IStatement* StatementCache::acquire(const QString& sql, Firebird::ITransaction* tra)
+FbHandle<Firebird::IStatement> StatementCache::acquire(const QString& sql, Firebird::ITransaction* tra)
 {
-    const std::string key = sql.toStdString();
-    for (auto it = idle_.begin(); it != idle_.end(); ++it) {
-        if (it->sql == key) {
-            Firebird::IStatement* s = it->stmt;
-            idle_.erase(it);
-            return s;
-        }
+    if (const auto hit = index_.find(sql); hit != index_.end()) {
+        const Lru::iterator it = hit->second;
+        index_.erase(hit);
+        FbHandle<Firebird::IStatement> s = std::move(it->stmt);
+        lru_.erase(it);
+        return s;
     }
     Status st;
-    Firebird::IStatement* s = db_.attachment()->prepare(
-        st.get(), tra, 0, key.c_str(), 3, Firebird::IStatement::PREPARE_PREFETCH_METADATA);
+    const QByteArray text = sql.toUtf8();
+    FbHandle<Firebird::IStatement> s(db_.attachment()->prepare(
+        st.get(), tra, static_cast<unsigned>(text.size()), text.constData(), 3,
+        Firebird::IStatement::PREPARE_PREFETCH_METADATA));
     st.check();
     return s;
 }
 
-void StatementCache::giveBack(const QString& sql, Firebird::IStatement* stmt, unsigned generation)
+void StatementCache::giveBack(const QString& sql, FbHandle<Firebird::IStatement> stmt, unsigned generation)
 {
-    if (!stmt)
+    if (!stmt || generation != db_.generation() || !db_.isOpen())
+        return;   // the handle goes with the attachment it came from
+    if (capacity_ == 0)
         return;
-    if (generation != db_.generation() || !db_.isOpen()) {
-        stmt->release();
-        return;
-    }
-    idle_.push_front({sql.toStdString(), stmt});
-    while (idle_.size() > capacity_) {
-        Status st;
-        idle_.back().stmt->free(st.get());
-        if (st.failed())
-            idle_.back().stmt->release();
-        idle_.pop_back();
-    }
+    lru_.push_front({sql, std::move(stmt)});
+    index_.emplace(sql, lru_.begin());
+    while (lru_.size() > capacity_)
+        free(std::prev(lru_.end()));
+}
+
+void StatementCache::free(Lru::iterator it)
+{
+    auto [first, last] = index_.equal_range(it->sql);
+    for (auto i = first; i != last; ++i)
+        if (i->second == it) {
+            index_.erase(i);
+            break;
+        }
+    Status st;
+    endOrRelease(it->stmt, st, [](auto* s, auto* status) { s->free(status); });
+    lru_.erase(it);
 }
 
 void StatementCache::clear()
 {
-    for (auto& e : idle_) {
+    index_.clear();
+    for (Entry& e : lru_) {
         Status st;
-        e.stmt->free(st.get());
-        if (st.failed())
-            e.stmt->release();
+        endOrRelease(e.stmt, st, [](auto* s, auto* status) { s->free(status); });
     }
-    idle_.clear();
+    lru_.clear();
 }
 
 } // namespace platform::db

@@ -19,7 +19,7 @@ const char* kVersionTable = "KORVANE_STRUCTURA";
 void ensureVersionTable(Database& db)
 {
     Transaction tr(db);
-    Query q(db, tr);
+    Query q(tr);
     q.setSql(QStringLiteral("select count(*) from RDB$RELATIONS where RDB$RELATION_NAME = :n"));
     q.set(QStringLiteral("n"), QString::fromLatin1(kVersionTable));
     q.execute();
@@ -29,11 +29,10 @@ void ensureVersionTable(Database& db)
         tr.commit();
         return;
     }
-    q.setSql(QStringLiteral("create table KORVANE_STRUCTURA ("
-                            " PASUL varchar(100) not null primary key,"
-                            " SUMA_CONTROL varchar(64) not null,"
-                            " DATA_APLICARE timestamp default current_timestamp not null)"),
-             true);
+    q.setRawSql(QStringLiteral("create table KORVANE_STRUCTURA ("
+                               " PASUL varchar(100) not null primary key,"
+                               " SUMA_CONTROL varchar(64) not null,"
+                               " DATA_APLICARE timestamp default current_timestamp not null)"));
     q.execute();
     tr.commit();
 }
@@ -69,7 +68,7 @@ std::vector<QString> applySteps(Database& db, const QString& scope,
     std::map<QString, QString> landed;
     {
         Transaction tr(db);
-        Query q(db, tr);
+        Query q(tr);
         q.setSql(QStringLiteral("select PASUL, SUMA_CONTROL from KORVANE_STRUCTURA"));
         for (q.open(); !q.eof(); q.next())
             landed[q.field(QStringLiteral("PASUL")).asString()] = q.field(QStringLiteral("SUMA_CONTROL")).asString();
@@ -92,7 +91,7 @@ std::vector<QString> applySteps(Database& db, const QString& scope,
         Transaction tr(db);
         try {
             runScript(db, tr, QString::fromUtf8(step.text));
-            Query q(db, tr);
+            Query q(tr);
             q.setSql(QStringLiteral("insert into KORVANE_STRUCTURA (PASUL, SUMA_CONTROL) values (:p, :s)"));
             q.set(QStringLiteral("p"), step.name);
             q.set(QStringLiteral("s"), step.checksum);

@@ -9,11 +9,7 @@
 namespace platform::db {
 
 namespace {
-// read_committed, rec_version, nowait (read-write)
-const unsigned char kTpb[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
-                              isc_tpb_nowait};
-
-// the same, waiting up to `seconds` for a locked row
+// read-write, waiting up to `seconds` for a locked row
 std::vector<unsigned char> waitingTpb(int seconds)
 {
     Status st;
@@ -29,6 +25,13 @@ std::vector<unsigned char> waitingTpb(int seconds)
     return out;
 }
 
+// read_committed, rec_version, nowait
+const unsigned char kReadWrite[] = {isc_tpb_version3, isc_tpb_write, isc_tpb_read_committed, isc_tpb_rec_version,
+                                    isc_tpb_nowait};
+const unsigned char kReadOnly[] = {isc_tpb_version3, isc_tpb_read, isc_tpb_read_committed, isc_tpb_rec_version,
+                                   isc_tpb_nowait};
+
+auto rollbackEnd = [](Firebird::ITransaction* t, Firebird::CheckStatusWrapper* st) { t->rollback(st); };
 } // namespace
 
 Transaction::Transaction(Database& db) : db_(&db) { db.registerTransaction(this); }
@@ -40,18 +43,12 @@ Transaction::Transaction(Database& db, LockTimeout wait) : db_(&db), lockTimeout
 
 Transaction::~Transaction()
 {
-    if (handle_) {
-        Status st;
-        handle_->rollback(st.get());
-        if (st.failed())
-            handle_->release();
-        handle_ = nullptr;
-    }
+    rollBackOrDrop();
     if (db_)
         db_->unregisterTransaction(this);
 }
 
-void Transaction::start()
+void Transaction::start(Access access)
 {
     if (handle_)
         throw DbError(0, QStringLiteral("Tranzactia este deja pornita."));
@@ -60,22 +57,23 @@ void Transaction::start()
     if (!db_->isOpen())
         db_->open();
     Status st;
-    Firebird::ITransaction* t = nullptr;
-    if (lockTimeout_ > 0) {
+    const bool readOnly = access == Access::ReadOnly;
+    if (lockTimeout_ > 0 && !readOnly) {
         const std::vector<unsigned char> tpb = waitingTpb(lockTimeout_);
-        t = db_->attachment()->startTransaction(st.get(), static_cast<unsigned>(tpb.size()), tpb.data());
+        handle_.reset(db_->attachment()->startTransaction(st.get(), static_cast<unsigned>(tpb.size()), tpb.data()));
     } else {
-        t = db_->attachment()->startTransaction(st.get(), sizeof kTpb, kTpb);
+        handle_.reset(readOnly ? db_->attachment()->startTransaction(st.get(), sizeof kReadOnly, kReadOnly)
+                               : db_->attachment()->startTransaction(st.get(), sizeof kReadWrite, kReadWrite));
     }
     st.check();
-    handle_ = t;
+    access_ = access;
 }
 
 Firebird::ITransaction* Transaction::active()
 {
     if (!handle_)
         start();
-    return handle_;
+    return handle_.get();
 }
 
 void Transaction::commit()
@@ -85,7 +83,7 @@ void Transaction::commit()
     Status st;
     handle_->commit(st.get());
     st.check();
-    handle_ = nullptr;
+    handle_.ended();
 }
 
 void Transaction::commitRetaining()
@@ -102,15 +100,9 @@ void Transaction::rollback()
     if (!handle_)
         throw DbError(0, QStringLiteral("Tranzactia nu este pornita."));
     Status st;
-    handle_->rollback(st.get());
-    if (st.failed()) {
-        // A broken connection: the handle is useless either way.
-        DbError e = st.error();
-        handle_->release();
-        handle_ = nullptr;
-        throw e;
-    }
-    handle_ = nullptr;
+    // a broken connection: the handle is useless either way
+    if (!endOrRelease(handle_, st, rollbackEnd))
+        st.check();
 }
 
 void Transaction::rollbackRetaining()
@@ -122,11 +114,10 @@ void Transaction::rollbackRetaining()
     st.check();
 }
 
-void Transaction::detach()
+void Transaction::rollBackOrDrop()
 {
-    if (handle_)
-        handle_->release();
-    handle_ = nullptr;
+    Status st;
+    endOrRelease(handle_, st, rollbackEnd);
 }
 
 } // namespace platform::db

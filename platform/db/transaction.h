@@ -3,6 +3,8 @@
 // bounded time for a locked row (LockTimeout). Many may exist per connection; they
 // survive a reconnect of their database.
 
+#include "platform/db/fb_handle.h"
+
 #include <QString>
 
 namespace Firebird { class ITransaction; }
@@ -18,6 +20,8 @@ struct LockTimeout {
 
 class Transaction {
 public:
+    enum class Access { ReadWrite, ReadOnly };
+
     explicit Transaction(Database& db);
     Transaction(Database& db, LockTimeout wait);
     ~Transaction();
@@ -25,25 +29,31 @@ public:
     Transaction& operator=(const Transaction&) = delete;
 
     Database& database() const { return *db_; }
+    // False once the database object is gone.
+    bool hasDatabase() const { return db_ != nullptr; }
 
-    void start();
+    void start(Access access = Access::ReadWrite);
     void commit();
     void commitRetaining();
     void rollback();
     void rollbackRetaining();
-    bool inTransaction() const { return handle_ != nullptr; }
+    bool inTransaction() const { return static_cast<bool>(handle_); }
     int lockTimeout() const { return lockTimeout_; }   // seconds; 0 = no wait
+    bool isReadOnly() const { return inTransaction() && access_ == Access::ReadOnly; }
+    // Ends the transaction whatever happens: rolls back, and when even that
+    // fails (a broken connection) drops the handle.
+    void rollBackOrDrop();
 
-    // Starts when not active (statements call this before they run).
+    // Starts (read-write) when not active; statements call this before they run.
     Firebird::ITransaction* active();
 
 private:
     friend class Database;
-    void detach(); // the attachment is gone: forget the handle
 
     Database* db_;
     int lockTimeout_ = 0;   // 0: no wait
-    Firebird::ITransaction* handle_ = nullptr;
+    FbHandle<Firebird::ITransaction> handle_;
+    Access access_ = Access::ReadWrite;
 };
 
 } // namespace platform::db

@@ -53,7 +53,7 @@ Attachments::Attachments(AttachmentTable table) : t_(std::move(table))
 
 QVector<Attachment> Attachments::list(platform::db::Database& db, platform::db::Transaction& tr, const QVariant& owner) const
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select %1, %2, %3%4 from %5 where %6 = :owner order by %1")
                  .arg(t_.key, t_.name, t_.extension, t_.kind.isEmpty() ? QString() : QStringLiteral(", ") + t_.kind,
                       t_.table, t_.owner));
@@ -97,7 +97,7 @@ qint64 Attachments::add(platform::db::Database& db, platform::db::Transaction& t
         columns << platform::db::checkedIdentifier(it.key());
         params << QStringLiteral(":x%1").arg(n);
     }
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("insert into %1 (%2) values (%3) returning %4")
                  .arg(t_.table, columns.join(QStringLiteral(", ")), params.join(QStringLiteral(", ")), t_.key));
     q.setVariant(QStringLiteral("owner"), owner);
@@ -119,7 +119,7 @@ qint64 Attachments::add(platform::db::Database& db, platform::db::Transaction& t
 
 Attachment Attachments::find(platform::db::Database& db, platform::db::Transaction& tr, qint64 id) const
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select %1, %2%3 from %4 where %5 = :id")
                  .arg(t_.name, t_.extension, t_.kind.isEmpty() ? QString() : QStringLiteral(", ") + t_.kind, t_.table,
                       t_.key));
@@ -134,7 +134,7 @@ Attachment Attachments::find(platform::db::Database& db, platform::db::Transacti
 
 QByteArray Attachments::content(platform::db::Database& db, platform::db::Transaction& tr, qint64 id) const
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select %1 from %2 where %3 = :id").arg(t_.content, t_.table, t_.key));
     q.set(QStringLiteral("id"), id);
     q.open();
@@ -147,7 +147,7 @@ QByteArray Attachments::content(platform::db::Database& db, platform::db::Transa
 
 void Attachments::remove(platform::db::Database& db, platform::db::Transaction& tr, qint64 id) const
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("delete from %1 where %2 = :id").arg(t_.table, t_.key));
     q.set(QStringLiteral("id"), id);
     q.execute();

@@ -17,14 +17,13 @@ void cutNewestPages(const QString& path)
 {
     platform::db::Database db(path);
     platform::db::Transaction tr(db);
-    platform::db::Query q(db, tr);
-    q.setSql(QStringLiteral("create table KT_UMPLUTURA (S varchar(1000))"), true);
+    platform::db::Query q(tr);
+    q.setRawSql(QStringLiteral("create table KT_UMPLUTURA (S varchar(1000))"));
     q.execute();
     tr.commit();
     const qint64 before = QFileInfo(path).size();
-    q.setSql(QStringLiteral("execute block as declare i integer = 0; begin while (i < 2000) do begin insert into "
-                            "KT_UMPLUTURA values (lpad('', 900, uuid_to_char(gen_uuid()))); i = i + 1; end end"),
-             true);
+    q.setRawSql(QStringLiteral("execute block as declare i integer = 0; begin while (i < 2000) do begin insert into "
+                               "KT_UMPLUTURA values (lpad('', 900, uuid_to_char(gen_uuid()))); i = i + 1; end end"));
     while (QFileInfo(path).size() <= before) {
         q.execute();
         tr.commit();

@@ -65,8 +65,8 @@ TestDb::TestDb(const QString& scope) : path(copyDatabase(scope, dir)), db(path)
 
 void TestDb::exec(const QString& sql)
 {
-    platform::db::Query q(db, tr);
-    q.setSql(sql, true);
+    platform::db::Query q(tr);
+    q.setRawSql(sql);
     q.execute();
     q.close();
     tr.commit();
@@ -74,8 +74,8 @@ void TestDb::exec(const QString& sql)
 
 QString TestDb::scalar(const QString& sql)
 {
-    platform::db::Query q(db, tr);
-    q.setSql(sql, true);
+    platform::db::Query q(tr);
+    q.setRawSql(sql);
     q.execute();
     return q.eof() ? QString() : q.field(0).asString();
 }

@@ -24,7 +24,7 @@ void JurnalOperatie(const QString& utilizator, const QString& statieDeLucru, con
                     platform::db::Database& db, platform::db::Transaction& tr)
 {
     try {
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         RestartTranzactie(tr);
         q.setSql(QStringLiteral("insert into LOGINREGISTRARI(UTILIZATOR,DATAOP,ORAOP,STATIADELUCRU,MODUL,REFERIRE,"
                                 "DESCRIERE,OPERATIE) values (:UTILIZATOR,:DATAOP,:ORAOP,:STATIADELUCRU,:MODUL,"
@@ -52,7 +52,7 @@ void IstoricJurnal(int idJurnCont, const QString& tabelaJurnal, platform::db::Da
         return;
     int versiuni = 0;
     {
-        platform::db::Query q(db, trCitire);
+        platform::db::Query q(trCitire);
         q.setSql(QStringLiteral("select count(distinct nrversiune) as nrversiune  from istoricjurnal "
                                 "where idjurncont=:idjurncont "));
         q.set(QStringLiteral("idjurncont"), idJurnCont);
@@ -61,7 +61,7 @@ void IstoricJurnal(int idJurnCont, const QString& tabelaJurnal, platform::db::Da
     }
     try {
         const QString& tabela = platform::db::checkedIdentifier(tabelaJurnal);
-        platform::db::Query q(db, trScriere);
+        platform::db::Query q(trScriere);
         RestartTranzactie(trScriere);
         q.setSql(QStringLiteral(
                      "insert into ISTORICJURNAL (ID,IDJURNCONT,IDCONTD,IDCONTC,IDPARTD,IDPARTC,IDDOC,IDNOTA,IDEFECT,"
@@ -93,7 +93,7 @@ void AdaugaComentariuComanda(const QString& comentariu, const QString& referinta
                              const QString& operatorNume, platform::db::Database& db, platform::db::Transaction& tr)
 {
     try {
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         RestartTranzactie(tr);
         q.setSql(QStringLiteral("insert into COMENZICLIENTICOMENT(IDINDEX_COM,COMENTARIU,REFERINTA,OPERATOR,DATAOP,"
                                 "ORAOP) values (:IDINDEX_COM,:COMENTARIU,:REFERINTA,:OPERATOR,:DATAOP,:ORAOP) "));

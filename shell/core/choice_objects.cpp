@@ -6,7 +6,7 @@ namespace shell {
 std::unique_ptr<TValStoc> TValStoc::InterogareStoc(platform::db::Database& db, platform::db::Transaction& tr, const QString& idProd)
 {
     auto v = std::make_unique<TValStoc>();
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select stoc from INTEROGARESTOCURIAPROVIZ2(:idprod) "));
     q.set(QStringLiteral("idprod"), idProd);
     q.open();

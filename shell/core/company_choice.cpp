@@ -62,7 +62,7 @@ bool AlegereSocietate::AlegeSocietateaSiLuna(int idFirma, int idUser)
         QString luna, an, lunaStr, folder, denumire, caleFirma, caleDocumente;
     } nou;
     try {
-        platform::db::Query q(tg_.useri, tg_.tranzuseri);
+        platform::db::Query q(tg_.tranzuseri);
         if (idUser != 0) {
             q.setSql(QStringLiteral(
                 " select a.idfirma,a.pozitia,a.iduser,a.lunacur,a.anulcur,a.lunastr,b.codserver,b.denumire,"
@@ -216,7 +216,7 @@ void salveazaLuna(const WorkingContext& ctx, const QString& sql, int idFirma, pl
     if (!db.isOpen())
         return;
     scrieTacut(tr, [&] {
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         q.setSql(sql);
         q.set(QStringLiteral("lunacur"), ctx.LunaCurenta);
         q.set(QStringLiteral("anulcur"), ctx.AnulCurent);
@@ -277,7 +277,7 @@ std::vector<RandSocietate> SocietatiPermise(platform::db::Database& useri, platf
     std::vector<RandSocietate> out;
     if (!useri.isOpen())
         return out;
-    platform::db::Query q(useri, tr);
+    platform::db::Query q(tr);
     if (idUser != 0) {
         q.setSql(QStringLiteral("select a.pozitia,a.iduser,a.lunacur,a.anulcur,a.lunastr,b.* from drepturifirme a "
                                 ",firmenew b where a.idfirma=b.id and a.iduser=:param and b.blocat is null  order by b.id"));
@@ -295,7 +295,7 @@ std::vector<RandLuna> LunileFirmei(platform::db::Database& dgest, platform::db::
     std::vector<RandLuna> out;
     if (!dgest.isOpen())
         return out;
-    platform::db::Query q(dgest, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select idluna,luna,anul,(luna||'-'||anul) as luna1,simbol,isinchis,isprima,salarizare "
                             "from idluna order by idluna "));
     for (q.open(); !q.eof(); q.next()) {
@@ -329,7 +329,7 @@ void BlocheazaLuni(BlocareLuna operatie, const std::vector<RandLuna>& luni, cons
     const Fel& fel = feluri[static_cast<int>(operatie)];
     for (const RandLuna& l : luni) {
         const bool scris = ScrieInBaza(wTrans, mesaje, QStringLiteral("Luna de lucru"), [&] {
-            platform::db::Query q(dgest, wTrans);
+            platform::db::Query q(wTrans);
             q.setSql(QString::fromLatin1(fel.sql));
             if (q.hasParam(QStringLiteral("param")))
                 q.set(QStringLiteral("param"), "T");
@@ -346,7 +346,7 @@ void BlocheazaLuni(BlocareLuna operatie, const std::vector<RandLuna>& luni, cons
 
 int SeriaLunii(int idLuna, platform::db::Database& db, platform::db::Transaction& tr)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select * from idluna where idluna=:param1 "));
     q.set(QStringLiteral("param1"), idLuna);
     q.open();
@@ -358,7 +358,7 @@ int SeriaLunii(int idLuna, platform::db::Database& db, platform::db::Transaction
 void SalveazaSeriaLunii(int idLuna, int seria, platform::db::Database& db, platform::db::Transaction& tr)
 {
     scrieTacut(tr, [&] {
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("update idluna set seria=:seria where idluna=:param1 "));
         q.set(QStringLiteral("seria"), seria);
         q.set(QStringLiteral("param1"), idLuna);

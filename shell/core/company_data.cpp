@@ -103,7 +103,7 @@ void citesteDateFirma(DateFirma& f, const platform::db::Query& q)
 
 double CotaTVA(platform::db::Database& db, platform::db::Transaction& tr, const QString& luna, const QString& an)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select * from PROCENTETVA where :data between datamin and datamax "));
     q.set(QStringLiteral("data"), DataDinText(PrimaZiDinLuna(luna, an)));
     q.open();
@@ -112,7 +112,7 @@ double CotaTVA(platform::db::Database& db, platform::db::Transaction& tr, const 
 
 void IncarcaDateSocietate(WorkingContext& ctx, platform::db::Database& db, platform::db::Transaction& rTrans)
 {
-    platform::db::Query q(db, rTrans);
+    platform::db::Query q(rTrans);
 
     q.setSql(QStringLiteral("select first 1  * from datefirma "));
     q.open();

@@ -29,7 +29,7 @@ void SeteazaParolaUtilizator(const QString& caleUseri, int idUtilizator, const Q
     platform::db::Database db(caleUseri);
     db.open();
     platform::db::Transaction tr(db);
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("update UTILIZATORI set PAROLA = :p where ID = :id"));
     q.set(QStringLiteral("p"), HashParola(parola));
     q.set(QStringLiteral("id"), idUtilizator);

@@ -18,7 +18,7 @@ RezultatVerificare VerificaUtilizator(const QString& caleBazaUseri, const platfo
         platform::db::Database db(caleBazaUseri, credentiale);
         db.open();
         platform::db::Transaction tr(db);
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("select * from UTILIZATORI where USERNAME = :logon and ACTIV = 1"));
         q.set(QStringLiteral("logon"), login.trimmed());
         for (q.open(); !q.eof(); q.next()) {

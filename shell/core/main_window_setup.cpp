@@ -51,7 +51,7 @@ void AplicaSetarile(WorkingContext& ctx, const SetariFereastraPrincipala& s)
 
 void ScrieJurnalLogin(platform::db::Database& db, platform::db::Transaction& wTrans, const QString& nume, const QString& tipLog)
 {
-    platform::db::Query q(db, wTrans);
+    platform::db::Query q(wTrans);
     q.setSql(QStringLiteral(" insert into LOGURIUSERI(NUME,DATAOP,ORAOP,TIPLOG) values (:NUME,:DATAOP,:ORAOP,:TIPLOG) "));
     const QDateTime acum = QDateTime::currentDateTime();
     q.set(QStringLiteral("NUME"), nume).set(QStringLiteral("DATAOP"), acum.date());
@@ -70,7 +70,7 @@ int ProfilParticularizare(const QString& valoare)
 QList<IntrareMeniu> InterogareMeniuKorvane(platform::db::Database& useri, platform::db::Transaction& tr, const QString& text)
 {
     const QString cautat = QStringLiteral("%") + text.trimmed().toLower() + QStringLiteral("%");
-    platform::db::Query q(useri, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select * from MENIUKORVANE where lower(DESCRIERE) like :DESCRIERE or  "
                             "lower(CUVINTECHEIE) like :CUVINTECHEIE order by ID "));
     q.set(QStringLiteral("DESCRIERE"), cautat).set(QStringLiteral("CUVINTECHEIE"), cautat);
@@ -133,7 +133,7 @@ QList<Felicitare> FelicitariZilei(platform::db::Database& dgest, platform::db::T
     QDate nastere;
     QString nume;
     try {
-        platform::db::Query q(dgest, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("select DATANAS,numesiprenume,current_date from salariati_istoric where id=:id"));
         q.set(QStringLiteral("id"), idSalariat);
         q.open();
@@ -141,10 +141,11 @@ QList<Felicitare> FelicitariZilei(platform::db::Database& dgest, platform::db::T
             nastere = q.field(QStringLiteral("DATANAS")).asDate();
             nume = q.field(QStringLiteral("NUMESIPRENUME")).asString();
         }
-    } catch (const platform::db::DbError&) {
+    } catch (const platform::db::DbError& e) {
         // an unreadable birth date only means no birthday greeting
+        platform::db::logSkippedError("birth date", e);
     }
-    platform::db::Query q(dgest, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select  current_date from idluna "));
     q.open();
     if (q.eof())

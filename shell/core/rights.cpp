@@ -8,7 +8,7 @@ bool VerificaDrept(int idOperatie, int idUser, platform::db::Database& db, platf
     if (idUser == 0)
         return true;
     try {
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("select first 1 pf.access from leg_operatii_profile pf "
                                 "left join leg_profil_roluri pr  on pr.idprofil=pf.idprofile "
                                 "left join leg_user_roluri pu on pu.idroluri=pr.idroluri "
@@ -27,7 +27,7 @@ bool VerificaDrept(int idOperatie, int idUser, platform::db::Database& db, platf
 
 bool ContRestrictionat(platform::db::Database& useri, platform::db::Transaction& rUsers, int idUser, const QString& denCont)
 {
-    platform::db::Query q(useri, rUsers);
+    platform::db::Query q(rUsers);
     q.setSql(QStringLiteral("select * from DREPTURIPLANCONT where IDUSER=:IDUSER and DENCONT=:DENCONT "));
     q.set(QStringLiteral("IDUSER"), idUser);
     q.set(QStringLiteral("DENCONT"), denCont);

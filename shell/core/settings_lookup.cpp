@@ -25,7 +25,7 @@ bool saveSetting(platform::db::Database& db, platform::db::Transaction& tr, cons
 {
     try {
         RestartTranzactie(tr);
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("update constante set valoare=:param1 where denumire=:param2"));
         q.set("param1", valoare);
         q.set("param2", denumire);
@@ -47,7 +47,7 @@ bool saveSetting(platform::db::Database& db, platform::db::Transaction& tr, cons
 QString CautaValoare(platform::db::Database& db, platform::db::Transaction& tr, const QString& tabela, const QString& camp,
                      const QString& campCheie, const QString& valoareCheie)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(lookupSql(tabela, camp, campCheie));
     q.set("param", valoareCheie);
     return firstValue(q, camp);
@@ -56,7 +56,7 @@ QString CautaValoare(platform::db::Database& db, platform::db::Transaction& tr, 
 QString CautaValoareDupaId(platform::db::Database& db, platform::db::Transaction& tr, const QString& camp, const QString& tabela,
                            const QString& campCheie, int valoareCheie)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(lookupSql(tabela, camp, campCheie));
     q.set("param", valoareCheie);
     return firstValue(q, camp);
@@ -70,7 +70,7 @@ bool ConstantaDa(platform::db::Database& db, platform::db::Transaction& tr, cons
 
 int ConstantaNumerica(platform::db::Database& db, platform::db::Transaction& tr, const QString& denumire)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select * from constante where denumire=:param1"));
     q.set("param1", denumire);
     q.open();
@@ -89,7 +89,7 @@ bool SalveazaConstantaText(platform::db::Database& db, platform::db::Transaction
 
 QString TextMacheta(platform::db::Database& db, platform::db::Transaction& tr, const QString& denMacheta)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select a.TEXT from raport a where a.DEN_MACHETA=:param"));
     q.set("param", denMacheta);
     return firstValue(q, QStringLiteral("TEXT"));
@@ -97,7 +97,7 @@ QString TextMacheta(platform::db::Database& db, platform::db::Transaction& tr, c
 
 QString TextRaport(platform::db::Database& db, platform::db::Transaction& tr, int idRaport)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select * from raport a where id=:param"));
     q.set("param", idRaport);
     return u' ' + firstValue(q, QStringLiteral("TEXT"));
@@ -105,7 +105,7 @@ QString TextRaport(platform::db::Database& db, platform::db::Transaction& tr, in
 
 QString CodRevizieFormular(platform::db::Database& db, platform::db::Transaction& tr, int idFormular)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select first 1 a.cod,a.revizie from formularekorvane a where id=:param"));
     q.set("param", idFormular);
     q.open();
@@ -116,7 +116,7 @@ QString CodRevizieFormular(platform::db::Database& db, platform::db::Transaction
 
 QByteArray SiglaSocietate(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select first 1 SIGLA from sigla"));
     q.open();
     return q.eof() ? QByteArray() : q.field("SIGLA").asBytes();
@@ -124,7 +124,7 @@ QByteArray SiglaSocietate(platform::db::Database& db, platform::db::Transaction&
 
 QByteArray SiglaFactura(platform::db::Database& db, platform::db::Transaction& tr, int idSigla)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select SIGLA from siglafact where id=:param"));
     q.set("param", idSigla);
     q.open();
@@ -133,7 +133,7 @@ QByteArray SiglaFactura(platform::db::Database& db, platform::db::Transaction& t
 
 DataOra DataOraServer(platform::db::Database& db, platform::db::Transaction& tr)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select current_date as data, current_time as ora from rdb$database"));
     q.open();
     return {q.field("DATA").asDate(), q.field("ORA").asTime()};
@@ -142,7 +142,7 @@ DataOra DataOraServer(platform::db::Database& db, platform::db::Transaction& tr)
 QString CitesteAtribut(platform::db::Database& db, platform::db::Transaction& tr, const QString& coloana, const QString& modul)
 {
     try {
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral("select VALOARE from atribute where coloana=:coloana and modul=:modul"));
         q.set("coloana", coloana);
         q.set("modul", modul);
@@ -154,7 +154,7 @@ QString CitesteAtribut(platform::db::Database& db, platform::db::Transaction& tr
 
 int IdContDupaSimbol(platform::db::Database& db, platform::db::Transaction& tr, const QString& denCont)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select idcont from NCONT where dencont=:param"));
     q.set("param", denCont);
     q.open();

@@ -3,21 +3,30 @@
 #include "shell/core/error_texts.h"
 #include "shell/core/transactions.h"
 
+#include <QDebug>
+
 namespace shell {
 
 namespace {
 
-// The rollback may itself fail (a lost connection): the message still goes out.
+// The rollback may itself fail (a lost connection): logged, and the message
+// of the first error still goes out.
 template <typename Rollback>
 void safely(Rollback&& rollback)
 {
     try {
         rollback();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
+        qWarning().noquote() << "rollback after a failed write failed too:" << e.what();
     }
 }
 
 } // namespace
+
+void undoFailedWrite(platform::db::Transaction& wTrans)
+{
+    safely([&] { AnuleazaTranzactie(wTrans); });
+}
 
 bool ScrieInBaza(platform::db::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,
                  const std::function<void()>& lucru)
@@ -29,7 +38,7 @@ bool ScrieInBaza(platform::db::Transaction& wTrans, Mesaje& mesaje, const QStrin
         return true;
     } catch (const platform::db::DbError& e) {
         const QString msg = MesajEroareBD(e);
-        safely([&] { AnuleazaTranzactie(wTrans); });
+        undoFailedWrite(wTrans);
         mesaje.eroare(titlu, msg);
         return false;
     }
@@ -42,8 +51,9 @@ bool ScrieInBazaTacut(platform::db::Transaction& wTrans, const std::function<voi
         lucru();
         ConfirmaTranzactie(wTrans);
         return true;
-    } catch (const platform::db::DbError&) {
-        safely([&] { AnuleazaTranzactie(wTrans); });
+    } catch (const platform::db::DbError& e) {
+        platform::db::logSkippedError("silent write", e);
+        undoFailedWrite(wTrans);
         return false;
     }
 }

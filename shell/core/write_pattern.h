@@ -18,6 +18,10 @@ bool ScrieInBaza(platform::db::Transaction& wTrans, Mesaje& mesaje, const QStrin
 // Family 1 without a message: the error is rolled back and only the result tells.
 bool ScrieInBazaTacut(platform::db::Transaction& wTrans, const std::function<void()>& lucru);
 
+// Undoes a failed write (AnuleazaTranzactie). When the rollback fails too (a
+// lost connection) that is logged: the first error is the one to report.
+void undoFailedWrite(platform::db::Transaction& wTrans);
+
 // Family 2 (IncepeTranzactie(true) / CommitTranzactie(false) / RollbackTranzactie(false),
 // MesajEroareServer).
 bool ScrieInBazaServer(platform::db::Transaction& wTrans, Mesaje& mesaje, const QString& titlu,

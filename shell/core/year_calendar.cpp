@@ -85,7 +85,7 @@ void GenereazaCalendarAn(std::uint16_t an, platform::db::Database& db, platform:
 {
     const QString titlu;
     ScrieInBaza(tr, mesaje, titlu, [&] {
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral(" insert into zile_an(data,ziua,zi,luna,an,liber) values "
                                 "(:data,:ziua,:zi,:luna,:an,:liber) "));
         for (QDate d(an, 1, 1); d.year() == an; d = d.addDays(1)) {
@@ -100,7 +100,7 @@ void GenereazaCalendarAn(std::uint16_t an, platform::db::Database& db, platform:
     });
     auto marcheazaLibere = [&](const std::vector<QDate>& zile) {
         ScrieInBaza(tr, mesaje, titlu, [&] {
-            platform::db::Query q(db, tr);
+            platform::db::Query q(tr);
             q.setSql(QStringLiteral(" update  zile_an set liber=:liber where zi=:zi and luna=:luna and an=:anul "));
             for (const QDate& z : zile) {
                 q.set(QStringLiteral("liber"), "T");
@@ -114,7 +114,7 @@ void GenereazaCalendarAn(std::uint16_t an, platform::db::Database& db, platform:
     marcheazaLibere(fixedHolidays(an));
     marcheazaLibere(movableHolidays(an));
     ScrieInBaza(tr, mesaje, titlu, [&] {
-        platform::db::Query q(db, tr);
+        platform::db::Query q(tr);
         q.setSql(QStringLiteral(" insert into ZILE_LUCRATOARE(NRZILELUCRATOARE,luna,ANUL,nrore) select "
                                 "count(*),luna,an,count(*)*8 from zile_an where liber=:liber and an=:an group by luna,an "));
         q.set(QStringLiteral("liber"), "F");

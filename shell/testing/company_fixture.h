@@ -17,8 +17,8 @@ namespace shell::test {
 inline void run(platform::db::Database& db, const QString& sql)
 {
     platform::db::Transaction tr(db);
-    platform::db::Query q(db, tr);
-    q.setSql(sql, true);
+    platform::db::Query q(tr);
+    q.setRawSql(sql);
     q.execute();
     q.close();
     tr.commit();
@@ -27,8 +27,8 @@ inline void run(platform::db::Database& db, const QString& sql)
 inline QString scalar(platform::db::Database& db, const QString& sql)
 {
     platform::db::Transaction tr(db);
-    platform::db::Query q(db, tr);
-    q.setSql(sql, true);
+    platform::db::Query q(tr);
+    q.setRawSql(sql);
     q.execute();
     return q.eof() ? QString() : q.field(0).asString();
 }

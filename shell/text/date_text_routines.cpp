@@ -22,7 +22,7 @@ int SaptamanaAnului(const QDate& data)
 
 int ZileLucratoareLuna(platform::db::Database& db, platform::db::Transaction& tr, const QString& luna, const QString& an)
 {
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("select count(*) as nrzile from ZILE_AN where luna=:luna and an=:an and LIBER=:LIBER"));
     q.set("luna", TextInIntreg(luna));
     q.set("an", TextInIntreg(an));

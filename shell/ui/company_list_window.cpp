@@ -1,5 +1,6 @@
 #include "shell/ui/company_list_window.h"
 #include "shell/core/data_module.h"
+#include "shell/core/read_scope.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -51,12 +52,11 @@ void TForm511::showEvent(QShowEvent* e)
 void TForm511::InterogareSocietati()
 {
     shell::Tg& tg = a_.tg();
-    try {
+    const bool citit = shell::readScoped(tg.rUsers, a_.mesaje(), QString(), [&] {
         societati_ = shell::SocietatiPermise(tg.useri, tg.rUsers, a_.ctx().IdUtilizator);
-        tg.rUsers.commit();
-    } catch (const std::exception&) {
+    });
+    if (!citit)
         societati_.clear();
-    }
     cxGrid1->setRowCount(static_cast<int>(societati_.size()));
     for (int i = 0; i < cxGrid1->rowCount(); ++i)
         cxGrid1->setItem(i, 0, new QTableWidgetItem(societati_[static_cast<std::size_t>(i)].denumire));

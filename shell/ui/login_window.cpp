@@ -109,7 +109,9 @@ void TForm32::VerificaUserPassword()
             l_.tg.useri.setPath(l_.ctx.CaleBazaUseri);
         if (!l_.tg.useri.isOpen())
             l_.tg.useri.open();
-    } catch (const platform::db::DbError&) {
+    } catch (const platform::db::DbError& e) {
+        // the company choice that follows reports a users database it cannot use
+        platform::db::logSkippedError("opening the shared users connection", e);
     }
     if (l_.ctx.Autentificat && l_.alegeSocietateaSiLuna)
         l_.alegeSocietateaSiLuna(l_.ctx.IdFirma != 0 ? l_.ctx.IdFirma : -1, l_.ctx.IdUtilizator);

@@ -424,8 +424,9 @@ void TForm1::FormShow()
         shell::AplicaSetarile(ctx_, s);
         dxRibbon1->setItemCaption(QStringLiteral("dxBarLargeButton929"), QStringLiteral("Dosar ") + s.AtributArticol1);
         dxRibbon1->setItemCaption(QStringLiteral("dxBarLargeButton930"), QStringLiteral("Dosar ") + s.AtributArticol2);
-    } catch (const platform::db::DbError&) {
+    } catch (const platform::db::DbError& e) {
         // a company database without the settings table still opens
+        platform::db::logSkippedError("main window settings", e);
     }
     shell::ScrieInBaza(tg_.wtrans, mesaje_, QStringLiteral("Korvane"), [this] {
         shell::ScrieJurnalLogin(tg_.dgest, tg_.wtrans, ctx_.NumePrenumeUtilizator, QStringLiteral("Intrare"));
@@ -433,7 +434,8 @@ void TForm1::FormShow()
     services_.runShowSteps();
     try {
         InterogareMeniuKorvane();
-    } catch (const platform::db::DbError&) {
+    } catch (const platform::db::DbError& e) {
+        platform::db::logSkippedError("quick menu", e);   // the menu search stays empty
     }
     for (const QString& item : kAscunseMereu)
         dxRibbon1->setItemVisible(item, false);
@@ -447,7 +449,8 @@ void TForm1::FormShow()
             a->arata();
             a->move(a->x(), a->y() - rand++ * (a->height() + 8));
         }
-    } catch (const platform::db::DbError&) {
+    } catch (const platform::db::DbError& e) {
+        platform::db::logSkippedError("greetings of the day", e);
     }
 }
 

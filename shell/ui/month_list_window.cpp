@@ -1,5 +1,6 @@
 #include "shell/ui/month_list_window.h"
 #include "shell/core/data_module.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/rights.h"
 
 #include <QHBoxLayout>
@@ -78,13 +79,10 @@ void TForm510::showEvent(QShowEvent* e)
 
 void TForm510::InterogareLuna()
 {
-    try {
-        if (rTrans_->inTransaction())
-            rTrans_->commit();
-        luni_ = shell::LunileFirmei(a_.tg().dgest, *rTrans_);
-    } catch (const std::exception&) {
+    const bool citit = shell::readScoped(*rTrans_, a_.mesaje(), QString(),
+                                         [&] { luni_ = shell::LunileFirmei(a_.tg().dgest, *rTrans_); });
+    if (!citit)
         luni_.clear();
-    }
     cxGrid1->setRowCount(static_cast<int>(luni_.size()));
     for (int i = 0; i < cxGrid1->rowCount(); ++i) {
         const shell::RandLuna& r = luni_[static_cast<std::size_t>(i)];

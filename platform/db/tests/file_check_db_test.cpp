@@ -53,7 +53,7 @@ TEST(FileCheckDb, TruncatedCopyAttachesButIsCaught)
     }
     // what the check spares the user: the rows are missed only when read
     Transaction tr(db);
-    Query q(db, tr);
+    Query q(tr);
     q.setSql(QStringLiteral("select count(*) from KT_UMPLUTURA"));
     EXPECT_THROW(q.execute(), DbError);
 }

@@ -1,48 +1,21 @@
 #include "platform/db/generators.h"
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
+#include "platform/db/tests/scratch_db.h"
 #include "platform/testing/test_databases.h"
 
 #include <gtest/gtest.h>
 
 using namespace platform::db;
-
-namespace {
-
-// A plain database with one table of every kind of column the program uses.
-struct ScratchDb {
-    ScratchDb()
-    {
-        path = dir.filePath(QStringLiteral("scratch.fdb"));
-        Database::create(path);
-        db.setPath(path);
-        db.open();
-        Query q(db, tr);
-        q.setSql(QStringLiteral(
-                     "create table T (ID integer not null primary key, S varchar(20), C char(3),"
-                     " N numeric(15,2), D double precision, DT date, TM time, TS timestamp,"
-                     " B blob sub_type 0, TX blob sub_type text, BIG bigint, PARENT integer references T(ID))"),
-                 true);
-        q.execute();
-        q.setSql(QStringLiteral("create generator G_T"), true);
-        q.execute();
-        tr.commit();
-    }
-    QTemporaryDir dir;
-    QString path;
-    Database db;
-    Transaction tr{db};
-};
-
-} // namespace
+using platform::db::test::ScratchDb;
 
 TEST(QueryDb, RoundTripsEveryColumnKind)
 {
     ScratchDb s;
-    Query q(s.db, s.tr);
+    Query q(s.tr);
     q.setSql(QStringLiteral("insert into T (ID, S, C, N, D, DT, TM, TS, B, TX, BIG) values "
                             "(:id, :s, :c, :n, :d, :dt, :tm, :ts, :b, :tx, :big)"));
-    const QByteArray bytes("\x00\x01\xffabc", 6);
+    const QByteArray bytes("\x00\x01\xff" "abc", 6);
     q.set("id", 1).set("s", QStringLiteral("Ăștî țară")).set("c", "T").set("n", 12.345).set("d", 0.1);
     q.set("dt", QDate(2024, 2, 29)).set("tm", QTime(7, 4, 9)).set("ts", QDateTime(QDate(2024, 3, 5), QTime(1, 2, 3)));
     q.setBlob("b", bytes).set("tx", QStringLiteral("text lung șî")).set("big", qint64(1) << 40);
@@ -74,7 +47,7 @@ TEST(QueryDb, RoundTripsEveryColumnKind)
 TEST(QueryDb, RepeatedNamesAndFirstOfDuplicateColumns)
 {
     ScratchDb s;
-    Query q(s.db, s.tr);
+    Query q(s.tr);
     q.setSql(QStringLiteral("insert into T (ID, S, C) values (:v, :t, :t)"));
     q.set("V", 7).set("t", "abc");
     q.execute();
@@ -86,10 +59,70 @@ TEST(QueryDb, RepeatedNamesAndFirstOfDuplicateColumns)
     EXPECT_EQ(q.columnIndex("X"), 0);
 }
 
+TEST(QueryDb, BlobsKeepEveryByteAcrossSegments)
+{
+    ScratchDb s;
+    QByteArray big(100 * 1024 + 7, Qt::Uninitialized);   // more than three 32 KiB segments
+    for (qsizetype i = 0; i < big.size(); ++i)
+        big[i] = static_cast<char>(i * 7 % 256);
+    Query q(s.tr);
+    q.setSql(QStringLiteral("insert into T (ID, B) values (:id, :b)"));
+    q.set("id", 1).setBlob("b", big);
+    q.execute();
+    q.set("id", 2).setBlob("b", QByteArray());
+    q.execute();
+    q.setSql(QStringLiteral("select B from T order by ID"));
+    q.open();
+    EXPECT_EQ(q.field("b").asBytes(), big);
+    q.next();
+    EXPECT_TRUE(q.field("b").asBytes().isEmpty());
+}
+
+// A name's text decides, never where it is stored: a buffer reused for
+// another name must reach the other parameter or column.
+TEST(QueryDb, NamesAreMatchedByTheirText)
+{
+    ScratchDb s;
+    char16_t name[] = u"X";
+    const auto raw = [&] { return QString::fromRawData(reinterpret_cast<const QChar*>(name), 1); };
+    Query q(s.tr);
+    q.setSql(QStringLiteral("insert into T (ID, BIG, S) values (:x, :y, :s)"));
+    q.set(raw(), 5);
+    name[0] = u'Y';
+    q.set(raw(), 99);
+    q.set(QLatin1String("S"), "text");
+    q.execute();
+
+    q.setSql(QStringLiteral("select ID as X, BIG as Y, S as \"Șir\" from T"));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    name[0] = u'X';
+    EXPECT_EQ(q.field(raw()).asInt(), 5);
+    name[0] = u'Y';
+    EXPECT_EQ(q.field(raw()).asInt(), 99);
+    // any spelling and string type, diacritics folded too
+    for (const Field& f : {q.field("y"), q.field(u"Y"), q.field(QLatin1String("y")), q.field(QStringLiteral("y"))})
+        EXPECT_EQ(f.asInt(), 99);
+    EXPECT_EQ(q.field("șIR").asString(), QStringLiteral("text"));
+    EXPECT_EQ(q.columnIndex("Z"), -1);
+}
+
+TEST(QueryDb, RawTextKeepsPsqlVariables)
+{
+    ScratchDb s;
+    Query q(s.tr);
+    q.setRawSql(QStringLiteral("execute block returns (R integer) as declare variable v integer = 41; "
+                               "begin r = :v + 1; suspend; end"));
+    q.open();
+    ASSERT_FALSE(q.eof());
+    EXPECT_EQ(q.field("r").asInt(), 42);
+    EXPECT_TRUE(q.paramNames().empty());
+}
+
 TEST(QueryDb, UnsetParametersAreNullAndTooLongTextIsRefused)
 {
     ScratchDb s;
-    Query q(s.db, s.tr);
+    Query q(s.tr);
     q.setSql(QStringLiteral("insert into T (ID, S) values (:id, :s)"));
     q.set("id", 1);
     q.execute();
@@ -111,11 +144,11 @@ TEST(QueryDb, TransactionsAreIndependentAndRetainingKeepsThemOpen)
 {
     ScratchDb s;
     Transaction w(s.db), r(s.db);
-    Query ins(s.db, w);
+    Query ins(w);
     ins.setSql(QStringLiteral("insert into T (ID) values (:id)"));
     ins.set("id", 1);
     ins.execute();
-    Query cnt(s.db, r);
+    Query cnt(r);
     cnt.setSql(QStringLiteral("select count(*) from T"));
     cnt.open();
     EXPECT_EQ(cnt.field(0).asInt(), 0);   // read committed: not yet visible
@@ -134,13 +167,13 @@ TEST(QueryDb, TransactionsAreIndependentAndRetainingKeepsThemOpen)
 TEST(QueryDb, LockConflictUnderNowaitFailsAtOnce)
 {
     ScratchDb s;
-    Query seed(s.db, s.tr);
+    Query seed(s.tr);
     seed.setSql(QStringLiteral("insert into T (ID, S) values (1, 'a')"));
     seed.execute();
     s.tr.commit();
 
     Transaction a(s.db), b(s.db);
-    Query qa(s.db, a), qb(s.db, b);
+    Query qa(a), qb(b);
     qa.setSql(QStringLiteral("update T set S = 'x' where ID = 1"));
     qa.execute();
     qb.setSql(QStringLiteral("update T set S = 'y' where ID = 1"));
@@ -156,7 +189,7 @@ TEST(QueryDb, ForceCloseKeepsTransactionAndQueryObjectsUsable)
 {
     ScratchDb s;
     Transaction tr(s.db);
-    Query q(s.db, tr);
+    Query q(tr);
     q.setSql(QStringLiteral("insert into T (ID) values (:id)"));
     q.set("id", 1);
     q.execute();

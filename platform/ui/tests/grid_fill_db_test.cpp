@@ -21,7 +21,7 @@ TEST(GridFillDb, EveryRowTypedThenTheCursorIsClosed)
 
     Grid g(nullptr, {GridColumn("NUME", "Nume"), GridColumn("SUMA", "Suma", ValueKind::Number).sum(",0.00"),
                      GridColumn("DATA", "Data", ValueKind::Date), GridColumn("ACTIV", "Activ", ValueKind::Boolean)});
-    platform::db::Query q(t.db, t.tr);
+    platform::db::Query q(t.tr);
     q.setSql(QStringLiteral("select ID, NUME, SUMA, DATA, ACTIV, OBS from GRILA order by ID"));
     q.open();
     g.fill(q);
@@ -43,7 +43,7 @@ TEST(GridFillDb, EveryRowTypedThenTheCursorIsClosed)
     EXPECT_EQ(g.currentRow(), 0);
 
     // filled again: the rows are replaced, not added
-    platform::db::Query again(t.db, t.tr);
+    platform::db::Query again(t.tr);
     again.setSql(QStringLiteral("select ID, NUME from GRILA where ID = 2"));
     again.open();
     g.fill(again);

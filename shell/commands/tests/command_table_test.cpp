@@ -328,7 +328,7 @@ TEST(CommandRowsDb, OperationsAndMenuEntriesCoverTheTables)
                                     "Productie", "Proiecte", "Salarii", "Trezorerie", "Mijloace fixe",
                                     "Contabilitate", "Rapoate stocuri", "Administrare", "Meniu rapid"};
     QSet<int> ops;
-    platform::db::Query q(t.db, t.tr);
+    platform::db::Query q(t.tr);
     q.setSql(QStringLiteral("select ID, DENUMIRE, GRUPA, GRUPAPRINCIPALA from OPERATII"));
     q.open();
     while (!q.eof()) {

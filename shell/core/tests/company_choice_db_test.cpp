@@ -159,7 +159,7 @@ TEST_F(CompanyChoiceDb, SwitchKeepsTheTransactionObjects)
 {
     ASSERT_TRUE(alegere->AlegeSocietateaSiLuna(1, 5));
     platform::db::Transaction& citire = tg->rTrans;
-    platform::db::Query q(tg->dgest, citire);
+    platform::db::Query q(citire);
     q.setSql(QStringLiteral("select DENUMIRE from DATEFIRMA"));
     q.open();
     EXPECT_EQ(q.field(QStringLiteral("DENUMIRE")).asString(), u"Alfa SRL");
@@ -170,7 +170,7 @@ TEST_F(CompanyChoiceDb, SwitchKeepsTheTransactionObjects)
     q.close();
     // the write transaction of the data module works on the new company
     tg->wtrans.start();
-    platform::db::Query w(tg->dgest, tg->wtrans);
+    platform::db::Query w(tg->wtrans);
     w.setSql(QStringLiteral("update DATEFIRMA set LOCALITATEA='Iasi'"));
     w.execute();
     tg->wtrans.commit();

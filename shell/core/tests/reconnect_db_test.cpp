@@ -27,7 +27,7 @@ TEST(ReconnectDb, ReopensEachDatabaseAndReportsOnlyTheOnesThatFail)
     EXPECT_TRUE(ReconecteazaBazele(tg, ctx).isEmpty());
     EXPECT_TRUE(tg.useri.isOpen() && tg.dgest.isOpen() && tg.dbDoc.isOpen());
     // the shared transactions survive and work on the new attachments
-    platform::db::Query q(tg.dgest, tg.rTrans);
+    platform::db::Query q(tg.rTrans);
     q.setSql(QStringLiteral("select count(*) from IDLUNA"));
     q.open();
     EXPECT_EQ(q.field(0).asInt(), 0);

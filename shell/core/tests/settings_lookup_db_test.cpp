@@ -46,7 +46,7 @@ protected:
     void run(const QString& sql, platform::db::Transaction* t = nullptr)
     {
         platform::db::Transaction& use = t ? *t : setup;
-        platform::db::Query q(db, use);
+        platform::db::Query q(use);
         q.setSql(sql);
         q.execute();
         q.close();
@@ -60,7 +60,7 @@ protected:
     int constanteRows()
     {
         platform::db::Transaction other(db);
-        platform::db::Query q(db, other);
+        platform::db::Query q(other);
         q.setSql(QStringLiteral("select count(*) as n from constante"));
         q.open();
         return q.field("n").asInt();
@@ -121,7 +121,7 @@ TEST_F(SettingsLookupDb, SavingUpdatesExistingSettingsAndCommits)
 TEST_F(SettingsLookupDb, SavingFailsQuietlyAndRollsBack)
 {
     // the caller's pending work on the same transaction is committed by the restart
-    platform::db::Query pending(db, tr);
+    platform::db::Query pending(tr);
     pending.setSql(QStringLiteral("update constante set valoare='45' where id=1"));
     pending.execute();
 
@@ -151,7 +151,7 @@ TEST_F(SettingsLookupDb, LogosComeBackByteForByte)
     QByteArray png("\x89PNG\r\n\x1a\n", 8);
     for (int i = 0; i < 70000; ++i)
         png += static_cast<char>(i * 31 % 256);
-    platform::db::Query q(db, setup);
+    platform::db::Query q(setup);
     q.setSql(QStringLiteral("insert into SIGLA (SIGLA) values (:s)"));
     q.setBlob("s", png);
     q.execute();

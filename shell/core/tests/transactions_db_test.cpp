@@ -18,7 +18,7 @@ struct UsersDb : platform::testing::TestDb {
 
     void run(platform::db::Transaction& t, const QString& sql)
     {
-        platform::db::Query q(db, t);
+        platform::db::Query q(t);
         q.setSql(sql);
         q.execute();
     }

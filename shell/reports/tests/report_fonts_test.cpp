@@ -79,8 +79,8 @@ protected:
         db.setPath(dir.filePath("firma.fdb"));
         db.open();
         platform::db::Transaction setup(db);
-        platform::db::Query q(db, setup);
-        q.setSql("create table SIGLAFACT (ID integer not null primary key, SIGLA blob sub_type 0)", true);
+        platform::db::Query q(setup);
+        q.setRawSql("create table SIGLAFACT (ID integer not null primary key, SIGLA blob sub_type 0)");
         q.execute();
         setup.commit();
         QImage logo(40, 20, QImage::Format_RGB32);
@@ -124,7 +124,7 @@ TEST_F(ReportLogoDb, FirstReadCachesPerCompanyAndSecondReadSkipsTheDatabase)
     EXPECT_EQ(f.readAll(), png);
 
     // the row goes away: the cached file still answers, so the database is not read again
-    platform::db::Query q(db, tr);
+    platform::db::Query q(tr);
     q.setSql("delete from SIGLAFACT where ID = 1");
     q.execute();
     tr.commit();

@@ -39,7 +39,7 @@ struct UsersFixture {
     }
     void add(int id, const QString& login, const QString& parola, int activ, bool schimba)
     {
-        platform::db::Query q(t.db, t.tr);
+        platform::db::Query q(t.tr);
         q.setSql(QStringLiteral("insert into UTILIZATORI (ID, NUMEPREN, USERNAME, PAROLA, ACTIV, EMAIL, IDSALARIAT, "
                                 "SALARIAT, CHANGEPASWD) values (:id, :n, :u, :p, :a, :e, 3, ' Sal ', :c)"));
         q.set("id", id).set("n", QStringLiteral(" Nume %1 ").arg(login)).set("u", login);
@@ -275,7 +275,7 @@ TEST(ConfigurationDb, AnUnusableUsersDatabaseSaysWhatIsWrong)
             platform::db::Database db(useri);
             db.open();
             platform::db::Transaction tr(db);
-            platform::db::Query q(db, tr);
+            platform::db::Query q(tr);
             q.setSql(QStringLiteral("update KORVANE_STRUCTURA set SUMA_CONTROL = 'alta' where PASUL = "
                                     "'0010_shell_users.sql'"));
             q.execute();
