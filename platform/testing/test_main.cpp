@@ -7,6 +7,10 @@ int main(int argc, char** argv)
 {
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
         qputenv("QT_QPA_PLATFORM", "offscreen");
+    // every test process of this build shares one Firebird lock folder of its own,
+    // so a stale lock left on the machine by another program cannot stall the run
+    if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
+        qputenv("FIREBIRD_LOCK", KORVANE_BUILD_DIR "/firebird-lock");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Korvane"));
     // as the program does at start-up, whatever the machine's locale
