@@ -2,6 +2,7 @@
 #include "admin/company_reference_data.h"
 #include "admin/month_check.h"
 #include "admin/tests/db_scalar.h"
+#include "admin/tests/db_structure.h"
 
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
@@ -17,27 +18,7 @@
 namespace {
 
 using admin_test::scalar;
-
-// Columns of every table of a database: "TABLE.COLUMN type" lines.
-QStringList structura(kdb::Database& db, const QString& farSufix)
-{
-    kdb::Transaction tr(db);
-    kdb::Query q(db, tr);
-    q.setSql(QStringLiteral("select trim(rf.rdb$relation_name) as t, trim(rf.rdb$field_name) as c, f.rdb$field_type "
-                            "as ft, f.rdb$field_length as fl, f.rdb$field_scale as fs from rdb$relation_fields rf join "
-                            "rdb$fields f on f.rdb$field_name = rf.rdb$field_source where rf.rdb$system_flag = 0 "
-                            "order by 1, 2"));
-    QStringList out;
-    for (q.open(); !q.eof(); q.next()) {
-        const QString t = q.field(QStringLiteral("T")).asString();
-        if (t.endsWith(farSufix))
-            continue;
-        out << t + QLatin1Char('.') + q.field(QStringLiteral("C")).asString() + QLatin1Char(' ') +
-                   q.field(QStringLiteral("FT")).asString() + QLatin1Char('/') + q.field(QStringLiteral("FL")).asString() +
-                   QLatin1Char('/') + q.field(QStringLiteral("FS")).asString();
-    }
-    return out;
-}
+using admin_test::structura;
 
 class CompanyCreateDb : public ::testing::Test {
 protected:

@@ -13,7 +13,7 @@ namespace {
 
 QList<QStringList> readTsv(const QString& name)
 {
-    QFile f(QFileInfo(QStringLiteral(__FILE__)).absolutePath() + u'/' + name);
+    QFile f(QStringLiteral(KORVANE_SOURCE_DIR "/admin/tests/") + name);
     EXPECT_TRUE(f.open(QIODevice::ReadOnly)) << name.toStdString();
     QList<QStringList> rows;
     QTextStream in(&f);

@@ -1,5 +1,7 @@
 #include "platform/db/steps.h"
+#include "platform/db/kill_point.h"
 #include "platform/db/query.h"
+#include "platform/db/relation_ids.h"
 #include "platform/db/script.h"
 #include "platform/db/transaction.h"
 
@@ -16,7 +18,8 @@ namespace {
 
 const char* kVersionTable = "KORVANE_STRUCTURA";
 
-void ensureVersionTable(Database& db)
+// True when it had to create the table.
+bool ensureVersionTable(Database& db)
 {
     Transaction tr(db);
     Query q(db, tr);
@@ -25,10 +28,10 @@ void ensureVersionTable(Database& db)
     q.execute();
     const bool exists = q.field(0).asInt() > 0;
     q.close();
-    if (exists) {
-        tr.commit();
-        return;
-    }
+    tr.commit();
+    if (exists)
+        return false;
+    skipLeftoverRelationIds(db);
     q.setSql(QStringLiteral("create table KORVANE_STRUCTURA ("
                             " PASUL varchar(100) not null primary key,"
                             " SUMA_CONTROL varchar(64) not null,"
@@ -36,6 +39,7 @@ void ensureVersionTable(Database& db)
              true);
     q.execute();
     tr.commit();
+    return true;
 }
 
 } // namespace
@@ -64,7 +68,8 @@ std::vector<QString> applySteps(Database& db, const QString& scope,
                                 const std::function<void(const QString&)>& progress)
 {
     db.open();
-    ensureVersionTable(db);
+    // leftover ids only matter to a run that creates something
+    bool idsChecked = ensureVersionTable(db);
 
     std::map<QString, QString> landed;
     {
@@ -88,6 +93,10 @@ std::vector<QString> applySteps(Database& db, const QString& scope,
         }
         if (progress)
             progress(step.name);
+        if (!idsChecked) {
+            skipLeftoverRelationIds(db);
+            idsChecked = true;
+        }
         db.clearStatementCache();
         Transaction tr(db);
         try {
@@ -98,7 +107,9 @@ std::vector<QString> applySteps(Database& db, const QString& scope,
             q.set(QStringLiteral("s"), step.checksum);
             q.execute();
             q.close();
+            killPoint("steps.before-commit");
             tr.commit();
+            killPoint("steps.committed");
         } catch (const DbError& e) {
             if (tr.inTransaction())
                 tr.rollback();

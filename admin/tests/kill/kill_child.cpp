@@ -1,0 +1,98 @@
+// The process the crash tests kill: runs one operation on the databases named
+// on its command line and exits 0 when it completed, 3 when it refused (its
+// messages on standard output), 1 on an error.
+
+#include "admin/month_create.h"
+#include "admin/month_template.h"
+
+#include "platform/db/query.h"
+#include "platform/db/steps.h"
+
+#include <QCoreApplication>
+#include <QTextStream>
+#include <cstdio>
+
+namespace {
+
+class PrintedMessages : public shell::Mesaje {
+public:
+    void eroare(const QString& titlu, const QString& text) override
+    {
+        QTextStream(stdout) << titlu << ": " << text << Qt::endl;
+    }
+    bool confirma(const QString&, const QString&, int) override { return true; }
+};
+
+// The working context of a user on the company's last month.
+shell::WorkingContext lastMonth(kdb::Database& db)
+{
+    shell::WorkingContext ctx;
+    kdb::Transaction tr(db);
+    kdb::Query q(db, tr);
+    q.setSql(QStringLiteral("select first 1 idluna, trim(simbol) as simbol, trim(anul) as anul, trim(luna) as luna "
+                            "from idluna order by idluna desc"));
+    q.open();
+    if (!q.eof()) {
+        ctx.IdLunaCurenta = q.field("IDLUNA").asInt();
+        ctx.LunaCurenta = q.field("SIMBOL").asString();
+        ctx.AnulCurent = q.field("ANUL").asString();
+        ctx.LunaStr = q.field("LUNA").asString();
+    }
+    q.close();
+    q.setSql(QStringLiteral("select first 1 idfirma from datefirma"));
+    q.open();
+    if (!q.eof())
+        ctx.IdFirma = q.field("IDFIRMA").asInt();
+    q.close();
+    tr.commit();
+    return ctx;
+}
+
+} // namespace
+
+int main(int argc, char** argv)
+{
+    QCoreApplication app(argc, argv);
+    const QStringList a = app.arguments();
+    try {
+        if (a.size() == 3 && a[1] == u"month") {
+            kdb::Database db(a[2]);
+            db.open();
+            shell::WorkingContext ctx = lastMonth(db);
+            PrintedMessages mesaje;
+            admin::CreareLunaNoua op(db, ctx, mesaje);
+            return op.executa() ? 0 : 3;
+        }
+        if (a.size() == 3 && a[1] == u"first") {
+            kdb::Database db(a[2]);
+            db.open();
+            kdb::Transaction tr(db);
+            kdb::Query q(db, tr);
+            for (const auto& st : admin::monthStatements(QStringLiteral("112024"), QString(), false)) {
+                q.setSql(st.sql, true);
+                q.execute();
+                q.close();
+            }
+            tr.commit();
+            for (const char* s : {"insert into IDLUNA (IDLUNA, LUNA, SIMBOL, ANUL, ISPRIMA, SERIA) values (gen_id(GIDLUNA, 1), 'Noiembrie', '11', '2024', 'T', 10000)",
+                                  "insert into DATEFIRMA (IDFIRMA, LUNACUR, ANULCUR, LUNASTR) values (7, '11', '2024', 'Noiembrie')"}) {
+                q.setSql(QString::fromLatin1(s), true);
+                q.execute();
+                q.close();
+            }
+            tr.commit();
+            return 0;
+        }
+        if (a.size() == 4 && a[1] == u"steps") {
+            kdb::Database db(a[3]);
+            kdb::applySteps(db, a[2]);
+            db.close();
+            return 0;
+        }
+    } catch (const std::exception& e) {
+        std::fprintf(stdout, "Eroare: %s\n", e.what());
+        return 1;
+    }
+    std::fprintf(stderr, "utilizare: admin_kill_child month <baza> | steps <scope> <baza>\n");
+    return 2;
+}

@@ -1,0 +1,64 @@
+#pragma once
+// Crash tests: runs an operation in a child process and kills it with SIGKILL,
+// either where the operation reaches a named point (KORVANE_KILL_AT, see
+// platform/db/kill_point.h) or after a delay drawn at random from the length
+// of a clean run. The seed is printed; KORVANE_KILL_SEED replays a run and
+// KORVANE_KILLS raises the number of random kills for a longer search.
+//
+// The test process must hold no attachment to the child's databases while the
+// child runs or gfix checks them: an embedded engine keeps its files to itself.
+// Each child gets a lock folder of its own (FIREBIRD_LOCK): a process killed
+// inside the engine can leave a mutex of the shared trace memory locked there,
+// which would hang every later Firebird process on the machine.
+
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QString>
+#include <QStringList>
+#include <random>
+#include <vector>
+
+namespace kt {
+
+struct ChildRun {
+    bool killed = false;   // ended by the kill, not by itself
+    int exitCode = -1;     // when it ended by itself
+    QString output;        // standard output and error
+    int millis = 0;        // how long it ran
+
+    bool succeeded() const { return !killed && exitCode == 0; }
+};
+
+class KillDriver {
+public:
+    KillDriver(QString program, QStringList arguments);
+
+    // Extra environment for every run.
+    void setEnv(const QString& name, const QString& value) { env_.insert(name, value); }
+
+    ChildRun run();                                 // to the end
+    ChildRun runKilledAt(const QString& point);     // "name" or "name#n"
+    ChildRun runKilledAfter(int millis);
+
+    // `count` delays in [0, cleanMillis), from the printed seed; KORVANE_KILLS
+    // overrides the count.
+    std::vector<int> randomDelays(int count, int cleanMillis);
+
+private:
+    ChildRun start(const QProcessEnvironment& env, int killAfterMillis);
+
+    QString program_;
+    QStringList arguments_;
+    QProcessEnvironment env_;
+    QTemporaryDir locks_;
+    int runs_ = 0;
+    std::mt19937 random_;
+    bool seeded_ = false;
+};
+
+// `gfix -v -full` on a database file: its error lines, empty when the file is
+// sound. Orphan-page warnings, which any killed engine may leave, are not
+// errors; neither are faults that a sweep of dead record versions removes.
+QStringList validationErrors(const QString& path);
+
+} // namespace kt
