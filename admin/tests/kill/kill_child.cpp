@@ -3,7 +3,6 @@
 // messages on standard output), 1 on an error.
 
 #include "admin/month_create.h"
-#include "admin/month_template.h"
 
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
@@ -62,26 +61,6 @@ int main(int argc, char** argv)
             PrintedMessages mesaje;
             admin::CreareLunaNoua op(db, ctx, mesaje);
             return op.executa() ? 0 : 3;
-        }
-        if (a.size() == 3 && a[1] == u"first") {
-            kdb::Database db(a[2]);
-            db.open();
-            kdb::Transaction tr(db);
-            kdb::Query q(db, tr);
-            for (const auto& st : admin::monthStatements(QStringLiteral("112024"), QString(), false)) {
-                q.setSql(st.sql, true);
-                q.execute();
-                q.close();
-            }
-            tr.commit();
-            for (const char* s : {"insert into IDLUNA (IDLUNA, LUNA, SIMBOL, ANUL, ISPRIMA, SERIA) values (gen_id(GIDLUNA, 1), 'Noiembrie', '11', '2024', 'T', 10000)",
-                                  "insert into DATEFIRMA (IDFIRMA, LUNACUR, ANULCUR, LUNASTR) values (7, '11', '2024', 'Noiembrie')"}) {
-                q.setSql(QString::fromLatin1(s), true);
-                q.execute();
-                q.close();
-            }
-            tr.commit();
-            return 0;
         }
         if (a.size() == 4 && a[1] == u"steps") {
             kdb::Database db(a[3]);
