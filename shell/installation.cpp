@@ -1,11 +1,9 @@
 #include "shell/installation.h"
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
-#include "platform/ini/ini_file.h"
 #include "shell/passwords.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace shell {
 
@@ -15,11 +13,7 @@ Instalare CreeazaInstalare(const QString& folder, const QString& parolaAdministr
     Instalare i;
     i.caleIni = QDir(folder).absoluteFilePath(QStringLiteral("korvane.ini"));
     i.caleUseri = QDir(folder).absoluteFilePath(QStringLiteral("date/useri.fdb"));
-    if (!QFile::exists(i.caleUseri))
-        kdb::createFromSteps(i.caleUseri, QStringLiteral("users"));
-    platform::IniFile ini(i.caleIni);
-    if (ini.readString(QStringLiteral("CALE"), QStringLiteral("useri")).isEmpty())
-        ini.writeString(QStringLiteral("CALE"), QStringLiteral("useri"), i.caleUseri);
+    kdb::createOrUpdateFromSteps(i.caleUseri, QStringLiteral("users"));
     SeteazaParolaUtilizator(i.caleUseri, 0, parolaAdministrator);
     return i;
 }

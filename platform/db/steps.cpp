@@ -10,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace kdb {
@@ -120,9 +123,37 @@ std::vector<QString> applySteps(Database& db, const QString& scope,
     return applied;
 }
 
+QString buildingPath(const QString& path)
+{
+    return path + QStringLiteral(".in_creare");
+}
+
+void renameBuilt(const QString& from, const QString& to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw DbError(0, QStringLiteral("Nu pot redenumi %1 in %2: %3").arg(from, to, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
 void createFromSteps(const QString& path, const QString& scope, const Credentials& credentials)
 {
-    Database::create(path, credentials);
+    const QString building = buildingPath(path);
+    QFile::remove(building);   // left by a run that was stopped
+    Database::create(building, credentials);
+    {
+        Database db(building, credentials);
+        applySteps(db, scope);
+        db.close();
+    }
+    killPoint("steps.database-built");
+    renameBuilt(building, path);
+}
+
+void createOrUpdateFromSteps(const QString& path, const QString& scope, const Credentials& credentials)
+{
+    if (!QFile::exists(path)) {
+        createFromSteps(path, scope, credentials);
+        return;
+    }
     Database db(path, credentials);
     applySteps(db, scope);
     db.close();
