@@ -210,3 +210,31 @@ TEST_F(CompanyCreateDb, NoToTheQuestionChangesNothing)
 }
 
 } // namespace
+
+namespace {
+
+// A first month that cannot be built leaves no company: nothing registered,
+// no file in the folder.
+TEST_F(CompanyCreateDb, AFailedFirstMonthLeavesNoCompany)
+{
+    {
+        kdb::Database sablon(QDir(ctx.CaleDBServer).filePath(admin::kSablonServer));
+        sablon.open();
+        kdb::Transaction tr(sablon);
+        kdb::Query q(sablon, tr);
+        q.setSql(QStringLiteral("create index IDX_NCONT032026_3 on NCONT (CLASA)"), true);
+        q.execute();
+        tr.commit();
+        sablon.close();
+    }
+    mesaje.answer(true);
+    admin::CreareSocietate creare(alegere);
+    EXPECT_FALSE(creare.Executa(d));
+    EXPECT_EQ(mesaje.last().titlu, u"Creare societate ");
+    EXPECT_EQ(scalar(tg.useri, QStringLiteral("select count(*) from FIRMENEW")), u"0");
+    EXPECT_EQ(scalar(tg.useri, QStringLiteral("select count(*) from FIRME_IN_CREARE")), u"0");
+    EXPECT_EQ(QDir(d.folder).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(ctx.IdFirma, 0);
+}
+
+} // namespace
