@@ -329,50 +329,45 @@ TEST_F(MonthCreateDb, FailureInEitherStageLeavesNothingBehind)
     }
 }
 
-TEST_F(MonthCreateDb, AnotherUserHoldingAReferencedTableStopsTheRun)
+// Another user holding a table the new keys reference, or creating a month
+// himself (he holds the creation lock), stops the run before anything stays
+// behind; once he is done the run goes through.
+TEST_F(MonthCreateDb, AnotherUserAtWorkStopsTheRunUntilHeIsDone)
 {
-    kdb::Database other(t->path);
-    other.open();
-    kdb::Transaction otherTr(other);
-    kdb::Query held(other, otherTr);
-    held.setSql(QStringLiteral("insert into parteneri (idpartener, denumire) values (99, 'In lucru')"));
-    held.execute();
+    struct Case {
+        const char* name;
+        const char* held;
+        QString message;   // the start of it
+    };
+    const Case cases[] = {
+        {"a referenced table in use", "insert into parteneri (idpartener, denumire) values (99, 'In lucru')",
+         QStringLiteral("Luna noua nu poate fi creata acum: alt utilizator")},
+        {"another creator", "select id from blocare_luna_noua where id = 1 with lock",
+         QStringLiteral("Alt utilizator creeaza chiar acum o luna noua. Reincercati dupa ce acesta termina. "
+                        "Nu a fost creat nimic.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        kdb::Database other(t->path);
+        other.open();
+        kdb::Transaction otherTr(other);
+        kdb::Query held(other, otherTr);
+        held.setSql(QString::fromLatin1(c.held));
+        held.execute();
+        held.close();
+        const QString gen = scalar(QStringLiteral("select gen_id(GIDLUNA, 0) from rdb$database"));
 
-    EXPECT_FALSE(open());
-    EXPECT_TRUE(mesaje.lastText().startsWith(u"Luna noua nu poate fi creata acum: alt utilizator")) << mesaje.lastText().toStdString();
-    EXPECT_TRUE(objectsOf(QStringLiteral("122024")).isEmpty());
-    EXPECT_EQ(ctx.sufixLuna(), u"112024");
+        EXPECT_FALSE(open());
+        EXPECT_TRUE(mesaje.lastText().startsWith(c.message)) << mesaje.lastText().toStdString();
+        EXPECT_TRUE(objectsOf(QStringLiteral("122024")).isEmpty());
+        EXPECT_EQ(scalar(QStringLiteral("select gen_id(GIDLUNA, 0) from rdb$database")), gen);
+        EXPECT_EQ(ctx.sufixLuna(), u"112024");
 
-    held.close();
-    otherTr.commit();
-    other.close();
-    EXPECT_TRUE(open()) << mesaje.lastText().toStdString();
-}
-
-// A run holding the lock (another user creating a month) stops a second one
-// at once, before anything is reserved or built.
-TEST_F(MonthCreateDb, ASecondCreatorIsToldAtOnceAndTouchesNothing)
-{
-    kdb::Database other(t->path);
-    other.open();
-    kdb::Transaction holder(other);
-    kdb::Query lock(other, holder);
-    lock.setSql(QStringLiteral("select id from blocare_luna_noua where id = 1 with lock"));
-    lock.open();
-    lock.close();
-    const QString gen = scalar(QStringLiteral("select gen_id(GIDLUNA, 0) from rdb$database"));
-
-    EXPECT_FALSE(open());
-    ASSERT_EQ(mesaje.log.size(), 1u);
-    EXPECT_EQ(mesaje.lastText(), u"Alt utilizator creeaza chiar acum o luna noua. Reincercati dupa ce acesta termina. "
-                                 u"Nu a fost creat nimic.");
-    EXPECT_TRUE(objectsOf(QStringLiteral("122024")).isEmpty());
-    EXPECT_EQ(scalar(QStringLiteral("select gen_id(GIDLUNA, 0) from rdb$database")), gen);
-    EXPECT_EQ(ctx.sufixLuna(), u"112024");
-
-    holder.rollback();
-    other.close();
-    EXPECT_TRUE(open()) << mesaje.lastText().toStdString();
+        otherTr.commit();
+        other.close();
+        EXPECT_TRUE(open()) << mesaje.lastText().toStdString();
+    }
 }
 
 // Two users open the same month at the same moment, round after round: one

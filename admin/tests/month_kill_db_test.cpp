@@ -78,21 +78,12 @@ protected:
                   admin_test::scalar(db, QStringLiteral("select max(idluna) from idluna")).toInt()) << where;
     }
 
-    // Kills one run, checks what it left, and lets the next run finish.
-    void killAndResume(const std::function<kt::ChildRun(kt::KillDriver&)>& kill, const std::string& where)
+    kt::KillPlan plan()
     {
-        freshCopy();
-        kt::KillDriver child(QStringLiteral(KILL_CHILD), {QStringLiteral("month"), work});
-        const kt::ChildRun killed = kill(child);
-        if (!killed.killed) {
-            // a late delay lets the run finish on its own
-            ASSERT_TRUE(killed.succeeded()) << where << ": " << killed.output.toStdString();
-        }
-        if (stateAfterKill(where) == State::Complete)
-            return;
-        const kt::ChildRun next = child.run();
-        ASSERT_TRUE(next.succeeded()) << where << ": " << next.output.toStdString();
-        EXPECT_EQ(stateAfterKill(where + " then resumed"), State::Complete);
+        return {[this] { freshCopy(); },
+                [this] { return kt::KillDriver(QStringLiteral(KILL_CHILD), {QStringLiteral("month"), work}); },
+                [this](const std::string& where) { return stateAfterKill(where) != State::Complete; },
+                [this](const std::string& where) { EXPECT_EQ(stateAfterKill(where), State::Complete); }};
     }
 
     QString work;
@@ -100,27 +91,14 @@ protected:
 
 TEST_F(MonthKillDb, EveryNamedPointLeavesAMonthTheNextRunCompletes)
 {
-    for (const char* point : {"month.id-reserved", "month.structure.statement#1", "month.structure.statement#60",
-                              "month.structure.before-commit", "month.structure.committed",
-                              "month.records.before-commit", "month.records.committed"}) {
-        killAndResume([&](kt::KillDriver& c) {
-            const kt::ChildRun r = c.runKilledAt(QString::fromLatin1(point));
-            EXPECT_TRUE(r.killed) << point << " was not reached: " << r.output.toStdString();
-            return r;
-        }, point);
-    }
+    plan().atPoints({"month.id-reserved", "month.structure.statement#1", "month.structure.statement#60",
+                     "month.structure.before-commit", "month.structure.committed", "month.records.before-commit",
+                     "month.records.committed"});
 }
 
 TEST_F(MonthKillDb, RandomInstantsLeaveAMonthTheNextRunCompletes)
 {
-    freshCopy();
-    kt::KillDriver clean(QStringLiteral(KILL_CHILD), {QStringLiteral("month"), work});
-    const kt::ChildRun measured = clean.run();
-    ASSERT_TRUE(measured.succeeded()) << measured.output.toStdString();
-    for (const int delay : clean.randomDelays(6, measured.millis)) {
-        const std::string where = "killed after " + std::to_string(delay) + " ms";
-        killAndResume([&](kt::KillDriver& c) { return c.runKilledAfter(delay); }, where);
-    }
+    plan().atRandomInstants(6);
 }
 
 } // namespace

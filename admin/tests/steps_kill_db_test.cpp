@@ -97,17 +97,12 @@ protected:
         db.close();
     }
 
-    void killAndResume(const std::function<kt::ChildRun(kt::KillDriver&)>& kill, const std::string& where)
+    kt::KillPlan plan()
     {
-        freshDatabase();
-        kt::KillDriver child(QStringLiteral(KILL_CHILD), {QStringLiteral("steps"), kScope, work});
-        const kt::ChildRun killed = kill(child);
-        if (!killed.killed)
-            ASSERT_TRUE(killed.succeeded()) << where << ": " << killed.output.toStdString();
-        expectLandedPrefix(where);
-        const kt::ChildRun next = child.run();
-        ASSERT_TRUE(next.succeeded()) << where << ": " << next.output.toStdString();
-        expectUsable(where + " then resumed");
+        return {[this] { freshDatabase(); },
+                [this] { return kt::KillDriver(QStringLiteral(KILL_CHILD), {QStringLiteral("steps"), kScope, work}); },
+                [this](const std::string& where) { expectLandedPrefix(where); return true; },
+                [this](const std::string& where) { expectUsable(where); }};
     }
 
     QTemporaryDir dir;
@@ -117,21 +112,8 @@ protected:
 
 TEST_F(StepsKillDb, NamedPointsAndRandomInstantsLeaveStepsTheNextRunCompletes)
 {
-    for (const char* point : {"steps.before-commit#2", "steps.committed#3"}) {
-        killAndResume([&](kt::KillDriver& c) {
-            const kt::ChildRun r = c.runKilledAt(QString::fromLatin1(point));
-            EXPECT_TRUE(r.killed) << point << " was not reached: " << r.output.toStdString();
-            return r;
-        }, point);
-    }
-
-    freshDatabase();
-    kt::KillDriver clean(QStringLiteral(KILL_CHILD), {QStringLiteral("steps"), kScope, work});
-    const kt::ChildRun measured = clean.run();
-    ASSERT_TRUE(measured.succeeded()) << measured.output.toStdString();
-    for (const int delay : clean.randomDelays(5, measured.millis))
-        killAndResume([&](kt::KillDriver& c) { return c.runKilledAfter(delay); },
-                      "killed after " + std::to_string(delay) + " ms");
+    plan().atPoints({"steps.before-commit#2", "steps.committed#3"});
+    plan().atRandomInstants(5);
 }
 
 } // namespace

@@ -166,17 +166,11 @@ protected:
         u.close();
     }
 
-    void killAndResume(const std::function<kt::ChildRun(kt::KillDriver&)>& kill, const std::string& where)
+    kt::KillPlan plan()
     {
-        freshFolder();
-        kt::KillDriver child = setup();
-        const kt::ChildRun killed = kill(child);
-        if (!killed.killed)
-            ASSERT_TRUE(killed.succeeded()) << where << ": " << killed.output.toStdString();
-        expectNothingHalfMade(where);
-        const kt::ChildRun next = child.run();
-        ASSERT_TRUE(next.succeeded()) << where << ": " << next.output.toStdString();
-        expectComplete(where + " then resumed");
+        return {[this] { freshFolder(); }, [this] { return setup(); },
+                [this](const std::string& where) { expectNothingHalfMade(where); return true; },
+                [this](const std::string& where) { expectComplete(where); }};
     }
 
     QTemporaryDir dir;
@@ -185,25 +179,13 @@ protected:
 
 TEST_F(SetupKillDb, EveryNamedPointLeavesAnInstallationTheNextRunCompletes)
 {
-    for (const char* point : {"steps.database-built", "company.in-creation", "company.built", "company.renamed",
-                              "company.visible", "setup.ini-half-written"}) {
-        killAndResume([&](kt::KillDriver& c) {
-            const kt::ChildRun r = c.runKilledAt(QString::fromLatin1(point));
-            EXPECT_TRUE(r.killed) << point << " was not reached: " << r.output.toStdString();
-            return r;
-        }, point);
-    }
+    plan().atPoints({"steps.database-built", "company.in-creation", "company.built", "company.renamed",
+                     "company.visible", "setup.ini-half-written"});
 }
 
 TEST_F(SetupKillDb, RandomInstantsLeaveAnInstallationTheNextRunCompletes)
 {
-    freshFolder();
-    kt::KillDriver clean = setup();
-    const kt::ChildRun measured = clean.run();
-    ASSERT_TRUE(measured.succeeded()) << measured.output.toStdString();
-    for (const int delay : clean.randomDelays(4, measured.millis))
-        killAndResume([&](kt::KillDriver& c) { return c.runKilledAfter(delay); },
-                      "killed after " + std::to_string(delay) + " ms");
+    plan().atRandomInstants(4);
 }
 
 // The password never reaches the command line, and the demo script keeps the

@@ -8,6 +8,7 @@
 #include <QRegularExpression>
 #include <QStandardPaths>
 #include <cstdio>
+#include <gtest/gtest.h>
 
 namespace kt {
 
@@ -82,6 +83,43 @@ std::vector<int> KillDriver::randomDelays(int count, int cleanMillis)
     for (int& d : out)
         d = pick(random_);
     return out;
+}
+
+void KillPlan::killAndResume(const std::function<ChildRun(KillDriver&)>& kill, const std::string& where)
+{
+    fresh();
+    KillDriver c = child();
+    const ChildRun killed = kill(c);
+    // a late delay lets the run finish on its own
+    if (!killed.killed)
+        ASSERT_TRUE(killed.succeeded()) << where << ": " << killed.output.toStdString();
+    if (!afterKill(where))
+        return;
+    const ChildRun next = c.run();
+    ASSERT_TRUE(next.succeeded()) << where << ": " << next.output.toStdString();
+    afterNextRun(where + " then run again");
+}
+
+void KillPlan::atPoints(const std::vector<const char*>& points)
+{
+    for (const char* point : points) {
+        killAndResume([&](KillDriver& c) {
+            const ChildRun r = c.runKilledAt(QString::fromLatin1(point));
+            EXPECT_TRUE(r.killed) << point << " was not reached: " << r.output.toStdString();
+            return r;
+        }, point);
+    }
+}
+
+void KillPlan::atRandomInstants(int count)
+{
+    fresh();
+    KillDriver clean = child();
+    const ChildRun measured = clean.run();
+    ASSERT_TRUE(measured.succeeded()) << measured.output.toStdString();
+    for (const int delay : clean.randomDelays(count, measured.millis))
+        killAndResume([&](KillDriver& c) { return c.runKilledAfter(delay); },
+                      "killed after " + std::to_string(delay) + " ms");
 }
 
 namespace {

@@ -15,7 +15,9 @@
 #include <QTemporaryDir>
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <random>
+#include <string>
 #include <vector>
 
 namespace kt {
@@ -54,6 +56,23 @@ private:
     int runs_ = 0;
     std::mt19937 random_;
     bool seeded_ = false;
+};
+
+// One crash test: an operation killed once per named point and at random
+// instants of a clean run, each time on fresh files; after every kill the
+// checks run, then (unless they say nothing is left to do) the next run must
+// succeed and the final checks run.
+struct KillPlan {
+    std::function<void()> fresh;                          // the files as before the operation
+    std::function<KillDriver()> child;                    // the operation's process
+    std::function<bool(const std::string& where)> afterKill;   // false: the operation was complete
+    std::function<void(const std::string& where)> afterNextRun;
+
+    void atPoints(const std::vector<const char*>& points);
+    void atRandomInstants(int count);
+
+private:
+    void killAndResume(const std::function<ChildRun(KillDriver&)>& kill, const std::string& where);
 };
 
 // `gfix -v -full` on a database file: its error lines, empty when the file is
