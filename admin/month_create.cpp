@@ -268,8 +268,8 @@ void CreareLunaNoua::stergeStructura()
     }
 }
 
-// Under the creation lock nobody else moves GIDLUNA. A generator left behind
-// the last month (by a lost race of an earlier version) is moved past it.
+// Under the creation lock nobody else moves GIDLUNA. A generator found behind
+// the last month is moved past it: an id is never handed out twice.
 void CreareLunaNoua::rezervaIdLuna()
 {
     kdb::Transaction tr(db_);
@@ -286,7 +286,7 @@ void CreareLunaNoua::anuleazaIdLuna()
     try {
         kdb::Transaction tr(db_);
         if (shell::ValoareGenerator(QStringLiteral("GIDLUNA"), db_, tr, 0) == IdLunaNoua)
-            shell::ValoareGenerator(QStringLiteral("GIDLUNA"), db_, tr, generatorInainte_ - IdLunaNoua);
+            IdLunaNoua = shell::ValoareGenerator(QStringLiteral("GIDLUNA"), db_, tr, generatorInainte_ - IdLunaNoua);
         tr.commit();
     } catch (const std::exception& e) {
         // the id is lost; months only need ids that grow

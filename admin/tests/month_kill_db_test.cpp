@@ -34,7 +34,7 @@ protected:
     // Where a killed run left the month; a mixture fails the test.
     State stateAfterKill(const std::string& where)
     {
-        EXPECT_EQ(kt::validationErrors(work), QStringList()) << where;
+        kt::expectValid(work, where);
         kdb::Database db(work);
         db.open();
         const int objects = admin_test::scalar(db, QStringLiteral(

@@ -48,7 +48,7 @@ protected:
 
     void expectLandedPrefix(const std::string& where)
     {
-        EXPECT_EQ(kt::validationErrors(work), QStringList()) << where;
+        kt::expectValid(work, where);
         kdb::Database db(work);
         db.open();
         const QStringList done = landed(db);
@@ -63,7 +63,7 @@ protected:
     // over the company tables and every row reads back.
     void expectUsable(const std::string& where)
     {
-        EXPECT_EQ(kt::validationErrors(work), QStringList()) << where;
+        kt::expectValid(work, where);
         kdb::Database db(work);
         db.open();
         EXPECT_EQ(admin_test::structura(db, QStringLiteral("112024")), expected) << where;

@@ -90,7 +90,7 @@ protected:
     void expectNothingHalfMade(const std::string& where, bool validate = true)
     {
         for (const QString& f : validate ? files(QStringLiteral("*.fdb")) : QStringList())
-            EXPECT_EQ(kt::validationErrors(f), QStringList()) << where << ": " << f.toStdString();
+            kt::expectValid(f, where);
         for (const auto& [name, scope] : {std::pair{QStringLiteral("DBServer/SERVER.FDB"), QStringLiteral("company")},
                                           std::pair{QStringLiteral("DBServer/documente.FDB"), QStringLiteral("documents")}}) {
             const QString path = QDir(folder()).filePath(name);

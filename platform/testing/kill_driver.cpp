@@ -161,13 +161,23 @@ QStringList validationErrors(const QString& path)
     const QStringList validate = {QStringLiteral("-v"), QStringLiteral("-full"), copy};
     QStringList errors = gfix(validate);
     if (!errors.isEmpty()) {
-        // Firebird 3 counts index entries missing for record versions of the
-        // dead transaction as errors; a sweep removes those versions, and a
-        // real fault is still there after it
-        errors = gfix({QStringLiteral("-sweep"), copy}) + gfix(validate);
+        // Firebird 3 validation trips over record versions of the dead
+        // transaction (index entries it never wrote, system rows whose blobs
+        // it never wrote); a sweep removes those versions, a real fault stays
+        errors = gfix({QStringLiteral("-sweep"), copy});
+        errors += gfix(validate);
     }
-    QFile::remove(copy);
+    if (errors.isEmpty())
+        QFile::remove(copy);
+    else
+        errors << QStringLiteral("(copia validata: %1)").arg(copy);
     return errors;
+}
+
+void expectValid(const QString& path, const std::string& where)
+{
+    const QStringList errors = validationErrors(path);
+    EXPECT_TRUE(errors.isEmpty()) << where << ": " << path.toStdString() << "\n" << errors.join(u'\n').toStdString();
 }
 
 } // namespace kt

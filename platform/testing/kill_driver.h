@@ -79,5 +79,7 @@ private:
 // sound. Orphan-page warnings, which any killed engine may leave, are not
 // errors; neither are faults that a sweep of dead record versions removes.
 QStringList validationErrors(const QString& path);
+// A test failure listing those errors, if any.
+void expectValid(const QString& path, const std::string& where);
 
 } // namespace kt
