@@ -2,6 +2,7 @@
 #include "admin/company_reference_data.h"
 #include "admin/month_template.h"
 
+#include "platform/db/kill_point.h"
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
 #include "shell/core/company_data.h"
@@ -62,16 +63,8 @@ void PregatesteSabloane(const QString& folder, const platform::db::Credentials& 
     QDir().mkpath(folder);
     const std::pair<QString, QString> sabloane[] = {{kSablonServer, QStringLiteral("company")},
                                                    {kSablonDocumente, QStringLiteral("documents")}};
-    for (const auto& [fisier, scope] : sabloane) {
-        const QString cale = QDir(folder).filePath(fisier);
-        if (QFile::exists(cale)) {
-            platform::db::Database db(cale, credentiale);
-            platform::db::applySteps(db, scope);
-            db.close();
-        } else {
-            platform::db::createFromSteps(cale, scope, credentiale);
-        }
-    }
+    for (const auto& [fisier, scope] : sabloane)
+        platform::db::createOrUpdateFromSteps(QDir(folder).filePath(fisier), scope, credentiale);
 }
 
 CreareSocietate::CreareSocietate(shell::AlegereSocietate& alegere) : a_(alegere) {}
@@ -82,11 +75,6 @@ void CreareSocietate::log(const QString& linie)
         jurnal(linie);
     if (proceseazaEvenimente)
         proceseazaEvenimente();
-}
-
-bool CreareSocietate::pas(const QString& titlu, const std::function<void()>& lucru)
-{
-    return shell::ScrieInBaza(a_.tg().wtrans, a_.mesaje(), titlu, lucru);
 }
 
 std::optional<QString> CreareSocietate::Valideaza(const DateSocietateNoua& d)
@@ -135,11 +123,100 @@ std::optional<QString> CreareSocietate::Valideaza(const DateSocietateNoua& d)
     return std::nullopt;
 }
 
+namespace {
+
+QString pathOf(const platform::db::Query& q, const char* folder, const char* file)
+{
+    return q.field(QString::fromLatin1(folder)).asString() + q.field(QString::fromLatin1(file)).asString();
+}
+
+void removeBuilding(const QString& server, const QString& documente)
+{
+    QFile::remove(platform::db::buildingPath(server));
+    QFile::remove(platform::db::buildingPath(documente));
+}
+
+// The company becomes visible: its FIRMENEW and DREPTURIFIRME rows replace
+// its FIRME_IN_CREARE row, all in one transaction.
+void inregistreaza(platform::db::Database& useri, int idFirma)
+{
+    platform::db::Transaction tr(useri);
+    platform::db::Query q(tr);
+    q.setSql(QStringLiteral("insert into FIRMENEW (ID,CODSERVER,DENUMIRE,LUNACUR,ANULCUR,LUNASTR,CALESERVER,CALEWEB,"
+                            "SERVERDOCLOCAL,SERVERDOCWEB,FOLDER,SERVERDOC) select ID,CODSERVER,DENUMIRE,LUNACUR,ANULCUR,"
+                            "LUNASTR,CALE,CALE,CALE,CALE,FOLDER,SERVERDOC from FIRME_IN_CREARE where ID = :ID"));
+    q.set(QStringLiteral("ID"), idFirma);
+    q.execute();
+    q.setSql(QStringLiteral("insert into DREPTURIFIRME (IDFIRMA,IDUSER,LUNACUR,ANULCUR,LUNASTR) "
+                            "select ID,IDUSER,LUNACUR,ANULCUR,LUNASTR from FIRME_IN_CREARE where ID = :ID"));
+    q.set(QStringLiteral("ID"), idFirma);
+    q.execute();
+    q.setSql(QStringLiteral("delete from FIRME_IN_CREARE where ID = :ID"));
+    q.set(QStringLiteral("ID"), idFirma);
+    q.execute();
+    platform::db::killPoint("company.before-visible");
+    tr.commit();
+    platform::db::killPoint("company.visible");
+}
+
+void stergeRandInCreare(platform::db::Database& useri, int idFirma)
+{
+    platform::db::Transaction tr(useri);
+    platform::db::Query q(tr);
+    q.setSql(QStringLiteral("delete from FIRME_IN_CREARE where ID = :ID"));
+    q.set(QStringLiteral("ID"), idFirma);
+    q.execute();
+    tr.commit();
+}
+
+} // namespace
+
+// Creations that a stopped run left: those whose databases were complete
+// (GATA) get their final names and are registered, the others are removed.
+void TerminaCreariIntrerupte(platform::db::Database& useri)
+{
+    struct Creare {
+        int id;
+        bool gata;
+        QString server, documente;
+    };
+    std::vector<Creare> creari;
+    {
+        platform::db::Transaction tr(useri);
+        platform::db::Query q(tr);
+        q.setSql(QStringLiteral("select ID, GATA, CALE, CODSERVER, SERVERDOC from FIRME_IN_CREARE order by ID"));
+        for (q.open(); !q.eof(); q.next())
+            creari.push_back({q.field(QStringLiteral("ID")).asInt(), q.field(QStringLiteral("GATA")).asString() == u"T",
+                              pathOf(q, "CALE", "CODSERVER"), pathOf(q, "CALE", "SERVERDOC")});
+        q.close();
+        tr.commit();
+    }
+    for (const Creare& c : creari) {
+        if (c.gata) {
+            for (const QString& f : {c.documente, c.server})
+                if (QFile::exists(platform::db::buildingPath(f)))
+                    platform::db::renameBuilt(platform::db::buildingPath(f), f);
+            if (QFile::exists(c.server) && QFile::exists(c.documente)) {
+                inregistreaza(useri, c.id);
+                continue;
+            }
+        }
+        removeBuilding(c.server, c.documente);
+        stergeRandInCreare(useri, c.id);
+    }
+}
+
 bool CreareSocietate::Executa(const DateSocietateNoua& d)
 {
+    shell::Mesaje& m = a_.mesaje();
+    try {
+        TerminaCreariIntrerupte(a_.tg().useri);
+    } catch (const std::exception& e) {
+        m.eroare(kTitlu, shell::MesajEroareBD(e));
+        return false;
+    }
     if (Valideaza(d))
         return false;
-    shell::Mesaje& m = a_.mesaje();
     shell::WorkingContext& ctx = a_.ctx();
     shell::Tg& tg = a_.tg();
     if (!m.confirma(kTitlu, QStringLiteral("Sigur salvez serverul pentru societatea nou creata ?"), 3))
@@ -151,22 +228,126 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     const QString fisierServer = d.fisierServer.trimmed(), fisierDocumente = d.fisierDocumente.trimmed();
     CaleServer = folder.filePath(fisierServer);
     CaleDocumente = folder.filePath(fisierDocumente);
-    const QDir sabloane(ctx.CaleDBServer);
-    for (const auto& [sursa, tinta, nume] : {std::tuple{sabloane.filePath(kSablonServer), CaleServer, fisierServer},
-                                             std::tuple{sabloane.filePath(kSablonDocumente), CaleDocumente, fisierDocumente}}) {
+    const QString simbol = shell::LuniCod[static_cast<std::size_t>(d.indexLuna)];
+    const QString numeLuna = shell::LuniNume[static_cast<std::size_t>(d.indexLuna)];
+    const QString an = QString::number(d.an);
+
+    // the company is written down first, as being created: a stopped run is
+    // finished or cleaned up by the next one
+    try {
+        platform::db::Transaction tr(tg.useri);
+        IdFirmaNoua = shell::ValoareGenerator(QStringLiteral("GFIRMENEW"), tg.useri, tr, 1);
+        platform::db::Query q(tr);
+        q.setSql(QStringLiteral("insert into FIRME_IN_CREARE (ID,IDUSER,CODSERVER,DENUMIRE,LUNACUR,ANULCUR,LUNASTR,CALE,"
+                                "FOLDER,SERVERDOC) values (:ID,:IDUSER,:CODSERVER,:DENUMIRE,:LUNACUR,:ANULCUR,:LUNASTR,"
+                                ":CALE,:FOLDER,:SERVERDOC)"));
+        q.set(QStringLiteral("ID"), IdFirmaNoua);
+        q.set(QStringLiteral("IDUSER"), ctx.IdUtilizator);
+        q.set(QStringLiteral("CODSERVER"), fisierServer);
+        q.set(QStringLiteral("DENUMIRE"), d.denumire.trimmed());
+        q.set(QStringLiteral("LUNACUR"), simbol);
+        q.set(QStringLiteral("ANULCUR"), an);
+        q.set(QStringLiteral("LUNASTR"), numeLuna);
+        q.set(QStringLiteral("CALE"), cuSeparator(d.folder));
+        q.set(QStringLiteral("FOLDER"), d.folderLocal.trimmed());
+        q.set(QStringLiteral("SERVERDOC"), fisierDocumente);
+        q.execute();
+        tr.commit();
+    } catch (const std::exception&) {
+        m.eroare(kTitlu, QStringLiteral("Eroare la adaugarea in baza de date a societatii noi !!! Contactati "
+                                        "producatorul softului !!!"));
+        return false;
+    }
+    platform::db::killPoint("company.in-creation");
+
+    // both databases are built under temporary names and renamed once complete
+    bool construita = false;
+    try {
+        construita = construieste(d, platform::db::buildingPath(CaleServer), platform::db::buildingPath(CaleDocumente));
+        if (construita) {
+            platform::db::Transaction tr(tg.useri);
+            platform::db::Query q(tr);
+            q.setSql(QStringLiteral("update FIRME_IN_CREARE set GATA = 'T' where ID = :ID"));
+            q.set(QStringLiteral("ID"), IdFirmaNoua);
+            q.execute();
+            tr.commit();
+            platform::db::killPoint("company.built");
+            platform::db::renameBuilt(platform::db::buildingPath(CaleDocumente), CaleDocumente);
+            platform::db::renameBuilt(platform::db::buildingPath(CaleServer), CaleServer);
+            platform::db::killPoint("company.renamed");
+            inregistreaza(tg.useri, IdFirmaNoua);
+        }
+    } catch (const std::exception& e) {
+        construita = false;
+        m.eroare(kTitluCreare, shell::MesajEroareBD(e));
+    }
+    if (!construita) {
+        try {
+            TerminaCreariIntrerupte(tg.useri);
+        } catch (const std::exception& e) {
+            qWarning("Societate noua: %s", e.what());
+        }
+        return false;
+    }
+
+    try {
+        tg.dgest.reopen(CaleServer);
+    } catch (const std::exception&) {
+        m.eroare(kTitlu, QStringLiteral("Nu aveti permisiuni pentru a crea o societate noua in folderul selectat !!! "));
+        return false;
+    }
+    ctx.CaleBazaFirma = CaleServer;
+    ctx.LunaCurenta = simbol;
+    ctx.AnulCurent = an;
+    ctx.IdFirma = IdFirmaNoua;
+    ctx.LunaStr = numeLuna;
+    ctx.IdLunaCurenta = IdLunaNoua;
+    ctx.EstePrimaLuna = ctx.IdLunaCurenta == 1;
+    ctx.LunaInchisa = false;
+    ctx.SalarizareInchisa = false;
+
+    ctx.DenumireFirma = d.denumire.trimmed();
+    ctx.FolderFirma = d.folderLocal.trimmed().isEmpty() ? QString() : d.folderLocal.trimmed() + QLatin1Char('/');
+    ctx.CaleBazaDocumente = CaleDocumente;
+    try {
+        tg.dbDoc.reopen(CaleDocumente);
+    } catch (const std::exception&) {
+        // stays disconnected: never the previous company's documents
+    }
+    try {
+        shell::IncarcaDateSocietate(ctx, tg.dgest, tg.rTrans);
+    } catch (const std::exception&) {
+    }
+    a_.AfiseazaLunaDeLucru();
+    {
+        platform::db::Transaction wTransUseri(tg.useri);
+        a_.SalveazaLunaUtilizator(ctx.IdFirma, tg.useri, wTransUseri);
+        a_.SalveazaLunaFirma(ctx.IdFirma, tg.useri, wTransUseri);
+    }
+    m.eroare(kTitlu, QStringLiteral("Societatea a fost creata cu succes !!!"));
+    return true;
+}
+
+// The two databases at `server` and `documente`: copies of the templates
+// brought up to date, the company data, the reference lists, the first month
+// with its records, the calendar. False (its message shown) when the company
+// cannot be complete.
+bool CreareSocietate::construieste(const DateSocietateNoua& d, const QString& server, const QString& documente)
+{
+    shell::Mesaje& m = a_.mesaje();
+    const platform::db::Credentials credentiale = a_.tg().dgest.credentials();
+    const QDir sabloane(a_.ctx().CaleDBServer);
+    for (const auto& [sursa, tinta, nume] : {std::tuple{sabloane.filePath(kSablonServer), server, d.fisierServer.trimmed()},
+                                             std::tuple{sabloane.filePath(kSablonDocumente), documente, d.fisierDocumente.trimmed()}}) {
         QFile::remove(tinta);
         if (!QFile::copy(sursa, tinta)) {
             m.eroare(kTitlu, QStringLiteral("Eroare de copierea si crearea fisierului ") + nume);
             return false;
         }
     }
-
-    // the copies are brought up to date on their own connections; the open
-    // company is left alone until the new one is registered
     try {
-        for (const auto& [cale, scope] : {std::pair{CaleServer, QStringLiteral("company")},
-                                          std::pair{CaleDocumente, QStringLiteral("documents")}}) {
-            platform::db::Database db(cale, tg.dgest.credentials());
+        for (const auto& [cale, scope] : {std::pair{server, QStringLiteral("company")}, std::pair{documente, QStringLiteral("documents")}}) {
+            platform::db::Database db(cale, credentiale);
             platform::db::applySteps(db, scope);
             db.close();
         }
@@ -178,59 +359,12 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     const QString simbol = shell::LuniCod[static_cast<std::size_t>(d.indexLuna)];
     const QString numeLuna = shell::LuniNume[static_cast<std::size_t>(d.indexLuna)];
     const QString an = QString::number(d.an);
-
-    {
-        platform::db::Transaction ibtrWrite(tg.useri);
-        try {
-            shell::RestartTranzactie(ibtrWrite);
-            IdFirmaNoua = shell::ValoareGenerator(QStringLiteral("GFIRMENEW"), tg.useri, ibtrWrite, 1);
-            platform::db::Query q(ibtrWrite);
-            q.setSql(QStringLiteral("insert into FIRMENEW (ID,CODSERVER,DENUMIRE,LUNACUR,ANULCUR,LUNASTR,CALESERVER,"
-                                    "CALEWEB,SERVERDOCLOCAL,SERVERDOCWEB,FOLDER,SERVERDOC) values (:ID,:CODSERVER,"
-                                    ":DENUMIRE,:LUNACUR,:ANULCUR,:LUNASTR,:CALE,:CALE,:CALE,:CALE,:FOLDER,:SERVERDOC)"));
-            q.set(QStringLiteral("ID"), IdFirmaNoua);
-            q.set(QStringLiteral("CODSERVER"), fisierServer);
-            q.set(QStringLiteral("DENUMIRE"), d.denumire.trimmed());
-            q.set(QStringLiteral("LUNACUR"), simbol);
-            q.set(QStringLiteral("ANULCUR"), an);
-            q.set(QStringLiteral("LUNASTR"), numeLuna);
-            q.set(QStringLiteral("CALE"), cuSeparator(d.folder));
-            q.set(QStringLiteral("FOLDER"), d.folderLocal.trimmed());
-            q.set(QStringLiteral("SERVERDOC"), fisierDocumente);
-            q.execute();
-            q.setSql(QStringLiteral("insert into DREPTURIFIRME (IDFIRMA,IDUSER,LUNACUR,ANULCUR,LUNASTR) values "
-                                    "(:IDFIRMA,:IDUSER,:LUNACUR,:ANULCUR,:LUNASTR)"));
-            q.set(QStringLiteral("IDFIRMA"), IdFirmaNoua);
-            q.set(QStringLiteral("IDUSER"), ctx.IdUtilizator);
-            q.set(QStringLiteral("LUNACUR"), simbol);
-            q.set(QStringLiteral("ANULCUR"), an);
-            q.set(QStringLiteral("LUNASTR"), numeLuna);
-            q.execute();
-            shell::ConfirmaTranzactie(ibtrWrite);
-        } catch (const std::exception&) {
-            try {
-                shell::AnuleazaTranzactie(ibtrWrite);
-            } catch (const std::exception&) {
-            }
-            m.eroare(kTitlu, QStringLiteral("Eroare la adaugarea in baza de date a societatii noi !!! Contactati "
-                                            "producatorul softului !!!"));
-            return false;
-        }
-    }
-
-    try {
-        tg.dgest.reopen(CaleServer);
-    } catch (const std::exception&) {
-        m.eroare(kTitlu, QStringLiteral("Nu aveti permisiuni pentru a crea o societate noua in folderul selectat !!! "));
-        return false;
-    }
-    ctx.CaleBazaFirma = CaleServer;
-    platform::db::Database& db = tg.dgest;
-    platform::db::Transaction& wTrans = tg.wtrans;
+    platform::db::Database db(server, credentiale);
+    db.open();
+    platform::db::Transaction wTrans(db);
 
     // company data: a failure is logged and the creation goes on
     try {
-        shell::RestartTranzactie(wTrans);
         platform::db::Query q(wTrans);
         q.setSql(QStringLiteral(
             "insert into DATEFIRMA (IDFIRMA,DENUMIRE,LOCALITATEA,JUDETUL,ADRESA,COMERT,CODFISCAL,CF,RJ,RN,RA,SECT,CNP,"
@@ -289,14 +423,12 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
         q.set(QStringLiteral("FORMAORGANIZARE"), t(d.formaOrganizare));
         q.set(QStringLiteral("FORMAJURIDICA"), t(d.formaJuridica));
         q.execute();
-        shell::ConfirmaTranzactie(wTrans);
+        wTrans.commit();
         log(QStringLiteral("Societatea  a fost creata cu succes "));
     } catch (const std::exception&) {
         log(QStringLiteral("Eroare la adaugarea unei firme"));
-        try {
-            shell::AnuleazaTranzactie(wTrans);
-        } catch (const std::exception&) {
-        }
+        if (wTrans.inTransaction())
+            wTrans.rollback();
     }
 
     // the national chart of accounts and the reference lists
@@ -308,15 +440,13 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
     }
 
     IdLunaNoua = shell::ValoareGenerator(QStringLiteral("GIDLUNA"), db, wTrans, 1);
-    ctx.LunaCurenta = simbol;
-    ctx.AnulCurent = an;
-    ctx.IdFirma = IdFirmaNoua;
-    ctx.LunaStr = numeLuna;
     const QString sufix = sufixLuna(d.indexLuna + 1, d.an);
+    auto pas = [&](const std::function<void()>& lucru) { return shell::ScrieInBaza(wTrans, m, kTitluCreare, lucru); };
 
+    // the first month; any failure leaves a company that cannot work, so the
+    // creation stops and the files go
     db.clearStatementCache();
-    pas(kTitluCreare, [&] {
-        ctx.IdLunaCurenta = IdLunaNoua;
+    const bool complet = pas([&] {
         log(QStringLiteral("Verific daca luna %1 din anul %2 este disponibila ...").arg(numeLuna, an));
         platform::db::Query q(wTrans);
         for (const MonthStatement& st : monthStatements(sufix, QString(), d.indexLuna == 0)) {
@@ -325,9 +455,7 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
             q.close();
             log(st.progres);
         }
-    });
-
-    pas(kTitluCreare, [&] {
+    }) && pas([&] {
         platform::db::Query q(wTrans);
         q.setSql(QStringLiteral("update constfirm set valnumar=:valnumar,valstr1=:valstr1,valstr=:valstr where denumire=:param"));
         q.set(QStringLiteral("valnumar"), IdLunaNoua);
@@ -351,9 +479,7 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
         q.set(QStringLiteral("lunastr"), numeLuna);
         q.set(QStringLiteral("idfirma"), IdFirmaNoua);
         q.execute();
-    });
-
-    pas(kTitluCreare, [&] {
+    }) && pas([&] {
         platform::db::Query q(wTrans);
         q.setRawSql(QStringLiteral("insert into ncont%1 select * from ncont").arg(sufix));
         q.execute();
@@ -361,39 +487,18 @@ bool CreareSocietate::Executa(const DateSocietateNoua& d)
         q.setRawSql(QStringLiteral("update contributii set valoare=0,valoare1=0,valoare2=0 where id=9"));
         q.execute();
         log(QStringLiteral("Actualizez coeficientu de risc si accident ..."));
-    });
-
-    pas(kTitluCreare, [&] {
+    }) && pas([&] {
         platform::db::Query q(wTrans);
         q.setRawSql(QStringLiteral("insert into contributii%1 select * from contributii").arg(sufix));
         q.execute();
         log(QStringLiteral("Adaug contributii salariale ..."));
     });
+    if (!complet)
+        return false;
 
-    shell::GenereazaCalendarAn(static_cast<std::uint16_t>(d.an), db, tg.rTrans, m);
-    ctx.EstePrimaLuna = ctx.IdLunaCurenta == 1;
-    ctx.LunaInchisa = false;
-    ctx.SalarizareInchisa = false;
-
-    ctx.DenumireFirma = d.denumire.trimmed();
-    ctx.FolderFirma = d.folderLocal.trimmed().isEmpty() ? QString() : d.folderLocal.trimmed() + QLatin1Char('/');
-    ctx.CaleBazaDocumente = CaleDocumente;
-    try {
-        tg.dbDoc.reopen(CaleDocumente);
-    } catch (const std::exception&) {
-        // stays disconnected: never the previous company's documents
-    }
-    try {
-        shell::IncarcaDateSocietate(ctx, db, tg.rTrans);
-    } catch (const std::exception&) {
-    }
-    a_.AfiseazaLunaDeLucru();
-    {
-        platform::db::Transaction wTransUseri(tg.useri);
-        a_.SalveazaLunaUtilizator(ctx.IdFirma, tg.useri, wTransUseri);
-        a_.SalveazaLunaFirma(ctx.IdFirma, tg.useri, wTransUseri);
-    }
-    m.eroare(kTitlu, QStringLiteral("Societatea a fost creata cu succes !!!"));
+    platform::db::Transaction rTrans(db);
+    shell::GenereazaCalendarAn(static_cast<std::uint16_t>(d.an), db, rTrans, m);
+    db.close();
     return true;
 }
 
@@ -411,21 +516,21 @@ public:
 };
 } // namespace
 
-QStringList CreeazaSocietateDemo(const QString& folderInstalare, const QString& caleIni, const QString& caleUseri)
+SocietateDemo CreeazaSocietateDemo(const QString& folderInstalare, const QString& caleUseri)
 {
     shell::Tg tg;
     tg.useri.setPath(caleUseri);
     tg.useri.open();
+    TerminaCreariIntrerupte(tg.useri);
     {
         platform::db::Transaction tr(tg.useri);
         platform::db::Query q(tr);
-        q.setSql(QStringLiteral("select count(*) as n from FIRMENEW"));
+        q.setSql(QStringLiteral("select min(ID) as ID from FIRMENEW"));
         q.open();
-        if (q.field(QStringLiteral("N")).asInt() > 0)
-            return {};
+        if (!q.field(QStringLiteral("ID")).isNull())
+            return {q.field(QStringLiteral("ID")).asInt(), {}};
     }
     shell::WorkingContext ctx;
-    ctx.CaleIni = caleIni;
     ctx.IdUtilizator = 0;
     ctx.NumePrenumeUtilizator = QStringLiteral("Administrator");
     ctx.CaleDBServer = QDir(folderInstalare).absoluteFilePath(QStringLiteral("DBServer"));
@@ -460,8 +565,7 @@ QStringList CreeazaSocietateDemo(const QString& folderInstalare, const QString& 
     CreareSocietate creare(alegere);
     if (!creare.Executa(d))
         throw platform::db::DbError(0, mesaje.texte.join(QLatin1Char('\n')));
-    alegere.SalveazaFirmaInIni(creare.IdFirmaNoua);
-    return mesaje.texte;
+    return {creare.IdFirmaNoua, mesaje.texte};
 }
 
 } // namespace admin

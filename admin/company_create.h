@@ -3,6 +3,11 @@
 // templates, its rows in the users database, its company data, its first
 // month with the national chart of accounts, the calendar of the year, and
 // the switch of the working context to it.
+//
+// The company is written down in FIRME_IN_CREARE first, its databases are
+// built under temporary names and renamed once complete, and only then does it
+// get its FIRMENEW row: a creation stopped at any instant leaves no company
+// that can be chosen, and the next creation finishes or removes it.
 
 #include "shell/core/company_choice.h"
 
@@ -54,6 +59,10 @@ extern const QString kSablonDocumente;   // "documente.FDB"
 // they are missing, and brings existing ones up to date.
 void PregatesteSabloane(const QString& folder, const platform::db::Credentials& credentiale = {});
 
+// Finishes the creations a stopped run left in the users database: registers
+// those whose databases were complete, removes the others with their files.
+void TerminaCreariIntrerupte(platform::db::Database& useri);
+
 class CreareSocietate {
 public:
     explicit CreareSocietate(shell::AlegereSocietate& alegere);
@@ -76,7 +85,7 @@ public:
 
 private:
     void log(const QString& linie);
-    bool pas(const QString& titlu, const std::function<void()>& lucru);
+    bool construieste(const DateSocietateNoua& d, const QString& server, const QString& documente);
 
     shell::AlegereSocietate& a_;
 };
@@ -85,10 +94,14 @@ private:
 
 namespace admin {
 
+struct SocietateDemo {
+    int idFirma = 0;
+    QStringList mesaje;   // of the creation; empty when the company existed
+};
+
 // The demo installation's company: created in <folder>/date with the current
-// month when the users database has no company yet; remembered in the ini
-// file as the company to open. Returns the messages of the creation (empty
-// when nothing was done). Throws DbError when the creation fails.
-QStringList CreeazaSocietateDemo(const QString& folderInstalare, const QString& caleIni, const QString& caleUseri);
+// month when the users database has no company yet (an interrupted creation is
+// finished or started again). Throws DbError when the creation fails.
+SocietateDemo CreeazaSocietateDemo(const QString& folderInstalare, const QString& caleUseri);
 
 } // namespace admin

@@ -1,7 +1,9 @@
 #include "admin/month_create.h"
 #include "admin/month_template.h"
 
+#include "platform/db/kill_point.h"
 #include "platform/db/query.h"
+#include "platform/db/relation_ids.h"
 #include "platform/db/transaction.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/generator_values.h"
@@ -17,6 +19,18 @@ bool inUse(const std::exception& e)
     const auto* d = dynamic_cast<const platform::db::DbError*>(&e);
     return d && (d->hasCode(platform::db::codes::objectInUse) || d->hasCode(platform::db::codes::lockConflict)
                  || d->hasCode(platform::db::codes::deadlock));
+}
+
+// Ends a transaction whose work is not wanted; a broken connection has already ended it.
+void abandon(platform::db::Transaction& tr)
+{
+    if (!tr.inTransaction())
+        return;
+    try {
+        tr.rollback();
+    } catch (const std::exception& e) {
+        qWarning("Luna noua: %s", e.what());
+    }
 }
 
 } // namespace
@@ -56,6 +70,7 @@ bool CreareLunaNoua::verificaPreconditii()
         return false;
     }
     const int maxim = q.field("IDLUNA").asInt();
+    maximIdLuna_ = maxim;
     LunaVeche = q.field("SIMBOL").asString();
     AnVechi = q.field("ANUL").asString();
     q.close();
@@ -111,8 +126,24 @@ bool CreareLunaNoua::verificaDisponibilitate()
     return true;
 }
 
+// The month's row in LUNI_IN_CREARE when an earlier run committed its objects
+// but not its records: its reserved id; 0 when there is none.
+int CreareLunaNoua::lunaInCreare()
+{
+    platform::db::Transaction tr(db_);
+    platform::db::Query q(tr);
+    q.setSql(QStringLiteral("select idluna from luni_in_creare where sufix = :sufix"));
+    q.set("sufix", sufixNou());
+    q.open();
+    const int id = q.eof() ? 0 : q.field("IDLUNA").asInt();
+    q.close();
+    tr.commit();
+    return id;
+}
+
 void CreareLunaNoua::creeazaStructura()
 {
+    platform::db::skipLeftoverRelationIds(db_);
     // cached statements hold metadata locks on the tables the new keys reference
     db_.clearStatementCache();
     platform::db::Transaction tr(db_);
@@ -122,9 +153,18 @@ void CreareLunaNoua::creeazaStructura()
             q.setRawSql(st.sql);
             q.execute();
             q.close();
+            platform::db::killPoint("month.structure.statement");
             log(st.progres);
         }
+        // committed with the objects or not at all
+        q.setSql(QStringLiteral("insert into luni_in_creare (sufix, idluna) values (:sufix, :idluna)"));
+        q.set("sufix", sufixNou());
+        q.set("idluna", IdLunaNoua);
+        q.execute();
+        q.close();
+        platform::db::killPoint("month.structure.before-commit");
         tr.commit();
+        platform::db::killPoint("month.structure.committed");
     } catch (...) {
         if (tr.inTransaction())
             tr.rollback();
@@ -176,7 +216,12 @@ void CreareLunaNoua::copiazaDate()
         q.setRawSql(QStringLiteral("update ncont%1 set RULAJPD=0,RULAJPC=0,RULAJCD=0,RULAJCC=0,TOTRULD=0,TOTRULC=0,"
                                    "TOTSUMED=0,TOTSUMEC=0,SOLDFD=0,SOLDFC=0 ").arg(s));
         q.execute();
+        q.setSql(QStringLiteral("delete from luni_in_creare where sufix = :sufix"));
+        q.set("sufix", sufixNou());
+        q.execute();
+        platform::db::killPoint("month.records.before-commit");
         tr.commit();
+        platform::db::killPoint("month.records.committed");
     } catch (...) {
         if (tr.inTransaction())
             tr.rollback();
@@ -212,6 +257,9 @@ void CreareLunaNoua::stergeStructura()
             q.execute();
             q.close();
         }
+        q.setSql(QStringLiteral("delete from luni_in_creare where sufix = :sufix"));
+        q.set("sufix", sufixNou());
+        q.execute();
         tr.commit();
     } catch (...) {
         if (tr.inTransaction())
@@ -220,19 +268,74 @@ void CreareLunaNoua::stergeStructura()
     }
 }
 
+// Under the creation lock nobody else moves GIDLUNA. A generator found behind
+// the last month is moved past it: an id is never handed out twice.
+void CreareLunaNoua::rezervaIdLuna()
+{
+    platform::db::Transaction tr(db_);
+    IdLunaNoua = shell::ValoareGenerator(QStringLiteral("GIDLUNA"), db_, tr, 1);
+    generatorInainte_ = IdLunaNoua - 1;
+    if (IdLunaNoua <= maximIdLuna_)
+        IdLunaNoua = shell::ValoareGenerator(QStringLiteral("GIDLUNA"), db_, tr, maximIdLuna_ + 1 - IdLunaNoua);
+    tr.commit();
+}
+
+// Gives the id back while the lock is still held, unless a later one was taken.
 void CreareLunaNoua::anuleazaIdLuna()
 {
     try {
         platform::db::Transaction tr(db_);
-        IdLunaNoua = shell::ValoareGenerator(QStringLiteral("GIDLUNA"), db_, tr, -1);
+        if (shell::ValoareGenerator(QStringLiteral("GIDLUNA"), db_, tr, 0) == IdLunaNoua)
+            IdLunaNoua = shell::ValoareGenerator(QStringLiteral("GIDLUNA"), db_, tr, generatorInainte_ - IdLunaNoua);
         tr.commit();
-    } catch (const std::exception&) {
+    } catch (const std::exception& e) {
         // the id is lost; months only need ids that grow
+        qWarning("GIDLUNA: %s", e.what());
+    }
+}
+
+// The lock row, in its own nowait transaction held until the run ends: a
+// second creator is told at once and never reaches the month's objects.
+bool CreareLunaNoua::blocheaza(platform::db::Transaction& blocare)
+{
+    try {
+        platform::db::Query q(blocare);
+        q.setSql(QStringLiteral("select id from blocare_luna_noua where id = 1 with lock"));
+        q.open();
+        const bool gasit = !q.eof();
+        q.close();
+        if (!gasit) {
+            q.setSql(QStringLiteral("insert into blocare_luna_noua (id) values (1)"));
+            q.execute();
+        }
+        return true;
+    } catch (const std::exception& e) {
+        abandon(blocare);
+        const auto* d = dynamic_cast<const platform::db::DbError*>(&e);
+        if (d && (d->hasCode(platform::db::codes::lockConflict) || d->hasCode(platform::db::codes::deadlock)
+                  || d->hasCode(platform::db::codes::uniqueKey) || d->hasCode(platform::db::codes::noDuplicate))) {
+            mesaje_.eroare(kTitlu, QStringLiteral("Alt utilizator creeaza chiar acum o luna noua. Reincercati dupa ce "
+                                                  "acesta termina. Nu a fost creat nimic."));
+        } else {
+            raporteaza(e);
+        }
+        return false;
     }
 }
 
 bool CreareLunaNoua::executa()
 {
+    platform::db::Transaction blocare(db_);
+    if (!blocheaza(blocare))
+        return false;
+    const bool creata = creeaza();
+    abandon(blocare);
+    return creata;
+}
+
+bool CreareLunaNoua::creeaza()
+{
+    int reluata = 0;
     try {
         if (!verificaPreconditii())
             return false;
@@ -251,23 +354,30 @@ bool CreareLunaNoua::executa()
         AnNouText = QString::number(AnNou);
         sufixLuna(IndexLuna + 1, AnNou);   // refuses a year out of range
         log(QStringLiteral("Verific daca luna %1 din anul %2 este disponibila ...").arg(LunaStrNoua).arg(AnNou));
-        if (!verificaDisponibilitate())
+        reluata = lunaInCreare();
+        if (!reluata && !verificaDisponibilitate())
             return false;
     } catch (const std::exception& e) {
         raporteaza(e);
         return false;
     }
 
-    // stage 1: the month's objects, all or nothing
-    try {
-        platform::db::Transaction tr(db_);
-        IdLunaNoua = shell::ValoareGenerator(QStringLiteral("GIDLUNA"), db_, tr, 1);
-        tr.commit();
-        creeazaStructura();
-    } catch (const std::exception& e) {
-        anuleazaIdLuna();
-        raporteaza(e);
-        return false;
+    if (reluata) {
+        // an earlier run committed the objects and stopped before the records
+        IdLunaNoua = reluata;
+        generatorInainte_ = reluata - 1;
+        log(QStringLiteral("Tabelele lunii %1 din anul %2 exista deja, completez luna ...").arg(LunaStrNoua).arg(AnNou));
+    } else {
+        // stage 1: the month's objects, all or nothing
+        try {
+            rezervaIdLuna();
+            platform::db::killPoint("month.id-reserved");
+            creeazaStructura();
+        } catch (const std::exception& e) {
+            anuleazaIdLuna();
+            raporteaza(e);
+            return false;
+        }
     }
 
     if (EstePrima && genereazaCalendarAn) {
@@ -289,17 +399,18 @@ bool CreareLunaNoua::executa()
     }
 
     // stage 2: the month's records and what it carries over; on failure the
-    // structure goes too, so no half month stays behind
+    // structure goes too, so no half month stays behind (when it cannot go,
+    // its LUNI_IN_CREARE row stays and the next run tries stage 2 again)
     try {
         copiazaDate();
     } catch (const std::exception& e) {
         QString extra;
         try {
             stergeStructura();
+            anuleazaIdLuna();
         } catch (const std::exception& e2) {
             extra = QStringLiteral("\nTabelele lunii %1 nu au putut fi sterse: %2").arg(sufixNou(), shell::MesajEroareBD(e2));
         }
-        anuleazaIdLuna();
         mesaje_.eroare(kTitlu, shell::MesajEroareBD(e) + extra);
         return false;
     }

@@ -4,6 +4,11 @@
 // IDLUNA row, the company's month settings and the contributions and chart of
 // accounts carried over from the previous month, then the switch of the
 // working month. A failure leaves no part of the new month behind.
+//
+// One user creates at a time: the run holds the lock row of BLOCARE_LUNA_NOUA
+// from start to end. The first transaction also writes the month's row in
+// LUNI_IN_CREARE and the second removes it, so a run stopped between the two
+// (the process killed) is finished by the next one.
 
 #include "platform/db/database.h"
 #include "shell/core/messages.h"
@@ -39,15 +44,20 @@ public:
     QString sufixVechi() const { return LunaVeche + AnVechi; }
 
 private:
+    bool blocheaza(platform::db::Transaction& blocare);
+    bool creeaza();
     void log(const QString& line);
     bool verificaPreconditii();
+    int lunaInCreare();
     bool verificaDisponibilitate();
     void creeazaStructura();
     void copiazaDate();
     void stergeStructura();
+    void rezervaIdLuna();
     void anuleazaIdLuna();
     void raporteaza(const std::exception& e);
 
+    int maximIdLuna_ = 0, generatorInainte_ = 0;
     platform::db::Database& db_;
     shell::WorkingContext& ctx_;
     shell::Mesaje& mesaje_;

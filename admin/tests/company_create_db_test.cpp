@@ -2,6 +2,7 @@
 #include "admin/company_reference_data.h"
 #include "admin/month_check.h"
 #include "admin/tests/db_scalar.h"
+#include "admin/tests/db_structure.h"
 
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
@@ -17,27 +18,7 @@
 namespace {
 
 using admin::test::scalar;
-
-// Columns of every table of a database: "TABLE.COLUMN type" lines.
-QStringList structura(platform::db::Database& db, const QString& farSufix)
-{
-    platform::db::Transaction tr(db);
-    platform::db::Query q(tr);
-    q.setSql(QStringLiteral("select trim(rf.rdb$relation_name) as t, trim(rf.rdb$field_name) as c, f.rdb$field_type "
-                            "as ft, f.rdb$field_length as fl, f.rdb$field_scale as fs from rdb$relation_fields rf join "
-                            "rdb$fields f on f.rdb$field_name = rf.rdb$field_source where rf.rdb$system_flag = 0 "
-                            "order by 1, 2"));
-    QStringList out;
-    for (q.open(); !q.eof(); q.next()) {
-        const QString t = q.field(QStringLiteral("T")).asString();
-        if (t.endsWith(farSufix))
-            continue;
-        out << t + QLatin1Char('.') + q.field(QStringLiteral("C")).asString() + QLatin1Char(' ') +
-                   q.field(QStringLiteral("FT")).asString() + QLatin1Char('/') + q.field(QStringLiteral("FL")).asString() +
-                   QLatin1Char('/') + q.field(QStringLiteral("FS")).asString();
-    }
-    return out;
-}
+using admin::test::structura;
 
 class CompanyCreateDb : public ::testing::Test {
 protected:
@@ -226,6 +207,34 @@ TEST_F(CompanyCreateDb, NoToTheQuestionChangesNothing)
     EXPECT_FALSE(creare.Executa(d));
     EXPECT_EQ(scalar(tg.useri, QStringLiteral("select count(*) from FIRMENEW")), u"0");
     EXPECT_FALSE(QFile::exists(dir.filePath(QStringLiteral("DataBase/SOCIETATEAMEA.fdb"))));
+}
+
+} // namespace
+
+namespace {
+
+// A first month that cannot be built leaves no company: nothing registered,
+// no file in the folder.
+TEST_F(CompanyCreateDb, AFailedFirstMonthLeavesNoCompany)
+{
+    {
+        platform::db::Database sablon(QDir(ctx.CaleDBServer).filePath(admin::kSablonServer));
+        sablon.open();
+        platform::db::Transaction tr(sablon);
+        platform::db::Query q(tr);
+        q.setRawSql(QStringLiteral("create index IDX_NCONT032026_3 on NCONT (CLASA)"));
+        q.execute();
+        tr.commit();
+        sablon.close();
+    }
+    mesaje.answer(true);
+    admin::CreareSocietate creare(alegere);
+    EXPECT_FALSE(creare.Executa(d));
+    EXPECT_EQ(mesaje.last().titlu, u"Creare societate ");
+    EXPECT_EQ(scalar(tg.useri, QStringLiteral("select count(*) from FIRMENEW")), u"0");
+    EXPECT_EQ(scalar(tg.useri, QStringLiteral("select count(*) from FIRME_IN_CREARE")), u"0");
+    EXPECT_EQ(QDir(d.folder).entryList(QDir::Files), QStringList());
+    EXPECT_EQ(ctx.IdFirma, 0);
 }
 
 } // namespace

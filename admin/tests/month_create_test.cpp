@@ -6,6 +6,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QTextStream>
+#include <array>
+#include <atomic>
+#include <thread>
 
 using admin::test::MonthFixture;
 
@@ -326,22 +329,91 @@ TEST_F(MonthCreateDb, FailureInEitherStageLeavesNothingBehind)
     }
 }
 
-TEST_F(MonthCreateDb, AnotherUserHoldingAReferencedTableStopsTheRun)
+// Another user holding a table the new keys reference, or creating a month
+// himself (he holds the creation lock), stops the run before anything stays
+// behind; once he is done the run goes through.
+TEST_F(MonthCreateDb, AnotherUserAtWorkStopsTheRunUntilHeIsDone)
 {
-    platform::db::Database other(t->path);
-    other.open();
-    platform::db::Transaction otherTr(other);
-    platform::db::Query held(otherTr);
-    held.setSql(QStringLiteral("insert into parteneri (idpartener, denumire) values (99, 'In lucru')"));
-    held.execute();
+    struct Case {
+        const char* name;
+        const char* held;
+        QString message;   // the start of it
+    };
+    const Case cases[] = {
+        {"a referenced table in use", "insert into parteneri (idpartener, denumire) values (99, 'In lucru')",
+         QStringLiteral("Luna noua nu poate fi creata acum: alt utilizator")},
+        {"another creator", "select id from blocare_luna_noua where id = 1 with lock",
+         QStringLiteral("Alt utilizator creeaza chiar acum o luna noua. Reincercati dupa ce acesta termina. "
+                        "Nu a fost creat nimic.")},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        SetUp();
+        platform::db::Database other(t->path);
+        other.open();
+        platform::db::Transaction otherTr(other);
+        platform::db::Query held(otherTr);
+        held.setSql(QString::fromLatin1(c.held));
+        held.execute();
+        held.close();
+        const QString gen = scalar(QStringLiteral("select gen_id(GIDLUNA, 0) from rdb$database"));
 
-    EXPECT_FALSE(open());
-    EXPECT_TRUE(mesaje.lastText().startsWith(u"Luna noua nu poate fi creata acum: alt utilizator")) << mesaje.lastText().toStdString();
-    EXPECT_TRUE(objectsOf(QStringLiteral("122024")).isEmpty());
-    EXPECT_EQ(ctx.sufixLuna(), u"112024");
+        EXPECT_FALSE(open());
+        EXPECT_TRUE(mesaje.lastText().startsWith(c.message)) << mesaje.lastText().toStdString();
+        EXPECT_TRUE(objectsOf(QStringLiteral("122024")).isEmpty());
+        EXPECT_EQ(scalar(QStringLiteral("select gen_id(GIDLUNA, 0) from rdb$database")), gen);
+        EXPECT_EQ(ctx.sufixLuna(), u"112024");
 
-    held.close();
-    otherTr.commit();
-    other.close();
-    EXPECT_TRUE(open()) << mesaje.lastText().toStdString();
+        otherTr.commit();
+        other.close();
+        EXPECT_TRUE(open()) << mesaje.lastText().toStdString();
+    }
+}
+
+// Two users open the same month at the same moment, round after round: one
+// creates it, the other gets a Romanian message, and ids stay in step.
+TEST_F(MonthCreateDb, ConcurrentCreatorsOfOneMonth)
+{
+    const QStringList allowed = {
+        QStringLiteral("Alt utilizator creeaza chiar acum o luna noua. Reincercati dupa ce acesta termina. Nu a fost creat nimic."),
+        QStringLiteral("Nu sunteti pozitionat pe ultima luna !!! Puteti crea o luna noua numai daca sunteti in ultima luna "
+                       "creata !!!! ")};
+    for (const QString& expected : {QStringLiteral("122024"), QStringLiteral("012025"), QStringLiteral("022025")}) {
+        SCOPED_TRACE(expected.toStdString());
+        struct User {
+            platform::db::Database db;
+            shell::WorkingContext ctx;
+            shell::ScriptedMessages mesaje;
+            bool created = false;
+        };
+        std::array<User, 2> users;
+        std::atomic<int> ready{0};
+        std::vector<std::thread> threads;
+        for (User& u : users) {
+            u.db.setPath(t->path);
+            u.db.open();
+            u.ctx = ctx;
+            threads.emplace_back([&u, &ready] {
+                ++ready;
+                while (ready < 2) {
+                }
+                admin::CreareLunaNoua op(u.db, u.ctx, u.mesaje);
+                u.created = op.executa();
+            });
+        }
+        for (auto& th : threads)
+            th.join();
+        ASSERT_NE(users[0].created, users[1].created) << users[0].mesaje.lastText().toStdString() << " / "
+                                                      << users[1].mesaje.lastText().toStdString();
+        const User& loser = users[0].created ? users[1] : users[0];
+        const User& winner = users[0].created ? users[0] : users[1];
+        ASSERT_EQ(loser.mesaje.log.size(), 1u);
+        EXPECT_TRUE(allowed.contains(loser.mesaje.lastText())) << loser.mesaje.lastText().toStdString();
+        EXPECT_EQ(winner.ctx.sufixLuna(), expected);
+        EXPECT_EQ(scalar(QStringLiteral("select gen_id(GIDLUNA, 0) from rdb$database")),
+                  scalar(QStringLiteral("select max(idluna) from idluna")));
+        ctx = winner.ctx;
+        for (User& u : users)
+            u.db.close();
+    }
 }

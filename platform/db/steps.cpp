@@ -1,5 +1,7 @@
 #include "platform/db/steps.h"
+#include "platform/db/kill_point.h"
 #include "platform/db/query.h"
+#include "platform/db/relation_ids.h"
 #include "platform/db/script.h"
 #include "platform/db/transaction.h"
 
@@ -8,6 +10,9 @@
 #include <QDir>
 #include <QFile>
 #include <QRegularExpression>
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
 #include <map>
 
 namespace platform::db {
@@ -16,7 +21,8 @@ namespace {
 
 const char* kVersionTable = "KORVANE_STRUCTURA";
 
-void ensureVersionTable(Database& db)
+// True when it had to create the table.
+bool ensureVersionTable(Database& db)
 {
     Transaction tr(db);
     Query q(tr);
@@ -25,16 +31,17 @@ void ensureVersionTable(Database& db)
     q.execute();
     const bool exists = q.field(0).asInt() > 0;
     q.close();
-    if (exists) {
-        tr.commit();
-        return;
-    }
+    tr.commit();
+    if (exists)
+        return false;
+    skipLeftoverRelationIds(db);
     q.setRawSql(QStringLiteral("create table KORVANE_STRUCTURA ("
-                               " PASUL varchar(100) not null primary key,"
-                               " SUMA_CONTROL varchar(64) not null,"
-                               " DATA_APLICARE timestamp default current_timestamp not null)"));
+                            " PASUL varchar(100) not null primary key,"
+                            " SUMA_CONTROL varchar(64) not null,"
+                            " DATA_APLICARE timestamp default current_timestamp not null)"));
     q.execute();
     tr.commit();
+    return true;
 }
 
 } // namespace
@@ -63,7 +70,8 @@ std::vector<QString> applySteps(Database& db, const QString& scope,
                                 const std::function<void(const QString&)>& progress)
 {
     db.open();
-    ensureVersionTable(db);
+    // leftover ids only matter to a run that creates something
+    bool idsChecked = ensureVersionTable(db);
 
     std::map<QString, QString> landed;
     {
@@ -87,6 +95,10 @@ std::vector<QString> applySteps(Database& db, const QString& scope,
         }
         if (progress)
             progress(step.name);
+        if (!idsChecked) {
+            skipLeftoverRelationIds(db);
+            idsChecked = true;
+        }
         db.clearStatementCache();
         Transaction tr(db);
         try {
@@ -97,7 +109,9 @@ std::vector<QString> applySteps(Database& db, const QString& scope,
             q.set(QStringLiteral("s"), step.checksum);
             q.execute();
             q.close();
+            killPoint("steps.before-commit");
             tr.commit();
+            killPoint("steps.committed");
         } catch (const DbError& e) {
             if (tr.inTransaction())
                 tr.rollback();
@@ -108,9 +122,37 @@ std::vector<QString> applySteps(Database& db, const QString& scope,
     return applied;
 }
 
+QString buildingPath(const QString& path)
+{
+    return path + QStringLiteral(".in_creare");
+}
+
+void renameBuilt(const QString& from, const QString& to)
+{
+    if (::rename(QFile::encodeName(from).constData(), QFile::encodeName(to).constData()) != 0)
+        throw DbError(0, QStringLiteral("Nu pot redenumi %1 in %2: %3").arg(from, to, QString::fromLocal8Bit(std::strerror(errno))));
+}
+
 void createFromSteps(const QString& path, const QString& scope, const Credentials& credentials)
 {
-    Database::create(path, credentials);
+    const QString building = buildingPath(path);
+    QFile::remove(building);   // left by a run that was stopped
+    Database::create(building, credentials);
+    {
+        Database db(building, credentials);
+        applySteps(db, scope);
+        db.close();
+    }
+    killPoint("steps.database-built");
+    renameBuilt(building, path);
+}
+
+void createOrUpdateFromSteps(const QString& path, const QString& scope, const Credentials& credentials)
+{
+    if (!QFile::exists(path)) {
+        createFromSteps(path, scope, credentials);
+        return;
+    }
     Database db(path, credentials);
     applySteps(db, scope);
     db.close();

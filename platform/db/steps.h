@@ -26,7 +26,19 @@ std::vector<Step> stepsOf(const QString& scope);
 std::vector<QString> applySteps(Database& db, const QString& scope,
                                 const std::function<void(const QString&)>& progress = {});
 
-// Creates a new database and applies every step of the scope to it.
+// Creates a new database and applies every step of the scope to it. It is
+// built as buildingPath(path) and renamed when complete, so a killed run
+// never leaves a half-built database under `path`.
 void createFromSteps(const QString& path, const QString& scope, const Credentials& credentials = {});
+
+// Creates the database when `path` does not exist, else brings it up to date.
+void createOrUpdateFromSteps(const QString& path, const QString& scope, const Credentials& credentials = {});
+
+// The name a database file has while it is being built.
+QString buildingPath(const QString& path);
+
+// Gives a complete file its final name (replacing nothing but a file of that
+// name). Throws DbError when the rename fails.
+void renameBuilt(const QString& from, const QString& to);
 
 } // namespace platform::db

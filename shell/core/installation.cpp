@@ -5,7 +5,6 @@
 #include "shell/core/passwords.h"
 
 #include <QDir>
-#include <QFile>
 
 namespace shell {
 
@@ -15,11 +14,7 @@ Instalare CreeazaInstalare(const QString& folder, const QString& parolaAdministr
     Instalare i;
     i.caleIni = QDir(folder).absoluteFilePath(QStringLiteral("korvane.ini"));
     i.caleUseri = QDir(folder).absoluteFilePath(QStringLiteral("date/useri.fdb"));
-    if (!QFile::exists(i.caleUseri))
-        platform::db::createFromSteps(i.caleUseri, QStringLiteral("users"));
-    platform::ini::IniFile ini(i.caleIni);
-    if (ini.readString(QStringLiteral("CALE"), QStringLiteral("useri")).isEmpty())
-        ini.writeString(QStringLiteral("CALE"), QStringLiteral("useri"), i.caleUseri);
+    platform::db::createOrUpdateFromSteps(i.caleUseri, QStringLiteral("users"));
     SeteazaParolaUtilizator(i.caleUseri, 0, parolaAdministrator);
     return i;
 }

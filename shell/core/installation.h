@@ -1,6 +1,7 @@
 #pragma once
-// A new installation in a folder: korvane.ini and the users database, with the
-// administrator's password set.
+// A new installation in a folder: the users database with the administrator's
+// password set. The ini file is written by the caller once everything it names
+// exists.
 
 #include <QString>
 
@@ -11,8 +12,10 @@ struct Instalare {
     QString caleUseri;
 };
 
-// Creates <folder>/korvane.ini and <folder>/date/useri.fdb when missing and
-// sets the administrator's (id 0) password. Throws platform::db::DbError on failure.
+// Creates <folder>/date/useri.fdb when missing (built aside and renamed when
+// complete), brings an existing one up to date, and sets the administrator's
+// (id 0) password; run again, it finishes an interrupted installation. Throws
+// platform::db::DbError on failure.
 Instalare CreeazaInstalare(const QString& folder, const QString& parolaAdministrator);
 
 // Sets a user's password (salted hash).
