@@ -1,4 +1,5 @@
 #include "admin/ui/access_views_window.h"
+#include "platform/ui/window_keys.h"
 #include "admin/access_views.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
@@ -62,6 +63,7 @@ TForm753::TForm753(shell::Services& services, QWidget* parent)
     lay->addLayout(jos);
     resize(1100, 600);
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    platform::ui::closeOnEscape(this);
     connect(bTipareste, &QPushButton::clicked, this, &TForm753::TiparesteClick);
     connect(grilaOperatii->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TForm753::InterogareUserOperatie);

@@ -1,17 +1,19 @@
 #include "admin/ui/company_data_window.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/write_pattern.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 namespace admin {
@@ -50,7 +52,8 @@ QWidget* editorPentru(const admin::CampDateFirma& c, QWidget* parinte)
 } // namespace
 
 TForm54::TForm54(shell::Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest)
+    : QWidget(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest),
+      modificari_(this)
 {
     setObjectName(QStringLiteral("TForm54"));
     setWindowTitle(QStringLiteral("Date firma ..."));
@@ -58,7 +61,6 @@ TForm54::TForm54(shell::Services& services, QWidget* parent)
     firma = new QTreeWidget(this);
     firma->setColumnCount(2);
     firma->setHeaderHidden(true);
-    firma->header()->resizeSection(0, 287);
     QHash<QString, QTreeWidgetItem*> randuri;
     for (const admin::CampDateFirma& c : admin::CampuriDateFirma()) {
         QTreeWidgetItem* parinte = randuri.value(c.parinte);
@@ -71,6 +73,9 @@ TForm54::TForm54(shell::Services& services, QWidget* parent)
         editori_.insert(c.coloana, e);
     }
     firma->expandAll();
+    // the captions whole, however long
+    firma->resizeColumnToContents(0);
+    firma->setColumnWidth(0, std::max(firma->columnWidth(0), 287));
     AdvGlowButton2 = new QPushButton(QStringLiteral("&Salveaza"), this);
     AdvGlowButton1 = new QPushButton(QStringLiteral("&Iesire"), this);
     auto* jos = new QHBoxLayout;
@@ -84,6 +89,8 @@ TForm54::TForm54(shell::Services& services, QWidget* parent)
 
     connect(AdvGlowButton2, &QPushButton::clicked, this, &TForm54::AdvGlowButton2Click);
     connect(AdvGlowButton1, &QPushButton::clicked, this, &QWidget::close);
+    platform::ui::closeOnEscape(this);
+    modificari_.markSaved();
 }
 
 void TForm54::showEvent(QShowEvent* e)
@@ -99,6 +106,7 @@ void TForm54::InterogDateFirma()
         if (rTrans_.inTransaction())
             rTrans_.commit();
         puneValori(v);
+        modificari_.markSaved();
     } catch (const platform::db::DbError& e) {
         s_.messages().eroare(kTitlu, shell::MesajEroareBD(e));
     }
@@ -150,8 +158,18 @@ void TForm54::AdvGlowButton2Click()
         return;
     }
     if (shell::ScrieInBaza(wTrans_, s_.messages(), QString(),
-                           [&] { admin::SalveazaDateFirma(s_.tg().dgest, wTrans_, v); }))
+                           [&] { admin::SalveazaDateFirma(s_.tg().dgest, wTrans_, v); })) {
+        modificari_.markSaved();
         close();
+    }
+}
+
+void TForm54::closeEvent(QCloseEvent* e)
+{
+    if (modificari_.changed() && !shell::confirmaRenuntarea(s_.messages(), kTitlu))
+        e->ignore();
+    else
+        QWidget::closeEvent(e);
 }
 
 } // namespace admin

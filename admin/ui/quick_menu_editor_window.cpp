@@ -1,4 +1,5 @@
 #include "admin/ui/quick_menu_editor_window.h"
+#include "platform/ui/window_keys.h"
 #include "admin/ui/admin_grid.h"
 #include "platform/db/db_error.h"
 #include "shell/core/write_pattern.h"
@@ -78,6 +79,7 @@ TForm632::TForm632(shell::Services& services, QWidget* parent)
     connect(bAdauga, &QPushButton::clicked, this, &TForm632::AdaugaClick);
     connect(bModifica, &QPushButton::clicked, this, &TForm632::ModificaClick);
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    platform::ui::closeOnEscape(this);
     connect(bSalveaza, &QPushButton::clicked, this, &TForm632::SalveazaClick);
     connect(bIesirePanou, &QPushButton::clicked, this, &TForm632::IesirePanouClick);
 }

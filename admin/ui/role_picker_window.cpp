@@ -1,4 +1,5 @@
 #include "admin/ui/role_picker_window.h"
+#include "platform/ui/window_keys.h"
 #include "admin/roles.h"
 
 #include <QHBoxLayout>
@@ -47,7 +48,7 @@ TfRoluriSelect::TfRoluriSelect(shell::Services& services, QWidget* parent)
     bValideaza = new QPushButton(QStringLiteral("&Valideaza"), this);
     bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
     connect(bValideaza, &QPushButton::clicked, this, &TfRoluriSelect::ValideazaAlegerea);
-    connect(arbore, &QTreeView::doubleClicked, this, &TfRoluriSelect::ValideazaAlegerea);
+    platform::ui::chooseOnEnterOrDoubleClick(arbore, [this] { ValideazaAlegerea(); });
     connect(bIesire, &QPushButton::clicked, this, &QDialog::reject);
     auto* butoane = new QHBoxLayout;
     butoane->addStretch();
@@ -79,6 +80,7 @@ void TfRoluriSelect::showEvent(QShowEvent* e)
     } catch (const platform::db::DbError&) {
     }
     arbore->expandAll();
+    arbore->resizeColumnToContents(0);
     QDialog::showEvent(e);
 }
 

@@ -1,5 +1,6 @@
 #include "shell/ui/company_list_window.h"
 #include "shell/core/data_module.h"
+#include "platform/ui/window_keys.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
@@ -26,7 +27,8 @@ TForm511::TForm511(Services& services, QWidget* parent)
     BitBtn2 = new QPushButton(QStringLiteral("Re&nunta"), this);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm511::AlegeSocietatea);
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-    connect(cxGrid1, &QTableWidget::cellDoubleClicked, this, [this] { AlegeSocietatea(); });
+    platform::ui::chooseOnEnterOrDoubleClick(cxGrid1, [this] { AlegeSocietatea(); });
+    platform::ui::closeOnEscape(this);
     auto* butoane = new QHBoxLayout;
     butoane->addStretch();
     butoane->addWidget(BitBtn1);
