@@ -1,6 +1,6 @@
 #include "admin/ui/access_paths_window.h"
-#include "platform/ui/window_keys.h"
 #include "admin/ui/admin_grid.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/write_pattern.h"
 
 #include <QAction>

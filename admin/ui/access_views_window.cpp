@@ -1,9 +1,9 @@
 #include "admin/ui/access_views_window.h"
-#include "platform/ui/window_keys.h"
 #include "admin/access_views.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
 #include "platform/ui/grid_print.h"
+#include "platform/ui/window_keys.h"
 #include "shell/ui/grid_lists.h"
 
 #include <QHBoxLayout>

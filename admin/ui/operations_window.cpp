@@ -1,7 +1,7 @@
 #include "admin/ui/operations_window.h"
-#include "platform/ui/window_keys.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/write_pattern.h"
 
 #include <QComboBox>

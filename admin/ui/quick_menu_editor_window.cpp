@@ -1,7 +1,7 @@
 #include "admin/ui/quick_menu_editor_window.h"
-#include "platform/ui/window_keys.h"
 #include "admin/ui/admin_grid.h"
 #include "platform/db/db_error.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/write_pattern.h"
 
 #include <QComboBox>

@@ -1,6 +1,6 @@
 #include "admin/ui/role_picker_window.h"
-#include "platform/ui/window_keys.h"
 #include "admin/roles.h"
+#include "platform/ui/window_keys.h"
 
 #include <QHBoxLayout>
 #include <QHash>

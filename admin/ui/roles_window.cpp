@@ -1,7 +1,7 @@
 #include "admin/ui/roles_window.h"
-#include "platform/ui/window_keys.h"
 #include "admin/roles.h"
 #include "admin/ui/admin_grid.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/write_pattern.h"
 #include "admin/ui/role_card_window.h"
 #include "admin/ui/role_picker_window.h"

@@ -1,6 +1,6 @@
 #include "shell/ui/company_list_window.h"
-#include "shell/core/data_module.h"
 #include "platform/ui/window_keys.h"
+#include "shell/core/data_module.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>

@@ -33,9 +33,10 @@ namespace shell {
 
 namespace {
 
-// Items hidden for everybody at show; sub-menus are named by their captions.
+// What a quick code or a quick-search entry whose window is not built yet says.
 const QString kComandaIndisponibila = QStringLiteral("Comanda nu este disponibila inca in aceasta versiune.");
 
+// Items hidden for everybody at show; sub-menus are named by their captions.
 const QStringList kAscunseMereu = {
     QStringLiteral("Raportari productie"),  QStringLiteral("Planificare schimburi"),
     QStringLiteral("dxBarLargeButton463"), QStringLiteral("dxBarLargeButton450"),

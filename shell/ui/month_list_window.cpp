@@ -1,7 +1,7 @@
 #include "shell/ui/month_list_window.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/data_module.h"
 #include "shell/core/rights.h"
-#include "platform/ui/window_keys.h"
 
 #include <QHBoxLayout>
 #include <QHeaderView>
