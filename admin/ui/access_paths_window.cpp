@@ -1,5 +1,6 @@
 #include "admin/ui/access_paths_window.h"
 #include "admin/ui/admin_grid.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
@@ -31,9 +32,9 @@ TForm402::TForm402(shell::Services& services, QWidget* parent)
     auto* aProfil = new QAction(QStringLiteral("Sterge profilul din ROL"), this);
     grila->addActions({aDrept, aProfil});
     subsol = new QLabel(this);
-    bPrecedentele = new QPushButton(QStringLiteral("Precedentele"), this);
-    bUrmatoarele = new QPushButton(QStringLiteral("Urmatoarele"), this);
-    bActualizare = new QPushButton(QStringLiteral("Actualizare"), this);
+    bPrecedentele = new QPushButton(QStringLiteral("&Precedentele"), this);
+    bUrmatoarele = new QPushButton(QStringLiteral("&Urmatoarele"), this);
+    bActualizare = new QPushButton(QStringLiteral("&Actualizare"), this);
     bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
     auto* sus = new QHBoxLayout;
     sus->addWidget(new QLabel(QStringLiteral("Optiuni filtru"), this));
@@ -51,6 +52,7 @@ TForm402::TForm402(shell::Services& services, QWidget* parent)
     connect(bPrecedentele, &QPushButton::clicked, this, &TForm402::PrecedenteleClick);
     connect(bActualizare, &QPushButton::clicked, this, &TForm402::InterogareProfileRoluri);
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    platform::ui::closeOnEscape(this);
     connect(aDrept, &QAction::triggered, this, [this] { StergeSelectate(true); });
     connect(aProfil, &QAction::triggered, this, [this] { StergeSelectate(false); });
 }

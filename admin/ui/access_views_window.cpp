@@ -3,6 +3,7 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
 #include "platform/ui/grid_print.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 #include "shell/ui/grid_lists.h"
 
@@ -58,6 +59,7 @@ TForm753::TForm753(shell::Services& services, QWidget* parent)
     lay->addLayout(jos);
     resize(1100, 600);
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    platform::ui::closeOnEscape(this);
     connect(bTipareste, &QPushButton::clicked, this, &TForm753::TiparesteClick);
     connect(grilaOperatii->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             &TForm753::InterogareUserOperatie);

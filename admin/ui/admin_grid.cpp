@@ -1,6 +1,7 @@
 #include "admin/ui/admin_grid.h"
 #include "platform/db/db_error.h"
 #include "platform/db/transaction.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/transactions.h"
 
 #include <QAbstractItemView>
@@ -10,6 +11,7 @@
 #include <QKeyEvent>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <QTimer>
 #include <QWidget>
 #include <algorithm>
 
@@ -32,13 +34,25 @@ protected:
         const auto i = campuri_.indexOf(static_cast<QWidget*>(o));
         if (i < 0 || i + 1 >= campuri_.size())
             return false;
-        campuri_[i + 1]->setFocus();
+        platform::ui::revealAndFocus(campuri_[i + 1]);
         return true;
     }
 
 private:
     QList<QWidget*> campuri_;
 };
+
+// A column wider than this gives up showing its longest texts whole.
+constexpr int kLatimeMaximaColoana = 400;
+
+void latimiDupaContinut(QTableView* v)
+{
+    v->resizeColumnsToContents();
+    const QHeaderView* antet = v->horizontalHeader();
+    for (int c = 0; c < antet->count(); ++c)
+        if (v->columnWidth(c) > kLatimeMaximaColoana)
+            v->setColumnWidth(c, std::max(kLatimeMaximaColoana, antet->sectionSizeHint(c)));
+}
 
 } // namespace
 
@@ -51,6 +65,15 @@ QTableView* Grila(QWidget* parent, QStandardItemModel* model, bool multiSelectie
     v->setSelectionMode(multiSelectie ? QAbstractItemView::ExtendedSelection : QAbstractItemView::SingleSelection);
     v->verticalHeader()->hide();
     v->horizontalHeader()->setStretchLastSection(true);
+    // columns as wide as their header and texts, once after each fill
+    auto* latimi = new QTimer(v);
+    latimi->setSingleShot(true);
+    latimi->setInterval(0);
+    QObject::connect(latimi, &QTimer::timeout, v, [v] { latimiDupaContinut(v); });
+    const auto dupaUmplere = [latimi] { latimi->start(); };
+    QObject::connect(model, &QAbstractItemModel::modelReset, latimi, dupaUmplere);
+    QObject::connect(model, &QAbstractItemModel::rowsInserted, latimi, dupaUmplere);
+    QObject::connect(model, &QAbstractItemModel::headerDataChanged, latimi, dupaUmplere);
     return v;
 }
 

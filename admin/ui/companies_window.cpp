@@ -1,5 +1,6 @@
 #include "admin/ui/companies_window.h"
 #include "admin/ui/admin_grid.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/configuration.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/read_scope.h"
@@ -38,9 +39,9 @@ TForm437::TForm437(shell::Services& services, QWidget* parent)
     eFiltru = new QLineEdit(this);
     eFiltru->setPlaceholderText(QStringLiteral("Filtru"));
     subsol = new QLabel(this);
-    bBlocheaza = new QPushButton(QStringLiteral("Blocheaza firma"), this);
-    bDeblocheaza = new QPushButton(QStringLiteral("Deblocheaza firma"), this);
-    bCloneaza = new QPushButton(QStringLiteral("Cloneaza inregistrarea ..."), this);
+    bBlocheaza = new QPushButton(QStringLiteral("&Blocheaza firma"), this);
+    bDeblocheaza = new QPushButton(QStringLiteral("&Deblocheaza firma"), this);
+    bCloneaza = new QPushButton(QStringLiteral("&Cloneaza inregistrarea ..."), this);
     bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
     for (const admin::ModificareFirma& m : admin::ModificariFirma()) {
         auto* a = new QAction(m.comanda, this);
@@ -54,7 +55,7 @@ TForm437::TForm437(shell::Services& services, QWidget* parent)
     eText = new QLineEdit(panou);
     eText->setMaxLength(150);
     bSalveaza = new QPushButton(QStringLiteral("&Salveaza"), panou);
-    bIesirePanou = new QPushButton(QStringLiteral("&Iesire"), panou);
+    bIesirePanou = new QPushButton(QStringLiteral("I&esire"), panou);   // Alt+I closes the window
     auto* lp = new QHBoxLayout(panou);
     lp->addWidget(titluPanou);
     lp->addWidget(eText, 1);
@@ -82,7 +83,8 @@ TForm437::TForm437(shell::Services& services, QWidget* parent)
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
     connect(bSalveaza, &QPushButton::clicked, this, &TForm437::SalveazaClick);
     connect(bIesirePanou, &QPushButton::clicked, panou, &QWidget::hide);
-    connect(grila, &QTableView::doubleClicked, this, &TForm437::Alege);
+    platform::ui::chooseOnEnterOrDoubleClick(grila, [this] { Alege(); });
+    platform::ui::closeOnEscape(this);
 }
 
 void TForm437::SeteazaModAlegere(int mod)

@@ -1,18 +1,20 @@
 #include "admin/ui/company_data_window.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
 #include <QCheckBox>
+#include <QCloseEvent>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSpinBox>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <limits>
 
 namespace admin {
@@ -51,7 +53,8 @@ QWidget* editorPentru(const admin::CampDateFirma& c, QWidget* parinte)
 } // namespace
 
 TForm54::TForm54(shell::Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest)
+    : QWidget(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest),
+      modificari_(this)
 {
     setObjectName(QStringLiteral("TForm54"));
     setWindowTitle(QStringLiteral("Date firma ..."));
@@ -59,7 +62,6 @@ TForm54::TForm54(shell::Services& services, QWidget* parent)
     firma = new QTreeWidget(this);
     firma->setColumnCount(2);
     firma->setHeaderHidden(true);
-    firma->header()->resizeSection(0, 287);
     QHash<QString, QTreeWidgetItem*> randuri;
     for (const admin::CampDateFirma& c : admin::CampuriDateFirma()) {
         QTreeWidgetItem* parinte = randuri.value(c.parinte);
@@ -72,6 +74,9 @@ TForm54::TForm54(shell::Services& services, QWidget* parent)
         editori_.insert(c.coloana, e);
     }
     firma->expandAll();
+    // the captions whole, however long
+    firma->resizeColumnToContents(0);
+    firma->setColumnWidth(0, std::max(firma->columnWidth(0), 287));
     AdvGlowButton2 = new QPushButton(QStringLiteral("&Salveaza"), this);
     AdvGlowButton1 = new QPushButton(QStringLiteral("&Iesire"), this);
     auto* jos = new QHBoxLayout;
@@ -85,6 +90,8 @@ TForm54::TForm54(shell::Services& services, QWidget* parent)
 
     connect(AdvGlowButton2, &QPushButton::clicked, this, &TForm54::AdvGlowButton2Click);
     connect(AdvGlowButton1, &QPushButton::clicked, this, &QWidget::close);
+    platform::ui::closeOnEscape(this);
+    modificari_.markSaved();
 }
 
 void TForm54::showEvent(QShowEvent* e)
@@ -96,8 +103,10 @@ void TForm54::showEvent(QShowEvent* e)
 void TForm54::InterogDateFirma()
 {
     admin::ValoriDateFirma v;
-    if (shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] { v = admin::CitesteDateFirma(s_.tg().dgest, rTrans_); }))
+    if (shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] { v = admin::CitesteDateFirma(s_.tg().dgest, rTrans_); })) {
         puneValori(v);
+        modificari_.markSaved();
+    }
 }
 
 void TForm54::puneValori(const admin::ValoriDateFirma& v)
@@ -146,8 +155,18 @@ void TForm54::AdvGlowButton2Click()
         return;
     }
     if (shell::ScrieInBaza(wTrans_, s_.messages(), QString(),
-                           [&] { admin::SalveazaDateFirma(s_.tg().dgest, wTrans_, v); }))
+                           [&] { admin::SalveazaDateFirma(s_.tg().dgest, wTrans_, v); })) {
+        modificari_.markSaved();
         close();
+    }
+}
+
+void TForm54::closeEvent(QCloseEvent* e)
+{
+    if (modificari_.changed() && !shell::confirmaRenuntarea(s_.messages(), kTitlu))
+        e->ignore();
+    else
+        QWidget::closeEvent(e);
 }
 
 } // namespace admin

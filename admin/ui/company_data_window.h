@@ -4,6 +4,7 @@
 #include "admin/company_master_data.h"
 #include "shell/commands/services.h"
 #include "platform/db/transaction.h"
+#include "platform/ui/unsaved_edits.h"
 
 #include <QHash>
 #include <QWidget>
@@ -31,6 +32,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    // asks first when the fields hold unsaved edits
+    void closeEvent(QCloseEvent* e) override;
 
 private:
     void puneValori(const admin::ValoriDateFirma& v);
@@ -39,6 +42,7 @@ private:
     platform::db::Transaction rTrans_;
     platform::db::Transaction wTrans_;
     QHash<QString, QWidget*> editori_;
+    platform::ui::UnsavedEdits modificari_;
 };
 
 } // namespace admin

@@ -4,6 +4,7 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/companies_window.h"
 #include "admin/ui/users_window.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
@@ -34,7 +35,7 @@ QString bifa(bool b)
 }
 
 // The panel with a chosen value: caption, read-only field, its picker button,
-// "&Salveaza" and "&Iesire".
+// "&Salveaza" and "I&esire".
 QWidget* panouAlegere(QWidget* parinte, const QString& titlu, QLineEdit*& camp, QPushButton*& alege,
                       QPushButton*& salveaza, QPushButton*& iesire)
 {
@@ -43,7 +44,7 @@ QWidget* panouAlegere(QWidget* parinte, const QString& titlu, QLineEdit*& camp, 
     camp->setReadOnly(true);
     alege = new QPushButton(QStringLiteral("..."), p);
     salveaza = new QPushButton(QStringLiteral("&Salveaza"), p);
-    iesire = new QPushButton(QStringLiteral("&Iesire"), p);
+    iesire = new QPushButton(QStringLiteral("I&esire"), p);   // Alt+I closes the window
     auto* l = new QHBoxLayout(p);
     l->addWidget(new QLabel(titlu, p));
     l->addWidget(camp, 1);
@@ -144,6 +145,7 @@ TForm444::TForm444(shell::Services& services, QWidget* parent)
     connect(bSalveazaFirme, &QPushButton::clicked, this, &TForm444::SalveazaFirmeClick);
     connect(bSalveazaUtilizatori, &QPushButton::clicked, this, &TForm444::SalveazaUtilizatoriClick);
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    platform::ui::closeOnEscape(this);
     connect(grilaFirme->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
             [this] { citeste([this] { InterogareDrepturiGrupatDupaFirme(); }); });
     connect(grilaUtilizatori->selectionModel(), &QItemSelectionModel::currentRowChanged, this,

@@ -3,6 +3,8 @@
 #include "admin/ui/admin_grid.h"
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
+#include "platform/ui/unsaved_edits.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/company_choice.h"
 #include "shell/core/configuration.h"
 
@@ -14,12 +16,13 @@
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QFormLayout>
-#include <QGroupBox>
 #include <QHBoxLayout>
+#include <QAbstractItemView>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpressionValidator>
+#include <QTabWidget>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <functional>
@@ -30,6 +33,7 @@ namespace {
 
 constexpr int kRolId = Qt::UserRole;
 constexpr int kRolTarif = Qt::UserRole + 1;
+const QString kTitlu = QStringLiteral("Societate noua");
 
 QLineEdit* camp(QWidget* parinte, const char* nume, int lungime)
 {
@@ -109,12 +113,13 @@ QString TForm42::DenumireCasaSanatate(const QString& cod)
 }
 
 TForm42::TForm42(shell::Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(services), alegere_(services.companyChoice())
+    : QWidget(parent, Qt::Window), s_(services), alegere_(services.companyChoice()), modificari_(this)
 {
     setObjectName(QStringLiteral("TForm42"));
-    setWindowTitle(QStringLiteral("Societate noua"));
+    setWindowTitle(kTitlu);
 
-    auto* gSocietate = new QGroupBox(QStringLiteral("Societate"), this);
+    // the fields on pages, so that the window fits a 1366x768 screen
+    auto* gSocietate = new QWidget;
     auto* fs = new QFormLayout(gSocietate);
     cxTextEdit13 = camp(gSocietate, "cxTextEdit13", 50);
     QStringList ani;
@@ -167,7 +172,7 @@ TForm42::TForm42(shell::Services& services, QWidget* parent)
     fs->addRow(cxCheckBox1);
     fs->addRow(cxCheckBox2);
 
-    auto* gContact = new QGroupBox(QStringLiteral("Banca, contact, conducere"), this);
+    auto* gContact = new QWidget;
     auto* fc = new QFormLayout(gContact);
     cxTextEdit9 = camp(gContact, "cxTextEdit9", 30);
     cxTextEdit10 = camp(gContact, "cxTextEdit10", 50);
@@ -179,6 +184,10 @@ TForm42::TForm42(shell::Services& services, QWidget* parent)
     cxTextEdit7 = camp(gContact, "cxTextEdit7", 100);
     cxTextEdit27 = camp(gContact, "cxTextEdit27", 100);
     cxComboBox5 = listaCoduri(gContact, "cxComboBox5", CaseSanatate(), DenumireCasaSanatate, QString());
+    // the longest names would widen the page: the field stays narrow, its list shows them whole
+    cxComboBox5->setSizeAdjustPolicy(QComboBox::AdjustToMinimumContentsLengthWithIcon);
+    cxComboBox5->setMinimumContentsLength(30);
+    cxComboBox5->view()->setMinimumWidth(cxComboBox5->view()->sizeHintForColumn(0));
     cxCurrencyEdit3 = numar(gContact, "cxCurrencyEdit3", 0, 31);
     cxTextEdit15 = camp(gContact, "cxTextEdit15", 100);
     cxTextEdit19 = camp(gContact, "cxTextEdit19", 100);
@@ -206,7 +215,7 @@ TForm42::TForm42(shell::Services& services, QWidget* parent)
     fc->addRow(QStringLiteral("Director comercial"), cxTextEdit22);
     fc->addRow(QStringLiteral("Director productie"), cxTextEdit23);
 
-    auto* gConturi = new QGroupBox(QStringLiteral("Alte conturi"), this);
+    auto* gConturi = new QWidget;
     auto* fb = new QFormLayout(gConturi);
     const char* numeConturi[] = {"cxTextEdit24", "cxTextEdit28", "cxTextEdit30", "cxTextEdit32", "cxTextEdit34", "cxTextEdit36"};
     const char* numeBanci[] = {"cxTextEdit25", "cxTextEdit29", "cxTextEdit31", "cxTextEdit33", "cxTextEdit35", "cxTextEdit37"};
@@ -217,11 +226,12 @@ TForm42::TForm42(shell::Services& services, QWidget* parent)
         fb->addRow(QStringLiteral("Banca %1").arg(i + 1), banci[i]);
     }
 
-    auto* gServer = new QGroupBox(QStringLiteral("Baze de date"), this);
+    auto* gServer = new QWidget;
     auto* fsv = new QFormLayout(gServer);
     cale = camp(gServer, "cale", 1000);
     bAlegeCale = new QPushButton(QStringLiteral("..."), gServer);
-    cxButton2 = new QPushButton(QStringLiteral("&Salveaza calea"), gServer);
+    // Alt+S is "&Start"'s
+    cxButton2 = new QPushButton(QStringLiteral("Salveaza &calea"), gServer);
     auto* rCale = new QHBoxLayout;
     rCale->addWidget(cale, 1);
     rCale->addWidget(bAlegeCale);
@@ -241,19 +251,18 @@ TForm42::TForm42(shell::Services& services, QWidget* parent)
     BitBtn1 = new QPushButton(QStringLiteral("&Start"), this);
     BitBtn2 = new QPushButton(QStringLiteral("&Renunta"), this);
 
-    auto* coloana2 = new QVBoxLayout;
-    coloana2->addWidget(gContact);
-    coloana2->addWidget(gConturi);
-    auto* sus = new QHBoxLayout;
-    sus->addWidget(gSocietate);
-    sus->addLayout(coloana2);
+    pagini = new QTabWidget(this);
+    pagini->setObjectName(QStringLiteral("pagini"));
+    pagini->addTab(gSocietate, QStringLiteral("Societate"));
+    pagini->addTab(gContact, QStringLiteral("Banca, contact, conducere"));
+    pagini->addTab(gConturi, QStringLiteral("Alte conturi"));
+    pagini->addTab(gServer, QStringLiteral("Baze de date"));
     auto* jos = new QHBoxLayout;
     jos->addStretch();
     jos->addWidget(BitBtn1);
     jos->addWidget(BitBtn2);
     auto* lay = new QVBoxLayout(this);
-    lay->addLayout(sus);
-    lay->addWidget(gServer);
+    lay->addWidget(pagini);
     lay->addWidget(logluna, 1);
     lay->addLayout(jos);
 
@@ -279,6 +288,8 @@ TForm42::TForm42(shell::Services& services, QWidget* parent)
     connect(cxButton2, &QPushButton::clicked, this, &TForm42::cxButton2Click);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm42::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
+    platform::ui::closeOnEscape(this);
+    modificari_.markSaved();
 }
 
 void TForm42::showEvent(QShowEvent* e)
@@ -290,7 +301,7 @@ void TForm42::showEvent(QShowEvent* e)
 
 void TForm42::closeEvent(QCloseEvent* e)
 {
-    if (ruleaza_)
+    if (ruleaza_ || (modificari_.changed() && !shell::confirmaRenuntarea(s_.messages(), kTitlu)))
         e->ignore();
     else
         QWidget::closeEvent(e);
@@ -307,8 +318,10 @@ void TForm42::FormShow()
     } else {
         cale->setText(pathServer);
     }
+    pagini->setCurrentIndex(0);
     cxTextEdit13->setFocus();
     incarcaCoduriCaen();
+    modificari_.markSaved();
 }
 
 void TForm42::incarcaCoduriCaen()
@@ -414,7 +427,7 @@ void TForm42::BitBtn1Click()
     creare.proceseazaEvenimente = [] { QCoreApplication::processEvents(); };
     if (const auto focus = creare.Valideaza(d)) {
         if (QWidget* w = focus->isEmpty() ? nullptr : findChild<QWidget*>(*focus))
-            w->setFocus();
+            platform::ui::revealAndFocus(w);
         return;
     }
     // the button stays usable until the user has confirmed
@@ -427,6 +440,7 @@ void TForm42::BitBtn1Click()
         return;
     }
     // the creation itself made the new company and month the working ones
+    modificari_.markSaved();
     close();
 }
 

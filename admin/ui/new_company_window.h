@@ -3,6 +3,7 @@
 // makes it the working company.
 
 #include "admin/company_create.h"
+#include "platform/ui/unsaved_edits.h"
 #include "shell/commands/services.h"
 
 #include <QWidget>
@@ -14,6 +15,7 @@ class QDoubleSpinBox;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
+class QTabWidget;
 
 namespace admin {
 
@@ -55,13 +57,15 @@ public:
     QLineEdit *cxTextEdit1, *cxTextEdit39, *cxTextEdit38;
     QComboBox *cxComboBox3, *cxComboBox4;
     QCheckBox *cxCheckBox1, *cxCheckBox2;
+    QTabWidget* pagini;   // the company, contact, accounts and database fields
     QPlainTextEdit* logluna;
     QPushButton* BitBtn1;
     QPushButton* BitBtn2;
 
 protected:
     void showEvent(QShowEvent* e) override;
-    // refused while the creation runs: the log repaints in between its steps
+    // refused while the creation runs (the log repaints in between its steps);
+    // asks first when the fields hold edits
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -70,6 +74,7 @@ private:
 
     shell::Services& s_;
     shell::AlegereSocietate& alegere_;
+    platform::ui::UnsavedEdits modificari_;   // against the fields as shown, or as the creation used them
 };
 
 } // namespace admin

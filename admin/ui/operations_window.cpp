@@ -1,6 +1,7 @@
 #include "admin/ui/operations_window.h"
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
@@ -41,7 +42,7 @@ TForm341::TForm341(shell::Services& services, QWidget* parent)
     bSterge = new QPushButton(QStringLiteral("&Sterge"), butoane);
     bValideaza = new QPushButton(QStringLiteral("&Valideaza"), butoane);
     bValideaza->hide();
-    bIesire = new QPushButton(QStringLiteral("Iesire"), butoane);
+    bIesire = new QPushButton(QStringLiteral("&Iesire"), butoane);
     auto* hb = new QHBoxLayout(butoane);
     for (auto* b : {bNou, bModifica, bSterge, bValideaza})
         hb->addWidget(b);
@@ -95,6 +96,7 @@ TForm341::TForm341(shell::Services& services, QWidget* parent)
         panou->hide();
         butoane->show();
     });
+    platform::ui::chooseOnEnterOrDoubleClick(grila, [this] { ValideazaClick(); });
 }
 
 void TForm341::SeteazaModAlegere(int mod)

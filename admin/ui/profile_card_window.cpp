@@ -1,6 +1,8 @@
 #include "admin/ui/profile_card_window.h"
 #include "admin/ui/admin_grid.h"
+#include "platform/ui/window_keys.h"
 #include "shell/commands/command_registry.h"
+#include "shell/core/messages.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 #include "admin/ui/operations_window.h"
@@ -37,7 +39,13 @@ void UmpleOperatii(QStandardItemModel* model, const QList<admin::Operatie>& oper
 
 
 TfProfileUseri::TfProfileUseri(shell::Services& services, QWidget* parent)
-    : QWidget(parent, Qt::Window), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri)
+    : QWidget(parent, Qt::Window), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri),
+      modificari_(this, [this] {
+          QStringList ids;
+          for (const auto& o : operatii_)
+              ids << QString::number(o.id);
+          return ids.join(u',');
+      })
 {
     setObjectName(QStringLiteral("TfProfileUseri"));
     setWindowTitle(QStringLiteral("Profile utilizatori"));
@@ -48,10 +56,10 @@ TfProfileUseri::TfProfileUseri(shell::Services& services, QWidget* parent)
     model = new QStandardItemModel(this);
     grila = admin::Grila(this, model, true);
     subsol = new QLabel(this);
-    bAdauga = new QPushButton(QStringLiteral("Adauga"), this);
-    bSterge = new QPushButton(QStringLiteral("Sterge"), this);
-    bSalveaza = new QPushButton(QStringLiteral("Salveza"), this);
-    bIesire = new QPushButton(QStringLiteral("Iesire"), this);
+    bAdauga = new QPushButton(QStringLiteral("&Adauga"), this);
+    bSterge = new QPushButton(QStringLiteral("S&terge"), this);   // Alt+S saves
+    bSalveaza = new QPushButton(QStringLiteral("&Salveza"), this);
+    bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Denumire profil:"), eDenumire);
     form->addRow(QStringLiteral("Descriere:"), eDescriere);
@@ -72,7 +80,9 @@ TfProfileUseri::TfProfileUseri(shell::Services& services, QWidget* parent)
     connect(bSterge, &QPushButton::clicked, this, &TfProfileUseri::StergeClick);
     connect(bSalveaza, &QPushButton::clicked, this, &TfProfileUseri::SalvezaClick);
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    platform::ui::closeOnEscape(this);
     afiseaza();
+    modificari_.markSaved();
 }
 
 void TfProfileUseri::SeteazaModificare(int mod)
@@ -89,12 +99,14 @@ void TfProfileUseri::SeteazaDenumire(const QString& denumire, const QString& des
 {
     eDenumire->setText(denumire);
     eDescriere->setText(descriere);
+    modificari_.markSaved();
 }
 
 void TfProfileUseri::SeteazaOperatii(const QList<admin::Operatie>& operatii)
 {
     operatii_ = operatii;
     afiseaza();
+    modificari_.markSaved();
 }
 
 void TfProfileUseri::AdaugaOperatii(const QList<admin::Operatie>& operatii)
@@ -166,11 +178,16 @@ void TfProfileUseri::SalvezaClick()
         return;
     if (mod_ == 2)
         idModificat_ = id;
+    modificari_.markSaved();
     close();
 }
 
 void TfProfileUseri::closeEvent(QCloseEvent* e)
 {
+    if (modificari_.changed() && !shell::confirmaRenuntarea(s_.messages(), windowTitle())) {
+        e->ignore();
+        return;
+    }
     // the profiles register opened by its command shows the change
     if (auto* registru = s_.commands().window<TfProfileD>())
         registru->RefreshProfile(idModificat_);

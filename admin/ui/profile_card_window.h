@@ -5,6 +5,7 @@
 #include "admin/profiles.h"
 #include "shell/commands/services.h"
 #include "platform/db/transaction.h"
+#include "platform/ui/unsaved_edits.h"
 
 #include <QWidget>
 
@@ -46,6 +47,7 @@ public:
     QPushButton* bIesire;
 
 protected:
+    // asks first when the card holds unsaved edits
     void closeEvent(QCloseEvent* e) override;
 
 private:
@@ -58,6 +60,7 @@ private:
     int idProfil_ = 0;
     int idModificat_ = -1;
     QList<admin::Operatie> operatii_;
+    platform::ui::UnsavedEdits modificari_;   // against what the setters or the last save left
 };
 
 } // namespace admin

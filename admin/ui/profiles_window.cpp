@@ -3,11 +3,13 @@
 #include "admin/ui/admin_grid.h"
 #include "admin/ui/profile_card_window.h"
 #include "platform/ui/grid_sheets.h"
+#include "platform/ui/window_keys.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 #include "shell/ui/grid_lists.h"
 
+#include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -25,6 +27,21 @@ namespace {
 bool citesteOperatiiProfil(shell::Services& services, platform::db::Transaction& tr, int id, QList<admin::Operatie>& operatii)
 {
     return shell::readScoped(tr, services.messages(), QString(), [&] { operatii = admin::InterogAcess(services.tg().useri, tr, id); });
+}
+
+// The card comes up where the user can type into it: when the list is itself
+// modal (the role card's profile list), the card is modal too, or the modal
+// windows under it would keep its input.
+void arataCardul(QWidget* card)
+{
+    const Qt::WindowModality modalitate = QApplication::activeModalWidget() ? Qt::ApplicationModal : Qt::NonModal;
+    if (card->windowModality() != modalitate) {
+        card->hide();
+        card->setWindowModality(modalitate);
+    }
+    card->show();
+    card->raise();
+    card->activateWindow();
 }
 } // namespace
 
@@ -45,7 +62,7 @@ TfProfileD::TfProfileD(shell::Services& services, QWidget* parent)
     bModifica = new QPushButton(QStringLiteral("&Modifica"), this);
     bSterge = new QPushButton(QStringLiteral("&Sterge"), this);
     bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
-    bExport = new QPushButton(QStringLiteral("Export in Excel"), this);
+    bExport = new QPushButton(QStringLiteral("&Export in Excel"), this);
     bValideaza->hide();
     auto* aClone = new QAction(QStringLiteral("Cloneaza profilul .."), this);
     grilaProfile->setContextMenuPolicy(Qt::ActionsContextMenu);
@@ -80,6 +97,7 @@ TfProfileD::TfProfileD(shell::Services& services, QWidget* parent)
     connect(aClone, &QAction::triggered, this, &TfProfileD::CloneazaClick);
     connect(bIesire, &QPushButton::clicked, this, &QDialog::close);
     connect(bExport, &QPushButton::clicked, this, &TfProfileD::ExportClick);
+    platform::ui::chooseOnEnterOrDoubleClick(grilaProfile, [this] { ValideazaClick(); });
 }
 
 void TfProfileD::SeteazaModAlegere(int mod)
@@ -146,8 +164,7 @@ void TfProfileD::ProfilNouClick()
 {
     TfProfileUseri* card = s_.commands().sharedWindow<TfProfileUseri>();
     card->SeteazaModificare(1);
-    card->show();
-    card->raise();
+    arataCardul(card);
 }
 
 void TfProfileD::ModificaClick()
@@ -167,8 +184,7 @@ void TfProfileD::ModificaClick()
     card->SeteazaIdProfil(id);
     card->SeteazaDenumire(profile_.value(r).denumire, profile_.value(r).descriere);
     card->SeteazaOperatii(operatii);
-    card->show();
-    card->raise();
+    arataCardul(card);
 }
 
 void TfProfileD::StergeClick()
@@ -196,8 +212,7 @@ void TfProfileD::CloneazaClick()
     TfProfileUseri* card = s_.commands().sharedWindow<TfProfileUseri>();
     card->SeteazaModificare(1);
     card->SeteazaOperatii(operatii);
-    card->show();
-    card->raise();
+    arataCardul(card);
 }
 
 void TfProfileD::ExportClick()

@@ -1,6 +1,7 @@
 #include "admin/ui/quick_menu_editor_window.h"
 #include "admin/ui/admin_grid.h"
 #include "platform/db/db_error.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
@@ -79,6 +80,7 @@ TForm632::TForm632(shell::Services& services, QWidget* parent)
     connect(bAdauga, &QPushButton::clicked, this, &TForm632::AdaugaClick);
     connect(bModifica, &QPushButton::clicked, this, &TForm632::ModificaClick);
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    platform::ui::closeOnEscape(this);
     connect(bSalveaza, &QPushButton::clicked, this, &TForm632::SalveazaClick);
     connect(bIesirePanou, &QPushButton::clicked, this, &TForm632::IesirePanouClick);
 }

@@ -39,10 +39,10 @@ TfRoluri::TfRoluri(shell::Services& services, QWidget* parent)
     model = new QStandardItemModel(this);
     grila = admin::Grila(this, model, true);
     subsol = new QLabel(this);
-    bAdauga = new QPushButton(QStringLiteral("Adauga"), this);
-    bSterge = new QPushButton(QStringLiteral("Sterge"), this);
-    bSalveaza = new QPushButton(QStringLiteral("Salveza Modificarile"), this);
-    bIesire = new QPushButton(QStringLiteral("Iesire"), this);
+    bAdauga = new QPushButton(QStringLiteral("&Adauga"), this);
+    bSterge = new QPushButton(QStringLiteral("S&terge"), this);   // Alt+S saves
+    bSalveaza = new QPushButton(QStringLiteral("&Salveza Modificarile"), this);
+    bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Denumire rol"), eDenumire);
     form->addRow(QStringLiteral("Legatura cu Rolul Superior"), cParinte);

@@ -1,5 +1,6 @@
 #include "admin/ui/role_picker_window.h"
 #include "admin/roles.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 
 #include <QHBoxLayout>
@@ -48,7 +49,7 @@ TfRoluriSelect::TfRoluriSelect(shell::Services& services, QWidget* parent)
     bValideaza = new QPushButton(QStringLiteral("&Valideaza"), this);
     bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
     connect(bValideaza, &QPushButton::clicked, this, &TfRoluriSelect::ValideazaAlegerea);
-    connect(arbore, &QTreeView::doubleClicked, this, &TfRoluriSelect::ValideazaAlegerea);
+    platform::ui::chooseOnEnterOrDoubleClick(arbore, [this] { ValideazaAlegerea(); });
     connect(bIesire, &QPushButton::clicked, this, &QDialog::reject);
     auto* butoane = new QHBoxLayout;
     butoane->addStretch();
@@ -76,6 +77,7 @@ void TfRoluriSelect::showEvent(QShowEvent* e)
     shell::readScoped(rTr_, s_.messages(), QString(), [&] { roluri = admin::CitesteRoluri(s_.tg().useri, rTr_); });
     admin::UmpleArboreRoluri(model_, roluri, {QStringLiteral("Denumire"), QStringLiteral("Descriere")});
     arbore->expandAll();
+    arbore->resizeColumnToContents(0);
     QDialog::showEvent(e);
 }
 

@@ -29,8 +29,8 @@ TfRoluriProfile::TfRoluriProfile(shell::Services& services, QWidget* parent)
     auto* aNiciuna = new QAction(QStringLiteral("Deseleacteaza toate operatiile"), this);
     grila->addActions({aToate, aNiciuna});
     subsol = new QLabel(this);
-    bSalveaza = new QPushButton(QStringLiteral("Salveza Modificarile"), this);
-    bIesire = new QPushButton(QStringLiteral("Iesire"), this);
+    bSalveaza = new QPushButton(QStringLiteral("&Salveza Modificarile"), this);
+    bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
     auto* butoane = new QHBoxLayout;
     butoane->addStretch();
     butoane->addWidget(bSalveaza);

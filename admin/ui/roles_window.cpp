@@ -1,6 +1,7 @@
 #include "admin/ui/roles_window.h"
 #include "admin/roles.h"
 #include "admin/ui/admin_grid.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 #include "admin/ui/role_card_window.h"
@@ -55,7 +56,7 @@ TfRoluriD::TfRoluriD(shell::Services& services, QWidget* parent)
     bModifica = new QPushButton(QStringLiteral("&Modifica"), this);
     bSterge = new QPushButton(QStringLiteral("&Sterge"), this);
     bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
-    bExport = new QPushButton(QStringLiteral("Export in Excel"), this);
+    bExport = new QPushButton(QStringLiteral("&Export in Excel"), this);
     auto* butoane = new QHBoxLayout;
     for (auto* b : {bNou, bModifica, bSterge, bExport})
         butoane->addWidget(b);
@@ -69,6 +70,7 @@ TfRoluriD::TfRoluriD(shell::Services& services, QWidget* parent)
     connect(bModifica, &QPushButton::clicked, this, &TfRoluriD::ModificaClick);
     connect(bSterge, &QPushButton::clicked, this, &TfRoluriD::StergeClick);
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
+    platform::ui::closeOnEscape(this);
     connect(bExport, &QPushButton::clicked, this, &TfRoluriD::ExportClick);
     connect(aProfile, &QAction::triggered, this, &TfRoluriD::AplicaProfileClick);
     connect(aExpand, &QAction::triggered, arbore, &QTreeView::expandAll);
@@ -117,6 +119,8 @@ void TfRoluriD::RefreshRoluri(int pozitionareId)
     };
     completeaza({});
     arbore->expandAll();
+    for (int c = 0; c < model->columnCount(); ++c)
+        arbore->resizeColumnToContents(c);
     const QModelIndex i = gaseste(model, {}, pozitionareId);
     arbore->setCurrentIndex(i.isValid() ? i : model->index(0, 0));
 }

@@ -48,13 +48,13 @@ TfUtilizatori::TfUtilizatori(shell::Services& services, QWidget* parent)
     cSchimbaParola = new QCheckBox(QStringLiteral("Schimba parola la prima conectare"), this);
     eCodAcces = edit("eCodAcces", 20);
     eCodAcces->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]{0,20}")), this));
-    bFoto = new QPushButton(QStringLiteral("Selectati Fisierul:"), this);
+    bFoto = new QPushButton(QStringLiteral("S&electati Fisierul:"), this);   // Alt+S saves
     foto = new QLabel(this);
     foto->setFixedSize(160, 160);
     foto->setFrameShape(QFrame::Box);
     foto->setAlignment(Qt::AlignCenter);
-    bSalveaza = new QPushButton(QStringLiteral("Salveza"), this);
-    bIesire = new QPushButton(QStringLiteral("Iesire"), this);
+    bSalveaza = new QPushButton(QStringLiteral("&Salveza"), this);
+    bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
 
     const auto cuButon = [this](QLineEdit* e, QPushButton* b) {
         auto* w = new QWidget(this);

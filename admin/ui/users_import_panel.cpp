@@ -52,8 +52,9 @@ PanouImportUtilizatori::PanouImportUtilizatori(shell::Services& services, QWidge
     eRol = new QLineEdit(this);
     eRol->setReadOnly(true);
     bRol = new QPushButton(QStringLiteral("..."), this);
-    bStart = new QPushButton(QStringLiteral("Start import"), this);
-    bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
+    // the letters before are the register's and this panel's own (shown in place of the role panel)
+    bStart = new QPushButton(QStringLiteral("Start im&port"), this);
+    bIesire = new QPushButton(QStringLiteral("Iesi&re"), this);
     modelFoaie = new QStandardItemModel(this);
     foaie = new QTableView(this);
     foaie->setModel(modelFoaie);

@@ -6,6 +6,7 @@
 #include "admin/ui/users_import_panel.h"
 #include "platform/ui/grid_print.h"
 #include "platform/ui/grid_sheets.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
@@ -62,14 +63,14 @@ TfUtilizatoriD::TfUtilizatoriD(shell::Services& services, QWidget* parent)
     bNou = new QPushButton(QStringLiteral("&Utilizator nou"), this);
     bModifica = new QPushButton(QStringLiteral("&Modifica"), this);
     bSterge = new QPushButton(QStringLiteral("&Sterge"), this);
-    bActualizare = new QPushButton(QStringLiteral("Actualizare"), this);
+    bActualizare = new QPushButton(QStringLiteral("&Actualizare"), this);
     bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
     aInactiv = new QAction(QStringLiteral("Aplica utilizator inactiv"), this);
     aActiv = new QAction(QStringLiteral("Aplica utilizator activ"), this);
     aRol = new QAction(QStringLiteral("Aplica rol utilizator"), this);
     aImport = new QAction(QStringLiteral("Import utilizatori din Excel"), this);
     grila->addActions({aInactiv, aActiv, aRol, aImport});
-    bExport = new QPushButton(QStringLiteral("Export in Excel"), this);
+    bExport = new QPushButton(QStringLiteral("&Export in Excel"), this);
     bTipareste = new QPushButton(QStringLiteral("&Tipareste lista"), this);
     panouImport = new PanouImportUtilizatori(s_, this);
     panouImport->hide();
@@ -78,8 +79,9 @@ TfUtilizatoriD::TfUtilizatoriD(shell::Services& services, QWidget* parent)
     eRolAplicat = new QLineEdit(panouRol);
     eRolAplicat->setReadOnly(true);
     bAlegeRol = new QPushButton(QStringLiteral("..."), panouRol);
-    bSalveazaRol = new QPushButton(QStringLiteral("&Salveaza"), panouRol);
-    bIesireRol = new QPushButton(QStringLiteral("&Iesire"), panouRol);
+    // Alt+S and Alt+I are the register's own
+    bSalveazaRol = new QPushButton(QStringLiteral("Sa&lveaza"), panouRol);
+    bIesireRol = new QPushButton(QStringLiteral("Iesi&re"), panouRol);
     auto* pr = new QHBoxLayout(panouRol);
     pr->addWidget(new QLabel(QStringLiteral("Selectie rol"), panouRol));
     pr->addWidget(eRolAplicat);
@@ -109,12 +111,19 @@ TfUtilizatoriD::TfUtilizatoriD(shell::Services& services, QWidget* parent)
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
     connect(aInactiv, &QAction::triggered, this, [this] { AplicaActiv(false); });
     connect(aActiv, &QAction::triggered, this, [this] { AplicaActiv(true); });
-    connect(aRol, &QAction::triggered, panouRol, &QWidget::show);
+    // one panel at a time: both close on Alt+R
+    connect(aRol, &QAction::triggered, this, [this] {
+        panouImport->hide();
+        panouRol->show();
+    });
     connect(bIesireRol, &QPushButton::clicked, panouRol, &QWidget::hide);
     connect(bSalveazaRol, &QPushButton::clicked, this, &TfUtilizatoriD::SalveazaRolClick);
     connect(bExport, &QPushButton::clicked, this, &TfUtilizatoriD::ExportClick);
     connect(bTipareste, &QPushButton::clicked, this, &TfUtilizatoriD::TiparesteClick);
-    connect(aImport, &QAction::triggered, panouImport, &QWidget::show);
+    connect(aImport, &QAction::triggered, this, [this] {
+        panouRol->hide();
+        panouImport->show();
+    });
     connect(panouImport, &PanouImportUtilizatori::importat, this, [this] { RefreshUtilizatori(); });
     connect(bAlegeRol, &QPushButton::clicked, this, [this] {
         TfRoluriSelect picker(s_, this);
@@ -122,13 +131,21 @@ TfUtilizatoriD::TfUtilizatoriD(shell::Services& services, QWidget* parent)
         picker.SeteazaAlegere([this](int id, const QString& d) { SeteazaIdRolAplicat(id, d); });
         picker.exec();
     });
-    connect(grila, &QTableView::doubleClicked, this, [this] {
-        if (mod_ != 1 || !alegere_)
-            return;
-        const int r = grila->currentIndex().row();
-        alegere_(admin::IdRand(model, r), model->item(r, 0)->text());
-        close();
-    });
+    platform::ui::chooseOnEnterOrDoubleClick(grila, [this] { AlegeClick(); });
+    platform::ui::closeOnEscape(this);
+}
+
+void TfUtilizatoriD::AlegeClick()
+{
+    if (mod_ == 0) {
+        ModificaClick();
+        return;
+    }
+    if (mod_ != 1 || !alegere_)
+        return;
+    const int r = grila->currentIndex().row();
+    alegere_(admin::IdRand(model, r), model->item(r, 0)->text());
+    close();
 }
 
 void TfUtilizatoriD::SeteazaModAlegere(int mod)

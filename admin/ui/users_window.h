@@ -33,6 +33,9 @@ public:
     void RefreshUtilizatori(int pozitionareId = -1);
     void UtilizatorNouClick();
     void ModificaClick();
+    // Enter or a double click on a user: the card (as "&Modifica"), or in picker
+    // mode 1 the choice.
+    void AlegeClick();
     void StergeClick();
     void AplicaActiv(bool activ);
     void SalveazaRolClick();

@@ -3,6 +3,7 @@
 
 #include "app/areas.h"
 #include "app/tests/modal_watchdog.h"
+#include "platform/testing/window_checks.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/command_table.h"
 #include "shell/commands/services.h"
@@ -12,6 +13,7 @@
 #include <QCoreApplication>
 #include <QPointer>
 #include <QSet>
+#include <QTest>
 #include <QWidget>
 #include <gtest/gtest.h>
 #include <memory>
@@ -67,6 +69,29 @@ TEST_F(AllWindowsUi, EveryRegisteredWindowHasItsCommandTargetsAndOpensOnACompany
         EXPECT_TRUE(w->isVisible());
         EXPECT_TRUE(mesaje.empty()) << mesaje.lastText().toStdString();
         w->close();
+        delete w.data();
+    }
+}
+
+// Usable on a 1366x768 screen and from the keyboard: it fits, its buttons have
+// accelerators, no two controls share one, no caption or header is cut, and Esc
+// closes it (nothing typed yet, so nothing to ask).
+TEST_F(AllWindowsUi, EveryRegisteredWindowFitsTheScreenAndWorksFromTheKeyboard)
+{
+    for (const QString& cls : registry->windowClasses()) {
+        SCOPED_TRACE(cls.toStdString());
+        mesaje.log.clear();
+        QPointer<QWidget> w = qobject_cast<QWidget*>(registry->createWindow(cls));
+        ASSERT_TRUE(w);
+        {
+            ModalWatchdog watchdog(w);
+            w->show();
+            QCoreApplication::processEvents();
+        }
+        EXPECT_EQ(platform::testing::windowProblems(w).join(u'\n').toStdString(), "");
+        QTest::keyClick(w, Qt::Key_Escape);
+        EXPECT_FALSE(w->isVisible()) << "Esc left it open";
+        EXPECT_TRUE(mesaje.empty()) << mesaje.lastText().toStdString();
         delete w.data();
     }
 }

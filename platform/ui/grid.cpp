@@ -12,6 +12,7 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <algorithm>
 
 namespace platform::ui {
 
@@ -84,7 +85,8 @@ void Grid::setColumns(QVector<GridColumn> columns)
     QHeaderView* header = view_->header();
     for (int c = 0; c < model_->data().columnCount(); ++c) {
         header->setSectionHidden(c, !model_->data().column(c).visible);
-        header->resizeSection(c, model_->data().column(c).width);
+        // never narrower than its caption
+        header->resizeSection(c, std::max(model_->data().column(c).width, header->sectionSizeHint(c)));
     }
     restoreLayout();
     headerSectionsChanged();

@@ -124,6 +124,12 @@ bool CommandRegistry::isComponentAvailable(const QString& component) const
     return c && isAvailable(*c);
 }
 
+bool CommandRegistry::isQuickMenuAvailable(int id) const
+{
+    const QuickMenuLink* m = tables_.quickMenuLink(id);
+    return m && isComponentAvailable(m->component);
+}
+
 CommandOutcome CommandRegistry::runHandler(const QString& handler)
 {
     const Command* c = tables_.commandByHandler(handler);

@@ -65,6 +65,8 @@ public:
     bool isAvailable(const Command& c) const;
     bool isHandlerAvailable(const QString& handler) const;
     bool isComponentAvailable(const QString& component) const;
+    // The command of a quick-search menu entry.
+    bool isQuickMenuAvailable(int id) const;
 
     CommandOutcome runHandler(const QString& handler);
     CommandOutcome runComponent(const QString& component);

@@ -15,4 +15,10 @@ public:
     virtual bool confirma(const QString& titlu, const QString& text, int icoana = 0) = 0;
 };
 
+// The question before a window that holds unsaved edits closes; true to close it.
+inline bool confirmaRenuntarea(Mesaje& mesaje, const QString& titlu)
+{
+    return mesaje.confirma(titlu, QStringLiteral("Sigur renuntati la modificarile nesalvate ? "), 3);
+}
+
 } // namespace shell

@@ -1,4 +1,5 @@
 #include "shell/ui/company_list_window.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/data_module.h"
 #include "shell/core/read_scope.h"
 
@@ -27,7 +28,8 @@ TForm511::TForm511(Services& services, QWidget* parent)
     BitBtn2 = new QPushButton(QStringLiteral("Re&nunta"), this);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm511::AlegeSocietatea);
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-    connect(cxGrid1, &QTableWidget::cellDoubleClicked, this, [this] { AlegeSocietatea(); });
+    platform::ui::chooseOnEnterOrDoubleClick(cxGrid1, [this] { AlegeSocietatea(); });
+    platform::ui::closeOnEscape(this);
     auto* butoane = new QHBoxLayout;
     butoane->addStretch();
     butoane->addWidget(BitBtn1);

@@ -21,6 +21,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QMenu>
+#include <QScreen>
 #include <QSplitter>
 #include <QStatusBar>
 #include <QTableWidget>
@@ -31,6 +32,9 @@
 namespace shell {
 
 namespace {
+
+// What a quick code or a quick-search entry whose window is not built yet says.
+const QString kComandaIndisponibila = QStringLiteral("Comanda nu este disponibila inca in aceasta versiune.");
 
 // Items hidden for everybody at show; sub-menus are named by their captions.
 const QStringList kAscunseMereu = {
@@ -79,7 +83,8 @@ TForm1::TForm1(Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm1"));
     setWindowTitle(QStringLiteral("Korvane"));
-    resize(1366, 800);
+    // what the screen leaves free, whatever its size (the program shows it maximised)
+    resize(screen()->availableGeometry().size());
 
     dxRibbon1 = new RibbonBar(registry_.tables(), [this](const QString& c) { runComponent(c); }, this);
     auto* fisier = new QToolButton(dxRibbon1);
@@ -87,17 +92,17 @@ TForm1::TForm1(Services& services, QWidget* parent)
     fisier->setPopupMode(QToolButton::InstantPopup);
     fisier->setStyleSheet(QStringLiteral("QToolButton { background: #2b579a; color: white; font-weight: bold; "
                                          "padding: 4px 14px; } QToolButton::menu-indicator { image: none; }"));
-    auto* meniuAplicatie = new QMenu(fisier);
-    meniuAplicatie->setObjectName(QStringLiteral("dxBarApplicationMenu1"));
+    dxBarApplicationMenu1 = new QMenu(fisier);
+    dxBarApplicationMenu1->setObjectName(QStringLiteral("dxBarApplicationMenu1"));
     for (const auto& p : registry_.tables().places()) {
         if (p.area != shell::PlaceArea::ApplicationMenu || p.kind != shell::PlaceKind::Command)
             continue;
-        QAction* a = meniuAplicatie->addAction(p.caption);
+        QAction* a = dxBarApplicationMenu1->addAction(p.caption);
         a->setObjectName(p.component);
         const QString c = p.component;
         connect(a, &QAction::triggered, this, [this, c] { runComponent(c); });
     }
-    fisier->setMenu(meniuAplicatie);
+    fisier->setMenu(dxBarApplicationMenu1);
     dxRibbon1->setCornerWidget(fisier, Qt::TopLeftCorner);
     setMenuWidget(dxRibbon1);
     dxRibbon1->setFixedHeight(150);
@@ -317,7 +322,7 @@ void TForm1::cxTextEdit2KeyPress()
     if (text.isEmpty())
         return;
     cxTextEdit2->clear();
-    registry_.runQuickCodeText(text);
+    anuntaIndisponibil(registry_.runQuickCodeText(text));
 }
 
 void TForm1::InterogareMeniuKorvane()
@@ -328,9 +333,18 @@ void TForm1::InterogareMeniuKorvane()
         cxGrid1->setItem(r, 0, new QTableWidgetItem(QString::number(meniu_[r].id)));
         cxGrid1->setItem(r, 1, new QTableWidgetItem(meniu_[r].descriere));
         cxGrid1->setItem(r, 2, new QTableWidgetItem(meniu_[r].categorie));
+        // an entry whose window is not built yet shows disabled
+        if (!registry_.isQuickMenuAvailable(meniu_[r].id))
+            for (int c = 0; c < cxGrid1->columnCount(); ++c)
+                cxGrid1->item(r, c)->setFlags(Qt::NoItemFlags);
     }
-    if (!meniu_.isEmpty())
-        cxGrid1->selectRow(0);
+    // the first entry that can run (a disabled one cannot be chosen)
+    for (int r = 0; r < cxGrid1->rowCount(); ++r) {
+        if (cxGrid1->item(r, 1)->flags() & Qt::ItemIsEnabled) {
+            cxGrid1->selectRow(r);
+            break;
+        }
+    }
 }
 
 void TForm1::ValideazaAlegereaMeniu()
@@ -341,7 +355,13 @@ void TForm1::ValideazaAlegereaMeniu()
     const int id = meniu_[r].id;
     cxGrid1->hide();
     cxPopupEdit1->clear();
-    registry_.runQuickMenu(id);
+    anuntaIndisponibil(registry_.runQuickMenu(id));
+}
+
+void TForm1::anuntaIndisponibil(shell::CommandOutcome outcome)
+{
+    if (outcome == shell::CommandOutcome::Unavailable)
+        mesaje_.eroare(QStringLiteral("Korvane"), kComandaIndisponibila);
 }
 
 void TForm1::runComponent(const QString& component)
@@ -352,6 +372,8 @@ void TForm1::runComponent(const QString& component)
 void TForm1::ActualizeazaComenzile()
 {
     dxRibbon1->refreshAvailability([this](const QString& c) { return registry_.isComponentAvailable(c); });
+    for (QAction* a : dxBarApplicationMenu1->actions())
+        a->setEnabled(registry_.isComponentAvailable(a->objectName()));
     for (int g = 0; g < dxNavBar1->topLevelItemCount(); ++g) {
         QTreeWidgetItem* grup = dxNavBar1->topLevelItem(g);
         for (int i = 0; i < grup->childCount(); ++i) {

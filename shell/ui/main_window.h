@@ -17,6 +17,7 @@ class QDoubleSpinBox;
 class QDockWidget;
 class QLabel;
 class QLineEdit;
+class QMenu;
 class QTableWidget;
 class QTreeWidget;
 
@@ -48,6 +49,7 @@ public:
     [[noreturn]] static void KillProcessNow();
 
     RibbonBar* dxRibbon1;
+    QMenu* dxBarApplicationMenu1;
     QTreeWidget* dxNavBar1;
     QDockWidget* dxDockPanel1;
     QLineEdit* cxTextEdit2;     // quick code
@@ -82,6 +84,8 @@ private:
     void buildWorkArea();
     void buildUtileItems();
     void runComponent(const QString& component);
+    // Says so when a command's window is not built yet.
+    void anuntaIndisponibil(shell::CommandOutcome outcome);
     void setNavGroupVisible(const QString& caption, bool visible);
     void aplicaProfilul();
 

@@ -1,4 +1,5 @@
 #include "shell/ui/month_list_window.h"
+#include "platform/ui/window_keys.h"
 #include "shell/core/data_module.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/rights.h"
@@ -45,11 +46,12 @@ TForm510::TForm510(Services& services, QWidget* parent)
             [this](const QPoint& p) { PopupMenu1->popup(cxGrid1->viewport()->mapToGlobal(p)); });
     BitBtn1 = new QPushButton(QStringLiteral("&Alege"), this);
     BitBtn2 = new QPushButton(QStringLiteral("&Renunta"), this);
-    BitBtn3 = new QPushButton(QStringLiteral("Actualizare"), this);
+    BitBtn3 = new QPushButton(QStringLiteral("A&ctualizare"), this);   // Alt+A chooses
     connect(BitBtn1, &QPushButton::clicked, this, &TForm510::schimbaluna1);
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::hide);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm510::InterogareLuna);
-    connect(cxGrid1, &QTableWidget::cellDoubleClicked, this, [this] { schimbaluna1(); });
+    platform::ui::chooseOnEnterOrDoubleClick(cxGrid1, [this] { schimbaluna1(); });
+    platform::ui::closeOnEscape(this);
     auto* butoane = new QHBoxLayout;
     butoane->addWidget(BitBtn3);
     butoane->addStretch();
@@ -94,6 +96,7 @@ void TForm510::InterogareLuna()
         if (r.idluna == a_.ctx().IdLunaCurenta)
             cxGrid1->setCurrentCell(i, 0);
     }
+    cxGrid1->resizeColumnsToContents();
 }
 
 std::vector<shell::RandLuna> TForm510::selectate() const

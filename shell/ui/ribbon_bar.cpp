@@ -27,9 +27,26 @@ QToolButton* makeButton(QWidget* parent, QAction* a)
     b->setToolButtonStyle(Qt::ToolButtonTextOnly);
     b->setAutoRaise(true);
     b->setSizePolicy(QSizePolicy::Preferred, QSizePolicy::Preferred);
-    b->setMaximumWidth(170);
     b->setStyleSheet(QStringLiteral("QToolButton { padding: 3px 6px; text-align: left; }"));
     return b;
+}
+
+// Whether the menu offers an item that can run, directly or in a sub-menu; a
+// sub-menu's own entry is enabled accordingly.
+bool offersAnItem(QMenu* menu)
+{
+    bool any = false;
+    for (QAction* a : menu->actions()) {
+        if (a->isSeparator())
+            continue;
+        if (QMenu* sub = a->menu()) {
+            a->setEnabled(offersAnItem(sub));
+            any = any || (a->isEnabled() && a->isVisible());
+        } else {
+            any = any || (a->isEnabled() && a->isVisible());
+        }
+    }
+    return any;
 }
 
 } // namespace
@@ -153,10 +170,10 @@ QMenu* RibbonBar::menuFor(QWidget* group, QHash<QString, QMenu*>& menus, const Q
                 b->setPopupMode(QToolButton::InstantPopup);
                 b->setAutoRaise(true);
                 b->setMenu(m);
-                b->setMaximumWidth(260);
                 b->setStyleSheet(QStringLiteral("QToolButton { padding: 3px 6px; font-weight: 600; }"
                                                 "QToolButton::menu-indicator { image: none; }"));
                 place(group, b);
+                dropDowns_.append({b, m});
                 auto* a = new QAction(level, group);   // visibility handle of the drop-down
                 connect(a, &QAction::changed, b, [a, b] { b->setVisible(a->isVisible()); });
                 submenus_.insert(level, a);
@@ -172,6 +189,13 @@ void RibbonBar::refreshAvailability(const Available& available)
 {
     for (auto it = actions_.begin(); it != actions_.end(); ++it)
         it.value()->setEnabled(available(it.key()));
+    refreshDropDowns();
+}
+
+void RibbonBar::refreshDropDowns()
+{
+    for (const auto& [button, menu] : std::as_const(dropDowns_))
+        button->setEnabled(offersAnItem(menu));
 }
 
 void RibbonBar::setItemVisible(const QString& item, bool visible)
@@ -183,6 +207,7 @@ void RibbonBar::setItemVisible(const QString& item, bool visible)
     }
     if (QAction* s = submenus_.value(item))
         s->setVisible(visible);
+    refreshDropDowns();
 }
 
 bool RibbonBar::isItemVisible(const QString& item) const

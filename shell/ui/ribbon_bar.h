@@ -24,7 +24,8 @@ public:
 
     RibbonBar(const shell::CommandTables& tables, Click click, QWidget* parent = nullptr);
 
-    // Enables exactly the commands whose window or action is available.
+    // Enables exactly the commands whose window or action is available, and the
+    // drop-downs (and their sub-menus) that offer one of them.
     void refreshAvailability(const Available& available);
     void setItemVisible(const QString& componentOrSubmenu, bool visible);
     bool isItemVisible(const QString& componentOrSubmenu) const;
@@ -41,6 +42,7 @@ private:
                    const QString& groupName);
 
     void place(QWidget* group, QWidget* item);
+    void refreshDropDowns();
 
     Click click_;
     QHash<QWidget*, QVBoxLayout*> column_;
@@ -49,6 +51,7 @@ private:
     QHash<QString, QAction*> submenus_;     // sub-menu caption path -> its action (visibility)
     QHash<QString, QWidget*> groupOfItem_;
     QHash<QString, QStringList> groupTitles_;
+    QList<std::pair<QToolButton*, QMenu*>> dropDowns_;   // the ribbon's drop-down buttons
 };
 
 } // namespace shell

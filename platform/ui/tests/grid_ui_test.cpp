@@ -59,6 +59,16 @@ QStringList visibleFields(const Grid& g)
 
 } // namespace
 
+TEST(GridUi, ColumnsAreNeverNarrowerThanTheirCaptions)
+{
+    Grid g(nullptr, {GridColumn("NUME", "Corespondenta salariat cu contul"), GridColumn("ID", "Id", ValueKind::Integer, 40),
+                     GridColumn("ACTIV", "Activ")});
+    const QHeaderView* h = g.view()->header();
+    for (int c : {0, 1})
+        EXPECT_GE(h->sectionSize(c), h->sectionSizeHint(c)) << c;
+    EXPECT_EQ(h->sectionSize(1), std::max(40, h->sectionSizeHint(1)));
+}
+
 TEST(GridUi, LayoutRestoresWhatStillMatchesAChangedColumnSet)
 {
     QTemporaryDir dir;

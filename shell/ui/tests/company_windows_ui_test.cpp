@@ -11,6 +11,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTableWidget>
+#include <QTest>
 
 using namespace shell::test;
 using shell::TForm510;
@@ -88,6 +89,35 @@ TEST_F(CompanyWindowsUi, MonthWindowListsLocksAndChooses)
     f.BitBtn1->click();
     EXPECT_EQ(ctx.sufixLuna(), u"042026");
     EXPECT_TRUE(ctx.LunaInchisa);
+    EXPECT_FALSE(f.isVisible());
+
+    // Enter on the grid chooses as "&Alege" does; Esc closes without a choice
+    f.show();
+    f.cxGrid1->setCurrentCell(0, 0);
+    QTest::keyClick(f.cxGrid1, Qt::Key_Return);
+    EXPECT_EQ(ctx.sufixLuna(), u"032026");
+    EXPECT_FALSE(f.isVisible());
+    f.show();
+    f.cxGrid1->setCurrentCell(1, 0);
+    QTest::keyClick(f.cxGrid1, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(ctx.sufixLuna(), u"032026");
+}
+
+TEST_F(CompanyWindowsUi, CompanyWindowChoosesOnEnterAndClosesOnEsc)
+{
+    ASSERT_TRUE(alegere->AlegeSocietateaSiLuna(1, 5));
+    TForm511 f(*services);
+    f.show();
+    ASSERT_EQ(f.cxGrid1->rowCount(), 2);
+    QTest::keyClick(f.cxGrid1, Qt::Key_Escape);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_EQ(ctx.IdFirma, 1);
+
+    f.show();
+    f.cxGrid1->setCurrentCell(0, 0);
+    QTest::keyClick(f.cxGrid1, Qt::Key_Enter, Qt::KeypadModifier);
+    EXPECT_TRUE(ctx.Autentificat);
     EXPECT_FALSE(f.isVisible());
 }
 

@@ -1,5 +1,6 @@
 #include "platform/db/db_error.h"
 #include "platform/testing/test_databases.h"
+#include "platform/testing/window_checks.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/command_table.h"
 #include "shell/core/company_choice.h"
@@ -14,6 +15,9 @@
 #include <QApplication>
 #include <QDeadlineTimer>
 #include <QLineEdit>
+#include <QMenu>
+#include <QScreen>
+#include <QToolButton>
 #include <QPointer>
 #include <QTableWidget>
 #include <QTest>
@@ -231,6 +235,97 @@ TEST(MainWindowUi, ShowRunsTheAreasStepsAndTimersOnlyWithACompanyAndAFailingTick
         EXPECT_EQ(cade, 2);
         EXPECT_GE(merge, 5);
     }
+}
+
+// Usable down to a 1366x768 screen: the window takes what the screen leaves
+// free, needs no more than fits, and every ribbon tab shows its captions whole.
+TEST(MainWindowUi, FitsTheScreenAndShowsEveryRibbonCaptionWhole)
+{
+    MainWindowFixture f;
+    f.form->show();
+    const QSize ecran = f.form->screen()->availableGeometry().size();
+    EXPECT_EQ(f.form->size(), ecran.expandedTo(f.form->minimumSizeHint()));
+    // on the smallest screen meant, its frame included
+    const QSize cadru = f.form->frameGeometry().size() - f.form->size();
+    f.form->resize(platform::testing::kLargestWindow - cadru);
+    for (int i = 0; i < f.form->dxRibbon1->count(); ++i) {
+        SCOPED_TRACE(f.form->dxRibbon1->tabText(i).toStdString());
+        f.form->dxRibbon1->setCurrentIndex(i);
+        QCoreApplication::processEvents();
+        EXPECT_EQ(platform::testing::windowProblems(f.form.get()).join(u'\n').toStdString(), "");
+    }
+}
+
+namespace {
+
+QToolButton* dropDown(TForm1& form, const QString& caption)
+{
+    for (QToolButton* b : form.dxRibbon1->findChildren<QToolButton*>())
+        if (b->menu() && b->text().startsWith(caption + QLatin1Char(' ')))
+            return b;
+    return nullptr;
+}
+
+QAction* actionNamed(const QMenu* menu, const QString& text)
+{
+    for (QAction* a : menu->actions())
+        if (a->text() == text)
+            return a;
+    return nullptr;
+}
+
+} // namespace
+
+// A command whose window is not built yet is disabled wherever it shows; a
+// drop-down with nothing built is disabled as a whole.
+TEST(MainWindowUi, CommandsNotBuiltYetShowDisabledEverywhereAndSaySoWhenTyped)
+{
+    MainWindowFixture f;
+    f.form->ActualizeazaComenzile();
+    QToolButton* articole = dropDown(*f.form, QStringLiteral("Articole"));   // holds "Dosar articole" (TForm67)
+    QToolButton* parteneri = dropDown(*f.form, QStringLiteral("Parteneri"));
+    ASSERT_TRUE(articole && parteneri);
+    EXPECT_TRUE(articole->isEnabled());
+    EXPECT_FALSE(parteneri->isEnabled());
+    // hiding the one built item leaves nothing to choose
+    f.form->dxRibbon1->setItemVisible(QStringLiteral("dxBarLargeButton2"), false);
+    EXPECT_FALSE(articole->isEnabled());
+
+    QAction* cursuri = actionNamed(f.form->dxBarApplicationMenu1, QStringLiteral("Cursuri de schimb valutar"));
+    ASSERT_TRUE(cursuri);
+    EXPECT_FALSE(cursuri->isEnabled());
+
+    // quick search: the entries not built yet are disabled and cannot be chosen;
+    // the first that can run is the current one
+    f.form->cxPopupEdit1->setText(QStringLiteral("articol"));
+    f.form->InterogareMeniuKorvane();
+    int dosarArticole = -1, neconstruite = 0;
+    for (int r = 0; r < f.form->cxGrid1->rowCount(); ++r) {
+        const bool activ = f.form->cxGrid1->item(r, 1)->flags() & Qt::ItemIsEnabled;
+        if (f.form->cxGrid1->item(r, 1)->text() == QStringLiteral("Dosar articole")) {
+            EXPECT_TRUE(activ);
+            if (dosarArticole < 0)
+                dosarArticole = r;
+        }
+        neconstruite += !activ;
+    }
+    EXPECT_GT(neconstruite, 0);
+    ASSERT_GT(dosarArticole, 0);   // after entries not built yet
+    EXPECT_EQ(f.form->cxGrid1->currentRow(), dosarArticole);
+    f.form->cxGrid1->setCurrentCell(0, 1);
+    EXPECT_EQ(f.form->cxGrid1->currentRow(), dosarArticole);
+    const QString indisponibil = QStringLiteral("Comanda nu este disponibila inca in aceasta versiune.");
+
+    // a quick code whose window is not built yet ("/80", TForm51) says so; an unknown one stays silent
+    f.mesaje.log.clear();
+    f.form->cxTextEdit2->setText(QStringLiteral("/99999"));
+    f.form->cxTextEdit2KeyPress();
+    EXPECT_TRUE(f.mesaje.empty());
+    f.form->cxTextEdit2->setText(QStringLiteral("/80"));
+    f.form->cxTextEdit2KeyPress();
+    ASSERT_FALSE(f.mesaje.empty());
+    EXPECT_EQ(f.mesaje.last().titlu, QStringLiteral("Korvane"));
+    EXPECT_EQ(f.mesaje.lastText(), indisponibil);
 }
 
 #include "main_window_ui_test.moc"
