@@ -142,6 +142,22 @@ TEST(ReportGolden, JournalWithDayTotalsAndCarriedForwardOverThreePages)
     expectGolden(pdf, "registru.txt");
 }
 
+TEST(ReportGolden, JournalWrittenPageByPageIsTheSameJournal)
+{
+    Report report = testLayout("registru.json");
+    TablePipeline rows = journalRows();
+    report.bind("pregjurn", &rows);
+    registerJournalHooks(report);
+    report.setText("lblFirma", "SC Exemplu Mobila SRL");
+    ReportPages pages = report.paginate();
+    ASSERT_EQ(pages.pageCount(), 3);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("registru.pdf");
+    ASSERT_TRUE(writePdf(pages, pdf));
+    EXPECT_EQ(pdfPages(pdf), 3);
+    expectGolden(pdf, "registru.txt");
+}
+
 TEST(ReportGolden, CustomPaperKeepsItsSizeInPdf)
 {
     Report report = testLayout("registru.json");
