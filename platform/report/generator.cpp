@@ -56,7 +56,7 @@ std::shared_ptr<const Layout> snapshotOf(const Layout& l)
 
 } // namespace
 
-Generator::Generator(Report& report) : report_(report), l_(report.layout()), images_(report.images_)
+Generator::Generator(Report& report) : report_(report), l_(report.layout()), images_(report.images())
 {
     ownItems(l_);
     heading_.name = l_.name;
@@ -330,17 +330,10 @@ void Generator::emitItem(Item& it, const Pipeline* p, int row, double x0, double
     case ItemKind::RowNumber:
         addText(r, formatNumber(sums_[it.sumId], it.format), it);
         break;
-    case ItemKind::Line: {
-        DrawOp op;
-        op.kind = DrawOp::Line;
-        op.rect = r;
-        op.width = it.lineWidth;
-        addOp(op);
-        break;
-    }
+    case ItemKind::Line:
     case ItemKind::Rect: {
         DrawOp op;
-        op.kind = DrawOp::Frame;
+        op.kind = it.kind == ItemKind::Line ? DrawOp::Line : DrawOp::Frame;
         op.rect = r;
         op.width = it.lineWidth;
         addOp(op);

@@ -23,7 +23,6 @@ public:
 };
 
 class Report;
-class Generator;
 
 // What a hook sees and may change. Changes to the band or item last for the rest of
 // the generation (as a position set on one line stays for the next); the next
@@ -77,19 +76,21 @@ public:
     // Throw ReportError when a pipeline, a field or a hook named by the layout is missing.
     // Every page in memory: small reports and tests.
     Document generate();
-    // The first pass only: the page count and a checkpoint per page. What the caller
-    // changes in the report after it does not reach these pages.
+    // The first pass only: the page count and a checkpoint per page. Layout changes
+    // made after it (setText...) do not reach these pages; the report itself, its
+    // hooks and its rows must stay while the pages are used.
     ReportPages paginate();
 
     const Pipeline* pipeline(const QString& name) const { return pipelines_.value(name.toLower()); }
     const Hook* hook(const QString& name) const;
     QImage image(const QString& itemName) const { return images_.value(itemName); }
+    const QHash<QString, QImage>& images() const { return images_; }
 
+    // What keepState registered, saved and put back.
     std::vector<std::any> saveStates() const;
     void restoreStates(const std::vector<std::any>& saved);
 
 private:
-    friend class Generator;
     struct KeptState {
         std::function<std::any()> save;
         std::function<void(const std::any&)> restore;

@@ -5,13 +5,15 @@
 #include "platform/report/row_buffer.h"
 #include "platform/report/tests/report_test_support.h"
 
-#include <QDate>
 #include <algorithm>
 #include <numeric>
 #include <gtest/gtest.h>
 #include <random>
 
 using namespace platform::report;
+using platform::report::test::kLedger;
+using platform::report::test::ledgerRows;
+using platform::report::test::registerLedgerHooks;
 using platform::report::test::reportFromJson;
 
 namespace {
@@ -66,65 +68,25 @@ void expectSamePages(Report& report, const char* name)
     EXPECT_EQ(next, whole.pageCount());
 }
 
-// Groups repeated on each page, page and group totals, the carried-forward line;
-// the page header's hook moves and hides items, a detail hook keeps a running
-// balance, another moves an item on some records only (the others keep its place).
-const char* kLedger = R"({
-  "name": "rtest", "pipeline": "pdate",
-  "page": { "size": "custom", "width": 100, "height": 60, "margins": [5, 5, 5, 5] },
-  "font": { "family": "DejaVu Sans", "size": 7 },
-  "pageHeader": { "height": 10, "beforePrint": "antet", "items": [
-    { "name": "pagina", "x": 0, "y": 0, "w": 40, "h": 4, "text": "Pagina {page} din {pages}" },
-    { "name": "captieReport", "x": 40, "y": 0, "w": 30, "h": 4 },
-    { "name": "report", "kind": "sum", "field": "valoare", "format": ",0.00", "x": 70, "y": 0, "w": 20, "h": 4 } ] },
-  "groups": [ { "name": "cont", "field": "cont", "repeatHeader": true,
-    "header": { "height": 5, "items": [
-      { "name": "captieCont", "x": 0, "y": 0, "w": 60, "h": 5, "beforePrint": "captieCont", "font": { "bold": true } } ] },
-    "footer": { "height": 5, "items": [
-      { "name": "totalCont", "kind": "sum", "field": "valoare", "scope": "group", "format": ",0.00",
-        "x": 70, "y": 0, "w": 20, "h": 5 } ] } } ],
-  "detail": { "height": 5, "items": [
-    { "name": "nrcrt", "kind": "rownumber", "scope": "group", "group": "cont", "x": 0, "y": 0, "w": 8, "h": 5 },
-    { "name": "cont", "kind": "field", "field": "cont", "x": 10, "y": 0, "w": 20, "h": 5, "beforePrint": "indent" },
-    { "name": "sold", "x": 40, "y": 0, "w": 25, "h": 5, "beforePrint": "sold" },
-    { "name": "valoare", "kind": "field", "field": "valoare", "format": ",0.00", "x": 70, "y": 0, "w": 20, "h": 5 } ] },
-  "pageFooter": { "height": 10, "items": [
-    { "name": "totalPagina", "kind": "sum", "field": "valoare", "scope": "page", "format": ",0.00",
-      "x": 70, "y": 0, "w": 20, "h": 4 },
-    { "name": "deReportat", "kind": "sum", "field": "valoare", "format": ",0.00", "x": 70, "y": 5, "w": 20, "h": 4 } ] },
-  "summary": { "height": 5, "items": [
-    { "name": "totalGeneral", "kind": "sum", "field": "valoare", "format": ",0.00", "x": 70, "y": 0, "w": 20, "h": 5 } ] }
-})";
-
-template <class Rows>
-void addLedgerRows(Rows& rows)
-{
-    int i = 0;
-    for (const char* cont : {"401", "411", "512", "5311"})
-        for (int r = 0; r < 9; ++r)
-            rows.addRow({QString(cont), 10.0 * ++i + 0.25});
-}
-
 struct Balance {
     double value = 0;
 };
 
-void registerLedgerHooks(Report& report, Balance& balance)
+// The shared ledger (groups repeated on each page, page and group totals, the
+// carried-forward line) with two hooks more: one keeps a running balance, the
+// other moves an item on some records only, the others keeping its place.
+Report ledger(const Pipeline& rows, Balance& balance)
 {
+    Report report = reportFromJson(kLedger);
+    registerLedgerHooks(report);
+    report.bind("pdate", &rows);
+    report.item("cont").beforePrint = "indent";
+    Item sold;
+    sold.name = "sold";
+    sold.rect = QRectF(40, 0, 25, 5);
+    sold.beforePrint = "sold";
+    report.layout().detail.items.push_back(sold);
     report.keepState(balance);
-    report.registerHook("antet", [](HookContext& c) {
-        for (Item& it : c.band.items)
-            if (it.name == "captieReport" || it.name == "report") {
-                it.visible = c.page > 1;
-                it.rect.moveTop(c.page > 1 ? 5 : 0);
-                if (it.name == "captieReport")
-                    it.text = QString("Report pagina %1:").arg(c.page - 1);
-            }
-    });
-    report.registerHook("captieCont", [](HookContext& c) {
-        const QString cont = c.record.value("cont").toString();
-        c.item->text = c.groupContinued ? "Continuare cont " + cont + "..." : "Cont " + cont;
-    });
     report.registerHook("indent", [](HookContext& c) {
         if (c.record.row() % 5 == 0)
             c.item->rect.moveLeft(10 + c.record.row() % 3);
@@ -135,37 +97,41 @@ void registerLedgerHooks(Report& report, Balance& balance)
         balance.value += c.record.value("valoare").toDouble();
         c.item->text = QString::number(balance.value, 'f', 2);
     });
+    return report;
+}
+
+const QStringList kAccounts{"401", "411", "512", "5311"};
+
+// A small page, so that few records fill it.
+QByteArray smallPage(const char* bands)
+{
+    return QByteArray(R"({ "name": "r", "pipeline": "p", "font": {"family": "DejaVu Sans", "size": 8},
+      "page": { "size": "custom", "width": 100, "height": 60, "margins": [5, 5, 5, 5] }, )") + bands + " }";
 }
 
 } // namespace
 
 TEST(ReportPages, EachPageAloneIsThePageOfTheWholeReport)
 {
+    const TablePipeline table = ledgerRows(9, kAccounts);
     {
-        Report report = reportFromJson(kLedger);
-        TablePipeline rows({"cont", "valoare"});
-        addLedgerRows(rows);
         Balance balance;
-        registerLedgerHooks(report, balance);
-        report.bind("pdate", &rows);
+        Report report = ledger(table, balance);
         expectSamePages(report, "ledger from a table");
     }
     {
-        Report report = reportFromJson(kLedger);
-        RowBuffer rows({"cont", "valoare"});
-        addLedgerRows(rows);
+        RowBuffer buffer(table.fieldNames());
+        for (int r = 0; r < table.rowCount(); ++r)
+            buffer.addRow({table.value(r, 0), table.value(r, 1)});
         Balance balance;
-        registerLedgerHooks(report, balance);
-        report.bind("pdate", &rows);
+        Report report = ledger(buffer, balance);
         expectSamePages(report, "ledger from a row buffer");
     }
     {   // groups that move whole to the next page
-        Report report = reportFromJson(R"({
-          "name": "r", "pipeline": "p", "font": {"family": "DejaVu Sans", "size": 8},
-          "page": { "size": "custom", "width": 100, "height": 60, "margins": [5, 5, 5, 5] },
-          "groups": [ { "name": "g", "field": "g", "keepTogether": true,
-            "header": { "height": 5, "items": [ { "name": "h", "kind": "field", "field": "g", "x": 0, "y": 0, "w": 20, "h": 5 } ] } } ],
-          "detail": { "height": 5, "items": [ { "name": "d", "kind": "field", "field": "n", "x": 0, "y": 0, "w": 20, "h": 5 } ] } })");
+        Report report(parseLayout(smallPage(R"(
+          "groups": [ { "name": "g", "field": "g", "keepTogether": true, "header": { "height": 5, "items": [
+            { "name": "h", "kind": "field", "field": "g", "x": 0, "y": 0, "w": 20, "h": 5 } ] } } ],
+          "detail": { "height": 5, "items": [ { "name": "d", "kind": "field", "field": "n", "x": 0, "y": 0, "w": 20, "h": 5 } ] })")));
         TablePipeline rows({"g", "n"});
         for (int i = 0; i < 40; ++i)
             rows.addRow({QString("G%1").arg(i / (3 + i % 4)), i});
@@ -173,16 +139,12 @@ TEST(ReportPages, EachPageAloneIsThePageOfTheWholeReport)
         expectSamePages(report, "keep together");
     }
     {   // a sub-report long enough to cross pages under one master record
-        Report report = reportFromJson(R"({
-          "name": "r", "pipeline": "pdoc", "font": {"family": "DejaVu Sans", "size": 8},
-          "page": { "size": "custom", "width": 100, "height": 60, "margins": [5, 5, 5, 5] },
+        Report report(parseLayout(smallPage(R"(
           "detail": { "height": 5, "items": [ { "name": "nrdoc", "kind": "field", "field": "nrdoc", "x": 0, "y": 0, "w": 20, "h": 5 } ] },
           "subReports": [ { "name": "jurnal", "pipeline": "pjurnal", "link": { "id": "id" },
-            "detail": { "height": 5, "items": [
-              { "name": "debit", "kind": "field", "field": "debit", "x": 10, "y": 0, "w": 20, "h": 5 } ] },
-            "footer": { "height": 5, "items": [
-              { "name": "totalJurnal", "kind": "sum", "field": "valoare", "scope": "subreport", "format": ",0.00",
-                "x": 40, "y": 0, "w": 20, "h": 5 } ] } } ] })");
+            "detail": { "height": 5, "items": [ { "name": "debit", "kind": "field", "field": "debit", "x": 10, "y": 0, "w": 20, "h": 5 } ] },
+            "footer": { "height": 5, "items": [ { "name": "total", "kind": "sum", "field": "valoare", "scope": "subreport",
+              "format": ",0.00", "x": 40, "y": 0, "w": 20, "h": 5 } ] } } ])")));
         TablePipeline docs({"nrdoc", "id"});
         TablePipeline journal({"id", "debit", "valoare"});
         for (int d = 1; d <= 4; ++d) {
@@ -190,17 +152,14 @@ TEST(ReportPages, EachPageAloneIsThePageOfTheWholeReport)
             for (int j = 0; j < d * 5; ++j)
                 journal.addRow({d, QString("37%1").arg(j), 1.5 * j});
         }
-        report.bind("pdoc", &docs);
+        report.bind("p", &docs);
         report.bind("pjurnal", &journal);
         expectSamePages(report, "sub-report");
     }
     {   // labels three across
-        Report report = reportFromJson(R"({
-          "name": "r", "pipeline": "p", "font": {"family": "DejaVu Sans", "size": 8},
-          "page": { "size": "custom", "width": 100, "height": 60, "margins": [5, 5, 5, 5] },
-          "detail": { "height": 25, "columns": 3, "items": [
+        Report report(parseLayout(smallPage(R"("detail": { "height": 25, "columns": 3, "items": [
             { "name": "eticheta", "kind": "field", "field": "n", "x": 2, "y": 2, "w": 20, "h": 5 },
-            { "name": "cod", "kind": "barcode", "symbology": "code128", "field": "n", "x": 2, "y": 8, "w": 25, "h": 10 } ] } })");
+            { "name": "cod", "kind": "barcode", "symbology": "code128", "field": "n", "x": 2, "y": 8, "w": 25, "h": 10 } ] })")));
         TablePipeline rows({"n"});
         for (int i = 1; i <= 20; ++i)
             rows.addRow({QString("KRV%1").arg(i)});
@@ -211,12 +170,9 @@ TEST(ReportPages, EachPageAloneIsThePageOfTheWholeReport)
 
 TEST(ReportPages, PagesKeepTheLayoutAsItWasWhenTheyWereLaidOut)
 {
-    Report report = reportFromJson(kLedger);
-    TablePipeline rows({"cont", "valoare"});
-    addLedgerRows(rows);
+    const TablePipeline rows = ledgerRows(9, kAccounts);
     Balance balance;
-    registerLedgerHooks(report, balance);
-    report.bind("pdate", &rows);
+    Report report = ledger(rows, balance);
     ReportPages pages = report.paginate();
     const QStringList before = describe(pages.page(2), pages.fonts());
     report.setText("pagina", "schimbat");
@@ -226,11 +182,9 @@ TEST(ReportPages, PagesKeepTheLayoutAsItWasWhenTheyWereLaidOut)
 
 TEST(ReportPages, NoRecordsNoPages)
 {
-    Report report = reportFromJson(kLedger);
-    TablePipeline rows({"cont", "valoare"});
+    const TablePipeline rows({"cont", "valoare"});
     Balance balance;
-    registerLedgerHooks(report, balance);
-    report.bind("pdate", &rows);
+    Report report = ledger(rows, balance);
     ReportPages pages = report.paginate();
     EXPECT_TRUE(pages.isEmpty());
     pages.forEachPage(0, 5, [](int, const Page&, const QVector<Font>&) { ADD_FAILURE() << "no page"; });

@@ -13,15 +13,11 @@
 
 namespace {
 
-// Ten rows to a page.
-const char* kLista = R"({
-  "name": "rlista", "pipeline": "plista",
+// Ten rows to a page, the page number above them.
+const char* kLista = R"({ "name": "rlista", "pipeline": "plista", "font": { "family": "DejaVu Sans", "size": 8 },
   "page": { "size": "custom", "width": 120, "height": 80, "margins": [10, 10, 10, 10] },
-  "font": { "family": "DejaVu Sans", "size": 8 },
-  "pageFooter": { "height": 10, "items": [
-    { "name": "pagina", "x": 0, "y": 2, "w": 100, "h": 5, "text": "Pagina {page} din {pages}" } ] },
-  "detail": { "height": 5, "items": [
-    { "name": "denumire", "kind": "field", "field": "DENUMIRE", "x": 0, "y": 0, "w": 60, "h": 5 },
+  "pageHeader": { "height": 10, "items": [ { "name": "pagina", "x": 0, "y": 0, "w": 100, "h": 5, "text": "Pagina {page} din {pages}" } ] },
+  "detail": { "height": 5, "items": [ { "name": "denumire", "kind": "field", "field": "DENUMIRE", "x": 0, "y": 0, "w": 60, "h": 5 },
     { "name": "valoare", "kind": "field", "field": "VALOARE", "format": "#,0.00", "x": 60, "y": 0, "w": 30, "h": 5 } ] } })";
 
 void insertRows(platform::testing::TestDb& t, int from, int to)
