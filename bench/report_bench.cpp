@@ -6,13 +6,12 @@
 // goes down: the benchmark starts itself again with "--variant <name> <rows>", the
 // child reports its time and its peak (VmHWM). Goals: the engine at 1,000,000 rows
 // under 300 MB and within 1.2x of its own peak at 100,000 rows; its time within
-// 1.2x of the plain loop's. "document" is the whole-report-in-memory path, for
-// comparison at 100,000 rows.
+// 1.2x of the plain loop's, both as processor time, run in turns, best of a few
+// runs. "document" is the path that holds the whole report in memory, for comparison.
 #include "platform/report/report.h"
 #include "platform/report/row_buffer.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLocale>
@@ -23,6 +22,7 @@
 #include <benchmark/benchmark.h>
 #include <cstdio>
 #include <map>
+#include <sys/resource.h>
 
 namespace {
 
@@ -110,6 +110,14 @@ void plainLoop(int rows, const QString& pdf)
     p.end();
 }
 
+double cpuSeconds()
+{
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
+    return seconds(usage.ru_utime) + seconds(usage.ru_stime);
+}
+
 qint64 peakKb()
 {
     QFile status(QStringLiteral("/proc/self/status"));
@@ -120,7 +128,8 @@ qint64 peakKb()
     return -1;
 }
 
-// In the child: one variant, then "<seconds> <peak kB> <pdf bytes>" on stdout.
+// In the child: one variant, then "<cpu seconds> <peak kB> <pdf bytes>" on stdout;
+// processor time, since other work on the machine stretches wall time.
 int runVariant(int argc, char** argv)
 {
     qputenv("QT_QPA_PLATFORM", "offscreen");
@@ -129,50 +138,79 @@ int runVariant(int argc, char** argv)
     const int rows = QString::fromLatin1(argv[3]).toInt();
     QTemporaryDir dir;
     const QString pdf = dir.filePath(QStringLiteral("registru.pdf"));
-    QElapsedTimer timer;
-    timer.start();
+    const double cpuBefore = cpuSeconds();
     if (name == QLatin1String("plain"))
         plainLoop(rows, pdf);
     else
         engine(rows, pdf, name == QLatin1String("document"));
-    const double seconds = timer.nsecsElapsed() / 1e9;
-    std::printf("%.3f %lld %lld\n", seconds, static_cast<long long>(peakKb()),
-                static_cast<long long>(QFile(pdf).size()));
+    const double cpu = cpuSeconds() - cpuBefore;
+    std::printf("%.3f %lld %lld\n", cpu, static_cast<long long>(peakKb()), static_cast<long long>(QFile(pdf).size()));
     return 0;
 }
 
 struct Result {
-    double seconds = 0;
+    double seconds = 1e300;   // the best of the runs: the machine is shared
     double peakMb = 0;
+    double pdfMb = 0;
 };
 std::map<std::pair<std::string, int>, Result> results;
 QString self;
 
-void Variant(benchmark::State& state, const char* name)
+// One run of a variant in its own process, kept in `into`; false when it failed.
+bool runChild(const char* name, int rows, Result& into)
+{
+    QProcess child;
+    child.start(self, {QStringLiteral("--variant"), QLatin1String(name), QString::number(rows)});
+    if (!child.waitForFinished(-1) || child.exitCode() != 0)
+        return false;
+    const QList<QByteArray> out = child.readAllStandardOutput().trimmed().split(' ');
+    into.seconds = qMin(into.seconds, out.value(0).toDouble());
+    into.peakMb = qMax(into.peakMb, out.value(1).toDouble() / 1024);
+    into.pdfMb = out.value(2).toDouble() / (1024 * 1024);
+    return true;
+}
+
+constexpr int kRuns = 3;
+
+// The engine and the plain loop in turns, so that both meet the same load.
+void EngineAgainstPlainLoop(benchmark::State& state)
 {
     const int rows = static_cast<int>(state.range(0));
     for (auto _ : state) {
-        QProcess child;
-        child.start(self, {QStringLiteral("--variant"), QLatin1String(name), QString::number(rows)});
-        if (!child.waitForFinished(-1) || child.exitCode() != 0) {
-            state.SkipWithError("the variant's process failed");
-            return;
-        }
-        const QList<QByteArray> out = child.readAllStandardOutput().trimmed().split(' ');
-        Result r{out.value(0).toDouble(), out.value(1).toDouble() / 1024};
-        results[{name, rows}] = r;
-        state.SetIterationTime(r.seconds);
-        state.counters["peak_MB"] = r.peakMb;
-        state.counters["pdf_MB"] = out.value(2).toDouble() / (1024 * 1024);
+        Result engine, plain;
+        for (int run = 0; run < kRuns; ++run)
+            if (!runChild("plain", rows, plain) || !runChild("engine", rows, engine)) {
+                state.SkipWithError("a variant's process failed");
+                return;
+            }
+        results[{"engine", rows}] = engine;
+        results[{"plain", rows}] = plain;
+        state.SetIterationTime(engine.seconds);
+        state.counters["plain_s"] = plain.seconds;
+        state.counters["time_ratio"] = engine.seconds / plain.seconds;
+        state.counters["peak_MB"] = engine.peakMb;
+        state.counters["plain_peak_MB"] = plain.peakMb;
+        state.counters["pdf_MB"] = engine.pdfMb;
     }
 }
 
-BENCHMARK_CAPTURE(Variant, plain, "plain")->Arg(100000)->Arg(1000000)
-    ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Variant, engine, "engine")->Arg(100000)->Arg(1000000)
-    ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
-BENCHMARK_CAPTURE(Variant, document, "document")->Arg(100000)
-    ->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+// The path that holds every page's drawing steps, for comparison.
+void WholeDocumentInMemory(benchmark::State& state)
+{
+    const int rows = static_cast<int>(state.range(0));
+    for (auto _ : state) {
+        Result document;
+        if (!runChild("document", rows, document)) {
+            state.SkipWithError("the variant's process failed");
+            return;
+        }
+        state.SetIterationTime(document.seconds);
+        state.counters["peak_MB"] = document.peakMb;
+    }
+}
+
+BENCHMARK(EngineAgainstPlainLoop)->Arg(100000)->Arg(1000000)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
+BENCHMARK(WholeDocumentInMemory)->Arg(100000)->UseManualTime()->Iterations(1)->Unit(benchmark::kSecond);
 
 void printRatios()
 {
@@ -185,10 +223,10 @@ void printRatios()
     if (e1.peakMb > 0 && e01.peakMb > 0)
         std::printf("engine peak 1,000,000 rows / 100,000 rows: %.1f MB / %.1f MB = %.2f (goal <= 1.2; under 300 MB)\n",
                     e1.peakMb, e01.peakMb, e1.peakMb / e01.peakMb);
-    if (e1.seconds > 0 && p1.seconds > 0)
+    if (e1.peakMb > 0 && p1.peakMb > 0)
         std::printf("time engine / plain loop at 1,000,000 rows: %.1f s / %.1f s = %.2f (goal <= 1.2)\n", e1.seconds,
                     p1.seconds, e1.seconds / p1.seconds);
-    if (e01.seconds > 0 && p01.seconds > 0)
+    if (e01.peakMb > 0 && p01.peakMb > 0)
         std::printf("time engine / plain loop at 100,000 rows: %.1f s / %.1f s = %.2f\n", e01.seconds, p01.seconds,
                     e01.seconds / p01.seconds);
 }
