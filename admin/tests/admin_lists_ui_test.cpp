@@ -42,7 +42,15 @@ struct Fixture : admin::test::LegaturiTest {
         platform::ui::fileDialogs().saveSpreadsheet = [this](QWidget*, const QString&, const QString&) {
             return exportTo.isEmpty() ? QString() : dir.filePath(exportTo);
         };
-        shell::ArataPrevizualizarea() = [this](shell::TForm56& f) { printed = f.Pagini(); };
+        shell::ArataPrevizualizarea() = [this](shell::TForm56& f) {
+            // the preview lays pages out on demand: take every page as printed
+            auto& pagini = const_cast<platform::report::ReportPages&>(f.Pagini());
+            printed.page = pagini.pageSetup();
+            pagini.forEachPage(0, pagini.pageCount() - 1,
+                               [this](int, const platform::report::Page& p, const QVector<platform::report::Font>&) {
+                                   printed.pages << p;
+                               });
+        };
     }
     ~Fixture()
     {

@@ -18,7 +18,18 @@ int Document::fontIndex(const Font& font)
     return static_cast<int>(fonts.size()) - 1;
 }
 
+void DocumentPages::forEachPage(int first, int last, const PageUse& use)
+{
+    for (int i = qMax(0, first); i <= last && i < doc_.pageCount(); ++i)
+        use(i, doc_.pages[i], doc_.fonts);
+}
+
 void paintPage(QPainter& painter, const Document& doc, int index)
+{
+    paintPage(painter, doc.pages[index], doc.fonts, index, doc.pageCount());
+}
+
+void paintPage(QPainter& painter, const Page& page, const QVector<Font>& docFonts, int index, int pageCount)
 {
     QPaintDevice* device = painter.device();
     const double dpmm = device->logicalDpiX() / 25.4;
@@ -28,8 +39,8 @@ void paintPage(QPainter& painter, const Document& doc, int index)
     };
 
     QVector<QFont> fonts;
-    fonts.reserve(doc.fonts.size());
-    for (const Font& f : doc.fonts) {
+    fonts.reserve(docFonts.size());
+    for (const Font& f : docFonts) {
         QFont qf = printFont(f);
         // point sizes are resolved against the vertical dpi; scale for devices where it differs
         qf.setPointSizeF(f.size * fontScale);
@@ -37,7 +48,7 @@ void paintPage(QPainter& painter, const Document& doc, int index)
     }
 
     const QString pageText = QString::number(index + 1);
-    const QString pagesText = QString::number(doc.pageCount());
+    const QString pagesText = QString::number(pageCount);
     int currentFont = -1;
     double currentPen = -1;
     auto pen = [&](double width) {
@@ -47,7 +58,7 @@ void paintPage(QPainter& painter, const Document& doc, int index)
         }
     };
     painter.setBrush(Qt::NoBrush);
-    for (const DrawOp& op : doc.pages[index].ops) {
+    for (const DrawOp& op : page.ops) {
         switch (op.kind) {
         case DrawOp::Text: {
             if (op.font != currentFont) {
@@ -86,29 +97,31 @@ void paintPage(QPainter& painter, const Document& doc, int index)
     }
 }
 
-bool writePdf(const Document& doc, QIODevice* device, QString* error)
+bool writePdf(PageSource& pages, QIODevice* device, QString* error)
 {
+    const PageSetup setup = pages.pageSetup();
     QPdfWriter writer(device);
     writer.setCreator(QStringLiteral("Korvane"));
-    writer.setTitle(doc.name);
+    writer.setTitle(pages.title());
     writer.setResolution(600);
-    writer.setPageLayout(QPageLayout(doc.page.size, doc.page.orientation, QMarginsF(), QPageLayout::Millimeter));
+    writer.setPageLayout(QPageLayout(setup.size, setup.orientation, QMarginsF(), QPageLayout::Millimeter));
     QPainter painter;
     if (!painter.begin(&writer)) {
         if (error)
             *error = QStringLiteral("Nu pot scrie documentul PDF");
         return false;
     }
-    for (int i = 0; i < doc.pageCount(); ++i) {
+    const int count = pages.pageCount();
+    pages.forEachPage(0, count - 1, [&](int i, const Page& page, const QVector<Font>& fonts) {
         if (i > 0)
             writer.newPage();
-        paintPage(painter, doc, i);
-    }
+        paintPage(painter, page, fonts, i, count);
+    });
     painter.end();
     return true;
 }
 
-bool writePdf(const Document& doc, const QString& path, QString* error)
+bool writePdf(PageSource& pages, const QString& path, QString* error)
 {
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly)) {
@@ -116,7 +129,7 @@ bool writePdf(const Document& doc, const QString& path, QString* error)
             *error = file.errorString();
         return false;
     }
-    if (!writePdf(doc, &file, error)) {
+    if (!writePdf(pages, &file, error)) {
         file.cancelWriting();
         return false;
     }
@@ -128,17 +141,46 @@ bool writePdf(const Document& doc, const QString& path, QString* error)
     return true;
 }
 
-QImage renderPage(const Document& doc, int index, double dotsPerMm)
+bool writePdf(const Document& doc, QIODevice* device, QString* error)
 {
-    const QSizeF mm = doc.page.sizeMm();
+    DocumentPages pages(doc);
+    return writePdf(pages, device, error);
+}
+
+bool writePdf(const Document& doc, const QString& path, QString* error)
+{
+    DocumentPages pages(doc);
+    return writePdf(pages, path, error);
+}
+
+QImage renderPage(const Page& page, const QVector<Font>& fonts, const PageSetup& paper, int index, int pageCount,
+                  double dotsPerMm)
+{
+    const QSizeF mm = paper.sizeMm();
     QImage image(qRound(mm.width() * dotsPerMm), qRound(mm.height() * dotsPerMm), QImage::Format_RGB32);
     image.setDotsPerMeterX(qRound(dotsPerMm * 1000));
     image.setDotsPerMeterY(qRound(dotsPerMm * 1000));
     image.fill(Qt::white);
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    paintPage(painter, doc, index);
+    paintPage(painter, page, fonts, index, pageCount);
+    painter.end();
     return image;
+}
+
+QImage renderPage(PageSource& pages, int index, double dotsPerMm)
+{
+    QImage image;
+    pages.forEachPage(index, index, [&](int i, const Page& page, const QVector<Font>& fonts) {
+        image = renderPage(page, fonts, pages.pageSetup(), i, pages.pageCount(), dotsPerMm);
+    });
+    return image;
+}
+
+QImage renderPage(const Document& doc, int index, double dotsPerMm)
+{
+    DocumentPages pages(doc);
+    return renderPage(pages, index, dotsPerMm);
 }
 
 } // namespace platform::report

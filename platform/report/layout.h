@@ -46,6 +46,7 @@ struct Item {
     QString symbology;          // barcode kind
     QString image;              // image file or resource of a fixed picture
     int sumId = -1;             // set when the layout loads
+    bool operator==(const Item&) const = default;
 };
 
 struct Band {
@@ -56,6 +57,7 @@ struct Band {
     int columns = 1;            // detail records across the page (labels)
     double columnWidth = 0;     // 0: the printable width divided by the columns
     bool visible = true;
+    bool operator==(const Band&) const = default;
 };
 
 struct Group {
@@ -65,6 +67,7 @@ struct Group {
     bool newPage = false;       // every group after the first starts a page
     bool repeatHeader = false;  // header again at the top of each page the group continues on
     std::optional<Band> header, footer;
+    bool operator==(const Group&) const = default;
 };
 
 struct SubReport {
@@ -74,6 +77,7 @@ struct SubReport {
     QString group;              // empty: under each master record; else once, at the end of that group
     std::optional<Band> header, footer;
     Band detail;
+    bool operator==(const SubReport&) const = default;
 };
 
 struct PageSetup {
@@ -81,6 +85,7 @@ struct PageSetup {
     QPageLayout::Orientation orientation = QPageLayout::Portrait;
     double left = 10, top = 10, right = 10, bottom = 10;
     QSizeF sizeMm() const;       // oriented
+    bool operator==(const PageSetup&) const = default;
 };
 
 struct Layout {
@@ -96,6 +101,9 @@ struct Layout {
     QVector<SubReport> subReports;
     int sumCount = 0;
 
+    // Hooks change a working copy while a report is laid out; comparing tells
+    // whether a page may share the copy kept for the page before it.
+    bool operator==(const Layout&) const = default;
     Item* findItem(const QString& name);
     QVector<Band*> bands();
 };

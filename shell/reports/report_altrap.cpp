@@ -26,6 +26,7 @@ void Taltrap::InregistreazaFunctii(platform::report::Report& raport)
 {
     if (raport.name() != QLatin1String("rregjurn"))
         return;
+    raport.keepState(sumarTiparit_);
     raport.registerHook(QStringLiteral("antetRegistru"), [this](platform::report::HookContext& c) {
         const bool report = c.page > 1;
         if (!report)

@@ -61,6 +61,7 @@ Tr::Tr()
 
 void Tr::InregistreazaFunctii(platform::report::Report& raport)
 {
+    raport.keepState(stare_);
     // both sheets start their running values on the first page
     raport.registerHook(QStringLiteral("inceputFisa"), [this](platform::report::HookContext& c) {
         if (c.page == 1)

@@ -37,20 +37,27 @@ QStringList rapoarteProiect()
 
 Trv::Trv() : ModulRapoarte(QStringLiteral("Trv"), QStringLiteral("rv"), rapoarteProiect()) {}
 
-platform::report::Document Trv::Executa(const QString& nume)
+void Trv::applyParameters(platform::report::Report& raport) const
 {
-    platform::report::Report& raport = Raport(nume);
     for (auto it = Parametri.constBegin(); it != Parametri.constEnd(); ++it)
         if (platform::report::Item* item = raport.layout().findItem(QStringLiteral("param_") + it.key()))
             item->text = it.value();
+}
+
+platform::report::Document Trv::Executa(const QString& nume)
+{
+    platform::report::Report& raport = Raport(nume);
+    applyParameters(raport);
     return raport.generate();
 }
 
 bool Trv::ExecutaInPdf(const QString& nume, const QString& fisier, QString* eroare)
 {
-    const platform::report::Document doc = Executa(nume);
-    Raport(nume).outputFileName = fisier;
-    return platform::report::writePdf(doc, fisier, eroare);
+    platform::report::Report& raport = Raport(nume);
+    applyParameters(raport);
+    platform::report::ReportPages pagini = raport.paginate();
+    raport.outputFileName = fisier;
+    return platform::report::writePdf(pagini, fisier, eroare);
 }
 
 } // namespace shell

@@ -24,8 +24,12 @@ public:
 
     // Generates the report for the preview; ReportError when it has no layout yet.
     platform::report::Document Executa(const QString& nume);
-    // Generates the report into a PDF file; false with the reason when it cannot be written.
+    // Generates the report into a PDF file, a page at a time; false with the reason
+    // when it cannot be written.
     bool ExecutaInPdf(const QString& nume, const QString& fisier, QString* eroare = nullptr);
+
+private:
+    void applyParameters(platform::report::Report& raport) const;
 };
 
 } // namespace shell

@@ -2,21 +2,20 @@
 
 #include "platform/report/ui/printing.h"
 
-#include <QBuffer>
 #include <QDesktopServices>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
-#include <QGraphicsView>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QPrintDialog>
-#include <QPrintPreviewWidget>
 #include <QPrinterInfo>
 #include <QPushButton>
 #include <QSaveFile>
 #include <QScreen>
 #include <QStyle>
+#include <QTemporaryFile>
 #include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -38,7 +37,7 @@ QToolButton* imageButton(QWidget* parent, QStyle::StandardPixmap icon, const QSt
 } // namespace
 
 TForm56::TForm56(Mesaje& mesaje, QWidget* parent)
-    : QDialog(parent), mesaje_(mesaje), printerPreview_(QPrinter::HighResolution)
+    : QDialog(parent), mesaje_(mesaje)
 {
     setObjectName(QStringLiteral("Form56"));
     setWindowTitle(QStringLiteral("Tiparire"));
@@ -77,15 +76,11 @@ TForm56::TForm56(Mesaje& mesaje, QWidget* parent)
     bar->addStretch();
     bar->addWidget(LMDButton2);
 
-    View = new QPrintPreviewWidget(&printerPreview_, this);
+    View = new platform::report::PreviewWidget(this);
     View->setZoomMode(QPrintPreviewWidget::FitToWidth);
-    if (auto* view = View->findChild<QGraphicsView*>()) {
-        view->setBackgroundBrush(QColor(251, 253, 176));
-        view->viewport()->installEventFilter(this);
-    }
-    connect(View, &QPrintPreviewWidget::paintRequested, this,
-            [this](QPrinter* printer) { platform::report::printDocument(document_, *printer); });
-    connect(View, &QPrintPreviewWidget::previewChanged, this, [this] {
+    View->setBackgroundBrush(QColor(251, 253, 176));
+    View->viewport()->installEventFilter(this);
+    connect(View, &platform::report::PreviewWidget::previewChanged, this, [this] {
         afiseazaPagina();
         afiseazaZoom();
     });
@@ -126,20 +121,20 @@ TForm56::TForm56(Mesaje& mesaje, QWidget* parent)
     deschideFisier = [](const QString& fisier) { QDesktopServices::openUrl(QUrl::fromLocalFile(fisier)); };
 }
 
+TForm56::~TForm56() = default;
+
 bool TForm56::AtribuieRaport(platform::report::Report& raport)
 {
     raport_ = &raport;
+    View->setPages(nullptr);
     try {
-        document_ = raport.generate();
+        pagini_ = raport.paginate();
     } catch (const std::exception& e) {
-        document_ = {};
+        pagini_ = {};
         mesaje_.eroare(kTitlu, QString::fromUtf8(e.what()));
-        View->updatePreview();
         return false;
     }
-    platform::report::applyPageSetup(document_, printerPreview_);
-    View->updatePreview();
-    View->setCurrentPage(1);
+    View->setPages(&pagini_);
     return true;
 }
 
@@ -192,7 +187,7 @@ bool TForm56::eventFilter(QObject* watched, QEvent* event)
 
 void TForm56::LMDSpeedButton1Click()
 {
-    if (document_.isEmpty()) {
+    if (pagini_.isEmpty()) {
         mesaje_.eroare(kTitlu, QStringLiteral("Nu am ce printa"));
         return;
     }
@@ -201,38 +196,76 @@ void TForm56::LMDSpeedButton1Click()
         return;
     }
     QPrinter printer(QPrinter::HighResolution);
-    platform::report::applyPageSetup(document_, printer);
-    printer.setFromTo(1, document_.pageCount());
+    platform::report::applyPageSetup(pagini_, printer);
+    printer.setFromTo(1, pagini_.pageCount());
     if (!alegeImprimanta(printer))
         return;
     if (!printer.isValid()) {
         mesaje_.eroare(kTitlu, QStringLiteral("Imprimanta aleasa nu este disponibila"));
         return;
     }
-    platform::report::printDocument(document_, printer);
+    platform::report::printPages(pagini_, printer);
+}
+
+QByteArray TForm56::FluxPdf() const
+{
+    if (!fluxPdf_ || !fluxPdf_->seek(0))
+        return {};
+    return fluxPdf_->readAll();
+}
+
+bool TForm56::openPdfStream()
+{
+    if (fluxPdf_)
+        return true;
+    fluxPdf_ = std::make_unique<QTemporaryFile>(QDir::tempPath() + QStringLiteral("/korvane-pdf-XXXXXX"));
+    if (fluxPdf_->open())
+        return true;
+    mesaje_.eroare(kTitlu, QStringLiteral("Nu pot crea fisierul temporar al documentului PDF: %1")
+                               .arg(fluxPdf_->errorString()));
+    fluxPdf_.reset();
+    return false;
+}
+
+// Renders the report into the window's stream, emptied first; false when nothing was written.
+bool TForm56::renderPdf()
+{
+    fluxPdf_->resize(0);
+    fluxPdf_->seek(0);
+    if (raport_ && !pagini_.isEmpty())
+        platform::report::writePdf(pagini_, fluxPdf_.get());
+    fluxPdf_->flush();
+    return fluxPdf_->size() > 0;
+}
+
+bool TForm56::savePdf(const QString& path)
+{
+    QSaveFile file(path);
+    bool ok = file.open(QIODevice::WriteOnly) && fluxPdf_->seek(0);
+    while (ok && !fluxPdf_->atEnd()) {
+        const QByteArray chunk = fluxPdf_->read(1 << 20);
+        ok = !chunk.isEmpty() && file.write(chunk) == chunk.size();
+    }
+    if (ok && file.commit())
+        return true;
+    // a stale file of the same name must not be opened as if it were this report
+    mesaje_.eroare(kTitlu, QStringLiteral("Nu pot salva fisierul %1: %2").arg(path, file.errorString()));
+    return false;
 }
 
 void TForm56::LMDButton1Click()
 {
-    fluxPdf_.clear();
-    if (raport_ && !document_.isEmpty()) {
-        QBuffer buffer(&fluxPdf_);
-        buffer.open(QIODevice::WriteOnly);
-        platform::report::writePdf(document_, &buffer);
-    }
-    if (fluxPdf_.isEmpty()) {
+    if (!openPdfStream())
+        return;
+    if (!renderPdf()) {
         mesaje_.eroare(kTitlu, QStringLiteral("Nu am ce printa in PDF"));
         return;
     }
     const QString ales = alegeFisierPdf(raport_->outputFileName);
     if (!ales.isEmpty()) {
         raport_->outputFileName = ales;
-        QSaveFile file(ales);
-        if (!file.open(QIODevice::WriteOnly) || file.write(fluxPdf_) != fluxPdf_.size() || !file.commit()) {
-            // a stale file of the same name must not be opened as if it were this report
-            mesaje_.eroare(kTitlu, QStringLiteral("Nu pot salva fisierul %1: %2").arg(ales, file.errorString()));
+        if (!savePdf(ales))
             return;
-        }
     }
     const QString fisier = raport_->outputFileName;
     if (!fisier.isEmpty() && QFileInfo(fisier).isFile())

@@ -1,19 +1,23 @@
 #pragma once
 // TForm56 "Tiparire": the one preview of every report. The printing window assigns
-// its report, the preview generates it once and shows, prints or saves those pages.
+// its report, the preview lays it out once and shows, prints or saves those pages,
+// each laid out again when it is needed. The report and its rows must stay as they
+// are while the preview shows them.
 
 #include "platform/report/report.h"
+#include "platform/report/ui/preview_widget.h"
 #include "shell/core/messages.h"
 
 #include <QByteArray>
 #include <QDialog>
 #include <QPrinter>
 #include <functional>
+#include <memory>
 
 class QLineEdit;
 class QPushButton;
+class QTemporaryFile;
 class QToolButton;
-class QPrintPreviewWidget;
 class QWidget;
 
 namespace shell {
@@ -22,12 +26,14 @@ class TForm56 : public QDialog {
     Q_OBJECT
 public:
     explicit TForm56(Mesaje& mesaje, QWidget* parent = nullptr);
+    ~TForm56() override;
 
-    // Generates the report into the viewer; false (after telling the user) when it cannot.
+    // Lays the report out into the viewer; false (after telling the user) when it cannot.
     bool AtribuieRaport(platform::report::Report& raport);
-    const platform::report::Document& Pagini() const { return document_; }
-    // The last PDF rendering (the window's memory stream).
-    const QByteArray& FluxPdf() const { return fluxPdf_; }
+    const platform::report::ReportPages& Pagini() const { return pagini_; }
+    // The last PDF rendering. The window's stream is a temporary file, so a long
+    // report is never held in memory whole.
+    QByteArray FluxPdf() const;
     int ProcentZoom() const;
 
     // The save dialog, the printer dialog and opening a file; tests replace them.
@@ -48,7 +54,7 @@ public:
     QToolButton* LMDSpeedButton8;    // last page
     QLineEdit* dxMaskEdit2;          // zoom percentage
     QPushButton* LMDButton2;         // "&Iesire"
-    QPrintPreviewWidget* View;
+    platform::report::PreviewWidget* View;
 
 public slots:
     void LMDSpeedButton1Click();
@@ -73,11 +79,14 @@ private:
     void afiseazaZoom();
     void dupaZoom();
 
+    bool openPdfStream();
+    bool renderPdf();
+    bool savePdf(const QString& path);
+
     Mesaje& mesaje_;
-    QPrinter printerPreview_;
     platform::report::Report* raport_ = nullptr;
-    platform::report::Document document_;
-    QByteArray fluxPdf_;
+    platform::report::ReportPages pagini_;
+    std::unique_ptr<QTemporaryFile> fluxPdf_;
 };
 
 } // namespace shell

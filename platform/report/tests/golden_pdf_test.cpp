@@ -91,6 +91,27 @@ void registerJournalHooks(Report& report)
     });
 }
 
+// The journal register over `rows`, with its hooks and company.
+Report journalReport(const TablePipeline& rows)
+{
+    Report report = testLayout("registru.json");
+    report.bind("pregjurn", &rows);
+    registerJournalHooks(report);
+    report.setText("lblFirma", "SC Exemplu Mobila SRL");
+    return report;
+}
+
+// Written to PDF, the journal's three pages read as the text reviewed by hand.
+void expectJournalPdf(PageSource& pages)
+{
+    ASSERT_EQ(pages.pageCount(), 3);
+    QTemporaryDir dir;
+    const QString pdf = dir.filePath("registru.pdf");
+    ASSERT_TRUE(writePdf(pages, pdf));
+    EXPECT_EQ(pdfPages(pdf), 3);
+    expectGolden(pdf, "registru.txt");
+}
+
 } // namespace
 
 TEST(ReportGolden, LabelSheetInFourColumns)
@@ -128,18 +149,19 @@ TEST(ReportGolden, LabelSheetInFourColumns)
 
 TEST(ReportGolden, JournalWithDayTotalsAndCarriedForwardOverThreePages)
 {
-    Report report = testLayout("registru.json");
-    TablePipeline rows = journalRows();
-    report.bind("pregjurn", &rows);
-    registerJournalHooks(report);
-    report.setText("lblFirma", "SC Exemplu Mobila SRL");
+    const TablePipeline rows = journalRows();
+    Report report = journalReport(rows);
     const Document doc = report.generate();
-    ASSERT_EQ(doc.pageCount(), 3);
-    QTemporaryDir dir;
-    const QString pdf = dir.filePath("registru.pdf");
-    ASSERT_TRUE(writePdf(doc, pdf));
-    EXPECT_EQ(pdfPages(pdf), 3);
-    expectGolden(pdf, "registru.txt");
+    DocumentPages pages(doc);
+    expectJournalPdf(pages);
+}
+
+TEST(ReportGolden, JournalWrittenPageByPageIsTheSameJournal)
+{
+    const TablePipeline rows = journalRows();
+    Report report = journalReport(rows);
+    ReportPages pages = report.paginate();
+    expectJournalPdf(pages);
 }
 
 TEST(ReportGolden, CustomPaperKeepsItsSizeInPdf)

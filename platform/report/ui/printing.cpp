@@ -5,17 +5,24 @@
 
 namespace platform::report {
 
-void applyPageSetup(const Document& doc, QPrinter& printer)
+void applyPageSetup(const PageSource& pages, QPrinter& printer)
 {
+    const PageSetup setup = pages.pageSetup();
     printer.setFullPage(true);
-    printer.setPageLayout(QPageLayout(doc.page.size, doc.page.orientation, QMarginsF(), QPageLayout::Millimeter));
-    printer.setDocName(doc.name);
+    printer.setPageLayout(QPageLayout(setup.size, setup.orientation, QMarginsF(), QPageLayout::Millimeter));
+    printer.setDocName(pages.title());
 }
 
-void printDocument(const Document& doc, QPrinter& printer)
+void applyPageSetup(const Document& doc, QPrinter& printer)
 {
-    applyPageSetup(doc, printer);
-    int first = 1, last = doc.pageCount();
+    applyPageSetup(DocumentPages(doc), printer);
+}
+
+void printPages(PageSource& pages, QPrinter& printer)
+{
+    applyPageSetup(pages, printer);
+    const int count = pages.pageCount();
+    int first = 1, last = count;
     if (printer.printRange() == QPrinter::PageRange && printer.fromPage() > 0) {
         first = qMax(1, printer.fromPage());
         last = qMin(last, printer.toPage() > 0 ? printer.toPage() : last);
@@ -23,12 +30,18 @@ void printDocument(const Document& doc, QPrinter& printer)
     QPainter painter;
     if (!painter.begin(&printer))
         return;
-    for (int i = first; i <= last; ++i) {
-        if (i > first)
+    pages.forEachPage(first - 1, last - 1, [&](int i, const Page& page, const QVector<Font>& fonts) {
+        if (i > first - 1)
             printer.newPage();
-        paintPage(painter, doc, i - 1);
-    }
+        paintPage(painter, page, fonts, i, count);
+    });
     painter.end();
+}
+
+void printDocument(const Document& doc, QPrinter& printer)
+{
+    DocumentPages pages(doc);
+    printPages(pages, printer);
 }
 
 } // namespace platform::report

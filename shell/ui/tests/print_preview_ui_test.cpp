@@ -96,6 +96,23 @@ TEST(TForm56Ui, PagesMoveWithinTheReport)
     EXPECT_TRUE(f.mesaje.empty());
 }
 
+TEST(TForm56Ui, EachPageShownIsThatPageOfTheReport)
+{
+    Fixture f;
+    ASSERT_TRUE(f.form.AtribuieRaport(f.report));
+    f.form.resize(900, 700);
+    f.form.show();
+    const platform::report::Document whole = f.report.generate();
+    for (int page : {3, 1, 2, 3}) {
+        f.form.View->setCurrentPage(page);
+        const QImage shown = f.form.View->shownPage();
+        const double dotsPerMm = shown.dotsPerMeterX() / 1000.0;
+        EXPECT_EQ(shown.convertToFormat(QImage::Format_RGB32),
+                  platform::report::renderPage(whole, page - 1, dotsPerMm).convertToFormat(QImage::Format_RGB32))
+            << "page " << page;
+    }
+}
+
 TEST(TForm56Ui, PdfIsSavedOpenedAndReopenedAfterACancel)
 {
     Fixture f;
