@@ -1,0 +1,42 @@
+#pragma once
+// TForm119 "Constante server e-mail": the company's SMTP server settings.
+
+#include "admin/ui/network_commands.h"
+#include "platform/db/transaction.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPushButton;
+
+class TForm119 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm119(admin::LegaturiRetea& l, QWidget* parent = nullptr);
+
+    void FormShow();
+    void AdvGlowButton2Click();   // "&Salveaza"
+
+    QLineEdit* dxEdit1;        // "Organization name"
+    QLineEdit* dxEdit2;        // "Server"
+    QLineEdit* dxEdit3;        // "IP Server e-mail"
+    QLineEdit* dxEdit4;        // "Port"
+    QLineEdit* dxEdit5;        // "User name"
+    QLineEdit* dxEdit6;        // "Password"
+    QCheckBox* cxCheckBox1;    // "Send email Korvane"
+    QCheckBox* cxCheckBox2;    // "UseSasl"
+    QCheckBox* cxCheckBox3;    // "StartTls"
+    QComboBox* cxComboBox1;    // "UseTLS"
+    QPushButton* AdvGlowButton2;
+    QPushButton* AdvGlowButton1;   // "&Iesire"
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    admin::LegaturiRetea& l_;
+    kdb::Transaction wTrans_;
+    bool shown_ = false;
+};

@@ -1,0 +1,45 @@
+#pragma once
+// TForm327 "Sabloane e-mail": for each automatic notification, whether it is
+// sent, to which addresses, and its introductory text.
+
+#include "admin/ui/network_commands.h"
+#include "platform/db/transaction.h"
+
+#include <QDialog>
+#include <QList>
+
+class QPlainTextEdit;
+class QPushButton;
+class QTableWidget;
+
+class TForm327 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm327(admin::LegaturiRetea& l, QWidget* parent = nullptr);
+
+    void FormShow();
+    void LMDButton2Click();   // "&Salveaza"
+    // The "..." of "Adrese e-mail": the employee register picks the addresses.
+    void lavAdresePropertiesButtonClick();
+
+    // Columns: "Pozitia", "Modul", "Adrese e-mail", "Activ"; the message of
+    // the current row is edited below the grid.
+    QTableWidget* cxGrid1;
+    QPlainTextEdit* lavMesaj;   // "Mesaj"
+    QPushButton* lavAdrese;     // "..."
+    QPushButton* LMDButton2;
+    QPushButton* LMDButton1;    // "&Iesire"
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    void showMessageOf(int row);
+
+    admin::LegaturiRetea& l_;
+    kdb::Transaction wTrans_;
+    QList<int> ids_;
+    QStringList messages_;
+    int messageRow_ = -1;
+    bool shown_ = false;
+};
