@@ -2,6 +2,7 @@
 #include "admin/ui/mail_server_window.h"
 #include "admin/ui/mail_templates_window.h"
 #include "admin/ui/new_mail_window.h"
+#include "admin/ui/update_prompt_window.h"
 #include "shell/command_registry.h"
 
 namespace admin {
@@ -28,6 +29,7 @@ void InregistreazaFerestreRetea(shell::CommandRegistry& registry, std::shared_pt
     freedOnClose<TForm119>(registry, legaturi, "TForm119");
     freedOnClose<TForm327>(registry, legaturi, "TForm327");
     freedOnClose<TForm126>(registry, legaturi, "TForm126");
+    freedOnClose<TForm539>(registry, legaturi, "TForm539");   // "Actualizare Korvane": modal, new each time
 }
 
 } // namespace admin

@@ -1,0 +1,28 @@
+#pragma once
+// TForm539 "Versiune noua Korvane": the question before the update download.
+
+#include "admin/ui/network_commands.h"
+
+#include <QDialog>
+
+class QLabel;
+class QPushButton;
+
+class TForm539 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm539(admin::LegaturiRetea& l, QWidget* parent = nullptr);
+
+    // True (1): only the program's own files may be fetched.
+    Q_INVOKABLE void SeteazaActualizareWeb(int Web);
+
+    void BitBtn1Click();   // "&Da"
+
+    QLabel* cxLabel1;
+    QPushButton* BitBtn1;   // "&Da"
+    QPushButton* BitBtn2;   // "&Nu"
+
+private:
+    admin::LegaturiRetea& l_;
+    bool web_ = false;
+};
