@@ -6,6 +6,7 @@
 #include "shell/date_text_routines.h"
 #include "shell/exchange_rates.h"
 #include "shell/json_parser.h"
+#include "shell/json_scalar.h"
 #include "shell/write_pattern.h"
 
 #include <QDir>
@@ -18,19 +19,6 @@ namespace {
 
 // CURSVALNEW.SIMBOL holds 10 characters; a longer name is no currency of ours.
 constexpr int kLungimeSimbol = 10;
-
-QString scalarText(const shell::TJson& v)
-{
-    if (auto* n = dynamic_cast<const shell::TJsonNumber*>(&v))
-        return QString::number(n->Value, 'g', 15);
-    if (auto* s = dynamic_cast<const shell::TJsonString*>(&v))
-        return s->Value;
-    if (dynamic_cast<const shell::TJsonTrue*>(&v))
-        return QStringLiteral("true");
-    if (dynamic_cast<const shell::TJsonFalse*>(&v))
-        return QStringLiteral("false");
-    return {};
-}
 
 void saveAnswer(const QString& file, const QByteArray& body)
 {
@@ -55,7 +43,7 @@ void ShowDB(const QString& Nume, const shell::TJson& Valoare, RaspunsCursuri& ra
     }
     if (Nume.isEmpty())
         return;
-    const QString text = scalarText(Valoare);
+    const QString text = shell::TextScalarJson(Valoare);
     if (Nume == QLatin1String("query_date"))
         raspuns.DataInterogarii = shell::DataDinTextIso(text);
     else if (Nume == QLatin1String("date"))

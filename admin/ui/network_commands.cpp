@@ -2,6 +2,9 @@
 #include "admin/ui/mail_server_window.h"
 #include "admin/ui/mail_templates_window.h"
 #include "admin/ui/new_mail_window.h"
+#include "admin/ui/send_sms_window.h"
+#include "admin/ui/sms_gateways_window.h"
+#include "admin/ui/sms_register_window.h"
 #include "admin/ui/update_prompt_window.h"
 #include "shell/command_registry.h"
 
@@ -29,6 +32,9 @@ void InregistreazaFerestreRetea(shell::CommandRegistry& registry, std::shared_pt
     freedOnClose<TForm119>(registry, legaturi, "TForm119");
     freedOnClose<TForm327>(registry, legaturi, "TForm327");
     freedOnClose<TForm126>(registry, legaturi, "TForm126");
+    freedOnClose<TForm555>(registry, legaturi, "TForm555");
+    freedOnClose<TForm394>(registry, legaturi, "TForm394");
+    freedOnClose<TForm27>(registry, legaturi, "TForm27");
     freedOnClose<TForm539>(registry, legaturi, "TForm539");   // "Actualizare Korvane": modal, new each time
 }
 

@@ -1,0 +1,42 @@
+#pragma once
+// TForm394 "Trimite SMS": one free message through an active gateway.
+
+#include "admin/sms_gateways.h"
+#include "admin/ui/network_commands.h"
+#include "platform/db/transaction.h"
+
+#include <QDialog>
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+
+class TForm394 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm394(admin::LegaturiRetea& l, QWidget* parent = nullptr);
+
+    void FormShow();
+    // "&Trimite SMS": a gateway that cannot be reached raises (the general
+    // error display shows it) instead of a status text.
+    void BitBtn5Click();
+
+    QLineEdit* dxEdit1;          // "Catre"
+    QPlainTextEdit* cxMemo1;     // "Mesaj"
+    QLabel* lNrCaractere;        // "Nr. caractere : "
+    QComboBox* cxComboBox1;      // "Server SMS"
+    QLabel* lStatus;
+    QPushButton* BitBtn5;
+    QPushButton* BitBtn1;        // "&Iesire"
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    admin::LegaturiRetea& l_;
+    kdb::Transaction rTrans_;
+    kdb::Transaction wTrans_;
+    bool shown_ = false;
+};

@@ -1,0 +1,18 @@
+#include "shell/json_scalar.h"
+
+namespace shell {
+
+QString TextScalarJson(const TJson& valoare)
+{
+    if (auto* n = dynamic_cast<const TJsonNumber*>(&valoare))
+        return QString::number(n->Value, 'g', 15);
+    if (auto* s = dynamic_cast<const TJsonString*>(&valoare))
+        return s->Value;
+    if (dynamic_cast<const TJsonTrue*>(&valoare))
+        return QStringLiteral("true");
+    if (dynamic_cast<const TJsonFalse*>(&valoare))
+        return QStringLiteral("false");
+    return {};
+}
+
+} // namespace shell

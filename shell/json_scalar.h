@@ -1,0 +1,14 @@
+#pragma once
+// A JSON scalar as the web-service readers take it.
+
+#include "shell/json_value.h"
+
+#include <QString>
+
+namespace shell {
+
+// null: empty; false, true: "false", "true"; a number: its decimal text; a
+// string: its text. Arrays and objects give an empty text.
+QString TextScalarJson(const TJson& valoare);
+
+} // namespace shell
