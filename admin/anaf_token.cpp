@@ -1,0 +1,127 @@
+#include "admin/anaf_token.h"
+
+#include "platform/db/query.h"
+#include "platform/net/http.h"
+#include "shell/json_parser.h"
+#include "shell/json_scalar.h"
+#include "shell/rezumator.h"
+#include "shell/settings_lookup.h"
+
+#include <cmath>
+
+namespace admin {
+
+namespace {
+
+QString anafValue(kdb::Database& db, kdb::Transaction& tr, const char* name)
+{
+    return shell::CautaValoare(db, tr, QStringLiteral("ANAFCONST"), QStringLiteral("VALOARE"), QStringLiteral("NUME"),
+                               QString::fromLatin1(name));
+}
+
+// The top-level member's scalar text; empty when missing.
+QString member(const shell::TJson* tree, const char* name)
+{
+    auto* o = dynamic_cast<const shell::TJsonObject*>(tree);
+    if (!o)
+        return {};
+    for (int i = 0; i < o->Count(); ++i)
+        if (o->GetName(i) == QLatin1String(name))
+            return shell::TextScalarJson(*o->GetValue(i));
+    return {};
+}
+
+} // namespace
+
+ValoriAnaf CitesteValoriAnaf(kdb::Database& db, kdb::Transaction& tr)
+{
+    ValoriAnaf v;
+    v.TokenANAF = anafValue(db, tr, "TokenANAF");
+    v.RefreshTokenANAF = anafValue(db, tr, "RefreshTokenANAF");
+    v.ClientIDTokenAnaf = anafValue(db, tr, "ClientIDTokenAnaf");
+    v.SecretClientTokenAnaf = anafValue(db, tr, "SecretClientTokenAnaf");
+    v.ExpiraTokenAnaf = shell::CautaValoare(db, tr, QStringLiteral("constante"), QStringLiteral("valoare"),
+                                            QStringLiteral("denumire"), QStringLiteral("Expira Token Anaf"));
+    return v;
+}
+
+void ScrieValoareAnaf(kdb::Database& db, kdb::Transaction& wTrans, const QString& nume, const QString& valoare)
+{
+    kdb::Query q(db, wTrans);
+    q.setSql(QStringLiteral("update or insert into  ANAFCONST (NUME,VALOARE) values   (:NUME,:VALOARE) matching (NUME) "));
+    q.set(QStringLiteral("NUME"), nume);
+    q.set(QStringLiteral("VALOARE"), valoare);
+    q.execute();
+}
+
+void ScrieTokenuriAnaf(kdb::Database& db, kdb::Transaction& wTrans, const QString& token, const QString& refresh)
+{
+    ScrieValoareAnaf(db, wTrans, QStringLiteral("TokenANAF"), token);
+    ScrieValoareAnaf(db, wTrans, QStringLiteral("RefreshTokenANAF"), refresh);
+}
+
+RaspunsAutentificare CitesteRaspunsAutentificare(const QString& text)
+{
+    const shell::TSetCaractere separators{{':', ':'}, {';', ';'}};
+    const QStringList words = shell::TRezumator().ImparteInCuvinte(text, separators);
+    RaspunsAutentificare r;
+    r.primulCuvant = words.value(0);
+    if (r.primulCuvant != QLatin1String("ok"))
+        return r;
+    if (words.size() < 3 || words[1].trimmed().isEmpty() || words[2].trimmed().isEmpty()) {
+        r.fel = RaspunsAutentificare::Fel::Incomplet;
+        return r;
+    }
+    r.fel = RaspunsAutentificare::Fel::Ok;
+    r.token = words[1];
+    r.refresh = words[2].trimmed();
+    return r;
+}
+
+int ZileValabilitate(double expiresIn)
+{
+    return int(std::nearbyint(expiresIn / 86400.0));
+}
+
+QString TextDataExpirare(const QDate& data)
+{
+    return data.toString(QStringLiteral("dd.MM.yyyy"));
+}
+
+RezultatRefresh CerereRefreshToken(const shell::NetworkSettings& settings, const QString& clientId,
+                                   const QString& secret, const QString& refreshToken)
+{
+    platform::net::Request r;
+    r.url = settings.anafToken;
+    r.caFile = settings.caFile;
+    r.headers.append(qMakePair(QByteArray("Accept"), QByteArray("*/*")));
+    r.headers.append(qMakePair(QByteArray("Connection"), QByteArray("keep-alive")));
+    const platform::net::Response answer =
+        platform::net::postForm(r, {{QStringLiteral("client_id"), clientId},
+                                    {QStringLiteral("client_secret"), secret},
+                                    {QStringLiteral("refresh_token"), refreshToken},
+                                    {QStringLiteral("grant_type"), QStringLiteral("refresh_token")}});
+    RezultatRefresh out;
+    shell::TJsonPtr tree;
+    try {
+        tree = shell::TJsonParser().ParseUtf8(answer.body);
+    } catch (const std::exception&) {
+        // an answer that is not JSON has no description and no token
+    }
+    if (answer.status != 200) {
+        out.fel = RezultatRefresh::Fel::Refuzat;
+        out.descriereEroare = member(tree.get(), "error_description");
+        return out;
+    }
+    out.token = member(tree.get(), "access_token");
+    out.refresh = member(tree.get(), "refresh_token");
+    bool ok = false;
+    const double expiresIn = member(tree.get(), "expires_in").toDouble(&ok);
+    if (out.token.isEmpty() || out.refresh.isEmpty() || !ok)
+        return out;
+    out.fel = RezultatRefresh::Fel::Reusit;
+    out.zile = ZileValabilitate(expiresIn);
+    return out;
+}
+
+} // namespace admin
