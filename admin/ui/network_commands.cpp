@@ -1,4 +1,5 @@
 #include "admin/ui/network_commands.h"
+#include "admin/ui/anaf_token_window.h"
 #include "admin/ui/mail_server_window.h"
 #include "admin/ui/mail_templates_window.h"
 #include "admin/ui/new_mail_window.h"
@@ -35,6 +36,7 @@ void InregistreazaFerestreRetea(shell::CommandRegistry& registry, std::shared_pt
     freedOnClose<TForm555>(registry, legaturi, "TForm555");
     freedOnClose<TForm394>(registry, legaturi, "TForm394");
     freedOnClose<TForm27>(registry, legaturi, "TForm27");
+    freedOnClose<TForm1046>(registry, legaturi, "TForm1046");
     freedOnClose<TForm539>(registry, legaturi, "TForm539");   // "Actualizare Korvane": modal, new each time
 }
 
