@@ -3,6 +3,8 @@
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/company_commands.h"
 #include "admin/ui/month_commands.h"
+#include "admin/ui/network_commands.h"
+#include "admin/ui/update_check_timer.h"
 #include "admin/ui/quick_menu_editor_commands.h"
 #include "shell/command_registry.h"
 #include "shell/company_choice.h"
@@ -10,6 +12,8 @@
 #include "shell/configuration.h"
 #include "shell/data_module.h"
 #include "shell/main_window_setup.h"
+#include "shell/network_settings.h"
+#include "shell/periodic_timer.h"
 #include "shell/rights.h"
 #include "shell/session_end.h"
 #include "shell/ui/company_list_window.h"
@@ -22,6 +26,7 @@
 #include "shell/ui/month_list_window.h"
 #include "shell/ui/progress_window.h"
 #include "shell/working_context.h"
+#include "treasury/daily_rates.h"
 
 #include <QApplication>
 #include <QPointer>
@@ -119,6 +124,9 @@ int run()
     admin::InregistreazaLunaNoua(registry, legaturiAdmin, alegere);
     admin::InregistreazaEditorMeniuRapid(registry, legaturiAdmin);
     admin::InregistreazaFerestreSocietati(registry, legaturiAdmin, alegere);
+    auto legaturiRetea = std::make_shared<admin::LegaturiRetea>(
+        admin::LegaturiRetea{ctx, *tg, mesaje, shell::readNetworkSettings(ctx.CaleIni)});
+    admin::InregistreazaFerestreRetea(registry, legaturiRetea);
 
     auto fereastra = std::make_unique<TForm1>(ctx, *tg, mesaje, registry);
     form1 = fereastra.get();
@@ -127,6 +135,12 @@ int run()
     registry.registerWindow(QStringLiteral("TForm510"), {[&]() -> QObject* { return new TForm510(alegere); }, {}, {}});
     form1->deschideSocietati = [&] { registry.runComponent(QStringLiteral("dxNavBar1Item14")); };
     form1->deschideLuna = [&] { registry.runComponent(QStringLiteral("dxNavBar1Item13")); };
+    // the exchange rates of the day (Timer4) and the update check (VersiuneTimer)
+    treasury::CursuriZilei cursuriZilei(tg->dgest, tg->wtrans, tg->rTrans, ctx, legaturiRetea->retea);
+    form1->laAfisare.push_back([&] {
+        shell::PornesteTimer(form1, 20000, [&] { cursuriZilei.Timer4Timer(); });
+        admin::PornesteVerificareaVersiunii(*legaturiRetea, form1);
+    });
     {
         TForm63 progres;
         progres.show();

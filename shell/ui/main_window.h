@@ -9,6 +9,7 @@
 
 #include <QMainWindow>
 #include <functional>
+#include <vector>
 
 class QCheckBox;
 class QDoubleSpinBox;
@@ -18,6 +19,7 @@ class QLineEdit;
 class QTableWidget;
 class QTreeWidget;
 class RibbonBar;
+class TaskPanel;
 
 namespace shell { class Tg; }
 
@@ -43,6 +45,13 @@ public:
     // action set at start-up rolls back, writes "Iesire" and detaches first.
     [[noreturn]] static void KillProcessNow();
 
+    // A partner was chosen in a document window: its active alerts for the
+    // window's application code, one alert window each. Database errors reach the caller.
+    void AlertPartener(int IdPartener, int CodAplicatie);
+
+    // Work of other areas run at the end of the show sequence (their timers).
+    std::vector<std::function<void()>> laAfisare;
+
     std::function<void()> deschideSocietati;   // ellipsis of "Societatea :"
     std::function<void()> deschideLuna;        // ellipsis of "Luna si anul:"
 
@@ -52,6 +61,7 @@ public:
     QLineEdit* cxTextEdit2;     // quick code
     QLineEdit* cxPopupEdit1;    // quick-search text
     QTableWidget* cxGrid1;      // quick-search list
+    TaskPanel* taskPanel;
     QTableWidget* GridTask;
     QLineEdit* cxBarEditItem2;  // "Luna si anul:"
     QLineEdit* cxBarEditItem1;  // "Societatea :"
