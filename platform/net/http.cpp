@@ -139,6 +139,8 @@ void download(const Request& request, const QString& file, const ProgressHandler
     // a transfer that stalls for half a minute ends, however long the whole may take
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
     curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 30L);
+    // large blocks: fewer writes and progress reports on big files
+    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 512L * 1024);
 
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
