@@ -19,18 +19,6 @@ QString anafValue(kdb::Database& db, kdb::Transaction& tr, const char* name)
                                QString::fromLatin1(name));
 }
 
-// The top-level member's scalar text; empty when missing.
-QString member(const shell::TJson* tree, const char* name)
-{
-    auto* o = dynamic_cast<const shell::TJsonObject*>(tree);
-    if (!o)
-        return {};
-    for (int i = 0; i < o->Count(); ++i)
-        if (o->GetName(i) == QLatin1String(name))
-            return shell::TextScalarJson(*o->GetValue(i));
-    return {};
-}
-
 } // namespace
 
 ValoriAnaf CitesteValoriAnaf(kdb::Database& db, kdb::Transaction& tr)
@@ -110,13 +98,13 @@ RezultatRefresh CerereRefreshToken(const shell::NetworkSettings& settings, const
     }
     if (answer.status != 200) {
         out.fel = RezultatRefresh::Fel::Refuzat;
-        out.descriereEroare = member(tree.get(), "error_description");
+        out.descriereEroare = shell::MembruJson(tree.get(), QStringLiteral("error_description"));
         return out;
     }
-    out.token = member(tree.get(), "access_token");
-    out.refresh = member(tree.get(), "refresh_token");
+    out.token = shell::MembruJson(tree.get(), QStringLiteral("access_token"));
+    out.refresh = shell::MembruJson(tree.get(), QStringLiteral("refresh_token"));
     bool ok = false;
-    const double expiresIn = member(tree.get(), "expires_in").toDouble(&ok);
+    const double expiresIn = shell::MembruJson(tree.get(), QStringLiteral("expires_in")).toDouble(&ok);
     if (out.token.isEmpty() || out.refresh.isEmpty() || !ok)
         return out;
     out.fel = RezultatRefresh::Fel::Reusit;

@@ -28,16 +28,6 @@ QString word(const QString& s)
     return w.isEmpty() ? QStringLiteral("eroare") : w.left(100);
 }
 
-QString member(const shell::TJson* tree, const char* name)
-{
-    auto* o = dynamic_cast<const shell::TJsonObject*>(tree);
-    if (o)
-        for (int i = 0; i < o->Count(); ++i)
-            if (o->GetName(i) == QLatin1String(name))
-                return shell::TextScalarJson(*o->GetValue(i));
-    return {};
-}
-
 QByteArray page(int status, const QString& text)
 {
     const QByteArray body = "<!DOCTYPE html><html><head><meta charset=\"utf-8\"><title>Korvane</title></head><body><p>" +
@@ -158,10 +148,11 @@ QString SignIn::exchange(const QString& code)
             return QStringLiteral("raspuns_invalid");
         }
         if (answer.status != 200) {
-            const QString e = member(tree.get(), "error");
+            const QString e = shell::MembruJson(tree.get(), QStringLiteral("error"));
             return e.isEmpty() ? QStringLiteral("http_%1").arg(answer.status) : word(e);
         }
-        const QString token = member(tree.get(), "access_token"), refresh = member(tree.get(), "refresh_token");
+        const QString token = shell::MembruJson(tree.get(), QStringLiteral("access_token"));
+        const QString refresh = shell::MembruJson(tree.get(), QStringLiteral("refresh_token"));
         if (token.isEmpty() || refresh.isEmpty())
             return QStringLiteral("raspuns_fara_token");
         return QStringLiteral("ok;") + token + QLatin1Char(';') + refresh;

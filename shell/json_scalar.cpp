@@ -15,4 +15,14 @@ QString TextScalarJson(const TJson& valoare)
     return {};
 }
 
+QString MembruJson(const TJson* obiect, const QString& nume)
+{
+    auto* o = dynamic_cast<const TJsonObject*>(obiect);
+    if (o)
+        for (int i = 0; i < o->Count(); ++i)
+            if (o->GetName(i) == nume)
+                return TextScalarJson(*o->GetValue(i));
+    return {};
+}
+
 } // namespace shell

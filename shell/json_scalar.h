@@ -11,4 +11,8 @@ namespace shell {
 // string: its text. Arrays and objects give an empty text.
 QString TextScalarJson(const TJson& valoare);
 
+// The text of the first member `nume` of an object; empty when the value is
+// no object or has no such member.
+QString MembruJson(const TJson* obiect, const QString& nume);
+
 } // namespace shell

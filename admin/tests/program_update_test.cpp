@@ -1,3 +1,4 @@
+#include "platform/net/testing/test_files.h"
 #include "admin/download_progress_text.h"
 #include "admin/published_version.h"
 #include "admin/update_check.h"
@@ -14,6 +15,9 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
+
+using platform::net::testing::fileContent;
+using platform::net::testing::writeFile;
 
 using platform::net::testing::LocalHttpServer;
 using platform::net::testing::Reply;
@@ -32,19 +36,6 @@ QByteArray versionFile(const QString& version, const QMap<QString, QByteArray>& 
     for (auto it = files.begin(); it != files.end(); ++it)
         xml += "<Fisier nume=\"" + it.key().toUtf8() + "\" sha256=\"" + hexSha(it.value()) + "\"/>";
     return xml + "</Korvane>";
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<lipsa>");
 }
 
 // An update server on 127.0.0.1 publishing a version and its files.
@@ -143,7 +134,7 @@ TEST(UpdateDownload, TheProgramSetArrivesCheckedAndExecutable)
     UpdateServer server;
     server.publish(QStringLiteral("843.0.1"), kProgramFiles);
     QTemporaryDir dir;
-    write(dir.filePath(QStringLiteral("korvane")), "ramas de data trecuta");
+    writeFile(dir.filePath(QStringLiteral("korvane")), "ramas de data trecuta");
     QStringList started, resets;
     admin::UrmarireDescarcare watch;
     watch.laInceput = [&](const admin::FisierActualizare& f, bool reset) {
@@ -156,7 +147,7 @@ TEST(UpdateDownload, TheProgramSetArrivesCheckedAndExecutable)
                                     QStringLiteral("korvane")}));
     EXPECT_EQ(resets, QStringList{QStringLiteral("korvane")});
     for (auto it = kProgramFiles.begin(); it != kProgramFiles.end(); ++it) {
-        EXPECT_EQ(read(dir.filePath(it.key())), it.value());
+        EXPECT_EQ(fileContent(dir.filePath(it.key())), it.value());
         EXPECT_TRUE(QFileInfo(dir.filePath(it.key())).isExecutable());
     }
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("LastVersion.xml"))));
@@ -175,7 +166,7 @@ TEST(UpdateDownload, TheServerSetTakesTheTemplatesOnlyWhenPublished)
                                 {[&](const admin::FisierActualizare& f, bool) { started << f.nume; }, {}, {}});
     EXPECT_EQ(started, (QStringList{QStringLiteral("SERVER.FDB"), QStringLiteral("korvane-update"),
                                     QStringLiteral("korvane-oauth"), QStringLiteral("korvane")}));
-    EXPECT_EQ(read(dir.filePath(QStringLiteral("SERVER.FDB"))), "sablon firma");
+    EXPECT_EQ(fileContent(dir.filePath(QStringLiteral("SERVER.FDB"))), "sablon firma");
 }
 
 TEST(UpdateDownload, ATamperedFileOrPlainHttpInstallsNothing)
@@ -229,8 +220,8 @@ struct Installation {
     {
         QDir(root.path()).mkpath(QStringLiteral("program"));
         QDir(root.path()).mkpath(QStringLiteral("update"));
-        write(programFile(QStringLiteral("korvane")), "program vechi");
-        write(programFile(QStringLiteral("korvane-update")), "instalator vechi");
+        writeFile(programFile(QStringLiteral("korvane")), "program vechi");
+        writeFile(programFile(QStringLiteral("korvane-update")), "instalator vechi");
     }
     QString program() const { return root.filePath(QStringLiteral("program")); }
     QString update() const { return root.filePath(QStringLiteral("update")); }
@@ -238,9 +229,9 @@ struct Installation {
     QString updateFile(const QString& n) const { return QDir(update()).filePath(n); }
     void stage(const QMap<QString, QByteArray>& published, const QMap<QString, QByteArray>& present)
     {
-        write(updateFile(QStringLiteral("LastVersion.xml")), versionFile(QStringLiteral("843.0.1"), published));
+        writeFile(updateFile(QStringLiteral("LastVersion.xml")), versionFile(QStringLiteral("843.0.1"), published));
         for (auto it = present.begin(); it != present.end(); ++it)
-            write(updateFile(it.key()), it.value());
+            writeFile(updateFile(it.key()), it.value());
     }
     QStringList programEntries() const
     {
@@ -257,8 +248,8 @@ TEST(UpdateInstall, AllFilesReplaceTheirTargetsTogether)
     i.stage(kProgramFiles, kProgramFiles);
     const auto r = admin::InstaleazaActualizarea(i.update(), i.program());
     EXPECT_TRUE(r.reusita) << r.mesaj.toStdString();
-    EXPECT_EQ(read(i.programFile(QStringLiteral("korvane"))), "program nou");
-    EXPECT_EQ(read(i.programFile(QStringLiteral("korvane-oauth"))), "autentificare noua");
+    EXPECT_EQ(fileContent(i.programFile(QStringLiteral("korvane"))), "program nou");
+    EXPECT_EQ(fileContent(i.programFile(QStringLiteral("korvane-oauth"))), "autentificare noua");
     EXPECT_EQ(i.programEntries(), (QStringList{QStringLiteral("korvane"), QStringLiteral("korvane-oauth"),
                                                QStringLiteral("korvane-update")}));
     EXPECT_FALSE(QFile::exists(i.updateFile(QStringLiteral("korvane"))));
@@ -272,7 +263,7 @@ TEST(UpdateInstall, AFileChangedAfterTheDownloadInstallsNothing)
     i.stage(kProgramFiles, present);
     const auto r = admin::InstaleazaActualizarea(i.update(), i.program());
     EXPECT_FALSE(r.reusita);
-    EXPECT_EQ(read(i.programFile(QStringLiteral("korvane"))), "program vechi");
+    EXPECT_EQ(fileContent(i.programFile(QStringLiteral("korvane"))), "program vechi");
     EXPECT_EQ(i.programEntries(), (QStringList{QStringLiteral("korvane"), QStringLiteral("korvane-update")}));
 }
 
@@ -281,13 +272,13 @@ TEST(UpdateInstall, AnInstallationStoppedHalfWayIsUndoneFirst)
     // as left by an installer killed after renaming korvane and korvane-oauth (new) into place
     Installation i;
     QDir p(i.program());
-    write(i.programFile(QStringLiteral(".korvane.vechi")), "program vechi");
-    write(i.programFile(QStringLiteral("korvane")), "program nou");
-    write(i.programFile(QStringLiteral("korvane-oauth")), "autentificare noua");
-    write(i.programFile(QStringLiteral(".korvane-update.nou")), "instalator nou");
-    write(i.programFile(QStringLiteral(".actualizare-in-curs")), "korvane-update\nkorvane\n+korvane-oauth\n");
+    writeFile(i.programFile(QStringLiteral(".korvane.vechi")), "program vechi");
+    writeFile(i.programFile(QStringLiteral("korvane")), "program nou");
+    writeFile(i.programFile(QStringLiteral("korvane-oauth")), "autentificare noua");
+    writeFile(i.programFile(QStringLiteral(".korvane-update.nou")), "instalator nou");
+    writeFile(i.programFile(QStringLiteral(".actualizare-in-curs")), "korvane-update\nkorvane\n+korvane-oauth\n");
     admin::RecupereazaInstalareaIntrerupta(i.program());
-    EXPECT_EQ(read(i.programFile(QStringLiteral("korvane"))), "program vechi");
-    EXPECT_EQ(read(i.programFile(QStringLiteral("korvane-update"))), "instalator vechi");
+    EXPECT_EQ(fileContent(i.programFile(QStringLiteral("korvane"))), "program vechi");
+    EXPECT_EQ(fileContent(i.programFile(QStringLiteral("korvane-update"))), "instalator vechi");
     EXPECT_EQ(i.programEntries(), (QStringList{QStringLiteral("korvane"), QStringLiteral("korvane-update")}));
 }

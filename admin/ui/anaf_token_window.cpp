@@ -25,7 +25,7 @@ const QString kExpira = QStringLiteral("Token-ul expira la data : ");
 }
 
 TForm1046::TForm1046(admin::LegaturiRetea& l, QWidget* parent)
-    : QDialog(parent), l_(l), rTrans_(l.tg.dgest), wTrans_(l.tg.dgest)
+    : FirstShowDialog(parent), l_(l), rTrans_(l.tg.dgest), wTrans_(l.tg.dgest)
 {
     setObjectName(QStringLiteral("TForm1046"));
     setWindowTitle(QStringLiteral("Autentificare Anaf"));
@@ -88,15 +88,6 @@ TForm1046::TForm1046(admin::LegaturiRetea& l, QWidget* parent)
 TForm1046::~TForm1046()
 {
     stopHelper();
-}
-
-void TForm1046::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void TForm1046::FormShow()

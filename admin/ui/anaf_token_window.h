@@ -2,10 +2,10 @@
 // TForm1046 "Autentificare Anaf": the tax authority's OAuth token, obtained
 // through the sign-in helper, refreshed, or saved as pasted.
 
+#include "admin/ui/first_show_dialog.h"
 #include "admin/ui/network_commands.h"
 #include "platform/db/transaction.h"
 
-#include <QDialog>
 #include <QPointer>
 
 class QLabel;
@@ -13,13 +13,13 @@ class QLineEdit;
 class QProcess;
 class QPushButton;
 
-class TForm1046 : public QDialog {
+class TForm1046 : public admin::ui::FirstShowDialog {
     Q_OBJECT
 public:
     explicit TForm1046(admin::LegaturiRetea& l, QWidget* parent = nullptr);
     ~TForm1046() override;
 
-    void FormShow();
+    void FormShow() override;
     void cxButton1Click();    // "1. Autentificare"
     void cxButton2Click();    // "2. Obtine token"
     void cxButton35Click();   // "Refresh Token"
@@ -40,9 +40,6 @@ public:
     QPushButton* cxButton3;
     QPushButton* cxButton4;   // "&Iesire"
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void stopHelper();
 
@@ -52,5 +49,4 @@ private:
     QString clientId_, secret_;
     bool clientEntered_ = false;   // the client was entered here (no window of the program writes it otherwise)
     QPointer<QProcess> helper_;
-    bool shown_ = false;
 };

@@ -11,7 +11,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-TForm119::TForm119(admin::LegaturiRetea& l, QWidget* parent) : QDialog(parent), l_(l), wTrans_(l.tg.dgest)
+TForm119::TForm119(admin::LegaturiRetea& l, QWidget* parent) : FirstShowDialog(parent), l_(l), wTrans_(l.tg.dgest)
 {
     setObjectName(QStringLiteral("TForm119"));
     setWindowTitle(QStringLiteral("Constante server e-mail"));
@@ -69,15 +69,6 @@ TForm119::TForm119(admin::LegaturiRetea& l, QWidget* parent) : QDialog(parent), 
     admin::ui::EnterMutaFocusul(this, {dxEdit1, dxEdit2, dxEdit3, dxEdit4, dxEdit5, dxEdit6});
     connect(AdvGlowButton2, &QPushButton::clicked, this, &TForm119::AdvGlowButton2Click);
     connect(AdvGlowButton1, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TForm119::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void TForm119::FormShow()

@@ -1,22 +1,22 @@
 #pragma once
 // TForm119 "Constante server e-mail": the company's SMTP server settings.
 
+#include "admin/ui/first_show_dialog.h"
 #include "admin/ui/network_commands.h"
 #include "platform/db/transaction.h"
 
-#include <QDialog>
 
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-class TForm119 : public QDialog {
+class TForm119 : public admin::ui::FirstShowDialog {
     Q_OBJECT
 public:
     explicit TForm119(admin::LegaturiRetea& l, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void AdvGlowButton2Click();   // "&Salveaza"
 
     QLineEdit* dxEdit1;        // "Organization name"
@@ -32,11 +32,7 @@ public:
     QPushButton* AdvGlowButton2;
     QPushButton* AdvGlowButton1;   // "&Iesire"
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     admin::LegaturiRetea& l_;
     kdb::Transaction wTrans_;
-    bool shown_ = false;
 };

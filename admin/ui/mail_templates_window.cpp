@@ -14,7 +14,7 @@ namespace {
 enum Column { Pozitia, Modul, Adrese, Activ, ColumnCount };
 }
 
-TForm327::TForm327(admin::LegaturiRetea& l, QWidget* parent) : QDialog(parent), l_(l), wTrans_(l.tg.dgest)
+TForm327::TForm327(admin::LegaturiRetea& l, QWidget* parent) : FirstShowDialog(parent), l_(l), wTrans_(l.tg.dgest)
 {
     setObjectName(QStringLiteral("TForm327"));
     setWindowTitle(QStringLiteral("Sabloane e-mail"));
@@ -59,15 +59,6 @@ TForm327::TForm327(admin::LegaturiRetea& l, QWidget* parent) : QDialog(parent), 
     connect(lavAdrese, &QPushButton::clicked, this, &TForm327::lavAdresePropertiesButtonClick);
     connect(LMDButton2, &QPushButton::clicked, this, &TForm327::LMDButton2Click);
     connect(LMDButton1, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TForm327::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void TForm327::FormShow()

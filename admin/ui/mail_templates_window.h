@@ -2,22 +2,22 @@
 // TForm327 "Sabloane e-mail": for each automatic notification, whether it is
 // sent, to which addresses, and its introductory text.
 
+#include "admin/ui/first_show_dialog.h"
 #include "admin/ui/network_commands.h"
 #include "platform/db/transaction.h"
 
-#include <QDialog>
 #include <QList>
 
 class QPlainTextEdit;
 class QPushButton;
 class QTableWidget;
 
-class TForm327 : public QDialog {
+class TForm327 : public admin::ui::FirstShowDialog {
     Q_OBJECT
 public:
     explicit TForm327(admin::LegaturiRetea& l, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     void LMDButton2Click();   // "&Salveaza"
     // The "..." of "Adrese e-mail": the employee register picks the addresses.
     void lavAdresePropertiesButtonClick();
@@ -30,9 +30,6 @@ public:
     QPushButton* LMDButton2;
     QPushButton* LMDButton1;    // "&Iesire"
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void showMessageOf(int row);
 
@@ -41,5 +38,4 @@ private:
     QList<int> ids_;
     QStringList messages_;
     int messageRow_ = -1;
-    bool shown_ = false;
 };

@@ -16,7 +16,7 @@ const QString kTitle = QStringLiteral("Trimite SMS");
 }
 
 TForm394::TForm394(admin::LegaturiRetea& l, QWidget* parent)
-    : QDialog(parent), l_(l), rTrans_(l.tg.dgest), wTrans_(l.tg.dgest)
+    : FirstShowDialog(parent), l_(l), rTrans_(l.tg.dgest), wTrans_(l.tg.dgest)
 {
     setObjectName(QStringLiteral("TForm394"));
     setWindowTitle(kTitle);
@@ -57,15 +57,6 @@ TForm394::TForm394(admin::LegaturiRetea& l, QWidget* parent)
     });
     connect(BitBtn5, &QPushButton::clicked, this, &TForm394::BitBtn5Click);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TForm394::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        FormShow();
-    }
 }
 
 void TForm394::FormShow()

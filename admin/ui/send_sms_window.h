@@ -2,10 +2,10 @@
 // TForm394 "Trimite SMS": one free message through an active gateway.
 
 #include "admin/sms_gateways.h"
+#include "admin/ui/first_show_dialog.h"
 #include "admin/ui/network_commands.h"
 #include "platform/db/transaction.h"
 
-#include <QDialog>
 
 class QComboBox;
 class QLabel;
@@ -13,12 +13,12 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 
-class TForm394 : public QDialog {
+class TForm394 : public admin::ui::FirstShowDialog {
     Q_OBJECT
 public:
     explicit TForm394(admin::LegaturiRetea& l, QWidget* parent = nullptr);
 
-    void FormShow();
+    void FormShow() override;
     // "&Trimite SMS": a gateway that cannot be reached raises (the general
     // error display shows it) instead of a status text.
     void BitBtn5Click();
@@ -31,12 +31,8 @@ public:
     QPushButton* BitBtn5;
     QPushButton* BitBtn1;        // "&Iesire"
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     admin::LegaturiRetea& l_;
     kdb::Transaction rTrans_;
     kdb::Transaction wTrans_;
-    bool shown_ = false;
 };

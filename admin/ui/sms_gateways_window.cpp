@@ -19,7 +19,7 @@ const QString kMasked = QStringLiteral("********");
 }
 
 TForm555::TForm555(admin::LegaturiRetea& l, QWidget* parent)
-    : QDialog(parent), l_(l), rTrans_(l.tg.dgest), wTrans_(l.tg.dgest)
+    : FirstShowDialog(parent), l_(l), rTrans_(l.tg.dgest), wTrans_(l.tg.dgest)
 {
     setObjectName(QStringLiteral("TForm555"));
     setWindowTitle(admin::kTitluSetariSms);
@@ -111,15 +111,6 @@ TForm555::TForm555(admin::LegaturiRetea& l, QWidget* parent)
     connect(BitBtn7, &QPushButton::clicked, this, &QDialog::reject);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm555::BitBtn3Click);
     connect(BitBtn6, &QPushButton::clicked, this, &TForm555::BitBtn6Click);
-}
-
-void TForm555::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        Interogare();
-    }
 }
 
 void TForm555::Interogare()

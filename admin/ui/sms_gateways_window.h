@@ -2,10 +2,10 @@
 // TForm555 "Setari SMS- Gateway": the SMS gateway connections.
 
 #include "admin/sms_gateways.h"
+#include "admin/ui/first_show_dialog.h"
 #include "admin/ui/network_commands.h"
 #include "platform/db/transaction.h"
 
-#include <QDialog>
 
 class QCheckBox;
 class QLineEdit;
@@ -15,11 +15,12 @@ class QStandardItemModel;
 class QTableView;
 class QWidget;
 
-class TForm555 : public QDialog {
+class TForm555 : public admin::ui::FirstShowDialog {
     Q_OBJECT
 public:
     explicit TForm555(admin::LegaturiRetea& l, QWidget* parent = nullptr);
 
+    void FormShow() override { Interogare(); }
     void Interogare();         // re-reads the grid
     void BitBtn1Click();       // "S&erver nou"
     void BitBtn2Click();       // "&Modifica"
@@ -39,9 +40,6 @@ public:
     QCheckBox* cbActiv;           // "Server activ"
     QPushButton *BitBtn3, *BitBtn6;
 
-protected:
-    void showEvent(QShowEvent* e) override;
-
 private:
     void showPanel(bool visible);
     admin::ConexiuneSms fromEdits() const;
@@ -52,5 +50,4 @@ private:
     QList<admin::ConexiuneSms> rows_;
     bool noua_ = true;
     int id_ = 0;
-    bool shown_ = false;
 };

@@ -11,7 +11,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
-TForm27::TForm27(admin::LegaturiRetea& l, QWidget* parent) : QDialog(parent), l_(l), rTrans_(l.tg.dgest)
+TForm27::TForm27(admin::LegaturiRetea& l, QWidget* parent) : FirstShowDialog(parent), l_(l), rTrans_(l.tg.dgest)
 {
     setObjectName(QStringLiteral("TForm27"));
     setWindowTitle(QStringLiteral("Centralizator notificari SMS"));
@@ -37,15 +37,6 @@ TForm27::TForm27(admin::LegaturiRetea& l, QWidget* parent) : QDialog(parent), l_
     lay->addLayout(buttons);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm27::Interogare);
     connect(BitBtn1, &QPushButton::clicked, this, &QDialog::reject);
-}
-
-void TForm27::showEvent(QShowEvent* e)
-{
-    QDialog::showEvent(e);
-    if (!shown_) {
-        shown_ = true;
-        Interogare();
-    }
 }
 
 void TForm27::Interogare()

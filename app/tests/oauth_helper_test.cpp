@@ -2,6 +2,7 @@
 // the redirect received on 127.0.0.1 and checked against the state, the code
 // exchanged at the token endpoint, the answer file readable by its owner only.
 
+#include "platform/net/testing/test_files.h"
 #include "platform/net/http.h"
 #include "platform/net/testing/local_http_server.h"
 
@@ -13,6 +14,8 @@
 #include <QThread>
 #include <QUrlQuery>
 #include <gtest/gtest.h>
+
+using platform::net::testing::fileContent;
 
 using platform::net::testing::LocalHttpServer;
 using platform::net::testing::Reply;
@@ -63,12 +66,6 @@ public:
     QString state;
 };
 
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<lipsa>");
-}
-
 } // namespace
 
 TEST(OAuthHelper, TheCodeOfOurOwnRedirectIsExchangedForTheTokens)
@@ -91,7 +88,7 @@ TEST(OAuthHelper, TheCodeOfOurOwnRedirectIsExchangedForTheTokens)
 
     EXPECT_EQ(h.redirectWith(QStringLiteral("code=cod-1&state=") + h.state).status, 200);
     EXPECT_TRUE(h.finished());
-    EXPECT_EQ(read(answer), "ok;AT.x-1;RT.y-2\n");
+    EXPECT_EQ(fileContent(answer), "ok;AT.x-1;RT.y-2\n");
     const auto perms = QFile::permissions(answer);
     EXPECT_TRUE(perms.testFlags(QFile::ReadOwner | QFile::WriteOwner));
     EXPECT_FALSE(perms & (QFile::ReadGroup | QFile::WriteGroup | QFile::ReadOther | QFile::WriteOther));
@@ -113,12 +110,12 @@ TEST(OAuthHelper, ARefusalLeavesItsErrorWord)
         Helper h(token.url(QStringLiteral("/token")), answer);
         EXPECT_EQ(h.redirectWith(QStringLiteral("error=access_denied&state=") + h.state).status, 400);
         EXPECT_TRUE(h.finished());
-        EXPECT_EQ(read(answer), "access_denied\n");
+        EXPECT_EQ(fileContent(answer), "access_denied\n");
     }
     {
         Helper h(token.url(QStringLiteral("/token")), answer);
         h.redirectWith(QStringLiteral("code=c&state=") + h.state);
         EXPECT_TRUE(h.finished());
-        EXPECT_EQ(read(answer), "invalid_grant\n");
+        EXPECT_EQ(fileContent(answer), "invalid_grant\n");
     }
 }

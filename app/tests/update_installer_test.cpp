@@ -2,6 +2,7 @@
 // configuration file and its folder; it replaces the program's files and
 // starts the program again.
 
+#include "platform/net/testing/test_files.h"
 #include "admin/published_version.h"
 
 #include <QDeadlineTimer>
@@ -12,33 +13,20 @@
 #include <QThread>
 #include <gtest/gtest.h>
 
+using platform::net::testing::fileContent;
+using platform::net::testing::writeFile;
+
 namespace {
-
-void write(const QString& path, const QByteArray& bytes, bool executable = false)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
-    f.close();
-    if (executable)
-        f.setPermissions(f.permissions() | QFile::ExeOwner);
-}
-
-QByteArray read(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<lipsa>");
-}
 
 struct Folders {
     Folders()
     {
         QDir(root.path()).mkpath(QStringLiteral("program"));
         QDir(root.path()).mkpath(QStringLiteral("UpdateKorvane"));
-        write(programFile(QStringLiteral("korvane")), "#!/bin/sh\necho vechi > \"$(dirname \"$0\")/pornit\"\n", true);
-        write(ini(), "[CALE]\nkorvane=" + program().toUtf8() + "\n");
+        writeFile(programFile(QStringLiteral("korvane")), "#!/bin/sh\necho vechi > \"$(dirname \"$0\")/pornit\"\n", true);
+        writeFile(ini(), "[CALE]\nkorvane=" + program().toUtf8() + "\n");
         QFile::copy(QStringLiteral(KORVANE_UPDATE), updateFile(QStringLiteral("korvane-update")));
-        write(updateFile(QStringLiteral("korvane")), "#!/bin/sh\necho nou > \"$(dirname \"$0\")/pornit\"\n", true);
+        writeFile(updateFile(QStringLiteral("korvane")), "#!/bin/sh\necho nou > \"$(dirname \"$0\")/pornit\"\n", true);
     }
     QString program() const { return root.filePath(QStringLiteral("program")); }
     QString ini() const { return root.filePath(QStringLiteral("korvane.ini")); }
@@ -46,7 +34,7 @@ struct Folders {
     QString updateFile(const QString& n) const { return root.filePath(QStringLiteral("UpdateKorvane/") + n); }
     void publish(const QByteArray& korvaneHash)
     {
-        write(updateFile(QStringLiteral("LastVersion.xml")),
+        writeFile(updateFile(QStringLiteral("LastVersion.xml")),
               "<Korvane><Versiune>843.0.1</Versiune><Fisier nume=\"korvane\" sha256=\"" + korvaneHash +
                   "\"/><Fisier nume=\"korvane-update\" sha256=\"" +
                   admin::Sha256Fisier(updateFile(QStringLiteral("korvane-update"))) + "\"/></Korvane>");
@@ -64,7 +52,7 @@ struct Folders {
         const QString mark = programFile(QStringLiteral("pornit"));
         for (QDeadlineTimer d(10000); !QFile::exists(mark) && !d.hasExpired();)
             QThread::msleep(20);
-        return read(mark).trimmed();
+        return fileContent(mark).trimmed();
     }
     QTemporaryDir root;
 };
@@ -77,7 +65,7 @@ TEST(UpdateInstaller, InstallsThePublishedFilesAndStartsTheNewProgram)
     f.publish(admin::Sha256Fisier(f.updateFile(QStringLiteral("korvane"))));
     EXPECT_EQ(f.runInstaller(), 0);
     EXPECT_EQ(f.startedProgram(), "nou");
-    EXPECT_EQ(read(f.programFile(QStringLiteral("korvane-update"))), read(QStringLiteral(KORVANE_UPDATE)));
+    EXPECT_EQ(fileContent(f.programFile(QStringLiteral("korvane-update"))), fileContent(QStringLiteral(KORVANE_UPDATE)));
     EXPECT_EQ(QDir(f.program()).entryList(QDir::Files | QDir::Hidden, QDir::Name),
               (QStringList{QStringLiteral("korvane"), QStringLiteral("korvane-update"), QStringLiteral("pornit")}));
 }
@@ -89,5 +77,5 @@ TEST(UpdateInstaller, ATamperedFileLeavesTheOldProgramRunning)
     EXPECT_EQ(f.runInstaller(), 1);
     EXPECT_EQ(f.startedProgram(), "vechi");
     EXPECT_FALSE(QFile::exists(f.programFile(QStringLiteral("korvane-update"))));
-    EXPECT_TRUE(read(f.updateFile(QStringLiteral("actualizare.log"))).contains("korvane"));
+    EXPECT_TRUE(fileContent(f.updateFile(QStringLiteral("actualizare.log"))).contains("korvane"));
 }

@@ -2,6 +2,7 @@
 #include "shell/program_version.h"
 
 #include "platform/net/testing/local_http_server.h"
+#include "platform/net/testing/test_files.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -9,14 +10,9 @@
 
 using platform::net::testing::LocalHttpServer;
 using platform::net::testing::Reply;
+using platform::net::testing::fileContent;
 
 namespace {
-
-QByteArray contentOf(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<lipsa>");
-}
 
 } // namespace
 
@@ -30,12 +26,12 @@ TEST(DescarcaFisier, TrueOnlyWhenTheWholeResourceArrived)
     server.route("/eroare", Reply::text(500, "eroare interna"));
 
     EXPECT_TRUE(shell::DescarcaFisier(server.url(QStringLiteral("/files/Versiuni/LastVersion.xml")), file));
-    EXPECT_EQ(contentOf(file), "<Versiune>843.0.1</Versiune>");
+    EXPECT_EQ(fileContent(file), "<Versiune>843.0.1</Versiune>");
     EXPECT_TRUE(server.requests().value(0).header("User-Agent").startsWith("shell_tests"));
 
     EXPECT_FALSE(shell::DescarcaFisier(server.url(QStringLiteral("/lipsa")), file));
     EXPECT_FALSE(shell::DescarcaFisier(server.url(QStringLiteral("/eroare")), file));
-    EXPECT_EQ(contentOf(file), "<Versiune>843.0.1</Versiune>");
+    EXPECT_EQ(fileContent(file), "<Versiune>843.0.1</Versiune>");
 
     QString dead;
     {

@@ -1,44 +1,19 @@
 #include "shell/task_list.h"
 #include "shell/ui/task_panel.h"
 
-#include "platform/db/query.h"
-#include "platform/testing/test_databases.h"
-#include "shell/testing/scripted_messages.h"
+#include "shell/testing/open_company.h"
 
 #include <QLineEdit>
 #include <QTableWidget>
-#include <QTemporaryDir>
 #include <QTimer>
 #include <gtest/gtest.h>
 
 namespace {
 
-class TasksDb : public ::testing::Test {
+class TasksDb : public shell::testing::OpenCompany {
 protected:
-    TasksDb()
-    {
-        tg.dgest.setPath(kt::copyDatabase(QStringLiteral("company"), dir, QStringLiteral("firma.fdb")));
-        tg.dgest.open();
-        ctx.IdSalariatUtilizator = 7;
-        ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");
-    }
-    void exec(const QString& sql)
-    {
-        kdb::Transaction tr(tg.dgest);
-        kdb::Query q(tg.dgest, tr);
-        q.setSql(sql, true);
-        q.execute();
-        q.close();
-        tr.commit();
-    }
-    QString scalar(const QString& sql)
-    {
-        kdb::Transaction tr(tg.dgest);
-        kdb::Query q(tg.dgest, tr);
-        q.setSql(sql, true);
-        q.execute();
-        return q.eof() ? QString() : q.field(0).asString();
-    }
+    TasksDb() { ctx.IdSalariatUtilizator = 7; }
+
     // An allocation to `employee`, dated `days` from today (none: no date).
     void task(int id, const QString& name, std::optional<int> days, int employee = 7, int alert = 0, int resolved = 0)
     {
@@ -53,11 +28,6 @@ protected:
                  .arg(alert)
                  .arg(resolved));
     }
-
-    QTemporaryDir dir;
-    shell::Tg tg;
-    shell::WorkingContext ctx;
-    shell::ScriptedMessages mesaje;
 };
 
 class TasksUi : public TasksDb {};

@@ -1,7 +1,9 @@
 #include "platform/net/http.h"
 #include "platform/net/net_error.h"
+#include "platform/net/tests/net_error_kind.h"
 #include "platform/net/online.h"
 #include "platform/net/testing/local_http_server.h"
+#include "platform/net/testing/test_files.h"
 #include "platform/net/testing/test_certificate.h"
 
 #include <QDir>
@@ -15,6 +17,8 @@ using namespace platform::net;
 using platform::net::testing::LocalHttpServer;
 using platform::net::testing::Reply;
 using platform::net::testing::SeenRequest;
+using platform::net::testing::fileContent;
+using platform::net::testing::writeFile;
 
 namespace {
 
@@ -23,30 +27,6 @@ Request at(const QString& url)
     Request r;
     r.url = url;
     return r;
-}
-
-NetError::Kind kindOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const NetError& e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no NetError";
-    return NetError::Kind::Other;
-}
-
-QByteArray readAll(const QString& path)
-{
-    QFile f(path);
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
-}
-
-void write(const QString& path, const QByteArray& bytes)
-{
-    QFile f(path);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(bytes);
 }
 
 } // namespace
@@ -153,7 +133,7 @@ TEST(Http, DownloadReplacesTheFileOnlyWhenTheWholeAnswerArrived)
 {
     QTemporaryDir dir;
     const QString file = dir.filePath(QStringLiteral("LastVersion.xml"));
-    write(file, "vechi");
+    ASSERT_TRUE(writeFile(file, "vechi"));
     LocalHttpServer server;
     server.route("/f", Reply::text(200, "<Versiune>843.0.1</Versiune>"));
     server.route("/mare", Reply{200, {}, {}, 3 * 1024 * 1024});
@@ -162,7 +142,7 @@ TEST(Http, DownloadReplacesTheFileOnlyWhenTheWholeAnswerArrived)
     server.route("/blocat", stalled);
 
     EXPECT_EQ(kindOf([&] { download(at(server.url(QStringLiteral("/lipsa"))), file); }), NetError::Kind::Http);
-    EXPECT_EQ(readAll(file), "vechi");
+    EXPECT_EQ(fileContent(file), "vechi");
 
     // a cancel from the progress report stops the transfer and keeps the old file
     EXPECT_EQ(kindOf([&] {
@@ -170,7 +150,7 @@ TEST(Http, DownloadReplacesTheFileOnlyWhenTheWholeAnswerArrived)
                            [&](const Progress& p) { return p.received == 0; });
               }),
               NetError::Kind::Cancelled);
-    EXPECT_EQ(readAll(file), "vechi");
+    EXPECT_EQ(fileContent(file), "vechi");
 
     Progress last;
     download(at(server.url(QStringLiteral("/mare"))), file, [&](const Progress& p) {
@@ -182,7 +162,7 @@ TEST(Http, DownloadReplacesTheFileOnlyWhenTheWholeAnswerArrived)
     EXPECT_EQ(last.total, 3 * 1024 * 1024);
 
     download(at(server.url(QStringLiteral("/f"))), file);
-    EXPECT_EQ(readAll(file), "<Versiune>843.0.1</Versiune>");
+    EXPECT_EQ(fileContent(file), "<Versiune>843.0.1</Versiune>");
     EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("LastVersion.xml")});
 }
 

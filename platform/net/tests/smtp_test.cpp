@@ -1,4 +1,5 @@
 #include "platform/net/net_error.h"
+#include "platform/net/tests/net_error_kind.h"
 #include "platform/net/smtp.h"
 #include "platform/net/testing/smtp_sink.h"
 #include "platform/net/testing/test_certificate.h"
@@ -50,17 +51,6 @@ QByteArray quotedPrintableDecoded(QByteArray in)
         }
     }
     return out;
-}
-
-NetError::Kind kindOf(const std::function<void()>& f)
-{
-    try {
-        f();
-    } catch (const NetError& e) {
-        return e.kind();
-    }
-    ADD_FAILURE() << "no NetError";
-    return NetError::Kind::Other;
 }
 
 } // namespace
