@@ -10,6 +10,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QSemaphore>
+#include <QTimer>
 #include <gtest/gtest.h>
 
 using platform::net::testing::LocalHttpServer;
@@ -140,4 +142,26 @@ TEST_F(DailyRatesDb, Timer4AsksOnlyWhileTodaysEuroRateIsMissing)
     // today's EUR rate is there now: the tick only looks it up
     c.Timer4Timer();
     EXPECT_EQ(server.requests().size(), 1);
+}
+
+TEST_F(DailyRatesDb, ATickThatComesWhileARequestWaitsDoesNothing)
+{
+    // the answer leaves only after a tick of Timer4 has run on the waiting thread
+    QSemaphore ticked;
+    server.route("/api/exchange/all", [&](const platform::net::testing::SeenRequest&) {
+        return ticked.tryAcquire(1, 10000) ? Reply::json(kAnswer) : Reply::text(500, "fara tick");
+    });
+    CursuriZilei c = rates();
+    QTimer timer4;
+    QObject::connect(&timer4, &QTimer::timeout, [&] {
+        EXPECT_TRUE(c.cererInCurs());
+        c.Timer4Timer();
+        timer4.stop();
+        ticked.release();
+    });
+    timer4.start(0);
+    c.Timer4Timer();
+    EXPECT_EQ(server.requests().size(), 1);
+    EXPECT_FALSE(c.cererInCurs());
+    EXPECT_FALSE(rate(QStringLiteral("EUR"), QDate::currentDate()).isEmpty());
 }
