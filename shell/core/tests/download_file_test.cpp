@@ -27,7 +27,7 @@ TEST(DescarcaFisier, TrueOnlyWhenTheWholeResourceArrived)
 
     EXPECT_TRUE(shell::DescarcaFisier(server.url(QStringLiteral("/files/Versiuni/LastVersion.xml")), file));
     EXPECT_EQ(fileContent(file), "<Versiune>843.0.1</Versiune>");
-    EXPECT_TRUE(server.requests().value(0).header("User-Agent").startsWith("shell_tests"));
+    EXPECT_TRUE(server.requests().value(0).header("User-Agent").startsWith("shell_core_tests"));
 
     EXPECT_FALSE(shell::DescarcaFisier(server.url(QStringLiteral("/lipsa")), file));
     EXPECT_FALSE(shell::DescarcaFisier(server.url(QStringLiteral("/eroare")), file));
