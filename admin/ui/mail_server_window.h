@@ -5,7 +5,6 @@
 #include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
-
 class QCheckBox;
 class QComboBox;
 class QLineEdit;

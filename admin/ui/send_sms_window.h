@@ -6,7 +6,6 @@
 #include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
-
 class QComboBox;
 class QLabel;
 class QLineEdit;

@@ -3,9 +3,9 @@
 // fresh copy of the company database open on Tg.dgest, a context and
 // scripted answers to the messages.
 
-#include "platform/db/query.h"
 #include "platform/testing/test_databases.h"
 #include "shell/core/data_module.h"
+#include "shell/testing/company_fixture.h"
 #include "shell/testing/scripted_messages.h"
 #include "shell/core/working_context.h"
 
@@ -24,24 +24,9 @@ protected:
     }
 
     // Runs one statement and commits it.
-    void exec(const QString& sql)
-    {
-        platform::db::Transaction tr(tg.dgest);
-        platform::db::Query q(tr);
-        q.setRawSql(sql);
-        q.execute();
-        q.close();
-        tr.commit();
-    }
+    void exec(const QString& sql) { shell::test::run(tg.dgest, sql); }
     // First column of the first row as text, empty when none.
-    QString scalar(const QString& sql)
-    {
-        platform::db::Transaction tr(tg.dgest);
-        platform::db::Query q(tr);
-        q.setRawSql(sql);
-        q.execute();
-        return q.eof() ? QString() : q.field(0).asString();
-    }
+    QString scalar(const QString& sql) { return shell::test::scalar(tg.dgest, sql); }
 
     QTemporaryDir dir;
     shell::Tg tg;
