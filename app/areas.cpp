@@ -4,6 +4,7 @@
 #include "admin/ui/admin_commands.h"
 #include "catalog/ui/catalog_commands.h"
 #include "shell/ui/shell_commands.h"
+#include "treasury/ui/treasury_commands.h"
 
 namespace app {
 
@@ -12,6 +13,7 @@ void registerAreas(shell::CommandRegistry& registry, shell::Services& services)
     shell::registerWindows(registry, services);
     admin::registerWindows(registry, services);
     catalog::registerWindows(registry, services);
+    treasury::registerWindows(registry, services);
 }
 
 } // namespace app

@@ -1,7 +1,11 @@
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/access_paths_window.h"
+#include "admin/ui/anaf_token_window.h"
 #include "admin/ui/access_views_window.h"
 #include "admin/ui/companies_window.h"
+#include "admin/ui/mail_server_window.h"
+#include "admin/ui/mail_templates_window.h"
+#include "admin/ui/new_mail_window.h"
 #include "admin/ui/company_data_window.h"
 #include "admin/ui/company_rights_window.h"
 #include "admin/ui/new_company_window.h"
@@ -12,6 +16,11 @@
 #include "admin/ui/profiles_window.h"
 #include "admin/ui/quick_menu_editor_window.h"
 #include "admin/ui/roles_window.h"
+#include "admin/ui/send_sms_window.h"
+#include "admin/ui/sms_gateways_window.h"
+#include "admin/ui/sms_register_window.h"
+#include "admin/ui/update_check_timer.h"
+#include "admin/ui/update_prompt_window.h"
 #include "admin/ui/users_window.h"
 #include "shell/commands/command_registry.h"
 
@@ -52,6 +61,16 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm54>();
     registry.add<TForm42>();
     registry.add<TForm38>();
+    // mail, SMS, the tax authority's token and the program update
+    registry.add<TForm119>();
+    registry.add<TForm327>();
+    registry.add<TForm126>();
+    registry.add<TForm555>();
+    registry.add<TForm394>();
+    registry.add<TForm27>();
+    registry.add<TForm1046>();
+    registry.add<TForm539>();
+    PornesteVerificareaVersiunii(services);
 
     services.setPasswordChange([&services](const shell::DateUtilizator& u) {
         return schimbaParolaLaConectare(services, u);

@@ -44,13 +44,19 @@ struct ConstanteSMS {
     QString TipAutentificare;
 };
 
+// The company's outgoing-mail account (first row of EMAILNEW), loaded by
+// CitesteConstanteEmail when the main window shows.
 struct ConstanteEmail {
-    QString Server;
+    enum class TipTls { Automatic, Explicit, Implicit, None };
+    QString Sender;     // the sender address and the account's user name
     int Port = 0;
-    QString Utilizator;
+    QString Server;
     QString Parola;
-    QString Expeditor;
-    bool Ssl = false;
+    TipTls ModTls = TipTls::None;
+    QString NumeGazda = QStringLiteral("localhost");
+    bool UseSasl = false;
+    bool StartTls = false;
+    bool Activ = false;
 };
 
 struct WorkingContext {

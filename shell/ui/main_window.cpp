@@ -2,12 +2,14 @@
 #include "platform/process/quit.h"
 #include "shell/core/data_module.h"
 #include "shell/core/login.h"
+#include "shell/core/mail_routines.h"
 #include "shell/text/month_dates.h"
 #include "shell/core/rights.h"
 #include "shell/text/small_routines.h"
 #include "shell/core/write_pattern.h"
 #include "shell/ui/alert_window.h"
 #include "shell/ui/ribbon_bar.h"
+#include "shell/ui/task_panel.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -246,15 +248,9 @@ void TForm1::buildWorkArea()
     cxGrid1->setMaximumHeight(260);
     layout->addWidget(cxGrid1);
 
-    GridTask = new QTableWidget(0, 5, stanga);
-    GridTask->setObjectName(QStringLiteral("GridTask"));
-    GridTask->setHorizontalHeaderLabels({QStringLiteral("Task"), QStringLiteral("Descriere"),
-                                         QStringLiteral("Termen"), QStringLiteral("Initiator"),
-                                         QStringLiteral("Stare")});
-    GridTask->horizontalHeader()->setSectionResizeMode(1, QHeaderView::Stretch);
-    GridTask->verticalHeader()->hide();
-    layout->addWidget(new QLabel(QStringLiteral("Task-urile mele"), stanga));
-    layout->addWidget(GridTask, 1);
+    taskPanel = new TaskPanel(ctx_, tg_, mesaje_, stanga);
+    GridTask = taskPanel->GridTask;
+    layout->addWidget(taskPanel, 1);
 
     auto* dreapta = new QWidget(central);
     auto* dl = new QVBoxLayout(dreapta);
@@ -455,6 +451,11 @@ void TForm1::FormShow()
     });
     services_.runShowSteps();
     try {
+        shell::CitesteConstanteEmail(tg_.dgest, tg_.tranzac, ctx_.ConstanteMail);
+    } catch (const platform::db::DbError&) {
+        ctx_.ConstanteMail.Activ = false;   // no mail account: the windows that send say so
+    }
+    try {
         InterogareMeniuKorvane();
     } catch (const platform::db::DbError& e) {
         platform::db::logSkippedError("quick menu", e);   // the menu search stays empty
@@ -473,6 +474,17 @@ void TForm1::FormShow()
         }
     } catch (const platform::db::DbError& e) {
         platform::db::logSkippedError("greetings of the day", e);
+    }
+    taskPanel->PornesteLaAfisare();
+}
+
+void TForm1::AlertPartener(int IdPartener, int CodAplicatie)
+{
+    int shown = 0;
+    for (const QString& text : shell::AtentionariPartener(tg_.dgest, tg_.rTrans, IdPartener, CodAplicatie)) {
+        auto* a = new FereastraAlerta(QStringLiteral("Partener"), text);
+        a->arata();
+        a->move(a->x(), a->y() - shown++ * (a->height() + 8));
     }
 }
 

@@ -24,6 +24,7 @@ class QTreeWidget;
 namespace shell {
 
 class RibbonBar;
+class TaskPanel;
 
 class TForm1 : public QMainWindow {
     Q_OBJECT
@@ -48,6 +49,10 @@ public:
     // action set at start-up rolls back, writes "Iesire" and detaches first.
     [[noreturn]] static void KillProcessNow();
 
+    // A partner was chosen in a document window: its active alerts for the
+    // window's application code, one alert window each. Database errors reach the caller.
+    void AlertPartener(int IdPartener, int CodAplicatie);
+
     RibbonBar* dxRibbon1;
     QMenu* dxBarApplicationMenu1;
     QTreeWidget* dxNavBar1;
@@ -55,6 +60,7 @@ public:
     QLineEdit* cxTextEdit2;     // quick code
     QLineEdit* cxPopupEdit1;    // quick-search text
     QTableWidget* cxGrid1;      // quick-search list
+    TaskPanel* taskPanel;
     QTableWidget* GridTask;
     QLineEdit* cxBarEditItem2;  // "Luna si anul:"
     QLineEdit* cxBarEditItem1;  // "Societatea :"

@@ -1,0 +1,28 @@
+#include "shell/text/json_scalar.h"
+
+namespace shell {
+
+QString TextScalarJson(const TJson& valoare)
+{
+    if (auto* n = dynamic_cast<const TJsonNumber*>(&valoare))
+        return QString::number(n->Value, 'g', 15);
+    if (auto* s = dynamic_cast<const TJsonString*>(&valoare))
+        return s->Value;
+    if (dynamic_cast<const TJsonTrue*>(&valoare))
+        return QStringLiteral("true");
+    if (dynamic_cast<const TJsonFalse*>(&valoare))
+        return QStringLiteral("false");
+    return {};
+}
+
+QString MembruJson(const TJson* obiect, const QString& nume)
+{
+    auto* o = dynamic_cast<const TJsonObject*>(obiect);
+    if (o)
+        for (int i = 0; i < o->Count(); ++i)
+            if (o->GetName(i) == nume)
+                return TextScalarJson(*o->GetValue(i));
+    return {};
+}
+
+} // namespace shell
