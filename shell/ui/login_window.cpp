@@ -1,5 +1,6 @@
 #include "shell/ui/login_window.h"
 #include "shell/core/data_module.h"
+#include "platform/db/kill_point.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -7,6 +8,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -63,6 +65,17 @@ void TForm32::showEvent(QShowEvent* e)
     cxTextEdit1->setText(l_.ctx.UltimulUtilizator);
     cxTextEdit1->setFocus();
     QDialog::showEvent(e);
+}
+
+void TForm32::paintEvent(QPaintEvent* e)
+{
+    QDialog::paintEvent(e);
+    if (painted_)
+        return;
+    painted_ = true;
+    // the start-up benchmark stops the program here: the zero timer runs once
+    // this first paint, children included, has finished
+    QTimer::singleShot(0, this, [] { platform::db::killPoint("startup.login-shown"); });
 }
 
 bool TForm32::eventFilter(QObject* o, QEvent* e)

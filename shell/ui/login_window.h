@@ -45,9 +45,11 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     bool eventFilter(QObject* o, QEvent* e) override;
+    void paintEvent(QPaintEvent* e) override;
 
 private:
     Legaturi l_;
+    bool painted_ = false;
 };
 
 // Shows the login modally; true when a user logged in (Autentificat).
