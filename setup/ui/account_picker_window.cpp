@@ -3,14 +3,13 @@
 #include "setup/month_charts.h"
 #include "setup/ui/chart_columns.h"
 #include "setup/ui/filter_bar.h"
+#include "setup/ui/picker_keys.h"
 
 #include "platform/ui/grid.h"
-#include "platform/ui/grid_tree_view.h"
 #include "shell/core/error_texts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -67,8 +66,8 @@ TForm33::TForm33(shell::Services& services, QWidget* parent)
     lay->addLayout(jos);
     resize(799, 611);
 
-    Edit1->installEventFilter(this);
-    cxGrid2DBTableView1->view()->installEventFilter(this);
+    installPickerKeys(Edit1, cxGrid2DBTableView1, [this] { ActualizareGest(); }, {Qt::Key_Down, Qt::Key_PageDown},
+                      {Qt::Key_Up});
     connect(Edit1, &QLineEdit::textChanged, this, &TForm33::InterogarePlanCont);
     connect(cxButton39, &QPushButton::clicked, this, &TForm33::ActualizareGest);
     connect(BitBtn2, &QPushButton::clicked, this, &QDialog::reject);
@@ -83,30 +82,6 @@ void TForm33::showEvent(QShowEvent* e)
     QDialog::showEvent(e);
     Edit1->setFocus();
     InterogarePlanCont();
-}
-
-bool TForm33::eventFilter(QObject* o, QEvent* e)
-{
-    if (e->type() != QEvent::KeyPress)
-        return false;
-    const int key = static_cast<QKeyEvent*>(e)->key();
-    if (o == Edit1) {
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            ActualizareGest();
-            return true;
-        }
-        if (key == Qt::Key_Down || key == Qt::Key_PageDown) {
-            cxGrid2DBTableView1->view()->setFocus();
-            return true;
-        }
-        return false;
-    }
-    const auto& arranged = cxGrid2DBTableView1->model().arrangedRows();
-    if (key == Qt::Key_Up && !arranged.empty() && cxGrid2DBTableView1->currentRow() == arranged.front()) {
-        Edit1->setFocus();
-        return true;
-    }
-    return false;
 }
 
 void TForm33::InterogarePlanCont()

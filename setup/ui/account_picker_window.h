@@ -34,7 +34,6 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
-    bool eventFilter(QObject* o, QEvent* e) override;
 
 private:
     ContAles contulRandului(int dataRow) const;

@@ -1,19 +1,40 @@
 #include "setup/ui/setup_commands.h"
 #include "setup/ui/account_window.h"
 #include "setup/ui/chart_register_window.h"
+#include "setup/ui/delivery_vat_codes_window.h"
 #include "setup/ui/operator_picker_window.h"
+#include "setup/ui/purchase_vat_codes_window.h"
 #include "setup/ui/series_window.h"
+#include "setup/ui/vat_journals_window.h"
 #include "shell/commands/command_registry.h"
 
 #include <QLineEdit>
 
 namespace setup {
 
+namespace {
+
+// The journal boxes of a VAT-code window: modes `base` and `base + 1` of the journal picker.
+template <typename W>
+void journalBoxes(shell::Services& services, int base)
+{
+    for (const bool baza : {true, false})
+        services.state<JournalPicker>().moduri.add(baza ? base : base + 1, [&services, baza](const JurnalAles& j) {
+            if (auto* w = services.commands().window<W>())
+                w->setJournal(baza, j.id, j.numar, j.denumire);
+        });
+}
+
+} // namespace
+
 void registerWindows(shell::CommandRegistry& registry, shell::Services& services)
 {
     registry.add<TForm723>();
     registry.add<TForm603>();
     registry.add<TForm303>();
+    registry.add<TForm65>();
+    registry.add<TForm1018>();
+    registry.add<TForm1031>();
 
     // the series register's user box
     services.state<OperatorPicker>().moduri.add(2, [&services](const OperatorAles& o) {
@@ -22,6 +43,8 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
             w->SeteazaIdUtilizator(o.id);
         }
     });
+    journalBoxes<TForm1018>(services, 33);
+    journalBoxes<TForm1031>(services, 35);
 }
 
 } // namespace setup
