@@ -1,11 +1,11 @@
 #include "setup/account_delete.h"
 #include "setup/month_charts.h"
+#include "setup/read_scope.h"
 
 #include "platform/db/identifiers.h"
 #include "platform/db/query.h"
 #include "shell/core/audit.h"
-#include "shell/core/error_texts.h"
-#include "shell/core/transactions.h"
+#include "shell/core/write_pattern.h"
 
 namespace setup {
 
@@ -32,33 +32,34 @@ bool deleteAccount(platform::db::Database& db, platform::db::Transaction& rTr, p
                    shell::Mesaje& mesaje, const shell::WorkingContext& ctx, int idCont)
 {
     QString simbol, denumire;
-    try {
+    bool exists = false, parinte = false, folosit = false;
+    const bool read = readInScope(rTr, mesaje, QStringLiteral(" "), [&] {
         Query q(db, rTr);
         q.setSql(QStringLiteral("select DENCONT, DENUMIRE, FELCONT from NCONT where IDCONT = :IDCONT"));
         q.set(QStringLiteral("IDCONT"), idCont);
         q.open();
-        if (q.eof())
-            return false;
+        exists = !q.eof();
+        if (!exists)
+            return;
         simbol = q.field(QStringLiteral("DENCONT")).asString().trimmed();
         denumire = q.field(QStringLiteral("DENUMIRE")).asString().trimmed();
-        const bool parinte = q.field(QStringLiteral("FELCONT")).asString().trimmed() == QLatin1String("P");
+        parinte = q.field(QStringLiteral("FELCONT")).asString().trimmed() == QLatin1String("P");
         q.close();
-        if (parinte) {
-            mesaje.eroare(kTitlu, QStringLiteral("Contul are analitice . Nu poate fi sters"));
-            return false;
-        }
-        for (const QString& s : monthSuffixes(db, rTr)) {
-            if (usedInJournal(db, rTr, s, idCont)) {
-                mesaje.eroare(kTitlu, QStringLiteral("Contul este folosit in JURNAL . Nu poate fi sters"));
-                return false;
-            }
-        }
-        if (rTr.inTransaction())
-            rTr.commit();
-    } catch (const std::exception& e) {
-        if (rTr.inTransaction())
-            rTr.rollback();
-        mesaje.eroare(QStringLiteral(" "), shell::MesajEroareBD(e));
+        // a parent is refused before any month is looked at
+        if (parinte)
+            return;
+        for (const QString& s : monthSuffixes(db, rTr))
+            if (!folosit && usedInJournal(db, rTr, s, idCont))
+                folosit = true;
+    });
+    if (!read || !exists)
+        return false;
+    if (parinte) {
+        mesaje.eroare(kTitlu, QStringLiteral("Contul are analitice . Nu poate fi sters"));
+        return false;
+    }
+    if (folosit) {
+        mesaje.eroare(kTitlu, QStringLiteral("Contul este folosit in JURNAL . Nu poate fi sters"));
         return false;
     }
 
@@ -66,8 +67,7 @@ bool deleteAccount(platform::db::Database& db, platform::db::Transaction& rTr, p
     if (!mesaje.confirma(kTitlu, intrebare, 1))
         return false;
 
-    try {
-        shell::RestartTranzactie(wTr);
+    const bool deleted = shell::ScrieInBaza(wTr, mesaje, QStringLiteral(" "), [&] {
         const QStringList luni = lockedMonthSuffixes(db, wTr);
         Query q(db, wTr);
         QStringList tables{QStringLiteral("CONTURIVALUTA"), QStringLiteral("NCONT")};
@@ -78,13 +78,9 @@ bool deleteAccount(platform::db::Database& db, platform::db::Transaction& rTr, p
             q.set(QStringLiteral("IDCONT"), idCont);
             q.execute();
         }
-        q.close();
-        shell::ConfirmaTranzactie(wTr);
-    } catch (const std::exception& e) {
-        shell::AnuleazaTranzactie(wTr);
-        mesaje.eroare(QStringLiteral(" "), shell::MesajEroareBD(e));
+    });
+    if (!deleted)
         return false;
-    }
     shell::JurnalOperatie(ctx.NumePrenumeUtilizator, ctx.NumeCalculator, kTitlu, simbol, denumire,
                           QStringLiteral("Stergere"), db, wTr);
     return true;

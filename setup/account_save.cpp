@@ -1,5 +1,6 @@
 #include "setup/account_save.h"
 #include "setup/month_charts.h"
+#include "setup/read_scope.h"
 
 #include "platform/db/query.h"
 #include "shell/core/audit.h"
@@ -269,33 +270,30 @@ AccountSaveResult saveAccount(Database& db, Transaction& rTr, Transaction& wTr, 
 
     Case kind = Case::Change;
     std::optional<AccountRow> parinte;
-    try {
+    bool found = false;
+    const bool read = readInScope(rTr, mesaje, kTitluSp, [&] {
         if (f.modificare == 0 || simbol != f.simbolInitial) {
-            const QString exists = QStringLiteral("Contul \"%1\" exista in planul de conturi . Nu pot continua salvarea "
-                                                  "contului in baza de date !!!! ")
-                                       .arg(simbol);
-            bool found = symbolExists(db, rTr, QStringLiteral("NCONT"), simbol);
+            found = symbolExists(db, rTr, QStringLiteral("NCONT"), simbol);
             for (const QString& s : monthSuffixes(db, rTr))
                 found = found || symbolExists(db, rTr, monthChart(s), simbol);
-            if (found)
-                return refuse(kTitlu, exists, AccountField::Analitic);
         }
-        if (f.modificare == 0 && f.sintetic) {
-            kind = Case::Synthetic;
-        } else if (f.modificare == 0) {
-            if (f.idContParinte != 0)
-                parinte = readAccount(db, rTr, QStringLiteral("NCONT"), f.idContParinte);
-            if (!parinte)
-                return refuse(kTitluSp, QStringLiteral("Selectati contul parinte !!!"), AccountField::Parinte);
-            kind = parinte->felCont == QLatin1String("F") ? Case::Conversion : Case::Analytic;
-        }
-        if (rTr.inTransaction())
-            rTr.commit();
-    } catch (const std::exception& e) {
-        if (rTr.inTransaction())
-            rTr.rollback();
-        mesaje.eroare(kTitluSp, shell::MesajEroareBD(e));
+        if (f.modificare == 0 && !f.sintetic && f.idContParinte != 0)
+            parinte = readAccount(db, rTr, QStringLiteral("NCONT"), f.idContParinte);
+    });
+    if (!read)
         return {};
+    if (found)
+        return refuse(kTitlu,
+                      QStringLiteral("Contul \"%1\" exista in planul de conturi . Nu pot continua salvarea contului in "
+                                     "baza de date !!!! ")
+                          .arg(simbol),
+                      AccountField::Analitic);
+    if (f.modificare == 0 && f.sintetic) {
+        kind = Case::Synthetic;
+    } else if (f.modificare == 0) {
+        if (!parinte)
+            return refuse(kTitluSp, QStringLiteral("Selectati contul parinte !!!"), AccountField::Parinte);
+        kind = parinte->felCont == QLatin1String("F") ? Case::Conversion : Case::Analytic;
     }
 
     if (kind == Case::Conversion

@@ -1,9 +1,9 @@
 #include "setup/document_series.h"
 #include "setup/list_filter.h"
+#include "setup/read_scope.h"
 
-#include "shell/core/error_texts.h"
 #include "shell/core/generator_values.h"
-#include "shell/core/transactions.h"
+#include "shell/core/write_pattern.h"
 
 #include <QDate>
 #include <QTime>
@@ -143,71 +143,46 @@ SeriesSaveResult saveSeriesRange(platform::db::Database& db, platform::db::Trans
         return refuse(QStringLiteral("Selectati utilizatorul pentru care se aloca seriile!"), SeriesField::Utilizator);
     if (r.tip < 0 || r.tip >= documentTypes().size())
         return refuse(QStringLiteral("Selectati tipul documentului pentru care se aloca seriile!"), SeriesField::None);
-    try {
-        const QString found = overlap(db, rTr, r, *first, *last);
-        if (rTr.inTransaction())
-            rTr.commit();
-        if (!found.isEmpty())
-            return refuse(found, SeriesField::None);
-    } catch (const std::exception& e) {
-        if (rTr.inTransaction())
-            rTr.rollback();
-        mesaje.eroare(QStringLiteral("Dosar serii"), shell::MesajEroareBD(e));
+    QString found;
+    if (!readInScope(rTr, mesaje, QStringLiteral("Dosar serii"), [&] { found = overlap(db, rTr, r, *first, *last); }))
         return {};
-    }
+    if (!found.isEmpty())
+        return refuse(found, SeriesField::None);
 
-    try {
-        shell::RestartTranzactie(wTr);
-        const int id = shell::ValoareGenerator(QStringLiteral("GSERIIDOCUMENTENEW"), db, wTr, 1);
-        createRange(db, wTr, ctx, r, id, *first, *last, *first394);
-        shell::ConfirmaTranzactie(wTr);
-        return {true, SeriesField::None, id};
-    } catch (const std::exception& e) {
-        shell::AnuleazaTranzactie(wTr);
-        mesaje.eroare(QStringLiteral("Dosar serii"), shell::MesajEroareBD(e));
+    int id = 0;
+    if (!shell::ScrieInBaza(wTr, mesaje, QStringLiteral("Dosar serii"), [&] {
+            id = shell::ValoareGenerator(QStringLiteral("GSERIIDOCUMENTENEW"), db, wTr, 1);
+            createRange(db, wTr, ctx, r, id, *first, *last, *first394);
+        }))
         return {};
-    }
+    return {true, SeriesField::None, id};
 }
 
 bool deleteSeriesRange(platform::db::Database& db, platform::db::Transaction& rTr, platform::db::Transaction& wTr,
                        shell::Mesaje& mesaje, int idSerie)
 {
-    try {
-        Query q(db, rTr);
-        q.setSql(QStringLiteral("select first 1 ID from SERIIGENERATENEW where ID_SERIE = :ID and ISALOCAT is not null"));
-        q.set(QStringLiteral("ID"), idSerie);
-        q.open();
-        const bool allocated = !q.eof();
-        q.close();
-        if (rTr.inTransaction())
-            rTr.commit();
-        if (allocated) {
-            mesaje.eroare(kTitlu, QStringLiteral("Plaja de serii nu se poate sterge deoarece este sunt generate documente "
-                                                 "cu acele serii !!!"));
-            return false;
-        }
-    } catch (const std::exception& e) {
-        if (rTr.inTransaction())
-            rTr.rollback();
-        mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
+    bool allocated = false;
+    if (!readInScope(rTr, mesaje, kTitlu, [&] {
+            Query q(db, rTr);
+            q.setSql(QStringLiteral("select first 1 ID from SERIIGENERATENEW where ID_SERIE = :ID and ISALOCAT is not null"));
+            q.set(QStringLiteral("ID"), idSerie);
+            q.open();
+            allocated = !q.eof();
+        }))
+        return false;
+    if (allocated) {
+        mesaje.eroare(kTitlu, QStringLiteral("Plaja de serii nu se poate sterge deoarece este sunt generate documente "
+                                             "cu acele serii !!!"));
         return false;
     }
     if (!mesaje.confirma(kTitlu, QStringLiteral("Sigur sterg inregistrarea din baza de date?"), 3))
         return false;
-    try {
-        shell::RestartTranzactie(wTr);
+    return shell::ScrieInBaza(wTr, mesaje, kTitlu, [&] {
         Query q(db, wTr);
         q.setSql(QStringLiteral("delete from SERIIDOCUMENTENEW where ID = :ID"));
         q.set(QStringLiteral("ID"), idSerie);
         q.execute();
-        q.close();
-        shell::ConfirmaTranzactie(wTr);
-        return true;
-    } catch (const std::exception& e) {
-        shell::AnuleazaTranzactie(wTr);
-        mesaje.eroare(kTitlu, shell::MesajEroareBD(e));
-        return false;
-    }
+    });
 }
 
 bool applyToRanges(platform::db::Database& db, platform::db::Transaction& wTr, shell::Mesaje& mesaje,
@@ -228,8 +203,7 @@ bool applyToRanges(platform::db::Database& db, platform::db::Transaction& wTr, s
                                      "where ID_SERIE = :ID and ISALOCAT is null");
         break;
     }
-    try {
-        shell::RestartTranzactie(wTr);
+    return shell::ScrieInBaza(wTr, mesaje, QString(), [&] {
         Query q(db, wTr);
         for (const QString& sql : statements) {
             q.setSql(sql);
@@ -240,14 +214,7 @@ bool applyToRanges(platform::db::Database& db, platform::db::Transaction& wTr, s
                 q.execute();
             }
         }
-        q.close();
-        shell::ConfirmaTranzactie(wTr);
-        return true;
-    } catch (const std::exception& e) {
-        shell::AnuleazaTranzactie(wTr);
-        mesaje.eroare(QString(), shell::MesajEroareBD(e));
-        return false;
-    }
+    });
 }
 
 void openSeriesList(platform::db::Query& q, int filterOption, const QString& filterText)

@@ -1,8 +1,10 @@
 #include "setup/vat_codes.h"
 #include "setup/list_filter.h"
+#include "setup/read_scope.h"
 
 #include "shell/core/error_texts.h"
 #include "shell/core/transactions.h"
+#include "shell/core/write_pattern.h"
 
 #include <QDate>
 #include <QTime>
@@ -136,19 +138,12 @@ VatCodeSaveResult saveVatCode(platform::db::Database& db, platform::db::Transact
     const QString code = f.texts.value(QStringLiteral("CODTAXA")).trimmed();
     const QString duplicateText =
         QStringLiteral("Codul de taxa  %1 exista deja. Codul taxei trebuie sa fie unic !!!").arg(code);
-    try {
-        const bool exists = duplicate(db, rTr, kind, code, f.modificare == 1 ? f.id : -1);
-        if (rTr.inTransaction())
-            rTr.commit();
-        if (exists) {
-            mesaje.eroare(kind.title, duplicateText);
-            return {false, QStringLiteral("CODTAXA")};
-        }
-    } catch (const std::exception& e) {
-        if (rTr.inTransaction())
-            rTr.rollback();
-        mesaje.eroare(QString(), shell::MesajEroareBD(e));
+    bool exists = false;
+    if (!readInScope(rTr, mesaje, QString(), [&] { exists = duplicate(db, rTr, kind, code, f.modificare == 1 ? f.id : -1); }))
         return {};
+    if (exists) {
+        mesaje.eroare(kind.title, duplicateText);
+        return {false, QStringLiteral("CODTAXA")};
     }
     if (!mesaje.confirma(kind.saveTitle, QStringLiteral("Sigur salvez taxa in baza de date")))
         return {};
@@ -174,20 +169,12 @@ bool deleteVatCode(platform::db::Database& db, platform::db::Transaction& wTr, s
 {
     if (!mesaje.confirma(kind.deleteTitle, QStringLiteral("Sigur sterg  taxa din baza de date")))
         return false;
-    try {
-        shell::RestartTranzactie(wTr);
+    return shell::ScrieInBaza(wTr, mesaje, QString(), [&] {
         Query q(db, wTr);
         q.setSql(QStringLiteral("delete from %1 where ID = :ID").arg(kind.table));
         q.set(QStringLiteral("ID"), id);
         q.execute();
-        q.close();
-        shell::ConfirmaTranzactie(wTr);
-        return true;
-    } catch (const std::exception& e) {
-        shell::AnuleazaTranzactie(wTr);
-        mesaje.eroare(QString(), shell::MesajEroareBD(e));
-        return false;
-    }
+    });
 }
 
 void openVatCodeList(platform::db::Query& q, const VatCodeKind& kind, int filterOption, const QString& filterText)

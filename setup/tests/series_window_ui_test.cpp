@@ -1,11 +1,9 @@
 #include "setup/ui/operator_picker_window.h"
 #include "setup/ui/series_window.h"
-#include "setup/ui/setup_commands.h"
+#include "window_services.h"
 
 #include "platform/db/query.h"
-#include "platform/testing/test_databases.h"
 #include "platform/ui/grid.h"
-#include "shell/testing/test_services.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -20,10 +18,7 @@ class SeriesWindowUi : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ts.tg.dgest.setPath(platform::testing::copyDatabase(QStringLiteral("company"), dir));
-        ts.tg.dgest.open();
-        ts.tg.useri.setPath(platform::testing::copyDatabase(QStringLiteral("users"), dir));
-        ts.tg.useri.open();
+        setup::test::openDatabases(ts, dir);
         for (const char* sql : {"insert into UTILIZATORI (ID, NUMEPREN, USERNAME, ACTIV) values (7, 'Ana Ionescu  ', 'ana', 1)",
                                 "insert into UTILIZATORI (ID, NUMEPREN, USERNAME, ACTIV) values (8, 'Andrei Pop', 'andrei', 0)"}) {
             platform::db::Transaction tr(ts.tg.useri);
@@ -33,9 +28,6 @@ protected:
             q.close();
             tr.commit();
         }
-        ts.ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");
-        ts.services.setRightsCheck([](int) { return true; });
-        setup::registerWindows(ts.registry, ts.services);
     }
 
     QTemporaryDir dir;

@@ -1,11 +1,9 @@
 #include "setup/ui/delivery_vat_codes_window.h"
 #include "setup/ui/purchase_vat_codes_window.h"
-#include "setup/ui/setup_commands.h"
+#include "window_services.h"
 #include "setup/ui/vat_journals_window.h"
 
-#include "platform/testing/test_databases.h"
 #include "platform/ui/grid.h"
-#include "shell/testing/test_services.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -19,10 +17,7 @@ class VatWindowsUi : public ::testing::Test {
 protected:
     void SetUp() override
     {
-        ts.tg.dgest.setPath(platform::testing::copyDatabase(QStringLiteral("company"), dir));
-        ts.tg.dgest.open();
-        ts.ctx.NumeUtilizator = QStringLiteral("ion");
-        setup::registerWindows(ts.registry, ts.services);
+        setup::test::openDatabases(ts, dir);
     }
 
     QTemporaryDir dir;

@@ -4,9 +4,9 @@
 #include "setup/ui/chart_columns.h"
 #include "setup/ui/filter_bar.h"
 #include "setup/ui/picker_keys.h"
+#include "setup/read_scope.h"
 
 #include "platform/ui/grid.h"
-#include "shell/core/error_texts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -89,7 +89,7 @@ void TForm33::InterogarePlanCont()
     const int code = s_.state<AccountPicker>().ModAlegerePlanConturi;
     platform::db::Database& db = s_.tg().dgest;
     const QString luna = s_.context().sufixLuna();
-    try {
+    readInScope(rTrans_, s_.messages(), kTitlu, [&] {
         platform::db::Query q(db, rTrans_);
         if (code == 27 || monthChartExists(db, rTrans_, luna)) {
             openPickerList(q, luna, code, dxPickEdit1->currentIndex(), Edit1->text());
@@ -98,13 +98,7 @@ void TForm33::InterogarePlanCont()
             cxGrid2DBTableView1->data().clearRows();
             cxGrid2DBTableView1->refresh();
         }
-        if (rTrans_.inTransaction())
-            rTrans_.commit();
-    } catch (const std::exception& e) {
-        if (rTrans_.inTransaction())
-            rTrans_.rollback();
-        s_.messages().eroare(kTitlu, shell::MesajEroareBD(e));
-    }
+    });
 }
 
 ContAles TForm33::contulRandului(int dataRow) const

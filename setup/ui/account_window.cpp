@@ -3,11 +3,12 @@
 #include "setup/chart_lists.h"
 #include "setup/ui/account_tree.h"
 #include "setup/ui/chart_register_window.h"
+#include "setup/read_scope.h"
+#include "setup/ui/named_control.h"
 
 #include "platform/db/query.h"
 #include "platform/ui/grid_data.h"
 #include "shell/commands/command_registry.h"
-#include "shell/core/error_texts.h"
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -137,11 +138,7 @@ TForm603::TForm603(shell::Services& services, QWidget* parent)
     cxLookupComboBox3 = lookupBox(cxTabControl1, QStringLiteral("cxLookupComboBox3"), {QStringLiteral("Cont"), QStringLiteral("Descriere cont")});
     cxLookupComboBox4 = lookupBox(cxTabControl1, QStringLiteral("cxLookupComboBox4"), {QStringLiteral("Simbol"), QStringLiteral("Denumire")});
     cxLookupComboBox4->setToolTip(QStringLiteral("Evidenta in valuta"));
-    const auto check = [this](const char* name, const char* caption) {
-        auto* c = new QCheckBox(QString::fromUtf8(caption), cxTabControl1);
-        c->setObjectName(QLatin1String(name));
-        return c;
-    };
+    const auto check = [this](const char* name, const char* caption) { return named<QCheckBox>(cxTabControl1, name, caption); };
     cxCheckBox1 = check("cxCheckBox1", "Solduri formate din rulaje  si solduri intiale pe parteneri");
     cxCheckBox2 = check("cxCheckBox2", "Utilizat la mijloace fixe");
     cxCheckBox3 = check("cxCheckBox3", "Utilizat la la efecte de plata/incasare");
@@ -258,19 +255,13 @@ void TForm603::setDetailsEnabled(bool details)
 void TForm603::loadAccounts()
 {
     QList<std::pair<QVariant, QStringList>> rows;
-    try {
+    readInScope(rTrans_, s_.messages(), kTitluSp, [&] {
         platform::db::Query q(s_.tg().dgest, rTrans_);
         q.setSql(QStringLiteral("select IDCONT, DENCONT, DENUMIRE from NCONT where IDCONT <> 0 order by DENCONT"));
         for (q.open(); !q.eof(); q.next())
             rows.push_back({q.field(0).asInt(), {q.field(1).asString().trimmed(), q.field(2).asString()}});
         q.close();
-        if (rTrans_.inTransaction())
-            rTrans_.commit();
-    } catch (const std::exception& e) {
-        if (rTrans_.inTransaction())
-            rTrans_.rollback();
-        s_.messages().eroare(kTitluSp, shell::MesajEroareBD(e));
-    }
+    });
     for (QComboBox* c : {cxLookupComboBox1, cxLookupComboBox2, cxLookupComboBox3})
         fillLookup(c, rows);
 }
@@ -278,19 +269,13 @@ void TForm603::loadAccounts()
 void TForm603::loadCurrencies()
 {
     QList<std::pair<QVariant, QStringList>> rows;
-    try {
+    readInScope(rTrans_, s_.messages(), kTitluSp, [&] {
         platform::db::Query q(s_.tg().dgest, rTrans_);
         q.setSql(QStringLiteral("select SIMBOL, DENUMIRE from MONEDE order by IDMONEDA"));
         for (q.open(); !q.eof(); q.next())
             rows.push_back({q.field(0).asString().trimmed(), {q.field(0).asString().trimmed(), q.field(1).asString()}});
         q.close();
-        if (rTrans_.inTransaction())
-            rTrans_.commit();
-    } catch (const std::exception& e) {
-        if (rTrans_.inTransaction())
-            rTrans_.rollback();
-        s_.messages().eroare(kTitluSp, shell::MesajEroareBD(e));
-    }
+    });
     fillLookup(cxLookupComboBox4, rows);
 }
 
@@ -363,7 +348,7 @@ void TForm603::cxLookupComboBox1Exit()
         return;
     cxTextEdit1->setText(cxLookupComboBox1->currentText());
     cxTextEdit2PropertiesChange();
-    try {
+    const bool read = readInScope(rTrans_, s_.messages(), kTitluSp, [&] {
         platform::db::Query q(s_.tg().dgest, rTrans_);
         q.setSql(QStringLiteral("select TIPCONT, DENUMIRE, CONTINCHIDSOLD, RELATIECONT from NCONT where IDCONT = :IDCONT"));
         q.set(QStringLiteral("IDCONT"), id);
@@ -377,14 +362,9 @@ void TForm603::cxLookupComboBox1Exit()
             IdContParinte = id;
         }
         q.close();
-        if (rTrans_.inTransaction())
-            rTrans_.commit();
-    } catch (const std::exception& e) {
-        if (rTrans_.inTransaction())
-            rTrans_.rollback();
-        s_.messages().eroare(kTitluSp, shell::MesajEroareBD(e));
+    });
+    if (!read)
         return;
-    }
     interogareArbore();
 }
 
@@ -408,7 +388,7 @@ void TForm603::cxTextEdit2PropertiesChange()
 void TForm603::interogareArbore()
 {
     std::vector<TreeAccount> accounts;
-    try {
+    readInScope(rTrans_, s_.messages(), kTitluSp, [&] {
         platform::db::Query q(s_.tg().dgest, rTrans_);
         openSubtree(q, cxLookupComboBox1->currentText().trimmed());
         for (; !q.eof(); q.next()) {
@@ -424,13 +404,7 @@ void TForm603::interogareArbore()
             accounts.push_back(a);
         }
         q.close();
-        if (rTrans_.inTransaction())
-            rTrans_.commit();
-    } catch (const std::exception& e) {
-        if (rTrans_.inTransaction())
-            rTrans_.rollback();
-        s_.messages().eroare(kTitluSp, shell::MesajEroareBD(e));
-    }
+    });
     fillAccountTree(arb, accounts);
 }
 

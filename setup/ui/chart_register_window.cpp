@@ -7,11 +7,12 @@
 #include "setup/ui/account_window.h"
 #include "setup/ui/filter_bar.h"
 #include "setup/ui/grid_commands.h"
+#include "setup/read_scope.h"
+#include "setup/ui/named_control.h"
 
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_layout.h"
 #include "shell/commands/command_registry.h"
-#include "shell/core/error_texts.h"
 #include "shell/text/small_routines.h"
 
 #include <QAction>
@@ -72,11 +73,7 @@ TForm723::TForm723(shell::Services& services, QWidget* parent)
     arb->setContextMenuPolicy(Qt::ActionsContextMenu);
     arb->addActions({Expandare1, Compactare1});
 
-    const auto button = [this](const char* name, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption), this);
-        b->setObjectName(QLatin1String(name));
-        return b;
-    };
+    const auto button = [this](const char* name, const char* caption) { return named<QPushButton>(this, name, caption); };
     BitBtn1 = button("BitBtn1", "&Cont nou");
     BitBtn3 = button("BitBtn3", "&Modifica");
     BitBtn4 = button("BitBtn4", "&Sterge");
@@ -131,7 +128,7 @@ void TForm723::InterogarePlanCont()
 {
     platform::db::Database& db = s_.tg().dgest;
     const QString luna = s_.context().sufixLuna();
-    try {
+    readInScope(rTrans_, s_.messages(), kTitlu, [&] {
         platform::db::Query q(db, rTrans_);
         // a month listed before its tables exist lists nothing
         if (monthChartExists(db, rTrans_, luna)) {
@@ -141,13 +138,7 @@ void TForm723::InterogarePlanCont()
             cxGrid2DBTableView1->data().clearRows();
             cxGrid2DBTableView1->refresh();
         }
-        if (rTrans_.inTransaction())
-            rTrans_.commit();
-    } catch (const std::exception& e) {
-        if (rTrans_.inTransaction())
-            rTrans_.rollback();
-        s_.messages().eroare(kTitlu, shell::MesajEroareBD(e));
-    }
+    });
     fillTree();
 }
 

@@ -1,9 +1,9 @@
 #include "setup/ui/operator_picker_window.h"
 #include "setup/list_filter.h"
+#include "setup/read_scope.h"
 
 #include "platform/db/query.h"
 #include "platform/ui/grid.h"
-#include "shell/core/error_texts.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
@@ -74,20 +74,14 @@ bool TForm172::eventFilter(QObject* o, QEvent* e)
 
 void TForm172::InterogareOperatori()
 {
-    try {
+    readInScope(rTr_, s_.messages(), windowTitle(), [&] {
         platform::db::Query q(s_.tg().useri, rTr_);
         q.setSql(QStringLiteral("select ID, NUMEPREN from UTILIZATORI where ID <> 0 and ACTIV = 1 "
                                 "and lower(NUMEPREN) like :P order by NUMEPREN"));
         q.set(QStringLiteral("P"), likePrefix(dxEdit1->text()));
         q.open();
         cxGrid1DBTableView1->fill(q);
-        if (rTr_.inTransaction())
-            rTr_.commit();
-    } catch (const std::exception& e) {
-        if (rTr_.inTransaction())
-            rTr_.rollback();
-        s_.messages().eroare(windowTitle(), shell::MesajEroareBD(e));
-    }
+    });
 }
 
 void TForm172::AlegePersoana()

@@ -16,12 +16,6 @@ VatCodesWindowSetup purchaseSetup()
         GridColumn(QStringLiteral("TAXTYPE"), QStringLiteral("Cod SAF-T (taxtype)"), ValueKind::Text, 80),
         GridColumn(QStringLiteral("TAXCODE"), QStringLiteral("Deducere 100%"), ValueKind::Text, 80),
         GridColumn(QStringLiteral("EXPLICATII"), QStringLiteral("Descriere"), ValueKind::Text, 330),
-        GridColumn(QStringLiteral("COTATVA"), QStringLiteral("Cota TVA"), ValueKind::Number, 60).formatted(QStringLiteral("0")),
-        GridColumn(QStringLiteral("IDBAZA"), QStringLiteral("IDBAZA"), ValueKind::Integer).hidden(),
-        GridColumn(QStringLiteral("IDTVA"), QStringLiteral("IDTVA"), ValueKind::Integer).hidden(),
-        GridColumn(QStringLiteral("RANDDECONT"), QStringLiteral("Rand decont D300"), ValueKind::Text, 70),
-        GridColumn(QStringLiteral("BAZA"), QStringLiteral("Nr. jurnal baza TVA"), ValueKind::Integer, 70),
-        GridColumn(QStringLiteral("TVA"), QStringLiteral("Nr. jurnal TVA"), ValueKind::Integer, 70),
     };
     const std::pair<const char*, const char*> regimes[] = {
         {"TAXCODEDED50PR", "Deducere 50% cu prorata"}, {"TAXCODEDED50PRNOTKNOWN", "Deducere 50% cu prorata necunoscuta"},
@@ -29,12 +23,10 @@ VatCodesWindowSetup purchaseSetup()
         {"TAXCODEPR", "Deducere cu prorata"},          {"TAXCODENOTKNOWN", "Deducere necunoscuta prorata"},
         {"TAXCODENEDED50", "Fara deducere 50%"},
     };
+    columns << vatRateAndJournalColumns();
     for (const auto& [field, caption] : regimes)
         columns << GridColumn(QLatin1String(field), QString::fromUtf8(caption), ValueKind::Text, 90);
-    columns << GridColumn(QStringLiteral("ARHIVAT"), QStringLiteral("Arhivat"), ValueKind::Boolean, 50)
-            << GridColumn(QStringLiteral("OPERATOR"), QStringLiteral("Operator"), ValueKind::Text, 100)
-            << GridColumn(QStringLiteral("DATAOP"), QStringLiteral("Data op"), ValueKind::Date, 80)
-            << GridColumn(QStringLiteral("ORAOP"), QStringLiteral("Ora op"), ValueKind::Time, 70);
+    columns << vatAuditColumns(false);
     return {
         "TForm1031",
         "Nomenclator coduri TVA pentru achizitii SAF-T",

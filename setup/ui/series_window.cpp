@@ -3,10 +3,11 @@
 #include "setup/ui/filter_bar.h"
 #include "setup/ui/grid_commands.h"
 #include "setup/ui/operator_picker_window.h"
+#include "setup/read_scope.h"
+#include "setup/ui/named_control.h"
 
 #include "platform/ui/grid.h"
 #include "shell/commands/command_registry.h"
-#include "shell/core/error_texts.h"
 
 #include <QAction>
 #include <QButtonGroup>
@@ -50,14 +51,6 @@ QVector<platform::ui::GridColumn> seriesColumns()
     };
 }
 
-QPushButton* button(QWidget* parent, const char* name, const char* caption)
-{
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    if (name)
-        b->setObjectName(QLatin1String(name));
-    return b;
-}
-
 } // namespace
 
 TForm303::TForm303(shell::Services& services, QWidget* parent)
@@ -77,12 +70,12 @@ TForm303::TForm303(shell::Services& services, QWidget* parent)
     cxGrid2DBTableView1->setMultiSelect(true);
 
     butoane = new QWidget(this);
-    LMDButton3 = button(butoane, "LMDButton3", "&Adauga");
-    LMDButton5 = button(butoane, "LMDButton5", "&Sterge");
-    centralizator = button(butoane, nullptr, "&Centralizator serii");
-    tipareste = button(butoane, nullptr, "&Tipareste");
-    exportExcel = button(butoane, nullptr, "Export in Excel");
-    iesire = button(butoane, nullptr, "&Iesire");
+    LMDButton3 = named<QPushButton>(butoane, "LMDButton3", "&Adauga");
+    LMDButton5 = named<QPushButton>(butoane, "LMDButton5", "&Sterge");
+    centralizator = named<QPushButton>(butoane, nullptr, "&Centralizator serii");
+    tipareste = named<QPushButton>(butoane, nullptr, "&Tipareste");
+    exportExcel = named<QPushButton>(butoane, nullptr, "Export in Excel");
+    iesire = named<QPushButton>(butoane, nullptr, "&Iesire");
     auto* bl = new QHBoxLayout(butoane);
     bl->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* b : {LMDButton3, LMDButton5, centralizator, tipareste, exportExcel})
@@ -119,9 +112,9 @@ TForm303::TForm303(shell::Services& services, QWidget* parent)
     }
     cxButtonEdit1 = edit("cxButtonEdit1", false);
     cxButtonEdit1->setReadOnly(true);
-    alegeUtilizator = button(LMDSimplePanel3, nullptr, "...");
-    salveazaPlaja = button(LMDSimplePanel3, nullptr, "&Salveaza");
-    renuntaPlaja = button(LMDSimplePanel3, nullptr, "&Renunta");
+    alegeUtilizator = named<QPushButton>(LMDSimplePanel3, nullptr, "...");
+    salveazaPlaja = named<QPushButton>(LMDSimplePanel3, nullptr, "&Salveaza");
+    renuntaPlaja = named<QPushButton>(LMDSimplePanel3, nullptr, "&Renunta");
     auto* utilizator = new QHBoxLayout;
     utilizator->addWidget(cxButtonEdit1, 1);
     utilizator->addWidget(alegeUtilizator);
@@ -151,8 +144,8 @@ TForm303::TForm303(shell::Services& services, QWidget* parent)
     cxCurrencyEdit1 = new QSpinBox(cxTabControl3);
     cxCurrencyEdit1->setObjectName(QStringLiteral("cxCurrencyEdit1"));
     cxCurrencyEdit1->setRange(0, 2147483647);
-    salveazaValoare = button(cxTabControl3, nullptr, "&Salveaza");
-    renuntaValoare = button(cxTabControl3, nullptr, "&Renunta");
+    salveazaValoare = named<QPushButton>(cxTabControl3, nullptr, "&Salveaza");
+    renuntaValoare = named<QPushButton>(cxTabControl3, nullptr, "&Renunta");
     auto* vl = new QHBoxLayout(cxTabControl3);
     vl->addWidget(etichetaValoare);
     vl->addWidget(cxCurrencyEdit1);
@@ -243,17 +236,11 @@ bool TForm303::eventFilter(QObject* o, QEvent* e)
 
 void TForm303::InterogSeriiNew()
 {
-    try {
+    readInScope(rTrans_, s_.messages(), windowTitle(), [&] {
         platform::db::Query q(s_.tg().dgest, rTrans_);
         openSeriesList(q, sort->currentIndex(), dxEdit1->text());
         cxGrid2DBTableView1->fill(q);
-        if (rTrans_.inTransaction())
-            rTrans_.commit();
-    } catch (const std::exception& e) {
-        if (rTrans_.inTransaction())
-            rTrans_.rollback();
-        s_.messages().eroare(windowTitle(), shell::MesajEroareBD(e));
-    }
+    });
 }
 
 void TForm303::LMDButton3Click()

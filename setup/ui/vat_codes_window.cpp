@@ -2,9 +2,10 @@
 #include "setup/vat_journals.h"
 #include "setup/ui/filter_bar.h"
 #include "setup/ui/vat_journals_window.h"
+#include "setup/read_scope.h"
+#include "setup/ui/named_control.h"
 
 #include "platform/ui/grid.h"
-#include "shell/core/error_texts.h"
 
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -21,8 +22,7 @@ namespace {
 
 QPushButton* button(QWidget* parent, const char* name, const char* caption)
 {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setObjectName(QLatin1String(name));
+    auto* b = named<QPushButton>(parent, name, caption);
     b->setAutoDefault(false);
     return b;
 }
@@ -37,6 +37,32 @@ QLineEdit* box(QWidget* parent, const char* name, int maxLength = 0)
 }
 
 } // namespace
+
+QVector<platform::ui::GridColumn> vatRateAndJournalColumns()
+{
+    using platform::ui::GridColumn;
+    using platform::ui::ValueKind;
+    return {GridColumn(QStringLiteral("COTATVA"), QStringLiteral("Cota TVA"), ValueKind::Number, 60).formatted(QStringLiteral("0")),
+            GridColumn(QStringLiteral("IDBAZA"), QStringLiteral("IDBAZA"), ValueKind::Integer).hidden(),
+            GridColumn(QStringLiteral("IDTVA"), QStringLiteral("IDTVA"), ValueKind::Integer).hidden(),
+            GridColumn(QStringLiteral("RANDDECONT"), QStringLiteral("Rand decont D300"), ValueKind::Text, 70),
+            GridColumn(QStringLiteral("BAZA"), QStringLiteral("Nr. jurnal baza TVA"), ValueKind::Integer, 70),
+            GridColumn(QStringLiteral("TVA"), QStringLiteral("Nr. jurnal TVA"), ValueKind::Integer, 70)};
+}
+
+QVector<platform::ui::GridColumn> vatAuditColumns(bool hidden)
+{
+    using platform::ui::GridColumn;
+    using platform::ui::ValueKind;
+    QVector<GridColumn> c{GridColumn(QStringLiteral("ARHIVAT"), QStringLiteral("Arhivat"), ValueKind::Boolean, 50),
+                          GridColumn(QStringLiteral("OPERATOR"), QStringLiteral("Operator"), ValueKind::Text, 100),
+                          GridColumn(QStringLiteral("DATAOP"), QStringLiteral("Data op"), ValueKind::Date, 80),
+                          GridColumn(QStringLiteral("ORAOP"), QStringLiteral("Ora op"), ValueKind::Time, 70)};
+    if (hidden)
+        for (GridColumn& g : c)
+            g.hidden();
+    return c;
+}
 
 VatCodesWindow::VatCodesWindow(shell::Services& services, const VatCodeKind& kind, const VatCodesWindowSetup& setup,
                                QWidget* parent)
@@ -170,17 +196,11 @@ bool VatCodesWindow::eventFilter(QObject* o, QEvent* e)
 
 void VatCodesWindow::Interogare()
 {
-    try {
+    readInScope(rTrans_, s_.messages(), QString(), [&] {
         platform::db::Query q(s_.tg().dgest, rTrans_);
         openVatCodeList(q, kind_, dxPickEdit1->currentIndex(), dxEdit1->text());
         cxGrid2DBTableView2->fill(q);
-        if (rTrans_.inTransaction())
-            rTrans_.commit();
-    } catch (const std::exception& e) {
-        if (rTrans_.inTransaction())
-            rTrans_.rollback();
-        s_.messages().eroare(QString(), shell::MesajEroareBD(e));
-    }
+    });
 }
 
 void VatCodesWindow::ValideazaAlegerea()
@@ -240,16 +260,10 @@ void VatCodesWindow::VerificaJurnal(bool baza)
     if (text == (baza ? lastBaza_ : lastTva_))
         return;
     std::optional<JurnalAles> j;
-    try {
+    readInScope(rTrans_, s_.messages(), QString(), [&] {
         if (!text.isEmpty())
             j = findJournal(s_.tg().dgest, rTrans_, text);
-        if (rTrans_.inTransaction())
-            rTrans_.commit();
-    } catch (const std::exception& ex) {
-        if (rTrans_.inTransaction())
-            rTrans_.rollback();
-        s_.messages().eroare(QString(), shell::MesajEroareBD(ex));
-    }
+    });
     if (j)
         setJournal(baza, j->id, j->numar, j->denumireStocata);
     else

@@ -39,6 +39,11 @@ struct VatCodesWindowSetup {
     int journalModeBase;   // the journal picker's mode of the base journal box; the VAT box is the next one
 };
 
+// "Cota TVA", the hidden journal ids, "Rand decont D300" and the two journal numbers.
+QVector<platform::ui::GridColumn> vatRateAndJournalColumns();
+// "Arhivat", "Operator", "Data op", "Ora op"; not shown until the user asks when `hidden`.
+QVector<platform::ui::GridColumn> vatAuditColumns(bool hidden);
+
 class VatCodesWindow : public QDialog {
     Q_OBJECT
 public:

@@ -1,10 +1,10 @@
 #include "setup/ui/vat_journals_window.h"
 #include "setup/ui/filter_bar.h"
 #include "setup/ui/picker_keys.h"
+#include "setup/read_scope.h"
 
 #include "platform/ui/grid.h"
 #include "shell/commands/command_registry.h"
-#include "shell/core/error_texts.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -80,17 +80,11 @@ void TForm65::showEvent(QShowEvent* e)
 
 void TForm65::InterogareJurnal()
 {
-    try {
+    readInScope(rTrans_, s_.messages(), windowTitle(), [&] {
         platform::db::Query q(s_.tg().dgest, rTrans_);
         openJournalList(q, dxPickEdit1->currentIndex(), dxEdit1->text());
         cxGrid1DBTableView1->fill(q);
-        if (rTrans_.inTransaction())
-            rTrans_.commit();
-    } catch (const std::exception& e) {
-        if (rTrans_.inTransaction())
-            rTrans_.rollback();
-        s_.messages().eroare(windowTitle(), shell::MesajEroareBD(e));
-    }
+    });
 }
 
 void TForm65::ActualJurnal()
