@@ -5,6 +5,8 @@
 #include "setup/ui/operator_picker_window.h"
 #include "setup/ui/purchase_vat_codes_window.h"
 #include "setup/ui/series_window.h"
+#include "setup/ui/settings_window.h"
+#include "setup/ui/vat_rates_window.h"
 #include "setup/ui/vat_journals_window.h"
 #include "shell/commands/command_registry.h"
 
@@ -35,6 +37,8 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm65>();
     registry.add<TForm1018>();
     registry.add<TForm1031>();
+    registry.add<TForm47>();
+    registry.add<TForm26>();
 
     // the series register's user box
     services.state<OperatorPicker>().moduri.add(2, [&services](const OperatorAles& o) {
