@@ -115,6 +115,11 @@ void IncarcaDateReferinta(platform::db::Database& db)
     platform::db::Transaction tr(db);
     try {
         incarcaPlanConturi(db, tr);
+        // the chart's flags (partners, fixed assets, payment instruments) and currencies
+        platform::db::Query baza(tr);
+        baza.setSql(QStringLiteral("execute procedure FILL_CHART_BASE_DATA"));
+        baza.execute();
+        baza.close();
         incarcaLista(db, tr, QStringLiteral("unitati_masura.tsv"), QStringLiteral("UMEFACTURA"),
                      {QStringLiteral("COD"), QStringLiteral("ROMANA"), QStringLiteral("ENGLEZA")}, QStringLiteral("COD"));
         incarcaLista(db, tr, QStringLiteral("judete.tsv"), QStringLiteral("JUDETNOU"),

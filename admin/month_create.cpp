@@ -177,6 +177,11 @@ void CreareLunaNoua::copiazaDate()
     platform::db::Transaction tr(db_);
     try {
         platform::db::Query q(tr);
+        // a change to the chart of accounts takes the same lock: the chart copied
+        // below then misses no account saved meanwhile
+        q.setSql(QStringLiteral("select idluna from idluna with lock"));
+        for (q.open(); !q.eof(); q.next()) {
+        }
         q.setSql(QStringLiteral("update constfirm set valnumar=:valnumar,valstr1=:valstr1,valstr=:valstr where denumire=:param"));
         q.set("valnumar", IndexLuna + 1);
         q.set("valstr1", AnNouText);

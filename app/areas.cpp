@@ -3,6 +3,7 @@
 #include "app/areas.h"
 #include "admin/ui/admin_commands.h"
 #include "catalog/ui/catalog_commands.h"
+#include "setup/ui/setup_commands.h"
 #include "shell/ui/shell_commands.h"
 #include "treasury/ui/treasury_commands.h"
 
@@ -12,6 +13,7 @@ void registerAreas(shell::CommandRegistry& registry, shell::Services& services)
 {
     shell::registerWindows(registry, services);
     admin::registerWindows(registry, services);
+    setup::registerWindows(registry, services);
     catalog::registerWindows(registry, services);
     treasury::registerWindows(registry, services);
 }

@@ -30,7 +30,7 @@ protected:
                  "insert into PARTENERI (IDPARTENER, DENUMIRE) values (0, '-')",
                  "insert into PARTENERI (IDPARTENER, DENUMIRE) values (1, 'Alfa SRL')",
                  "insert into NOMNOTE (IDNOTA, NRNOTA) values (3, 3)",
-                 "insert into NOMJURNALE (IDJURNAL, NRJURNAL, DENUMIRE) values (4, 1, 'Vanzari')",
+                 "update or insert into NOMJURNALE (IDJURNAL, NRJURNAL, DENUMIRE) values (4, 1, 'Vanzari') matching (IDJURNAL)",
                  "insert into JURNCONT112024 (ID, IDJURNCONT, POZITIA, IDNOTA, IDJURNAL, NRDOC, TIPDOC, DATA, IDCONTD, "
                  "IDCONTC, VALOARE, IDPARTD, IDPARTC) values (501, 77, 1, 3, 4, 'F1', 'FE', '2024-11-05', 1, 2, 100, 1, 0)",
                  "insert into JURNCONT112024 (ID, IDJURNCONT, POZITIA, IDNOTA, IDJURNAL, NRDOC, TIPDOC, DATA, IDCONTD, "

@@ -1,0 +1,54 @@
+#include "setup/ui/setup_commands.h"
+#include "setup/ui/account_window.h"
+#include "setup/ui/chart_register_window.h"
+#include "setup/ui/delivery_vat_codes_window.h"
+#include "setup/ui/operator_picker_window.h"
+#include "setup/ui/purchase_vat_codes_window.h"
+#include "setup/ui/series_window.h"
+#include "setup/ui/settings_window.h"
+#include "setup/ui/vat_rates_window.h"
+#include "setup/ui/vat_journals_window.h"
+#include "shell/commands/command_registry.h"
+
+#include <QLineEdit>
+
+namespace setup {
+
+namespace {
+
+// The journal boxes of a VAT-code window: modes `base` and `base + 1` of the journal picker.
+template <typename W>
+void journalBoxes(shell::Services& services, int base)
+{
+    for (const bool baza : {true, false})
+        services.state<JournalPicker>().moduri.add(baza ? base : base + 1, [&services, baza](const JurnalAles& j) {
+            if (auto* w = services.commands().window<W>())
+                w->setJournal(baza, j.id, j.numar, j.denumire);
+        });
+}
+
+} // namespace
+
+void registerWindows(shell::CommandRegistry& registry, shell::Services& services)
+{
+    registry.add<TForm723>();
+    registry.add<TForm603>();
+    registry.add<TForm303>();
+    registry.add<TForm65>();
+    registry.add<TForm1018>();
+    registry.add<TForm1031>();
+    registry.add<TForm47>();
+    registry.add<TForm26>();
+
+    // the series register's user box
+    services.state<OperatorPicker>().moduri.add(2, [&services](const OperatorAles& o) {
+        if (auto* w = services.commands().window<TForm303>()) {
+            w->cxButtonEdit1->setText(o.numePren);
+            w->SeteazaIdUtilizator(o.id);
+        }
+    });
+    journalBoxes<TForm1018>(services, 33);
+    journalBoxes<TForm1031>(services, 35);
+}
+
+} // namespace setup
