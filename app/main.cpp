@@ -23,7 +23,9 @@
 #include <QApplication>
 #include <QLocale>
 #include <QProgressBar>
+#include <future>
 #include <memory>
+#include <optional>
 
 namespace {
 
@@ -47,9 +49,14 @@ int run()
             return fisiere.openFile(QStringLiteral("Selectati fisierul korvane.ini"), QString(),
                                     QStringLiteral("korvane.ini (korvane.ini);;*.ini (*.ini)"));
         };
-        if (!shell::PregatesteConfigurarea(ctx, opt, mesaje))
+        if (!shell::PregatesteFisierele(ctx, opt, mesaje))
             return 1;
     }
+    // the first start of the database engine is slow: the users database is
+    // proved while the login window is built and painted
+    auto proba = std::async(std::launch::async, [cale = ctx.CaleBazaUseri, ini = ctx.CaleIni] {
+        return shell::ProbaBazeiUtilizatorilor(cale, ini);
+    });
     shell::CitesteConfigurarea(ctx);
     QApplication::setApplicationDisplayName(QStringLiteral("Korvane"));
 
@@ -81,9 +88,22 @@ int run()
 
     shell::TForm32::Legaturi legaturi{ctx, *tg, mesaje, credentiale, shell::FolderProgram(), kVersiuneMajora, {},
                                       [&](int idFirma, int idUser) { alegere.chooseAtLogin(idFirma, idUser); }};
+    std::optional<bool> bazaBuna;
+    legaturi.bazaUtilizatorilorVerificata = [&] {
+        if (!bazaBuna) {
+            const QString problema = proba.get();
+            bazaBuna = problema.isEmpty();
+            if (!problema.isEmpty())
+                mesaje.eroare(QStringLiteral("Korvane"), problema);
+        }
+        return *bazaBuna;
+    };
     if (services.canChangePassword())
         legaturi.schimbaParola = [&services](const shell::DateUtilizator& u) { return services.changePassword(u); };
-    if (!shell::Autentificare(legaturi))
+    const bool autentificat = shell::Autentificare(legaturi);
+    if (!legaturi.bazaUtilizatorilorVerificata())
+        return 1;
+    if (!autentificat)
         return 0;
 
     form1 = std::make_unique<shell::TForm1>(services);

@@ -84,7 +84,7 @@ platform::db::Credentials CredentialeInstalare(const QString& caleIni)
     return c;
 }
 
-bool PregatesteConfigurarea(WorkingContext& ctx, const OptiuniConfigurare& opt, Mesaje& mesaje)
+bool PregatesteFisierele(WorkingContext& ctx, const OptiuniConfigurare& opt, Mesaje& mesaje)
 {
     ctx.CaleBazaUseri.clear();
     const QString iniProgram = QDir(opt.folderProgram).filePath(QStringLiteral("korvane.ini"));
@@ -126,21 +126,24 @@ bool PregatesteConfigurarea(WorkingContext& ctx, const OptiuniConfigurare& opt, 
     for (const auto& [nume, camp] : foldere)
         ctx.*camp = folderDeLucru(ctx.FolderIni, opt.folderDocumente, QString::fromLatin1(nume));
 
-    platform::db::Database proba(ctx.CaleBazaUseri, CredentialeInstalare(ctx.CaleIni));
+    return true;
+}
+
+QString ProbaBazeiUtilizatorilor(const QString& caleBazaUseri, const QString& caleIni)
+{
+    platform::db::Database proba(caleBazaUseri, CredentialeInstalare(caleIni));
     try {
         proba.open();
         platform::db::checkNotTruncated(proba);
     } catch (const platform::db::DbError& e) {
         qWarning("Baza de date a utilizatorilor: %s", qPrintable(e.serverText()));
-        const ProblemaBD p = ProblemaBazeiDeDate(e, ctx.CaleBazaUseri);
+        const ProblemaBD p = ProblemaBazeiDeDate(e, caleBazaUseri);
         // a missing file and an unreachable server keep the installation's own text
-        const bool negasita = p == ProblemaBD::Lipsa || (p == ProblemaBD::Alta && !platform::db::isLocalPath(ctx.CaleBazaUseri));
-        mesaje.eroare(kTitlu, negasita
-                                  ? QStringLiteral(" Nu gasesc baza de date !!! Este posibil ca, calea catre baza de "
-                                                   "date sa fie necorespunzatoare sau firewall-ul sistemului de "
-                                                   "operare sa blocheze accesarea bazei de date !!!  ")
-                                  : MesajProblemaBD(e, ctx.CaleBazaUseri));
-        return false;
+        const bool negasita = p == ProblemaBD::Lipsa || (p == ProblemaBD::Alta && !platform::db::isLocalPath(caleBazaUseri));
+        return negasita ? QStringLiteral(" Nu gasesc baza de date !!! Este posibil ca, calea catre baza de "
+                                         "date sa fie necorespunzatoare sau firewall-ul sistemului de "
+                                         "operare sa blocheze accesarea bazei de date !!!  ")
+                        : MesajProblemaBD(e, caleBazaUseri);
     }
     try {
         // the program brings every database it opens up to date
@@ -148,10 +151,19 @@ bool PregatesteConfigurarea(WorkingContext& ctx, const OptiuniConfigurare& opt, 
         proba.close();
     } catch (const platform::db::DbError& e) {
         qWarning("Structura bazei de date a utilizatorilor: %s", qPrintable(e.serverText()));
-        mesaje.eroare(kTitlu, MesajStructuraNeactualizata(ctx.CaleBazaUseri, e));
-        return false;
+        return MesajStructuraNeactualizata(caleBazaUseri, e);
     }
-    return true;
+    return {};
+}
+
+bool PregatesteConfigurarea(WorkingContext& ctx, const OptiuniConfigurare& opt, Mesaje& mesaje)
+{
+    if (!PregatesteFisierele(ctx, opt, mesaje))
+        return false;
+    const QString problema = ProbaBazeiUtilizatorilor(ctx.CaleBazaUseri, ctx.CaleIni);
+    if (!problema.isEmpty())
+        mesaje.eroare(kTitlu, problema);
+    return problema.isEmpty();
 }
 
 bool CitesteConfigurarea(WorkingContext& ctx)

@@ -33,6 +33,15 @@ struct OptiuniConfigurare {
 // (the messages were shown).
 bool PregatesteConfigurarea(WorkingContext& ctx, const OptiuniConfigurare& opt, Mesaje& mesaje);
 
+// Its first half: the file and the working folders.
+bool PregatesteFisierele(WorkingContext& ctx, const OptiuniConfigurare& opt, Mesaje& mesaje);
+
+// Its second half: opens the users database, checks it and brings its
+// structure up to date. Returns the message to show, empty when it can be
+// used. Touches no window, so the start-up runs it on a worker thread while
+// the login window is built.
+QString ProbaBazeiUtilizatorilor(const QString& caleBazaUseri, const QString& caleIni);
+
 // Reads the keys of section "CALE" into the context; always true.
 bool CitesteConfigurarea(WorkingContext& ctx);
 

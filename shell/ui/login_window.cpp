@@ -75,7 +75,19 @@ void TForm32::paintEvent(QPaintEvent* e)
     painted_ = true;
     // the start-up benchmark stops the program here: the zero timer runs once
     // this first paint, children included, has finished
-    QTimer::singleShot(0, this, [] { platform::db::killPoint("startup.login-shown"); });
+    QTimer::singleShot(0, this, [this] {
+        platform::db::killPoint("startup.login-shown");
+        bazaUtilizatorilorBuna();
+    });
+}
+
+bool TForm32::bazaUtilizatorilorBuna()
+{
+    if (!l_.bazaUtilizatorilorVerificata || l_.bazaUtilizatorilorVerificata())
+        return true;
+    l_.ctx.Autentificat = false;
+    reject();
+    return false;
 }
 
 bool TForm32::eventFilter(QObject* o, QEvent* e)
@@ -95,6 +107,8 @@ bool TForm32::eventFilter(QObject* o, QEvent* e)
 
 void TForm32::VerificaUserPassword()
 {
+    if (!bazaUtilizatorilorBuna())
+        return;
     shell::DateUtilizator u;
     const auto r = shell::VerificaUtilizator(l_.ctx.CaleBazaUseri, l_.credentiale, cxTextEdit1->text(),
                                              cxMaskEdit1->text(), u);

@@ -31,6 +31,9 @@ public:
         std::function<bool(const shell::DateUtilizator&)> schimbaParola;
         // The company and month choice that follows a login.
         std::function<void(int idFirma, int idUtilizator)> alegeSocietateaSiLuna;
+        // Waits for the users database check started before this window and
+        // shows its message; false = the program ends. Empty = nothing to wait for.
+        std::function<bool()> bazaUtilizatorilorVerificata;
     };
 
     explicit TForm32(Legaturi legaturi, QWidget* parent = nullptr);
@@ -48,6 +51,9 @@ protected:
     void paintEvent(QPaintEvent* e) override;
 
 private:
+    // False (and the window closed) when the users database cannot be used.
+    bool bazaUtilizatorilorBuna();
+
     Legaturi l_;
     bool painted_ = false;
 };
