@@ -15,6 +15,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTest>
 #include <QTimer>
 #include <gtest/gtest.h>
 #include <optional>
@@ -165,6 +166,35 @@ TEST(LoginWindowUi, ForcedPasswordChangeUsesTheHookOrRefuses)
         EXPECT_EQ(f.ctx.Autentificat, salvat);
         EXPECT_FALSE(w.isVisible());   // the program ends when the change was not saved
     }
+}
+
+TEST(LoginWindowUi, AFailedUsersDatabaseCheckClosesTheWindowAfterItsFirstPaint)
+{
+    UsersFixture f;
+    Tg tg;
+    ScriptedMessages m;
+    int verificari = 0;
+    TForm32::Legaturi l{f.ctx, tg, m, {}, {}, 1, {}, {}};
+    l.bazaUtilizatorilorVerificata = [&] {
+        ++verificari;
+        return false;
+    };
+    {
+        TForm32 w(l);
+        w.show();
+        QTest::qWait(50);   // the first paint and its zero timer
+        EXPECT_GE(verificari, 1);
+        EXPECT_FALSE(w.isVisible());
+        EXPECT_EQ(w.result(), QDialog::Rejected);
+    }
+    // a click that comes first never reaches the users database
+    TForm32 w(l);
+    w.cxTextEdit1->setText(QStringLiteral("ion"));
+    w.cxMaskEdit1->setText(QStringLiteral("  parola ion"));
+    w.VerificaUserPassword();
+    EXPECT_FALSE(f.ctx.Autentificat);
+    EXPECT_FALSE(tg.useri.isOpen());
+    EXPECT_TRUE(m.log.empty());
 }
 
 TEST(ConfigurationDb, FindsTheIniAndPreparesTheFolders)
