@@ -10,10 +10,8 @@ namespace {
 ConexiuneSms fromRow(const platform::db::Query& q)
 {
     const auto text = [&](const char* c) { return q.field(QString::fromLatin1(c)).asString().trimmed(); };
-    const auto number = [&](const char* c) {
-        const auto f = q.field(QString::fromLatin1(c));
-        return f.isNull() ? 0 : f.asInt();
-    };
+    // a null number reads as 0
+    const auto number = [&](const char* c) { return q.field(QString::fromLatin1(c)).asInt(); };
     ConexiuneSms c;
     c.id = number("ID");
     c.NUMEPROVIDER = text("NUMEPROVIDER");

@@ -13,10 +13,8 @@ QList<TaskUtilizator> rows(platform::db::Query& q, bool withNew)
     QList<TaskUtilizator> out;
     for (q.open(); !q.eof(); q.next()) {
         const auto text = [&](const char* c) { return q.field(QString::fromLatin1(c)).asString(); };
-        const auto number = [&](const char* c) {
-            const auto f = q.field(QString::fromLatin1(c));
-            return f.isNull() ? 0 : f.asInt();
-        };
+        // a null number reads as 0
+        const auto number = [&](const char* c) { return q.field(QString::fromLatin1(c)).asInt(); };
         TaskUtilizator t;
         t.ID = number("ID");
         t.IDTASK = number("IDTASK");
