@@ -203,6 +203,23 @@ TEST_F(AccountPickerUi, AnAppendingCodeTakesEverySelectedRowButTheParents)
     EXPECT_TRUE(ts.mesaje.empty());
 }
 
+TEST_F(AccountPickerUi, AnotherAreasCodeIsOpenedAndAnsweredThroughTheShellsPickers)
+{
+    QString scris;
+    ts.services.pickers().add(QStringLiteral("TForm33"), 111, [&](const shell::PickedRow& r) {
+        scris = r.text(QStringLiteral("DENCONT")) + u'/' + QString::number(r.integer(QStringLiteral("IDCONT")));
+        return true;
+    });
+    EXPECT_TRUE(ts.services.pickers().canOpen(QStringLiteral("TForm33")));
+    setup::TForm33& w = picker(111);
+    choose(w, QStringLiteral("411"));
+    EXPECT_EQ(ts.mesaje.last().text, u"Contul ales are analitice");
+    EXPECT_TRUE(scris.isEmpty());
+    choose(w, QStringLiteral("4111"));
+    EXPECT_EQ(scris, u"4111/3");
+    EXPECT_FALSE(w.isVisible());
+}
+
 TEST_F(AccountPickerUi, CurrencyAndPartnerCodesNarrowTheList)
 {
     runAll(t->db, {QStringLiteral("update CONTURIVALUTA set SIMBOLMONEDA = 'EUR' where IDCONT = 4"),

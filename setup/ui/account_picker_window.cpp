@@ -1,4 +1,5 @@
 #include "setup/ui/account_picker_window.h"
+#include "shell/ui/picked_rows.h"
 #include "setup/chart_lists.h"
 #include "setup/month_charts.h"
 #include "setup/ui/chart_columns.h"
@@ -110,8 +111,12 @@ void TForm33::ActualizareGest()
 {
     const AccountPicker& picker = s_.state<AccountPicker>();
     const AccountPickerMode* mode = picker.moduri.find(picker.ModAlegerePlanConturi);
-    if (cxGrid2DBTableView1->model().arrangedRows().empty() || !mode || !mode->scrie)
+    if (cxGrid2DBTableView1->model().arrangedRows().empty())
         return;
+    if (!mode || !mode->scrie) {
+        alegePentruAltaZona(picker.ModAlegerePlanConturi);
+        return;
+    }
     if (mode->randuriSelectate) {
         for (int r : cxGrid2DBTableView1->selectedRows()) {
             const ContAles c = contulRandului(r);
@@ -130,6 +135,31 @@ void TForm33::ActualizareGest()
         return;
     }
     if (mode->scrie(c))
+        accept();
+}
+
+// A code registered by another area through the shell's pickers: the same
+// rules, the row handed back with every column of the list.
+void TForm33::alegePentruAltaZona(int code)
+{
+    const shell::PickerMode* mode = s_.pickers().find(QStringLiteral("TForm33"), code);
+    if (!mode)
+        return;
+    if (mode->allSelectedRows) {
+        for (int r : cxGrid2DBTableView1->selectedRows())
+            if (!contulRandului(r).esteParinte())
+                mode->write(shell::pickedRow(*cxGrid2DBTableView1, r));
+        accept();
+        return;
+    }
+    const int r = cxGrid2DBTableView1->currentRow();
+    if (r < 0)
+        return;
+    if (contulRandului(r).esteParinte()) {
+        s_.messages().eroare(kTitlu, QStringLiteral("Contul ales are analitice"));
+        return;
+    }
+    if (mode->write(shell::pickedRow(*cxGrid2DBTableView1, r)))
         accept();
 }
 

@@ -37,6 +37,7 @@ protected:
 
 private:
     ContAles contulRandului(int dataRow) const;
+    void alegePentruAltaZona(int code);
 
     shell::Services& s_;
     platform::db::Transaction rTrans_;

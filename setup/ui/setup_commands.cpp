@@ -1,4 +1,5 @@
 #include "setup/ui/setup_commands.h"
+#include "setup/ui/account_picker_window.h"
 #include "setup/ui/account_window.h"
 #include "setup/ui/chart_register_window.h"
 #include "setup/ui/delivery_vat_codes_window.h"
@@ -39,6 +40,8 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm1031>();
     registry.add<TForm47>();
     registry.add<TForm26>();
+
+    services.pickers().setOpener(QStringLiteral("TForm33"), [&services](int code) { alegeCont(services, code); });
 
     // the series register's user box
     services.state<OperatorPicker>().moduri.add(2, [&services](const OperatorAles& o) {

@@ -11,6 +11,7 @@
 #include "shell/core/login.h"
 #include "shell/core/messages.h"
 #include "shell/core/working_context.h"
+#include "shell/commands/pickers.h"
 
 #include <functional>
 #include <memory>
@@ -52,6 +53,9 @@ public:
         if (commands_ == registry)
             commands_ = nullptr;
     }
+
+    // The pickers of every area by name (see pickers.h).
+    Pickers& pickers() { return pickers_; }
 
     // The report modules made at start-up; null before.
     ModuleRapoarte* reports() const { return reports_; }
@@ -96,6 +100,7 @@ private:
     AlegereSocietate companyChoice_;
     std::function<bool(int)> rights_;
     CommandRegistry* commands_ = nullptr;
+    Pickers pickers_;
     ModuleRapoarte* reports_ = nullptr;
     std::function<bool(const DateUtilizator&)> passwordChange_;
     std::vector<std::function<void()>> showSteps_;
