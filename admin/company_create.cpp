@@ -516,7 +516,29 @@ public:
 };
 } // namespace
 
+namespace {
+// The demo rows of every area (items, partners, warehouses…), kept apart from
+// the base rows so that no real company gets them; applied by name, so a run
+// interrupted midway finishes them the next time.
+void aplicaDateDemo(const QString& folderInstalare)
+{
+    platform::db::Database db;
+    db.setPath(QDir(folderInstalare).absoluteFilePath(QStringLiteral("date/demo.fdb")));
+    db.open();
+    platform::db::applySteps(db, QStringLiteral("demo"));
+}
+SocietateDemo creeazaSocietateDemo(const QString& folderInstalare, const QString& caleUseri);
+} // namespace
+
 SocietateDemo CreeazaSocietateDemo(const QString& folderInstalare, const QString& caleUseri)
+{
+    SocietateDemo demo = creeazaSocietateDemo(folderInstalare, caleUseri);
+    aplicaDateDemo(folderInstalare);
+    return demo;
+}
+
+namespace {
+SocietateDemo creeazaSocietateDemo(const QString& folderInstalare, const QString& caleUseri)
 {
     shell::Tg tg;
     tg.useri.setPath(caleUseri);
@@ -567,5 +589,6 @@ SocietateDemo CreeazaSocietateDemo(const QString& folderInstalare, const QString
         throw platform::db::DbError(0, mesaje.texte.join(QLatin1Char('\n')));
     return {creare.IdFirmaNoua, mesaje.texte};
 }
+} // namespace
 
 } // namespace admin

@@ -21,7 +21,7 @@ TEST(LandedSteps, KeepTheirTextAndEveryStepIsListed)
         listed[c[0] + u'/' + c[1]] = c[2];
     }
     std::map<QString, QString> present;
-    for (const QString scope : {QStringLiteral("users"), QStringLiteral("company"), QStringLiteral("documents")})
+    for (const QString scope : {QStringLiteral("users"), QStringLiteral("company"), QStringLiteral("documents"), QStringLiteral("demo")})
         for (const auto& s : platform::db::stepsOf(scope))
             present[scope + u'/' + s.name] = s.checksum;
 
