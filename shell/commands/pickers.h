@@ -43,10 +43,16 @@ struct PickerMode {
 class Pickers {
 public:
     // The owner's side: shows the picker in `mode` and returns when it closes.
-    void setOpener(const QString& picker, std::function<void(int mode)> open) { openers_.insert(picker, std::move(open)); }
+    // An opener that takes a search text puts the caller's text (a typed prefix
+    // of a name) into the picker's search box before it shows.
+    void setOpener(const QString& picker, std::function<void(int mode)> open);
+    void setOpener(const QString& picker, std::function<void(int mode, const QString& searchText)> open)
+    {
+        openers_.insert(picker, std::move(open));
+    }
     // False when the picker's area did not register it (not built yet).
     bool canOpen(const QString& picker) const { return openers_.contains(picker); }
-    bool open(const QString& picker, int mode) const;
+    bool open(const QString& picker, int mode, const QString& searchText = {}) const;
 
     // The callers' side. A mode belongs to one caller: adding it twice replaces it.
     void add(const QString& picker, int mode, PickerMode m) { modes_[picker].insert(mode, std::move(m)); }
@@ -63,7 +69,7 @@ public:
     bool choose(const QString& picker, int mode, const QList<PickedRow>& rows) const;
 
 private:
-    QHash<QString, std::function<void(int)>> openers_;
+    QHash<QString, std::function<void(int, const QString&)>> openers_;
     QHash<QString, QHash<int, PickerMode>> modes_;
 };
 
