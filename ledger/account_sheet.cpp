@@ -1,6 +1,12 @@
 #include "ledger/account_sheet.h"
 
 #include "platform/db/identifiers.h"
+#include "platform/db/query.h"
+
+#include <QHash>
+#include <QSet>
+#include <QStringList>
+#include <algorithm>
 
 #include <cmath>
 
@@ -91,49 +97,145 @@ SoldFinalCont SoldFinal(const QString& tip, const Sold& initial, std::optional<d
     return {0, true};
 }
 
-void DeschideFisa(platform::db::Query& q, const QString& sufix, int idCont, int idPartener)
+namespace {
+
+// Symbols and names by id, read once per sheet; the journal's foreign keys
+// make every id of a line resolve.
+struct Nume {
+    QHash<int, QString> conturi, parteneri;
+    QHash<int, int> note, jurnale;
+
+    void citeste(platform::db::Transaction& tr, const QString& sufix, const QSet<int>& idParteneri)
+    {
+        platform::db::Query q(tr);
+        q.setSql(QStringLiteral("select IDCONT, DENCONT from %1")
+                     .arg(platform::db::checkedIdentifier(QStringLiteral("NCONT") + sufix)));
+        for (q.open(); !q.eof(); q.next())
+            conturi.insert(q.field(0).asInt(), q.field(1).asString());
+        q.setSql(QStringLiteral("select IDNOTA, NRNOTA from NOMNOTE"));
+        for (q.open(); !q.eof(); q.next())
+            note.insert(q.field(0).asInt(), q.field(1).asInt());
+        q.setSql(QStringLiteral("select IDJURNAL, NRJURNAL from NOMJURNALE"));
+        for (q.open(); !q.eof(); q.next())
+            jurnale.insert(q.field(0).asInt(), q.field(1).asInt());
+        // the partners the lines name, a few hundred ids per statement (ids are
+        // the journal's own integers)
+        const QList<int> ids = idParteneri.values();
+        for (qsizetype i = 0; i < ids.size(); i += 200) {
+            QStringList lista;
+            for (qsizetype j = i; j < std::min(ids.size(), i + 200); ++j)
+                lista << QString::number(ids[j]);
+            q.setSql(QStringLiteral("select IDPARTENER, DENUMIRE from PARTENERI where IDPARTENER in (%1)")
+                         .arg(lista.join(QLatin1Char(','))));
+            for (q.open(); !q.eof(); q.next())
+                parteneri.insert(q.field(0).asInt(), q.field(1).asString());
+        }
+    }
+};
+
+} // namespace
+
+void CitesteFisa(platform::db::Transaction& tr, const QString& sufix, int idCont, int idPartener,
+                 const std::function<void(const RandFisa&)>& rand)
 {
-    const QString jurncont = platform::db::checkedIdentifier(QStringLiteral("JURNCONT") + sufix);
-    const QString ncont = platform::db::checkedIdentifier(QStringLiteral("NCONT") + sufix);
     const QString linii = idPartener == 0
         ? QStringLiteral("(a.IDCONTD = :CONT or a.IDCONTC = :CONT)")
         : QStringLiteral("((a.IDCONTD = :CONT and a.IDPARTD = :PART) or (a.IDCONTC = :CONT and a.IDPARTC = :PART))");
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral(
         "select a.IDJURNCONT, a.IDNOTA, a.IDJURNAL, a.NRDOC, a.DATA, a.TIPDOC, a.IDCONTD, a.IDCONTC, a.IDPARTD, "
         "a.IDPARTC, a.VALOARE, a.OBSERVATII, a.ISDELL, a.OPERATOR, a.DATAOP, a.ORAOP, a.OPERATORM, a.DATAOPM, "
         "a.ORAOPM, a.SIMBOLMONEDA, a.TIPDOCSIR, a.REFERINTA, a.TAXTYPE, a.TAXCODE, a.COTATVA, a.TAXAMOUNT, "
-        "a.DEBITCREDITINDICATOR, "
-        "case when a.IDCONTD = :CONT then a.VALOARE else 0 end as VALD, "
-        "case when a.IDCONTC = :CONT then a.VALOARE else 0 end as VALC, "
-        "%3 as IDCONT, %4 as IDPART, b.NRNOTA, c.DENCONT, d.DENUMIRE, "
-        "(select e.NRJURNAL from NOMJURNALE e where e.IDJURNAL = a.IDJURNAL) as NRJURNAL "
-        "from %1 a join NOMNOTE b on b.IDNOTA = a.IDNOTA join %2 c on c.IDCONT = %3 "
-        "join PARTENERI d on d.IDPARTENER = %4 "
-        "where %5 order by a.DATA, a.IDJURNCONT")
-                 .arg(jurncont, ncont, kCorespondent, kPartener, linii));
+        "a.DEBITCREDITINDICATOR, %2 as IDCONT, %3 as IDPART from %1 a where %4 order by a.DATA, a.IDJURNCONT")
+                 .arg(platform::db::checkedIdentifier(QStringLiteral("JURNCONT") + sufix), kCorespondent, kPartener, linii));
     q.set("CONT", idCont);
     if (idPartener != 0)
         q.set("PART", idPartener);
-    q.open();
+    QVector<RandFisa> randuri;
+    QSet<int> idParteneri;
+    for (q.open(); !q.eof(); q.next()) {
+        RandFisa r;
+        r.idJurnCont = q.field(0).asInt();
+        r.idNota = q.field(1).asInt();
+        r.idJurnal = q.field(2).asInt();
+        r.nrDoc = q.field(3).asString();
+        r.data = q.field(4).asDate();
+        r.tipDoc = q.field(5).asString();
+        r.idContD = q.field(6).asInt();
+        r.idContC = q.field(7).asInt();
+        r.idPartD = q.field(8).asInt();
+        r.idPartC = q.field(9).asInt();
+        r.valoare = q.field(10).asDouble();
+        r.observatii = q.field(11).asString();
+        r.isDell = q.field(12).asString();
+        r.operatorNume = q.field(13).asString();
+        r.dataOp = q.field(14).asDate();
+        r.oraOp = q.field(15).asTime();
+        r.operatorM = q.field(16).asString();
+        r.dataOpM = q.field(17).asDate();
+        r.oraOpM = q.field(18).asTime();
+        r.simbolMoneda = q.field(19).asString();
+        r.tipDocSir = q.field(20).asString();
+        r.referinta = q.field(21).asString();
+        r.taxType = q.field(22).asString();
+        r.taxCode = q.field(23).asString();
+        r.cotaTva = q.field(24).asDouble();
+        r.taxAmount = q.field(25).asDouble();
+        r.debitCreditIndicator = q.field(26).asString();
+        r.idCont = q.field(27).asInt();
+        r.idPart = q.field(28).asInt();
+        r.vald = r.idContD == idCont ? r.valoare : 0;
+        r.valc = r.idContC == idCont ? r.valoare : 0;
+        idParteneri.insert(r.idPart);
+        randuri.append(std::move(r));
+    }
+    Nume nume;
+    nume.citeste(tr, sufix, idParteneri);
+    for (RandFisa& r : randuri) {
+        r.nrNota = nume.note.value(r.idNota);
+        r.denCont = nume.conturi.value(r.idCont);
+        r.denumire = nume.parteneri.value(r.idPart);
+        if (const auto j = nume.jurnale.constFind(r.idJurnal); j != nume.jurnale.constEnd())
+            r.nrJurnal = *j;
+        rand(r);
+    }
 }
 
-void DeschideRulajul(platform::db::Query& q, const QString& sufix, int idCont, int idPartener, bool peParteneri)
+QVector<RandRulaj> CitesteRulajul(platform::db::Transaction& tr, const QString& sufix, int idCont, int idPartener,
+                                  bool peParteneri)
 {
-    const QString jurncont = platform::db::checkedIdentifier(QStringLiteral("JURNCONT") + sufix);
-    const QString ncont = platform::db::checkedIdentifier(QStringLiteral("NCONT") + sufix);
     const QString partener = idPartener == 0 ? QString() : QStringLiteral(" and (a.IDPARTD = :PART or a.IDPARTC = :PART)");
-    const QString grupare = peParteneri ? QStringLiteral("c.DENCONT, d.DENUMIRE") : QStringLiteral("c.DENCONT");
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral(
-        "select %5, sum(case when a.IDCONTD = :CONT then a.VALOARE else 0 end) as DEBIT, "
-        "sum(case when a.IDCONTC = :CONT then a.VALOARE else 0 end) as CREDIT "
-        "from %1 a join NOMNOTE b on b.IDNOTA = a.IDNOTA join %2 c on c.IDCONT = %3 "
-        "join PARTENERI d on d.IDPARTENER = %4 "
-        "where (a.IDCONTD = :CONT or a.IDCONTC = :CONT)%6 group by %5 order by %5")
-                 .arg(jurncont, ncont, kCorespondent, kPartener, grupare, partener));
+        "select IDCONT, IDPART, sum(DEBIT), sum(CREDIT) from (select %2 as IDCONT, %3 as IDPART, "
+        "case when a.IDCONTD = :CONT then a.VALOARE else 0 end as DEBIT, "
+        "case when a.IDCONTC = :CONT then a.VALOARE else 0 end as CREDIT "
+        "from %1 a where (a.IDCONTD = :CONT or a.IDCONTC = :CONT)%4) group by IDCONT, IDPART")
+                 .arg(platform::db::checkedIdentifier(QStringLiteral("JURNCONT") + sufix), kCorespondent,
+                      peParteneri ? kPartener : QStringLiteral("0"), partener));
     q.set("CONT", idCont);
     if (idPartener != 0)
         q.set("PART", idPartener);
-    q.open();
+    struct Grup {
+        int idCont, idPart;
+        double debit, credit;
+    };
+    QVector<Grup> grupuri;
+    QSet<int> idParteneri;
+    for (q.open(); !q.eof(); q.next()) {
+        grupuri.append({q.field(0).asInt(), q.field(1).asInt(), q.field(2).asDouble(), q.field(3).asDouble()});
+        if (peParteneri)
+            idParteneri.insert(grupuri.back().idPart);
+    }
+    Nume nume;
+    nume.citeste(tr, sufix, idParteneri);
+    QVector<RandRulaj> out;
+    for (const Grup& g : grupuri)
+        out.append({nume.conturi.value(g.idCont), peParteneri ? nume.parteneri.value(g.idPart) : QString(), g.debit, g.credit});
+    std::sort(out.begin(), out.end(), [](const RandRulaj& a, const RandRulaj& b) {
+        return a.denCont != b.denCont ? a.denCont < b.denCont : a.denumire < b.denumire;
+    });
+    return out;
 }
 
 } // namespace ledger

@@ -5,10 +5,14 @@
 // balance of the account or of one partner on it, the closing balance and the
 // turnover by correspondent account.
 
-#include "platform/db/query.h"
 #include "platform/db/transaction.h"
 
+#include <QDate>
 #include <QString>
+#include <QTime>
+#include <QVariant>
+#include <QVector>
+#include <functional>
 #include <optional>
 
 namespace ledger {
@@ -48,15 +52,42 @@ struct SoldFinalCont {
 // (nullopt sums) the opening balance stands (a bifunctional one as magnitude).
 SoldFinalCont SoldFinal(const QString& tip, const Sold& initial, std::optional<double> totalDebit, double totalCredit);
 
-// The sheet's lines, ordered by DATA and IDJURNCONT: every column of the line
-// and VALD, VALC (its amount on the account's debit and credit side), IDCONT,
-// IDPART (the correspondent), DENCONT, DENUMIRE (their symbol and name), NRNOTA
-// and NRJURNAL. With a partner, only the lines of that partner on the account's side.
-void DeschideFisa(platform::db::Query& q, const QString& sufix, int idCont, int idPartener);
+// One line of the sheet: the journal line with its amount on the account's
+// debit (vald) and credit (valc) side and its correspondent account and
+// partner (the debit side's when the line credits the account, also when it
+// debits it too), with their symbol and name, the note type's number and the
+// VAT journal's number (null without one).
+struct RandFisa {
+    int idJurnCont = 0, idNota = 0, idJurnal = 0;
+    QString nrDoc, tipDoc, isDell, observatii, tipDocSir, referinta, simbolMoneda;
+    QDate data;
+    int idContD = 0, idContC = 0, idPartD = 0, idPartC = 0;
+    double valoare = 0, vald = 0, valc = 0;
+    int idCont = 0, idPart = 0;
+    int nrNota = 0;
+    QString denCont, denumire;
+    QVariant nrJurnal;
+    QString operatorNume, operatorM;
+    QDate dataOp, dataOpM;
+    QTime oraOp, oraOpM;
+    QString taxType, taxCode, debitCreditIndicator;
+    double cotaTva = 0, taxAmount = 0;
+};
 
-// Debit (DEBIT) and credit (CREDIT) turnover by correspondent account
-// (DENCONT) and, detailed, by its partner (DENUMIRE). With a partner, the lines
-// naming it on either side.
-void DeschideRulajul(platform::db::Query& q, const QString& sufix, int idCont, int idPartener, bool peParteneri);
+// The sheet's lines by DATA and IDJURNCONT, each handed to `rand`. With a
+// partner, only the lines naming it on the account's own side. The names are
+// resolved from the month's chart, the note types, the VAT journals and the
+// partners read once per call, not joined line by line.
+void CitesteFisa(platform::db::Transaction& tr, const QString& sufix, int idCont, int idPartener,
+                 const std::function<void(const RandFisa&)>& rand);
+
+struct RandRulaj {
+    QString denCont, denumire;   // denumire only by partner
+    double debit = 0, credit = 0;
+};
+// The turnover by correspondent account and, `peParteneri`, by its partner,
+// ordered by symbol (and name). With a partner, the lines naming it on either side.
+QVector<RandRulaj> CitesteRulajul(platform::db::Transaction& tr, const QString& sufix, int idCont, int idPartener,
+                                  bool peParteneri);
 
 } // namespace ledger

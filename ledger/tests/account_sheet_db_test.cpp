@@ -22,18 +22,14 @@ protected:
     Fisa fisa(const QString& sufix, int idCont, int idPart = 0)
     {
         shell::ReadScope scope(*rTrans);
-        platform::db::Query q(*rTrans);
-        DeschideFisa(q, sufix, idCont, idPart);
         Fisa f;
-        for (; !q.eof(); q.next()) {
+        CitesteFisa(*rTrans, sufix, idCont, idPart, [&](const RandFisa& r) {
             f.randuri << QStringLiteral("%1 %2 %3 %4 %5 %6")
-                             .arg(q.field("NRDOC").asString(), QString::number(q.field("VALD").asDouble()),
-                                  QString::number(q.field("VALC").asDouble()), q.field("DENCONT").asString().trimmed(),
-                                  q.field("DENUMIRE").asString())
-                             .arg(q.field("NRNOTA").asInt());
-            f.debit = f.debit.value_or(0) + q.field("VALD").asDouble();
-            f.credit += q.field("VALC").asDouble();
-        }
+                             .arg(r.nrDoc, QString::number(r.vald), QString::number(r.valc), r.denCont.trimmed(), r.denumire)
+                             .arg(r.nrNota);
+            f.debit = f.debit.value_or(0) + r.vald;
+            f.credit += r.valc;
+        });
         return f;
     }
 
@@ -69,13 +65,11 @@ TEST_F(AccountSheetDb, LinesSeenFromTheAccountWithTheirCorrespondentsAndNothingW
 
     // the turnover by correspondent, and by correspondent and partner
     shell::ReadScope scope(*rTrans);
-    platform::db::Query q(*rTrans);
-    DeschideRulajul(q, "112024", 20, 0, true);
     QStringList rulaj;
-    for (; !q.eof(); q.next())
-        rulaj << QStringLiteral("%1:%2:%3:%4").arg(q.field("DENCONT").asString().trimmed(), q.field("DENUMIRE").asString(),
-                                                  QString::number(q.field("DEBIT").asDouble()),
-                                                  QString::number(q.field("CREDIT").asDouble()));
+    for (const RandRulaj& r : CitesteRulajul(*rTrans, "112024", 20, 0, true))
+        rulaj << QStringLiteral("%1:%2:%3:%4").arg(r.denCont.trimmed(), r.denumire, QString::number(r.debit),
+                                                  QString::number(r.credit));
+    EXPECT_EQ(CitesteRulajul(*rTrans, "112024", 20, 2, false).size(), 2);   // the partner on either side
     EXPECT_EQ(rulaj.join(" | "), "4111:Beta SA:5:5 | 5311:-:0:70 | 628:-:119:0");
 }
 
