@@ -16,7 +16,8 @@ protected:
     void SetUp() override
     {
         JournalFixture::SetUp();
-        // an area that keeps an open item per note and refuses while it is settled
+        // an area that keeps an open item per note, refuses while it is settled, and
+        // takes the allocations of an exchange-difference note
         altele.add({"open items",
                     [](platform::db::Transaction& tr, const shell::NotaDeSters& n) {
                         platform::db::Query q(tr);
@@ -31,6 +32,11 @@ protected:
                         q.setSql("delete from DOCUMENTE where IDJURNCONT = :ID");
                         q.set("ID", n.idJurnCont);
                         q.execute();
+                        if (n.tipDoc == "DIF") {
+                            q.setSql("delete from PTREZORERIE where IDJURNCONTNEW = :ID");
+                            q.set("ID", n.idJurnCont);
+                            q.execute();
+                        }
                     }});
     }
 
@@ -109,6 +115,16 @@ TEST_F(NoteRegistersDb, DeletingANoteTakesEveryDerivedRowAfterItsGuards)
     EXPECT_TRUE(StergeNoteFaraRestrictii({rand(alta), rand(alta)}, stergere()));
     EXPECT_EQ(ramase(alta), "0 0 1 0 0 0 1");
     EXPECT_EQ(count("select count(*) from LOGINREGISTRARI where OPERATIE='Stergere'"), 3);
+
+    // an exchange-difference note takes the allocations that produced it
+    const int dif = salveazaNota("D1", {linie(40, "628", 30, "5311", 7)});
+    t->exec(QStringLiteral("insert into PTREZORERIE (IDDOCFACT, IDJURNCONTNEW) values (0, %1)").arg(dif));
+    RandNota r = rand(dif);
+    r.tipDoc = "DIF";
+    mesaje.answer(true);
+    EXPECT_EQ(StergeNota(r, stergere()), RezultatStergere::Stearsa);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from PTREZORERIE where IDJURNCONTNEW=%1").arg(dif)), 0);
+    EXPECT_EQ(count("select count(*) from PTREZORERIE"), 1);
 }
 
 TEST_F(NoteRegistersDb, TheGeneralRegisterFiltersTheBeginningOfTheChosenField)

@@ -70,6 +70,35 @@ QVector<GridColumn> coloane()
     };
 }
 
+// The planned-debt grid: only the amount closed now and its description are typed.
+class DatoriiDelegate : public QStyledItemDelegate {
+public:
+    using QStyledItemDelegate::QStyledItemDelegate;
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        const auto* m = static_cast<const platform::ui::SheetModel*>(i.model());
+        const QString f = m->data().column(i.column()).field;
+        if (f != QLatin1String("dpcurent") && f != QLatin1String("dpDescriere"))
+            return nullptr;
+        return QStyledItemDelegate::createEditor(parent, o, i);
+    }
+};
+
+QVector<GridColumn> coloaneDatorii()
+{
+    return {GridColumn(QStringLiteral("dpDatorie"), QStringLiteral("Denumire planificare"), ValueKind::Text, 180),
+            GridColumn(QStringLiteral("dpGrupare"), QStringLiteral("Grupare"), ValueKind::Text, 100),
+            GridColumn(QStringLiteral("dpMoneda"), QStringLiteral("Moneda de referinta"), ValueKind::Text, 125),
+            GridColumn(QStringLiteral("dpDataScad"), QStringLiteral("Data scadentei"), ValueKind::Date, 100),
+            GridColumn(QStringLiteral("dpTotal"), QStringLiteral("Suma in Ron"), ValueKind::Number, 100).formatted(",0.00"),
+            GridColumn(QStringLiteral("dpRezolvata"), QStringLiteral("Suma rezolvata"), ValueKind::Number, 100).formatted(",0.00"),
+            GridColumn(QStringLiteral("dpRamas"), QStringLiteral("Ramas de rezolvat"), ValueKind::Number, 115).formatted(",0.00"),
+            GridColumn(QStringLiteral("dpcurent"), QStringLiteral("Operatia curenta"), ValueKind::Number, 110).formatted(",0.00"),
+            GridColumn(QStringLiteral("idBuget"), QStringLiteral("idBuget"), ValueKind::Integer).hidden(false),
+            GridColumn(QStringLiteral("dpIdindexbuget"), QStringLiteral("dpIdindexbuget"), ValueKind::Integer).hidden(false),
+            GridColumn(QStringLiteral("dpDescriere"), QStringLiteral("Descriere operatie"), ValueKind::Text, 200)};
+}
+
 const QStringList kCuLista = {QStringLiteral("moneda"), QStringLiteral("debitcredit")};
 
 } // namespace
@@ -422,6 +451,28 @@ void NoteLinesGrid::restoreLayout()
         sheet_->setColumnHidden(i, !c.visible);
         h->resizeSection(i, std::max(c.width, h->sectionSizeHint(i)));
         h->moveSection(h->visualIndex(i), std::min(c.position, h->count() - 1));
+    }
+}
+
+DatoriiGrid::DatoriiGrid(QWidget* parent) : platform::ui::EditableSheet(parent, coloaneDatorii())
+{
+    setObjectName(QStringLiteral("datplan"));
+    setItemDelegate(new DatoriiDelegate(this));
+    setSelectionBehavior(QAbstractItemView::SelectRows);
+    for (int c = 0; c < sheet().columnCount(); ++c)
+        horizontalHeader()->resizeSection(c, std::max(sheet().data().column(c).width, horizontalHeader()->sectionSizeHint(c)));
+}
+
+int DatoriiGrid::rowCount() const
+{
+    return const_cast<DatoriiGrid*>(this)->sheet().rowCount();
+}
+
+void DatoriiGrid::setRowCount(int rows)
+{
+    if (rows == 0) {
+        sheet().data().clearRows();
+        sheet().reset();
     }
 }
 

@@ -6,6 +6,7 @@
 // sums "Valoare" and "Valoare in valuta" and counts the lines.
 
 #include "ledger/note_model.h"
+#include "platform/ui/editable_sheet.h"
 
 #include <QStringList>
 #include <QWidget>
@@ -13,10 +14,6 @@
 class QLabel;
 class QTableView;
 
-namespace platform::ui {
-class EditableSheet;
-class GridData;
-} // namespace platform::ui
 
 namespace ledger {
 
@@ -71,6 +68,18 @@ private:
     QLabel* footer_;
     QStringList currencies_;
     QString layoutPath_, layoutSection_;
+};
+
+// The planned-debt grid (datplan): the plan positions the note closes; only
+// "Operatia curenta" and "Descriere operatie" are typed.
+class DatoriiGrid : public platform::ui::EditableSheet {
+    Q_OBJECT
+    // "grid_empty" of the commands: setting 0 empties the grid
+    Q_PROPERTY(int rowCount READ rowCount WRITE setRowCount)
+public:
+    explicit DatoriiGrid(QWidget* parent = nullptr);
+    int rowCount() const;
+    void setRowCount(int rows);
 };
 
 } // namespace ledger

@@ -31,6 +31,7 @@ class UnsavedEdits;
 namespace ledger {
 
 class BoxEdit;
+class DatoriiGrid;
 class NoteLinesGrid;
 
 class TForm90 : public QWidget {
@@ -93,7 +94,7 @@ public:
     NoteLinesGrid* ncgrid;
     QPushButton* cxButton9;          // planned debts: "A&dauga"
     QPushButton* cxButton10;         // planned debts: "Ster&ge"
-    platform::ui::EditableSheet* datplan;
+    DatoriiGrid* datplan;
     // The bottom bar.
     QPushButton* cxButton8;          // "&Salveaza"
     QPushButton* cxButton7;          // "&Iesire"
