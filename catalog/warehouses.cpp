@@ -53,7 +53,7 @@ void openWarehouseList(platform::db::Query& q, const WarehouseList& list)
         sql += QStringLiteral(" and g.IDGESTIONAR in (select p.IDGESTIUNE from PERMISIUNI_GESTIUNI p where p.IDUSER = :iduser)");
     if (!prefix.sql.isEmpty())
         sql += QStringLiteral(" and ") + prefix.sql;
-    q.setSql(sql + QStringLiteral(" order by g.DENUMIRE"));
+    q.setSql(sql + QStringLiteral(" order by lower(g.DENUMIRE)"));
     if (list.doarAleUserului)
         q.set("iduser", *list.doarAleUserului);
     if (!prefix.sql.isEmpty())
