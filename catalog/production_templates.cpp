@@ -1,10 +1,9 @@
 #include "catalog/production_templates.h"
 #include "catalog/name_prefix.h"
 #include "catalog/refusable_write.h"
-#include "platform/db/generators.h"
+#include "catalog/template_rows.h"
 #include "platform/db/query.h"
 
-#include <QDateTime>
 
 namespace catalog {
 
@@ -34,6 +33,15 @@ std::optional<int> SalveazaSablonProductie(platform::db::Transaction& wTr, shell
         mesaje.eroare(titlu, *refusal);
         return std::nullopt;
     }
+    const TemplateTables tables{QStringLiteral("SABLOANEPRODUCTIE"),
+                                QStringLiteral("GEN_SABLOANEPRODUCTIE_ID"),
+                                {QStringLiteral("COD"), QStringLiteral("DENUMIRE")},
+                                QStringLiteral("SABLONPRODUCTIE"),
+                                {QStringLiteral("IDOPERATIE"), QStringLiteral("OPERATIE"), QStringLiteral("IDSECTIE"),
+                                 QStringLiteral("SECTIA"), QStringLiteral("IDUTILAJ"), QStringLiteral("UTILAJ")}};
+    QList<QVariantList> lines;
+    for (const ProductionStep& s : t.operatii)
+        lines << QVariantList{s.idOperatie, s.operatie.trimmed(), s.idSectie, s.sectia.trimmed(), s.idUtilaj, s.utilaj.trimmed()};
     int saved = id;
     const bool ok = writeOrRefuse(wTr, mesaje, titlu, [&] {
         platform::db::Query q(wTr);
@@ -43,43 +51,8 @@ std::optional<int> SalveazaSablonProductie(platform::db::Transaction& wTr, shell
         q.execute();
         if (q.field(0).asInt() > 0)
             throw Refusal{QStringLiteral("Exista deja un sablon cu codul ") + t.cod.trimmed()};
-        if (id == 0) {
-            saved = static_cast<int>(
-                platform::db::generatorValue(wTr.database(), wTr, QStringLiteral("GEN_SABLOANEPRODUCTIE_ID")));
-            q.setSql(QStringLiteral("insert into SABLOANEPRODUCTIE (ID, COD, DENUMIRE, OPERATOR, DATAOP, ORAOP) "
-                                    "values (:id, :cod, :den, :op, :azi, :ora)"));
-        } else {
-            q.setSql(QStringLiteral("update SABLOANEPRODUCTIE set COD = :cod, DENUMIRE = :den, OPERATOR = :op, DATAOP = :azi, "
-                                    "ORAOP = :ora where ID = :id"));
-        }
-        const QDateTime now = QDateTime::currentDateTime();
-        q.set("id", saved);
-        q.set("cod", t.cod.trimmed());
-        q.set("den", t.denumire.trimmed());
-        q.set("op", ctx.NumePrenumeUtilizator.trimmed());
-        q.set("azi", now.date());
-        q.set("ora", now.time());
-        q.execute();
-        if (id != 0 && q.rowsAffected() == 0)
-            throw Refusal{QStringLiteral("Sablonul nu mai exista in baza de date")};
-
-        q.setSql(QStringLiteral("delete from SABLONPRODUCTIE where IDSABLON = :id"));
-        q.set("id", saved);
-        q.execute();
-        q.setSql(QStringLiteral("insert into SABLONPRODUCTIE (IDSABLON, NRPOZ, IDOPERATIE, OPERATIE, IDSECTIE, SECTIA, IDUTILAJ, "
-                                "UTILAJ) values (:id, :nr, :idop, :op, :idsectie, :sectia, :idutilaj, :utilaj)"));
-        for (int i = 0; i < t.operatii.size(); ++i) {
-            const ProductionStep& s = t.operatii[i];
-            q.set("id", saved);
-            q.set("nr", i + 1);
-            q.set("idop", s.idOperatie);
-            q.set("op", s.operatie.trimmed());
-            q.set("idsectie", s.idSectie);
-            q.set("sectia", s.sectia.trimmed());
-            q.set("idutilaj", s.idUtilaj);
-            q.set("utilaj", s.utilaj.trimmed());
-            q.execute();
-        }
+        q.close();
+        saved = writeTemplate(wTr, ctx, tables, id, {t.cod.trimmed(), t.denumire.trimmed()}, lines);
     });
     if (!ok)
         return std::nullopt;

@@ -1,10 +1,9 @@
 #include "catalog/status_templates.h"
 #include "catalog/name_prefix.h"
 #include "catalog/refusable_write.h"
-#include "platform/db/generators.h"
+#include "catalog/template_rows.h"
 #include "platform/db/query.h"
 
-#include <QDateTime>
 
 namespace catalog {
 
@@ -41,47 +40,20 @@ std::optional<int> SalveazaSablonStatus(platform::db::Transaction& wTr, shell::M
         mesaje.eroare(kTitlu, *refusal);
         return std::nullopt;
     }
+    const TemplateTables tables{QStringLiteral("SABLONSTATUS"),
+                                QStringLiteral("GEN_SABLONSTATUS_ID"),
+                                {QStringLiteral("DENSABLON"), QStringLiteral("APLICATLA"), QStringLiteral("INDEXAPLICARE")},
+                                QStringLiteral("SABLONSTATUSP"),
+                                {QStringLiteral("ETAPA"), QStringLiteral("NRZILE"), QStringLiteral("PROCENT"), QStringLiteral("GRUPARE"),
+                                 QStringLiteral("RESPONSABIL"), QStringLiteral("EMAIL"), QStringLiteral("OBIECTIV")}};
+    QList<QVariantList> lines;
+    for (const StatusStage& e : t.etape)
+        lines << QVariantList{e.etapa.trimmed(),       e.nrZile,           e.procent,           e.grupare.trimmed(),
+                              e.responsabil.trimmed(), e.email.trimmed(), e.obiectiv.trimmed()};
     int saved = id;
     const bool ok = writeOrRefuse(wTr, mesaje, kTitlu, [&] {
-        platform::db::Query q(wTr);
-        if (id == 0) {
-            saved = static_cast<int>(platform::db::generatorValue(wTr.database(), wTr, QStringLiteral("GEN_SABLONSTATUS_ID")));
-            q.setSql(QStringLiteral("insert into SABLONSTATUS (ID, DENSABLON, APLICATLA, INDEXAPLICARE, ARHIVAT, OPERATOR, DATAOP, "
-                                    "ORAOP) values (:id, :den, :aplicat, :idx, 0, :op, :azi, :ora)"));
-        } else {
-            q.setSql(QStringLiteral("update SABLONSTATUS set DENSABLON = :den, APLICATLA = :aplicat, INDEXAPLICARE = :idx, "
-                                    "OPERATOR = :op, DATAOP = :azi, ORAOP = :ora where ID = :id"));
-        }
-        const QDateTime now = QDateTime::currentDateTime();
-        q.set("id", saved);
-        q.set("den", t.denumire.trimmed());
-        q.set("aplicat", moduleSablonStatus().at(t.indexAplicare));
-        q.set("idx", t.indexAplicare);
-        q.set("op", ctx.NumePrenumeUtilizator.trimmed());
-        q.set("azi", now.date());
-        q.set("ora", now.time());
-        q.execute();
-        if (id != 0 && q.rowsAffected() == 0)
-            throw Refusal{QStringLiteral("Sablonul nu mai exista in baza de date")};
-
-        q.setSql(QStringLiteral("delete from SABLONSTATUSP where IDSABLON = :id"));
-        q.set("id", saved);
-        q.execute();
-        q.setSql(QStringLiteral("insert into SABLONSTATUSP (IDSABLON, NRPOZ, ETAPA, NRZILE, PROCENT, GRUPARE, RESPONSABIL, EMAIL, "
-                                "OBIECTIV) values (:id, :nr, :etapa, :zile, :procent, :grupare, :resp, :email, :obiectiv)"));
-        for (int i = 0; i < t.etape.size(); ++i) {
-            const StatusStage& e = t.etape[i];
-            q.set("id", saved);
-            q.set("nr", i + 1);
-            q.set("etapa", e.etapa.trimmed());
-            q.set("zile", e.nrZile);
-            q.set("procent", e.procent);
-            q.set("grupare", e.grupare.trimmed());
-            q.set("resp", e.responsabil.trimmed());
-            q.set("email", e.email.trimmed());
-            q.set("obiectiv", e.obiectiv.trimmed());
-            q.execute();
-        }
+        saved = writeTemplate(wTr, ctx, tables, id,
+                              {t.denumire.trimmed(), moduleSablonStatus().at(t.indexAplicare), t.indexAplicare}, lines);
     });
     if (!ok)
         return std::nullopt;

@@ -151,7 +151,7 @@ TEST_F(NomenclatureWindowsUi, AStatusTemplateIsWrittenAndHandedToTheOfferSummary
     EXPECT_EQ(editor->cxComboBox1->currentIndex(), -1);
     editor->cxTextEdit1->setText("Oferta standard");
     editor->cxComboBox1->setCurrentIndex(0);
-    editor->adaugaEtapa->click();
+    editor->adaugaLinie->click();
     editor->sb->setText(0, catalog::TForm920::Etapa, "Proiectare");
     editor->sb->setText(0, catalog::TForm920::NrZile, "3");
     editor->sb->setText(0, catalog::TForm920::Procent, "40,5");
@@ -177,7 +177,7 @@ TEST_F(NomenclatureWindowsUi, AStatusTemplateIsWrittenAndHandedToTheOfferSummary
     picker.SeteazaModAlegere(1);
     picker.show();
     EXPECT_EQ(listed(*picker.sabloane, "DENSABLON"), QStringList{"Oferta standard"});
-    EXPECT_EQ(listed(*picker.etape, "ETAPA"), QStringList{"Proiectare"});
+    EXPECT_EQ(listed(*picker.linii, "ETAPA"), QStringList{"Proiectare"});
     picker.cxButton39Click();
     EXPECT_FALSE(picker.isVisible());
     platform::db::Transaction tr(ts.tg.dgest);
@@ -195,7 +195,7 @@ TEST_F(NomenclatureWindowsUi, AProductionTemplateTakesItsOperationsFromThePicker
     editor.show();
     editor.cxTextEdit1->setText("SP1");
     editor.cxTextEdit2->setText("Sudura robotizata");
-    editor.adaugaOperatie->click();
+    editor.adaugaLinie->click();
     editor.alegeOperatia->click();
     editor.alegeUtilajul->click();
     editor.BitBtn5Click();
@@ -210,9 +210,9 @@ TEST_F(NomenclatureWindowsUi, AProductionTemplateTakesItsOperationsFromThePicker
         return true;
     });
     catalog::TForm537 picker(ts.services);
-    picker.ModAlegere = 2;
+    picker.setProperty("ModAlegere", 2);
     picker.show();
-    EXPECT_EQ(listed(*picker.operatii, "OPERATIE"), QStringList{"Sudura"});
+    EXPECT_EQ(listed(*picker.linii, "OPERATIE"), QStringList{"Sudura"});
     picker.ValidezaAlegerea();
     EXPECT_EQ(card, u"SP1/Sudura robotizata");
     EXPECT_FALSE(picker.isVisible());

@@ -1,4 +1,5 @@
 #include "catalog/ui/location_register_window.h"
+#include "catalog/ui/store_controls.h"
 #include "catalog/locations.h"
 #include "catalog/nomenclature_tables.h"
 #include "platform/ui/grid.h"
@@ -11,8 +12,7 @@ namespace catalog {
 TForm164::TForm164(shell::Services& s, QWidget* parent) : NomenclatureRegister(s, storageLocations(), parent)
 {
     setObjectName(QStringLiteral("TForm164"));
-    adaugaSublocatie = new QPushButton(QStringLiteral("Adauga su&blocatie"), this);
-    adaugaSublocatie->setAutoDefault(false);
+    adaugaSublocatie = commandButton(this, "Adauga su&blocatie");
     buttonRow()->insertWidget(1, adaugaSublocatie);
     connect(adaugaSublocatie, &QPushButton::clicked, this, &TForm164::AdaugaSublocatieClick);
 }

@@ -1,4 +1,5 @@
 #include "catalog/ui/machine_register_window.h"
+#include "catalog/ui/store_controls.h"
 #include "catalog/nomenclature_tables.h"
 #include "platform/ui/grid.h"
 
@@ -20,8 +21,7 @@ TForm694::TForm694(shell::Services& s, QWidget* parent) : NomenclatureRegister(s
     utilaj = new QLineEdit(panel);
     utilaj->setObjectName(QStringLiteral("utilaj"));
     utilaj->setReadOnly(true);
-    alegeUtilaj = new QPushButton(QStringLiteral("Alege u&tilajul"), panel);
-    alegeUtilaj->setAutoDefault(false);
+    alegeUtilaj = commandButton(panel, "Alege u&tilajul");
     auto* rand = new QHBoxLayout;
     rand->addWidget(utilaj, 1);
     rand->addWidget(alegeUtilaj);

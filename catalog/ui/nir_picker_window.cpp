@@ -1,4 +1,5 @@
 #include "catalog/ui/nir_picker_window.h"
+#include "catalog/ui/store_controls.h"
 #include "catalog/ui/picker_choice.h"
 #include "catalog/nir_numbers.h"
 #include "platform/db/query.h"
@@ -27,16 +28,12 @@ TForm271::TForm271(shell::Services& services, QWidget* parent)
     using platform::ui::GridColumn;
     using platform::ui::ValueKind;
 
-    dxEdit1 = new QLineEdit(this);
-    dxEdit1->setObjectName(QStringLiteral("dxEdit1"));
-    dxEdit1->setPlaceholderText(QStringLiteral("Filtru ..."));
+    dxEdit1 = filterBox(this);
     dxPickEdit1 = new QComboBox(this);
     dxPickEdit1->setObjectName(QStringLiteral("dxPickEdit1"));
     dxPickEdit1->addItems({QStringLiteral("Nr. document"), QStringLiteral("Nr. NIR")});
-    valideaza = new QPushButton(QStringLiteral("&Valideaza alegerea"), this);
-    valideaza->setAutoDefault(false);
-    iesire = new QPushButton(QStringLiteral("&Iesire"), this);
-    iesire->setAutoDefault(false);
+    valideaza = commandButton(this, "&Valideaza alegerea");
+    iesire = commandButton(this, "&Iesire");
     auto* sus = new QHBoxLayout;
     sus->addWidget(new QLabel(QStringLiteral("Cauta dupa"), this));
     sus->addWidget(dxPickEdit1);

@@ -1,4 +1,5 @@
 #include "catalog/ui/nomenclature_register.h"
+#include "catalog/ui/store_controls.h"
 #include "catalog/ui/picker_choice.h"
 #include "platform/db/query.h"
 #include "platform/ui/grid.h"
@@ -40,13 +41,6 @@ bool isReadOnlyLine(QWidget* e)
     return line && line->isReadOnly();
 }
 
-QPushButton* button(QWidget* parent, const char* caption)
-{
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 NomenclatureRegister::NomenclatureRegister(shell::Services& services, const Nomenclature& n, QWidget* parent)
@@ -54,9 +48,7 @@ NomenclatureRegister::NomenclatureRegister(shell::Services& services, const Nome
 {
     setWindowTitle(n.title);
 
-    dxEdit1 = new QLineEdit(this);
-    dxEdit1->setObjectName(QStringLiteral("dxEdit1"));
-    dxEdit1->setPlaceholderText(QStringLiteral("Filtru ..."));
+    dxEdit1 = filterBox(this);
     auto* sus = new QHBoxLayout;
     sus->addWidget(new QLabel(n.fields.front().caption, this));
     sus->addWidget(dxEdit1, 1);
@@ -65,7 +57,7 @@ NomenclatureRegister::NomenclatureRegister(shell::Services& services, const Nome
         sus->addWidget(arhivate);
         connect(arhivate, &QCheckBox::toggled, this, &NomenclatureRegister::Interogare);
     }
-    valideaza = button(this, "&Valideaza alegerea");
+    valideaza = commandButton(this, "&Valideaza alegerea");
     valideaza->setVisible(false);
     sus->addWidget(valideaza);
 
@@ -76,10 +68,10 @@ NomenclatureRegister::NomenclatureRegister(shell::Services& services, const Nome
     bar_ = new QWidget(this);
     buttonRow_ = new QHBoxLayout(bar_);
     buttonRow_->setContentsMargins(0, 0, 0, 0);
-    adauga = button(bar_, "&Adauga");
-    modifica = button(bar_, "&Modifica");
-    sterge = button(bar_, "&Sterge");
-    iesire = button(bar_, "&Iesire");
+    adauga = commandButton(bar_, "&Adauga");
+    modifica = commandButton(bar_, "&Modifica");
+    sterge = commandButton(bar_, "&Sterge");
+    iesire = commandButton(bar_, "&Iesire");
     buttonRow_->addWidget(adauga);
     buttonRow_->addWidget(modifica);
     buttonRow_->addWidget(sterge);
@@ -110,8 +102,8 @@ NomenclatureRegister::NomenclatureRegister(shell::Services& services, const Nome
     }
     panelLay->addLayout(form_);
     auto* jos = new QHBoxLayout;
-    salveaza = button(panel, "&Salveaza");
-    renunta = button(panel, "&Renunta");
+    salveaza = commandButton(panel, "&Salveaza");
+    renunta = commandButton(panel, "&Renunta");
     jos->addStretch();
     jos->addWidget(salveaza);
     jos->addWidget(renunta);

@@ -2,19 +2,11 @@
 // The production-tracking template register: the templates by code with the
 // operations of the current one; "&Adauga" and "&Modifica" open the editor
 // (TForm538 from TForm537, TForm231 from TForm232). TForm537 is also the
-// template picker "TForm537": its public ModAlegere (2 from the item card)
-// picks the caller's mode, run through the shell's pickers on a choice; the
-// row handed back carries ID, COD, DENUMIRE, OPERATOR, DATAOP and ORAOP.
+// template picker "TForm537": its mode field ModAlegere (2 from the item card)
+// picks the caller's mode; the row handed back carries ID, COD, DENUMIRE,
+// OPERATOR, DATAOP and ORAOP.
 
-#include "platform/db/transaction.h"
-#include "shell/commands/services.h"
-
-#include <QDialog>
-
-class QLineEdit;
-class QPushButton;
-
-namespace platform::ui { class Grid; }
+#include "catalog/ui/template_register.h"
 
 namespace catalog {
 
@@ -26,38 +18,23 @@ struct ProductionTemplateEditorCommand {
     int operation;
 };
 
-class ProductionTemplateRegister : public QDialog {
+class ProductionTemplateRegister : public TemplateRegister {
     Q_OBJECT
-    Q_PROPERTY(int ModAlegere MEMBER ModAlegere)
+    Q_PROPERTY(int ModAlegere READ pickerMode WRITE setPickerMode)
 public:
     ProductionTemplateRegister(shell::Services& services, const QString& title, ProductionTemplateEditorCommand editor,
                                QWidget* parent = nullptr);
 
-    int ModAlegere = 0;
-
-    void Interogare();
-    void InterogareOperatii();
-    void ValidezaAlegerea();
-    void AdaugaClick();
-    void ModificaClick();
-    void StergeClick();
-
-    QLineEdit* dxEdit1;
-    QPushButton* valideaza;
-    platform::ui::Grid* sabloane;
-    platform::ui::Grid* operatii;
-    QPushButton* adauga;
-    QPushButton* modifica;
-    QPushButton* sterge;
-    QPushButton* iesire;
+    void ValidezaAlegerea() { choose(); }
 
 protected:
-    void showEvent(QShowEvent* e) override;
+    void listTemplates(platform::db::Query& q) override;
+    void listLines(platform::db::Query& q, int id) override;
+    void addTemplate() override;
+    void changeTemplate(int id) override;
+    bool removeTemplate(int id, const QString& name) override;
 
 private:
-    shell::Services& s_;
-    platform::db::Transaction rTrans_;
-    platform::db::Transaction wTrans_;
     ProductionTemplateEditorCommand editor_;
 };
 

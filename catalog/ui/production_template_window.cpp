@@ -1,7 +1,6 @@
 #include "catalog/ui/production_template_window.h"
 #include "catalog/production_templates.h"
-#include "catalog/ui/line_table.h"
-#include "platform/ui/unsaved_edits.h"
+#include "catalog/ui/store_controls.h"
 #include "shell/core/read_scope.h"
 
 #include <QFormLayout>
@@ -9,7 +8,6 @@
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace catalog {
 
@@ -23,13 +21,6 @@ const QString kUtilaje = QStringLiteral("TForm185");
 struct ProductionTemplateCaller {
     QPointer<ProductionTemplateEditor> window;
 };
-
-QPushButton* button(QWidget* parent, const char* caption)
-{
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setAutoDefault(false);
-    return b;
-}
 
 // `write` fills the focused line of the waiting editor.
 void addMode(shell::Services& services, const QString& picker, int mode,
@@ -47,56 +38,37 @@ void addMode(shell::Services& services, const QString& picker, int mode,
 } // namespace
 
 ProductionTemplateEditor::ProductionTemplateEditor(shell::Services& services, const QString& title, QWidget* parent)
-    : QDialog(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest)
+    : TemplateEditor(services,
+                     {title,
+                      QStringLiteral("Nr."),
+                      {{QStringLiteral("Operatie"), 250},
+                       {QStringLiteral("Loc de munca (Sectia)"), 200},
+                       {QStringLiteral("Utilaj"), 200},
+                       {QStringLiteral("idoperatie"), 60, true},
+                       {QStringLiteral("idsectie"), 60, true},
+                       {QStringLiteral("idutilaj"), 60, true}},
+                      "&Adauga operatie",
+                      "Sterge &randul"},
+                     parent),
+      cmGrid(lines)
 {
-    setWindowTitle(title);
+    cmGrid->setObjectName(QStringLiteral("cmGrid"));
     cxTextEdit1 = new QLineEdit(this);
     cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
     cxTextEdit1->setMaxLength(50);
     cxTextEdit2 = new QLineEdit(this);
     cxTextEdit2->setObjectName(QStringLiteral("cxTextEdit2"));
-    cmGrid = new LineTable(this, QStringLiteral("Nr."),
-                           {{QStringLiteral("Operatie"), 250},
-                            {QStringLiteral("Loc de munca (Sectia)"), 200},
-                            {QStringLiteral("Utilaj"), 200},
-                            {QStringLiteral("idoperatie"), 60, true},
-                            {QStringLiteral("idsectie"), 60, true},
-                            {QStringLiteral("idutilaj"), 60, true}});
-    cmGrid->setObjectName(QStringLiteral("cmGrid"));
-    adaugaOperatie = button(this, "&Adauga operatie");
-    stergeRand = button(this, "Sterge &randul");
-    alegeOperatia = button(this, "Alege &operatia");
-    alegeSectia = button(this, "Alege se&ctia");
-    alegeUtilajul = button(this, "Alege &utilajul");
-    BitBtn5 = button(this, "&Salveaza");
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    iesire = button(this, "&Iesire");
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Cod sablon"), cxTextEdit1);
-    form->addRow(QStringLiteral("Denumire sablon"), cxTextEdit2);
-    auto* linii = new QHBoxLayout;
-    for (QPushButton* b : {adaugaOperatie, stergeRand, alegeOperatia, alegeSectia, alegeUtilajul})
-        linii->addWidget(b);
-    linii->addStretch();
-    auto* jos = new QHBoxLayout;
-    jos->addStretch();
-    jos->addWidget(BitBtn5);
-    jos->addWidget(iesire);
-    auto* lay = new QVBoxLayout(this);
-    lay->addLayout(form);
-    lay->addLayout(linii);
-    lay->addWidget(cmGrid, 1);
-    lay->addLayout(jos);
-    resize(860, 520);
-
-    connect(adaugaOperatie, &QPushButton::clicked, this, [this] { cmGrid->addLine(); });
-    connect(stergeRand, &QPushButton::clicked, this, [this] { cmGrid->removeCurrentLine(); });
+    headerForm()->addRow(QStringLiteral("Cod sablon"), cxTextEdit1);
+    headerForm()->addRow(QStringLiteral("Denumire sablon"), cxTextEdit2);
+    alegeOperatia = commandButton(this, "Alege &operatia");
+    alegeSectia = commandButton(this, "Alege se&ctia");
+    alegeUtilajul = commandButton(this, "Alege &utilajul");
+    lineButtons()->insertWidget(2, alegeOperatia);
+    lineButtons()->insertWidget(3, alegeSectia);
+    lineButtons()->insertWidget(4, alegeUtilajul);
     connect(alegeOperatia, &QPushButton::clicked, this, [this] { openPicker(kOperatii, 2); });
     connect(alegeSectia, &QPushButton::clicked, this, [this] { openPicker(kSectii, 5); });
     connect(alegeUtilajul, &QPushButton::clicked, this, [this] { openPicker(kUtilaje, 5); });
-    connect(BitBtn5, &QPushButton::clicked, this, &ProductionTemplateEditor::BitBtn5Click);
-    connect(iesire, &QPushButton::clicked, this, &ProductionTemplateEditor::reject);
 }
 
 void ProductionTemplateEditor::openPicker(const QString& picker, int mode)
@@ -107,19 +79,13 @@ void ProductionTemplateEditor::openPicker(const QString& picker, int mode)
     s_.pickers().open(picker, mode);
 }
 
-QString ProductionTemplateEditor::state() const
-{
-    return platform::ui::editorsState(this) + cmGrid->state();
-}
-
 void ProductionTemplateEditor::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TemplateEditor::showEvent(e);
     // the operations, sections and machines registers belong to the technology area
     alegeOperatia->setEnabled(s_.pickers().canOpen(kOperatii));
     alegeSectia->setEnabled(s_.pickers().canOpen(kSectii));
     alegeUtilajul->setEnabled(s_.pickers().canOpen(kUtilaje));
-    saved_ = state();
     cxTextEdit1->setFocus();
 }
 
@@ -139,7 +105,7 @@ void ProductionTemplateEditor::incarca()
         cmGrid->setText(r, idsectie, QString::number(p.idSectie));
         cmGrid->setText(r, idutilaj, QString::number(p.idUtilaj));
     }
-    saved_ = state();
+    markSaved();
 }
 
 void ProductionTemplateEditor::BitBtn5Click()
@@ -157,15 +123,8 @@ void ProductionTemplateEditor::BitBtn5Click()
         return;
     idSablon_ = *id;
     Modificare = 2;
-    saved_ = state();
+    markSaved();
     accept();
-}
-
-void ProductionTemplateEditor::reject()
-{
-    if (state() != saved_ && !shell::confirmaRenuntarea(s_.messages(), windowTitle()))
-        return;
-    QDialog::reject();
 }
 
 TForm538::TForm538(shell::Services& services, QWidget* parent)

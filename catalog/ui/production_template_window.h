@@ -6,19 +6,13 @@
 // template, 2 for a change of the template set by SeteazaIdSablon.
 // TForm538 and TForm231 are this editor under their own captions.
 
-#include "platform/db/transaction.h"
-#include "shell/commands/services.h"
-
-#include <QDialog>
+#include "catalog/ui/template_editor.h"
 
 class QLineEdit;
-class QPushButton;
 
 namespace catalog {
 
-class LineTable;
-
-class ProductionTemplateEditor : public QDialog {
+class ProductionTemplateEditor : public TemplateEditor {
     Q_OBJECT
     Q_PROPERTY(int Modificare MEMBER Modificare)
 public:
@@ -30,7 +24,7 @@ public:
     // Fills the window with the template set by SeteazaIdSablon.
     void incarca();
 
-    void BitBtn5Click();   // "&Salveaza"
+    void BitBtn5Click() override;
 
     // The columns of cmGrid.
     enum Coloana { Nr, operatie, sectia, utilaj, idoperatie, idsectie, idutilaj };
@@ -38,29 +32,17 @@ public:
     QLineEdit* cxTextEdit1;        // "Cod sablon"
     QLineEdit* cxTextEdit2;        // "Denumire sablon"
     LineTable* cmGrid;
-    QPushButton* adaugaOperatie;
-    QPushButton* stergeRand;
     QPushButton* alegeOperatia;
     QPushButton* alegeSectia;
     QPushButton* alegeUtilajul;
-    QPushButton* BitBtn5;
-    QPushButton* iesire;
-
-public slots:
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QString state() const;
     void openPicker(const QString& picker, int mode);
 
-    shell::Services& s_;
-    platform::db::Transaction rTrans_;
-    platform::db::Transaction wTrans_;
     int idSablon_ = 0;
-    QString saved_;
 };
 
 // "Sablon de urmarire si planificare a productiei".

@@ -6,51 +6,28 @@
 // INDEXAPLICARE and ARHIVAT; the caller reads the stages with
 // catalog::EtapeSablonStatus.
 
-#include "platform/db/transaction.h"
-#include "shell/commands/services.h"
-
-#include <QDialog>
+#include "catalog/ui/template_register.h"
 
 class QCheckBox;
-class QLineEdit;
-class QPushButton;
-
-namespace platform::ui { class Grid; }
 
 namespace catalog {
 
-class TForm921 : public QDialog {
+class TForm921 : public TemplateRegister {
     Q_OBJECT
 public:
     explicit TForm921(shell::Services& services, QWidget* parent = nullptr);
 
-    Q_INVOKABLE void SeteazaModAlegere(int mode);
+    Q_INVOKABLE void SeteazaModAlegere(int mode) { setPickerMode(mode); }
+    void cxButton39Click() { choose(); }   // "&Valideaza alegerea"
 
-    void Interogare();
-    void InterogareEtape();
-    void cxButton39Click();   // "&Valideaza alegerea"
-    void AdaugaClick();
-    void ModificaClick();
-    void StergeClick();
-
-    QLineEdit* dxEdit1;
     QCheckBox* arhivate;
-    QPushButton* cxButton39;
-    platform::ui::Grid* sabloane;
-    platform::ui::Grid* etape;
-    QPushButton* adauga;
-    QPushButton* modifica;
-    QPushButton* sterge;
-    QPushButton* iesire;
 
 protected:
-    void showEvent(QShowEvent* e) override;
-
-private:
-    shell::Services& s_;
-    platform::db::Transaction rTrans_;
-    platform::db::Transaction wTrans_;
-    int mode_ = 0;
+    void listTemplates(platform::db::Query& q) override;
+    void listLines(platform::db::Query& q, int id) override;
+    void addTemplate() override;
+    void changeTemplate(int id) override;
+    bool removeTemplate(int id, const QString& name) override;
 };
 
 } // namespace catalog

@@ -1,8 +1,7 @@
 #include "catalog/ui/status_template_window.h"
 #include "catalog/status_templates.h"
-#include "catalog/ui/line_table.h"
 #include "catalog/ui/status_template_register_window.h"
-#include "platform/ui/unsaved_edits.h"
+#include "catalog/ui/store_controls.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/read_scope.h"
 
@@ -11,97 +10,62 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace catalog {
 
 namespace {
-const QString kTitlu = QStringLiteral("Sablon tracking and status");
 const QString kRegistruPersonal = QStringLiteral("TForm144");
 constexpr int kModResponsabil = 254;
 
-QPushButton* button(QWidget* parent, const char* caption)
+const TemplateEditorLayout& editorLayout()
 {
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setAutoDefault(false);
-    return b;
+    static const TemplateEditorLayout l{QStringLiteral("Sablon tracking and status"),
+                                        QStringLiteral("Nr. ordine"),
+                                        {{QStringLiteral("Etapa/Departament"), 200},
+                                         {QStringLiteral("Nr. zile alocate"), 100},
+                                         {QStringLiteral("Procent de realizare alocat"), 100},
+                                         {QStringLiteral("Grupare"), 120},
+                                         {QStringLiteral("Responsabil"), 160},
+                                         {QStringLiteral("Adrese de email"), 180},
+                                         {QStringLiteral("Obiective de realizat"), 220}},
+                                        "&Adauga etapa",
+                                        "Sterge &etapa"};
+    return l;
 }
 } // namespace
 
-TForm920::TForm920(shell::Services& services, QWidget* parent)
-    : QDialog(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest)
+TForm920::TForm920(shell::Services& services, QWidget* parent) : TemplateEditor(services, editorLayout(), parent), sb(lines)
 {
     setObjectName(QStringLiteral("TForm920"));
-    setWindowTitle(kTitlu);
+    sb->setObjectName(QStringLiteral("sb"));
     cxTextEdit1 = new QLineEdit(this);
     cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
     cxComboBox1 = new QComboBox(this);
     cxComboBox1->setObjectName(QStringLiteral("cxComboBox1"));
     cxComboBox1->addItems(moduleSablonStatus());
     cxComboBox1->setCurrentIndex(-1);
-    sb = new LineTable(this, QStringLiteral("Nr. ordine"),
-                       {{QStringLiteral("Etapa/Departament"), 200},
-                        {QStringLiteral("Nr. zile alocate"), 100},
-                        {QStringLiteral("Procent de realizare alocat"), 100},
-                        {QStringLiteral("Grupare"), 120},
-                        {QStringLiteral("Responsabil"), 160},
-                        {QStringLiteral("Adrese de email"), 180},
-                        {QStringLiteral("Obiective de realizat"), 220}});
-    sb->setObjectName(QStringLiteral("sb"));
-    adaugaEtapa = button(this, "&Adauga etapa");
-    stergeEtapa = button(this, "Sterge &etapa");
-    alegeResponsabil = button(this, "Alege &responsabil");
-    BitBtn5 = button(this, "&Salveaza");
-    BitBtn5->setObjectName(QStringLiteral("BitBtn5"));
-    iesire = button(this, "&Iesire");
-
-    auto* form = new QFormLayout;
-    form->addRow(QStringLiteral("Denumire sablon"), cxTextEdit1);
-    form->addRow(QStringLiteral("Se aplica la"), cxComboBox1);
-    auto* linii = new QHBoxLayout;
-    linii->addWidget(adaugaEtapa);
-    linii->addWidget(stergeEtapa);
-    linii->addWidget(alegeResponsabil);
-    linii->addStretch();
-    auto* jos = new QHBoxLayout;
-    jos->addStretch();
-    jos->addWidget(BitBtn5);
-    jos->addWidget(iesire);
-    auto* lay = new QVBoxLayout(this);
-    lay->addLayout(form);
-    lay->addLayout(linii);
-    lay->addWidget(sb, 1);
-    lay->addLayout(jos);
-    resize(1200, 520);
-
-    connect(adaugaEtapa, &QPushButton::clicked, this, [this] { sb->addLine(); });
-    connect(stergeEtapa, &QPushButton::clicked, this, [this] { sb->removeCurrentLine(); });
+    headerForm()->addRow(QStringLiteral("Denumire sablon"), cxTextEdit1);
+    headerForm()->addRow(QStringLiteral("Se aplica la"), cxComboBox1);
+    alegeResponsabil = commandButton(this, "Alege &responsabil");
+    lineButtons()->insertWidget(2, alegeResponsabil);
     connect(alegeResponsabil, &QPushButton::clicked, this, [this] {
         if (sb->currentRow() >= 0)
             s_.pickers().open(kRegistruPersonal, kModResponsabil);
     });
-    connect(BitBtn5, &QPushButton::clicked, this, &TForm920::BitBtn5Click);
-    connect(iesire, &QPushButton::clicked, this, &TForm920::reject);
-}
-
-QString TForm920::state() const
-{
-    return platform::ui::editorsState(this) + sb->state();
 }
 
 void TForm920::showEvent(QShowEvent* e)
 {
-    QDialog::showEvent(e);
+    TemplateEditor::showEvent(e);
     // the employee register belongs to the payroll area
     alegeResponsabil->setEnabled(s_.pickers().canOpen(kRegistruPersonal));
-    saved_ = state();
     cxTextEdit1->setFocus();
 }
 
 void TForm920::incarca()
 {
     StatusTemplate t;
-    shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] { t = CitesteSablonStatus(rTrans_, idSablon_); });
+    shell::readScoped(rTrans_, s_.messages(), windowTitle(), [&] { t = CitesteSablonStatus(rTrans_, idSablon_); });
     cxTextEdit1->setText(t.denumire);
     cxComboBox1->setCurrentIndex(t.indexAplicare);
     sb->setRowCount(0);
@@ -115,7 +79,7 @@ void TForm920::incarca()
         sb->setText(r, sbmail, e.email);
         sb->setText(r, Obiectiv, e.obiectiv);
     }
-    saved_ = state();
+    markSaved();
 }
 
 void TForm920::BitBtn5Click()
@@ -127,22 +91,16 @@ void TForm920::BitBtn5Click()
         t.etape << StatusStage{sb->text(r, Etapa),   sb->text(r, NrZile).toInt(),
                                sb->text(r, Procent).replace(u',', u'.').toDouble(),
                                sb->text(r, Grupare), sb->text(r, sbResponsabil), sb->text(r, sbmail), sb->text(r, Obiectiv)};
-    const std::optional<int> id = SalveazaSablonStatus(wTrans_, s_.messages(), s_.context(), modificare_ == 0 ? 0 : idSablon_, t);
+    const std::optional<int> id =
+        SalveazaSablonStatus(wTrans_, s_.messages(), s_.context(), modificare_ == 0 ? 0 : idSablon_, t);
     if (!id)
         return;
     idSablon_ = *id;
     modificare_ = 1;
-    saved_ = state();
+    markSaved();
     if (auto* registru = s_.commands().window<TForm921>())
         registru->Interogare();
     close();
-}
-
-void TForm920::reject()
-{
-    if (state() != saved_ && !shell::confirmaRenuntarea(s_.messages(), kTitlu))
-        return;
-    QDialog::reject();
 }
 
 void registerStatusTemplateModes(shell::Services& services)

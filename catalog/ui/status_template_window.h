@@ -4,20 +4,14 @@
 // or changed (1, the template set by SeteazaIdSablon). The responsible of a
 // stage may be taken from the employee register (TForm144, mode 254).
 
-#include "platform/db/transaction.h"
-#include "shell/commands/services.h"
-
-#include <QDialog>
+#include "catalog/ui/template_editor.h"
 
 class QComboBox;
 class QLineEdit;
-class QPushButton;
 
 namespace catalog {
 
-class LineTable;
-
-class TForm920 : public QDialog {
+class TForm920 : public TemplateEditor {
     Q_OBJECT
 public:
     explicit TForm920(shell::Services& services, QWidget* parent = nullptr);
@@ -28,7 +22,7 @@ public:
     // Fills the window with the template set by SeteazaIdSablon.
     void incarca();
 
-    void BitBtn5Click();   // "&Salveaza"
+    void BitBtn5Click() override;
 
     // The stage columns of sb.
     enum Coloana { NrPoz, Etapa, NrZile, Procent, Grupare, sbResponsabil, sbmail, Obiectiv };
@@ -36,27 +30,14 @@ public:
     QLineEdit* cxTextEdit1;        // "Denumire sablon"
     QComboBox* cxComboBox1;        // the module it applies to
     LineTable* sb;
-    QPushButton* adaugaEtapa;
-    QPushButton* stergeEtapa;
     QPushButton* alegeResponsabil;
-    QPushButton* BitBtn5;
-    QPushButton* iesire;
-
-public slots:
-    void reject() override;
 
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    QString state() const;
-
-    shell::Services& s_;
-    platform::db::Transaction rTrans_;
-    platform::db::Transaction wTrans_;
     int idSablon_ = 0;
     int modificare_ = 0;
-    QString saved_;
 };
 
 // The employee register's mode 254: the responsible and e-mail of the focused stage.

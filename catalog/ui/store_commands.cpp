@@ -27,7 +27,7 @@ void addOpener(shell::Services& services)
         if constexpr (requires { w.SeteazaModAlegere(mode); })
             w.SeteazaModAlegere(mode);
         else
-            w.ModAlegere = mode;
+            w.setProperty("ModAlegere", mode);
         w.exec();
     });
 }

@@ -1,4 +1,5 @@
 #include "catalog/ui/warehouse_register_window.h"
+#include "catalog/ui/store_controls.h"
 #include "catalog/ui/picker_choice.h"
 #include "catalog/ui/warehouse_window.h"
 #include "catalog/warehouse_picker_modes.h"
@@ -26,13 +27,6 @@ const QString kTitlu = QStringLiteral("Dosar gestiuni/depozit/terti");
 const QString kPicker = QStringLiteral("TForm174");
 const QString kPickerOperatori = QStringLiteral("TForm172");
 
-QPushButton* button(QWidget* parent, const char* caption)
-{
-    auto* b = new QPushButton(QString::fromUtf8(caption), parent);
-    b->setAutoDefault(false);
-    return b;
-}
-
 // The register waiting for the user picker's choice.
 struct OperatorPickerCaller {
     QPointer<TForm174> window;
@@ -48,12 +42,10 @@ TForm174::TForm174(shell::Services& services, QWidget* parent)
     using platform::ui::GridColumn;
     using platform::ui::ValueKind;
 
-    dxEdit1 = new QLineEdit(this);
-    dxEdit1->setObjectName(QStringLiteral("dxEdit1"));
-    dxEdit1->setPlaceholderText(QStringLiteral("Filtru ..."));
+    dxEdit1 = filterBox(this);
     cxCheckBox1 = new QCheckBox(QStringLiteral("Gestiuni &arhivate"), this);
     cxCheckBox1->setObjectName(QStringLiteral("cxCheckBox1"));
-    valideaza = button(this, "&Valideaza alegerea");
+    valideaza = commandButton(this, "&Valideaza alegerea");
     valideaza->setVisible(false);
     auto* sus = new QHBoxLayout;
     sus->addWidget(new QLabel(QStringLiteral("Denumire"), this));
@@ -76,8 +68,8 @@ TForm174::TForm174(shell::Services& services, QWidget* parent)
     cxButtonEdit1 = new QLineEdit(drepturi);
     cxButtonEdit1->setObjectName(QStringLiteral("cxButtonEdit1"));
     cxButtonEdit1->setReadOnly(true);
-    alegeOperator = button(drepturi, "Alege &operatorul");
-    cxButton23 = button(drepturi, "Acorda &drepturi pe gestiunile selectate");
+    alegeOperator = commandButton(drepturi, "Alege &operatorul");
+    cxButton23 = commandButton(drepturi, "Acorda &drepturi pe gestiunile selectate");
     cxButton23->setObjectName(QStringLiteral("cxButton23"));
     auto* rand = new QHBoxLayout(drepturi);
     rand->addWidget(new QLabel(QStringLiteral("Operator"), drepturi));
@@ -85,10 +77,10 @@ TForm174::TForm174(shell::Services& services, QWidget* parent)
     rand->addWidget(alegeOperator);
     rand->addWidget(cxButton23);
 
-    gestiuneNoua = button(this, "&Gestiune noua");
-    modifica = button(this, "&Modifica");
-    sterge = button(this, "&Sterge");
-    iesire = button(this, "&Iesire");
+    gestiuneNoua = commandButton(this, "&Gestiune noua");
+    modifica = commandButton(this, "&Modifica");
+    sterge = commandButton(this, "&Sterge");
+    iesire = commandButton(this, "&Iesire");
     auto* jos = new QHBoxLayout;
     jos->addWidget(gestiuneNoua);
     jos->addWidget(modifica);

@@ -1,4 +1,5 @@
 #include "catalog/ui/warehouse_window.h"
+#include "catalog/ui/store_controls.h"
 #include "catalog/ui/warehouse_register_window.h"
 #include "catalog/warehouses.h"
 #include "platform/db/query.h"
@@ -38,8 +39,7 @@ TForm173::TForm173(shell::Services& services, QWidget* parent)
     cxButtonEdit1 = new QLineEdit(this);
     cxButtonEdit1->setObjectName(QStringLiteral("cxButtonEdit1"));
     cxButtonEdit1->setReadOnly(true);
-    alegePartener = new QPushButton(QStringLiteral("Din dosarul de &parteneri ..."), this);
-    alegePartener->setAutoDefault(false);
+    alegePartener = commandButton(this, "Din dosarul de &parteneri ...");
     dxEdit1 = new QLineEdit(this);
     dxEdit1->setObjectName(QStringLiteral("dxEdit1"));
     dxEdit2 = new QLineEdit(this);
@@ -49,12 +49,10 @@ TForm173::TForm173(shell::Services& services, QWidget* parent)
     cxCheckBox1->setObjectName(QStringLiteral("cxCheckBox1"));
     cxCheckBox2 = new QCheckBox(QStringLiteral("A&rhivat"), this);
     cxCheckBox2->setObjectName(QStringLiteral("cxCheckBox2"));
-    LMDButton2 = new QPushButton(QStringLiteral("&Salveaza"), this);
+    LMDButton2 = commandButton(this, "&Salveaza");
     LMDButton2->setObjectName(QStringLiteral("LMDButton2"));
-    LMDButton2->setAutoDefault(false);
-    LMDButton1 = new QPushButton(QStringLiteral("&Iesire"), this);
+    LMDButton1 = commandButton(this, "&Iesire");
     LMDButton1->setObjectName(QStringLiteral("LMDButton1"));
-    LMDButton1->setAutoDefault(false);
 
     auto* partener = new QHBoxLayout;
     partener->addWidget(cxButtonEdit1, 1);
