@@ -1,12 +1,12 @@
 #include "catalog/ui/production_template_window.h"
 #include "catalog/production_templates.h"
+#include "catalog/ui/picker_choice.h"
 #include "catalog/ui/store_controls.h"
 #include "shell/core/read_scope.h"
 
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 
 namespace catalog {
@@ -17,17 +17,12 @@ const QString kOperatii = QStringLiteral("TForm309");
 const QString kSectii = QStringLiteral("TForm353");
 const QString kUtilaje = QStringLiteral("TForm185");
 
-// The editor waiting for a register's choice.
-struct ProductionTemplateCaller {
-    QPointer<ProductionTemplateEditor> window;
-};
-
 // `write` fills the focused line of the waiting editor.
 void addMode(shell::Services& services, const QString& picker, int mode,
              std::function<void(LineTable&, int, const shell::PickedRow&)> write)
 {
     services.pickers().add(picker, mode, [&services, write](const shell::PickedRow& r) {
-        ProductionTemplateEditor* w = services.state<ProductionTemplateCaller>().window;
+        ProductionTemplateEditor* w = waitingCaller<ProductionTemplateEditor>(services);
         if (!w || w->cmGrid->currentRow() < 0)
             return false;
         write(*w->cmGrid, w->cmGrid->currentRow(), r);
@@ -75,8 +70,7 @@ void ProductionTemplateEditor::openPicker(const QString& picker, int mode)
 {
     if (cmGrid->currentRow() < 0)
         return;
-    s_.state<ProductionTemplateCaller>().window = this;
-    s_.pickers().open(picker, mode);
+    openFor(s_, this, picker, mode);
 }
 
 void ProductionTemplateEditor::showEvent(QShowEvent* e)

@@ -14,7 +14,6 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <memory>
@@ -26,11 +25,6 @@ namespace {
 const QString kTitlu = QStringLiteral("Dosar gestiuni/depozit/terti");
 const QString kPicker = QStringLiteral("TForm174");
 const QString kPickerOperatori = QStringLiteral("TForm172");
-
-// The register waiting for the user picker's choice.
-struct OperatorPickerCaller {
-    QPointer<TForm174> window;
-};
 
 } // namespace
 
@@ -105,10 +99,7 @@ TForm174::TForm174(shell::Services& services, QWidget* parent)
     connect(sterge, &QPushButton::clicked, this, &TForm174::StergeClick);
     connect(iesire, &QPushButton::clicked, this, &QDialog::reject);
     connect(cxButton23, &QPushButton::clicked, this, &TForm174::cxButton23Click);
-    connect(alegeOperator, &QPushButton::clicked, this, [this] {
-        s_.state<OperatorPickerCaller>().window = this;
-        s_.pickers().open(kPickerOperatori, 11);
-    });
+    connect(alegeOperator, &QPushButton::clicked, this, [this] { openFor(s_, this, kPickerOperatori, 11); });
 }
 
 void TForm174::SeteazaModAlegere(int mode)
@@ -189,7 +180,7 @@ void TForm174::cxButton23Click()
 void registerWarehouseOperatorMode(shell::Services& services)
 {
     services.pickers().add(kPickerOperatori, 11, [&services](const shell::PickedRow& r) {
-        TForm174* w = services.state<OperatorPickerCaller>().window;
+        TForm174* w = waitingCaller<TForm174>(services);
         if (!w)
             return false;
         w->cxButtonEdit1->setText(r.text(QStringLiteral("NUMEPREN")));

@@ -1,5 +1,6 @@
 #include "catalog/ui/warehouse_window.h"
 #include "catalog/ui/store_controls.h"
+#include "catalog/ui/picker_choice.h"
 #include "catalog/ui/warehouse_register_window.h"
 #include "catalog/warehouses.h"
 #include "platform/db/query.h"
@@ -11,7 +12,6 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -22,11 +22,6 @@ namespace {
 const QString kTitlu = QStringLiteral("Depozit/gestiune noua");
 const QString kPickerParteneri = QStringLiteral("TForm68");
 constexpr int kModGestiune = 37;
-
-// The window waiting for the partner register's choice.
-struct PartnerPickerCaller {
-    QPointer<TForm173> window;
-};
 
 } // namespace
 
@@ -73,10 +68,7 @@ TForm173::TForm173(shell::Services& services, QWidget* parent)
     lay->addLayout(jos);
     resize(720, 240);
 
-    connect(alegePartener, &QPushButton::clicked, this, [this] {
-        s_.state<PartnerPickerCaller>().window = this;
-        s_.pickers().open(kPickerParteneri, kModGestiune);
-    });
+    connect(alegePartener, &QPushButton::clicked, this, [this] { openFor(s_, this, kPickerParteneri, kModGestiune); });
     connect(LMDButton2, &QPushButton::clicked, this, &TForm173::LMDButton2Click);
     connect(LMDButton1, &QPushButton::clicked, this, &TForm173::reject);
 }
@@ -145,7 +137,7 @@ void TForm173::reject()
 void registerWarehousePartnerMode(shell::Services& services)
 {
     services.pickers().add(kPickerParteneri, kModGestiune, [&services](const shell::PickedRow& r) {
-        TForm173* w = services.state<PartnerPickerCaller>().window;
+        TForm173* w = waitingCaller<TForm173>(services);
         if (!w)
             return false;
         w->dxEdit1->setText(r.text(QStringLiteral("DENUMIRE")));
