@@ -39,46 +39,23 @@ NomenclatureField field(const char* column, const char* caption, FieldKind kind 
 
 } // namespace
 
-const Nomenclature& destinationGroups()
+const Nomenclature& namedList(NamedList which)
 {
-    static const Nomenclature n = named("Dosar grupe destinatie", "GRUPAREDESTINATIE", "Destinatie comanda", "destinatiei",
-                                        "Destinatia introdusa exista deja in baza de date");
-    return n;
-}
-
-const Nomenclature& procurementDepartments()
-{
-    static const Nomenclature n = named("Dosar compartimente aprovizionare", "APROVCOMP", "Compartiment",
-                                        "compartimentului", "Compartimentul introdus exista deja in baza de date");
-    return n;
-}
-
-const Nomenclature& purchaseClassifications()
-{
-    static const Nomenclature n = named("Nomenclatoare incadrari", "INCADRARIVANZARI", "Incadrare", "incadrarii",
-                                        "Incadrarea introdusa exista deja in baza de date");
-    return n;
-}
-
-const Nomenclature& salesClassifications()
-{
-    static const Nomenclature n = named("Nomenclatoare incadrari vanzari", "INCADRARIVANZARINEW", "Incadrare vanzare",
-                                        "incadrarii", "Incadrarea introdusa exista deja in baza de date");
-    return n;
-}
-
-const Nomenclature& invoiceStatuses()
-{
-    static const Nomenclature n = named("Dosar status-uri factura", "STATUSFACTURI", "Status factura", "statusului",
-                                        "Statusul introdus exista deja in baza de date");
-    return n;
-}
-
-const Nomenclature& equipmentLocations()
-{
-    static const Nomenclature n = named("Nomenclator locatii echipamente IT", "LOCATIIECHIPAENTE", "Locatie echipamente IT",
-                                        "locatiei", "Locatia introdusa exista deja in baza de date");
-    return n;
+    static const Nomenclature lists[] = {
+        named("Dosar grupe destinatie", "GRUPAREDESTINATIE", "Destinatie comanda", "destinatiei",
+              "Destinatia introdusa exista deja in baza de date"),
+        named("Dosar compartimente aprovizionare", "APROVCOMP", "Compartiment", "compartimentului",
+              "Compartimentul introdus exista deja in baza de date"),
+        named("Nomenclatoare incadrari", "INCADRARIVANZARI", "Incadrare", "incadrarii",
+              "Incadrarea introdusa exista deja in baza de date"),
+        named("Nomenclatoare incadrari vanzari", "INCADRARIVANZARINEW", "Incadrare vanzare", "incadrarii",
+              "Incadrarea introdusa exista deja in baza de date"),
+        named("Dosar status-uri factura", "STATUSFACTURI", "Status factura", "statusului",
+              "Statusul introdus exista deja in baza de date"),
+        named("Nomenclator locatii echipamente IT", "LOCATIIECHIPAENTE", "Locatie echipamente IT", "locatiei",
+              "Locatia introdusa exista deja in baza de date"),
+    };
+    return lists[static_cast<int>(which)];
 }
 
 const Nomenclature& importantStockConfigurations()

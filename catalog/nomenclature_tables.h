@@ -6,12 +6,17 @@
 
 namespace catalog {
 
-const Nomenclature& destinationGroups();               // TForm20, GRUPAREDESTINATIE
-const Nomenclature& procurementDepartments();          // TForm36, APROVCOMP
-const Nomenclature& purchaseClassifications();         // TForm700, INCADRARIVANZARI
-const Nomenclature& salesClassifications();            // TForm78, INCADRARIVANZARINEW
-const Nomenclature& invoiceStatuses();                 // TForm773, STATUSFACTURI
-const Nomenclature& equipmentLocations();              // TForm92, LOCATIIECHIPAENTE
+// The nomenclatures of one name under an ID.
+enum class NamedList {
+    DestinationGroups,         // TForm20, GRUPAREDESTINATIE
+    ProcurementDepartments,    // TForm36, APROVCOMP
+    PurchaseClassifications,   // TForm700, INCADRARIVANZARI
+    SalesClassifications,      // TForm78, INCADRARIVANZARINEW
+    InvoiceStatuses,           // TForm773, STATUSFACTURI
+    EquipmentLocations,        // TForm92, LOCATIIECHIPAENTE
+};
+const Nomenclature& namedList(NamedList which);
+
 const Nomenclature& importantStockConfigurations();    // TForm914, CONFIGARTICOLE
 const Nomenclature& cncOperators();                    // TForm692, OPERATORICNC
 const Nomenclature& processingMachines();              // TForm694, MASINIPREL

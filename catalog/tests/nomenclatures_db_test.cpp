@@ -38,10 +38,15 @@ protected:
 // The nomenclatures of one name: the same path for each.
 TEST_F(NomenclaturesDb, EachNamedNomenclatureIsAddedChangedAndDeleted)
 {
-    const Nomenclature* all[] = {&catalog::destinationGroups(),     &catalog::procurementDepartments(),
-                                 &catalog::purchaseClassifications(), &catalog::salesClassifications(),
-                                 &catalog::invoiceStatuses(),         &catalog::equipmentLocations(),
-                                 &catalog::cncOperators(),            &catalog::processingMachines()};
+    using catalog::NamedList;
+    const Nomenclature* all[] = {&catalog::namedList(NamedList::DestinationGroups),
+                                 &catalog::namedList(NamedList::ProcurementDepartments),
+                                 &catalog::namedList(NamedList::PurchaseClassifications),
+                                 &catalog::namedList(NamedList::SalesClassifications),
+                                 &catalog::namedList(NamedList::InvoiceStatuses),
+                                 &catalog::namedList(NamedList::EquipmentLocations),
+                                 &catalog::cncOperators(),
+                                 &catalog::processingMachines()};
     for (const Nomenclature* n : all) {
         SCOPED_TRACE(n->table.toStdString());
         const auto first = save(*n, {{"DENUMIRE", "  Alfa "}});
@@ -69,7 +74,7 @@ TEST_F(NomenclaturesDb, ADeleteIsAskedFirstAndOneInUseIsRefused)
 {
     // an invoice of another area that points at its status
     exec("create table FACTURIPROBA (ID integer not null primary key, IDSTATUS integer references STATUSFACTURI (ID))");
-    const Nomenclature& n = catalog::invoiceStatuses();
+    const Nomenclature& n = catalog::namedList(catalog::NamedList::InvoiceStatuses);
     const auto id = save(n, {{"DENUMIRE", "Platita"}});
     ASSERT_TRUE(id);
     EXPECT_FALSE(catalog::deleteNomenclatureRow(wTr(), ts.mesaje, n, *id, "Platita"));

@@ -3,32 +3,32 @@
 
 namespace catalog {
 
-TForm20::TForm20(shell::Services& s, QWidget* parent) : NomenclatureRegister(s, destinationGroups(), parent)
+TForm20::TForm20(shell::Services& s, QWidget* parent) : NomenclatureRegister(s, namedList(NamedList::DestinationGroups), parent)
 {
     setObjectName(QStringLiteral("TForm20"));
 }
 
-TForm36::TForm36(shell::Services& s, QWidget* parent) : NomenclatureRegister(s, procurementDepartments(), parent)
+TForm36::TForm36(shell::Services& s, QWidget* parent) : NomenclatureRegister(s, namedList(NamedList::ProcurementDepartments), parent)
 {
     setObjectName(QStringLiteral("TForm36"));
 }
 
-TForm700::TForm700(shell::Services& s, QWidget* parent) : NomenclatureRegister(s, purchaseClassifications(), parent)
+TForm700::TForm700(shell::Services& s, QWidget* parent) : NomenclatureRegister(s, namedList(NamedList::PurchaseClassifications), parent)
 {
     setObjectName(QStringLiteral("TForm700"));
 }
 
-TForm78::TForm78(shell::Services& s, QWidget* parent) : NomenclatureRegister(s, salesClassifications(), parent)
+TForm78::TForm78(shell::Services& s, QWidget* parent) : NomenclatureRegister(s, namedList(NamedList::SalesClassifications), parent)
 {
     setObjectName(QStringLiteral("TForm78"));
 }
 
-TForm773::TForm773(shell::Services& s, QWidget* parent) : NomenclatureRegister(s, invoiceStatuses(), parent)
+TForm773::TForm773(shell::Services& s, QWidget* parent) : NomenclatureRegister(s, namedList(NamedList::InvoiceStatuses), parent)
 {
     setObjectName(QStringLiteral("TForm773"));
 }
 
-TForm92::TForm92(shell::Services& s, QWidget* parent) : NomenclatureRegister(s, equipmentLocations(), parent)
+TForm92::TForm92(shell::Services& s, QWidget* parent) : NomenclatureRegister(s, namedList(NamedList::EquipmentLocations), parent)
 {
     setObjectName(QStringLiteral("TForm92"));
 }
