@@ -18,8 +18,6 @@
 
 #include <QFile>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
@@ -188,7 +186,8 @@ TEST(AdminListsUi, UsersImportedFromAWorkbook)
     }
     admin::PanouImportUtilizatori panou(u.services);
     ASSERT_TRUE(panou.IncarcaFisier(path));
-    EXPECT_EQ(panou.modelFoaie->rowCount(), 5);
+    EXPECT_EQ(panou.foaie->data().rowCount(), 5);
+    EXPECT_EQ(panou.foaie->value(0, QStringLiteral("B")).toString(), QStringLiteral(" Ana Pop "));
     panou.StartImportClick();
     EXPECT_EQ(u.mesaje.lastText(), admin::kMesajFaraRol);
 

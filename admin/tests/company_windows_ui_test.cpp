@@ -10,6 +10,8 @@
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
 #include "platform/testing/test_databases.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/company_choice.h"
 #include "shell/core/data_module.h"
@@ -29,9 +31,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -53,13 +52,14 @@ void exec(platform::db::Database& db, const QString& sql)
     tr.commit();
 }
 
-void selecteaza(QTableView* g, const QList<int>& randuri)
+// Selects the grid's data rows, the first one current.
+void selecteaza(platform::ui::Grid* g, const QList<int>& randuri)
 {
-    g->clearSelection();
+    QItemSelectionModel* s = g->view()->selectionModel();
+    s->clearSelection();
     for (int r : randuri)
-        g->selectionModel()->select(g->model()->index(r, 0),
-                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    g->selectionModel()->setCurrentIndex(g->model()->index(randuri.first(), 0), QItemSelectionModel::NoUpdate);
+        s->select(g->model().indexOfDataRow(r), QItemSelectionModel::Select | QItemSelectionModel::Rows);
+    s->setCurrentIndex(g->model().indexOfDataRow(randuri.first()), QItemSelectionModel::NoUpdate);
 }
 
 // A users database with two companies and a user, the windows' links.
@@ -90,13 +90,13 @@ TEST(CompanyWindowsUi, CompaniesWindowBlocksCorrectsAndClones)
     TForm437 w(f.services);
     w.folderProgram = f.dir.path();
     w.show();
-    ASSERT_EQ(w.model->rowCount(), 2);
-    EXPECT_EQ(w.subsol->text(), QStringLiteral("2"));
+    ASSERT_EQ(w.grila->data().rowCount(), 2);
+    EXPECT_EQ(w.grila->footerText(0), QStringLiteral("2"));
 
     selecteaza(w.grila, {0, 1});
     w.bBlocheaza->click();
     EXPECT_EQ(f.s(QStringLiteral("select list(BLOCAT, '') from FIRMENEW")), QStringLiteral("TT"));
-    EXPECT_EQ(w.model->item(0, 1)->text(), QStringLiteral("Blocat"));
+    EXPECT_EQ(w.grila->value(0, QStringLiteral("BLOCAT")).toString(), QStringLiteral("Blocat"));
     selecteaza(w.grila, {1});
     w.bDeblocheaza->click();
     EXPECT_EQ(f.s(QStringLiteral("select coalesce(BLOCAT, '-') from FIRMENEW where ID = 2")), QStringLiteral("-"));
@@ -132,13 +132,13 @@ TEST(CompanyWindowsUi, CompaniesWindowBlocksCorrectsAndClones)
 
     selecteaza(w.grila, {0});
     w.bCloneaza->click();
-    EXPECT_EQ(w.model->rowCount(), 3);
+    EXPECT_EQ(w.grila->data().rowCount(), 3);
     EXPECT_EQ(f.s(QStringLiteral("select DENUMIRE || '|' || CODSERVER || '|' || FOLDER from FIRMENEW where ID = 3")),
               QStringLiteral("Gama SRL|alfa.fdb|SIGLE"));
 
     // the filter row narrows the list
-    w.eFiltru->setText(QStringLiteral("Neblocat"));
-    EXPECT_EQ(w.filtru->rowCount(), 1);
+    w.grila->filterEdit(1)->setText(QStringLiteral("Neblocat"));
+    EXPECT_EQ(w.grila->model().arrangedRows().size(), 1u);
 }
 
 TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
@@ -146,8 +146,8 @@ TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
     Ferestre f;
     TForm444 w(f.services);
     w.show();
-    ASSERT_EQ(w.modelFirme->rowCount(), 2);
-    ASSERT_EQ(w.modelUtilizatori->rowCount(), 1);
+    ASSERT_EQ(w.grilaFirme->data().rowCount(), 2);
+    ASSERT_EQ(w.grilaUtilizatori->data().rowCount(), 1);
 
     // by company: the user comes from the users register in picker mode 1
     selecteaza(w.grilaFirme, {0, 1});
@@ -178,7 +178,7 @@ TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
     // the user's companies, then removing one of them
     selecteaza(w.grilaUtilizatori, {0});
     w.InterogareFirmeUtilizator();
-    ASSERT_EQ(w.modelFirmeUtilizator->rowCount(), 2);
+    ASSERT_EQ(w.grilaFirmeUtilizator->data().rowCount(), 2);
     selecteaza(w.grilaFirmeUtilizator, {1});
     w.aStergeUtilizator->trigger();
     EXPECT_EQ(f.s(QStringLiteral("select list(IDFIRMA) from DREPTURIFIRME")), QStringLiteral("1"));
@@ -187,8 +187,8 @@ TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
     w.pagini->setCurrentIndex(0);
     selecteaza(w.grilaFirme, {0});
     w.InterogareDrepturiGrupatDupaFirme();
-    ASSERT_EQ(w.modelUtilizatoriFirma->rowCount(), 1);
-    EXPECT_EQ(w.modelUtilizatoriFirma->item(0, 0)->text(), QStringLiteral("Ion Pop"));
+    ASSERT_EQ(w.grilaUtilizatoriFirma->data().rowCount(), 1);
+    EXPECT_EQ(w.grilaUtilizatoriFirma->value(0, QStringLiteral("NUMEPREN")).toString(), QStringLiteral("Ion Pop"));
     selecteaza(w.grilaUtilizatoriFirma, {0});
     w.aStergeFirma->trigger();
     EXPECT_EQ(f.s(QStringLiteral("select count(*) from DREPTURIFIRME")), QStringLiteral("0"));
