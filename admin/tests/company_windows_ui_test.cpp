@@ -1,5 +1,6 @@
 #include "admin/company_create.h"
 #include "admin/tests/db_scalar.h"
+#include "admin/tests/grid_selection.h"
 #include "admin/tests/links_fixture.h"
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/companies_window.h"
@@ -10,8 +11,6 @@
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
 #include "platform/testing/test_databases.h"
-#include "platform/ui/grid.h"
-#include "platform/ui/grid_tree_view.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/company_choice.h"
 #include "shell/core/data_module.h"
@@ -42,6 +41,7 @@ using admin::TForm54;
 namespace {
 
 using admin::test::scalar;
+using admin::test::selecteaza;
 
 void exec(platform::db::Database& db, const QString& sql)
 {
@@ -52,15 +52,6 @@ void exec(platform::db::Database& db, const QString& sql)
     tr.commit();
 }
 
-// Selects the grid's data rows, the first one current.
-void selecteaza(platform::ui::Grid* g, const QList<int>& randuri)
-{
-    QItemSelectionModel* s = g->view()->selectionModel();
-    s->clearSelection();
-    for (int r : randuri)
-        s->select(g->model().indexOfDataRow(r), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    s->setCurrentIndex(g->model().indexOfDataRow(randuri.first()), QItemSelectionModel::NoUpdate);
-}
 
 // A users database with two companies and a user, the windows' links.
 struct Ferestre : admin::test::LegaturiTest {
@@ -93,11 +84,11 @@ TEST(CompanyWindowsUi, CompaniesWindowBlocksCorrectsAndClones)
     ASSERT_EQ(w.grila->data().rowCount(), 2);
     EXPECT_EQ(w.grila->footerText(0), QStringLiteral("2"));
 
-    selecteaza(w.grila, {0, 1});
+    selecteaza(*w.grila, {0, 1});
     w.bBlocheaza->click();
     EXPECT_EQ(f.s(QStringLiteral("select list(BLOCAT, '') from FIRMENEW")), QStringLiteral("TT"));
     EXPECT_EQ(w.grila->value(0, QStringLiteral("BLOCAT")).toString(), QStringLiteral("Blocat"));
-    selecteaza(w.grila, {1});
+    selecteaza(*w.grila, {1});
     w.bDeblocheaza->click();
     EXPECT_EQ(f.s(QStringLiteral("select coalesce(BLOCAT, '-') from FIRMENEW where ID = 2")), QStringLiteral("-"));
 
@@ -108,14 +99,14 @@ TEST(CompanyWindowsUi, CompaniesWindowBlocksCorrectsAndClones)
     w.eText->setText(QStringLiteral("   "));
     w.bSalveaza->click();
     EXPECT_EQ(f.mesaje.lastText(), admin::kMesajCampGol);
-    selecteaza(w.grila, {0, 1});
+    selecteaza(*w.grila, {0, 1});
     w.eText->setText(QStringLiteral(" Gama SRL "));
     w.bSalveaza->click();
     EXPECT_FALSE(w.panou->isVisible());
     EXPECT_EQ(f.s(QStringLiteral("select list(DENUMIRE, '|') from FIRMENEW")), QStringLiteral("Gama SRL|Gama SRL"));
 
     // the business file name is tried on the local path first: unreachable, nothing written
-    selecteaza(w.grila, {0});
+    selecteaza(*w.grila, {0});
     w.aModificari[1]->trigger();
     w.eText->setText(QStringLiteral("nou.fdb"));
     w.bSalveaza->click();
@@ -130,7 +121,7 @@ TEST(CompanyWindowsUi, CompaniesWindowBlocksCorrectsAndClones)
     EXPECT_TRUE(QDir(f.dir.filePath(QStringLiteral("SIGLE"))).exists());
     EXPECT_EQ(f.s(QStringLiteral("select FOLDER from FIRMENEW where ID = 1")), QStringLiteral("SIGLE"));
 
-    selecteaza(w.grila, {0});
+    selecteaza(*w.grila, {0});
     w.bCloneaza->click();
     EXPECT_EQ(w.grila->data().rowCount(), 3);
     EXPECT_EQ(f.s(QStringLiteral("select DENUMIRE || '|' || CODSERVER || '|' || FOLDER from FIRMENEW where ID = 3")),
@@ -150,7 +141,7 @@ TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
     ASSERT_EQ(w.grilaUtilizatori->data().rowCount(), 1);
 
     // by company: the user comes from the users register in picker mode 1
-    selecteaza(w.grilaFirme, {0, 1});
+    selecteaza(*w.grilaFirme, {0, 1});
     w.aAdaugaFirme->trigger();
     w.SeteazaIdUtilizator(7, QStringLiteral("Ion Pop"));
     EXPECT_EQ(w.eUtilizator->text(), QStringLiteral("Ion Pop"));
@@ -165,31 +156,31 @@ TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
     picker.SeteazaModAlegere(1);
     picker.SeteazaAlegere([&w](int id, const QString& d) { w.SeteazaIdFirma(id, d); });
     picker.show();
-    selecteaza(picker.grila, {1});
+    selecteaza(*picker.grila, {1});
     picker.Alege();
     EXPECT_EQ(w.eFirma->text(), QStringLiteral("Beta"));
     w.pagini->setCurrentIndex(1);
-    selecteaza(w.grilaUtilizatori, {0});
+    selecteaza(*w.grilaUtilizatori, {0});
     w.aAdaugaUtilizatori->trigger();
     w.bSalveazaUtilizatori->click();   // already granted: skipped without a message
     EXPECT_TRUE(f.mesaje.empty());
     EXPECT_EQ(f.s(QStringLiteral("select count(*) from DREPTURIFIRME")), QStringLiteral("2"));
 
     // the user's companies, then removing one of them
-    selecteaza(w.grilaUtilizatori, {0});
+    selecteaza(*w.grilaUtilizatori, {0});
     w.InterogareFirmeUtilizator();
     ASSERT_EQ(w.grilaFirmeUtilizator->data().rowCount(), 2);
-    selecteaza(w.grilaFirmeUtilizator, {1});
+    selecteaza(*w.grilaFirmeUtilizator, {1});
     w.aStergeUtilizator->trigger();
     EXPECT_EQ(f.s(QStringLiteral("select list(IDFIRMA) from DREPTURIFIRME")), QStringLiteral("1"));
 
     // a company's users, then removing them
     w.pagini->setCurrentIndex(0);
-    selecteaza(w.grilaFirme, {0});
+    selecteaza(*w.grilaFirme, {0});
     w.InterogareDrepturiGrupatDupaFirme();
     ASSERT_EQ(w.grilaUtilizatoriFirma->data().rowCount(), 1);
     EXPECT_EQ(w.grilaUtilizatoriFirma->value(0, QStringLiteral("NUMEPREN")).toString(), QStringLiteral("Ion Pop"));
-    selecteaza(w.grilaUtilizatoriFirma, {0});
+    selecteaza(*w.grilaUtilizatoriFirma, {0});
     w.aStergeFirma->trigger();
     EXPECT_EQ(f.s(QStringLiteral("select count(*) from DREPTURIFIRME")), QStringLiteral("0"));
 }

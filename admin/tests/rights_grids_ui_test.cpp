@@ -1,18 +1,19 @@
 // The rights windows' grids: ticks set in place and saved, the rows a card
 // removes, and the rows a picker hands over taken by their place in its list
 // whatever the sort on screen.
+#include "admin/tests/grid_selection.h"
 #include "admin/tests/links_fixture.h"
 #include "admin/tests/users_fixture.h"
 #include "admin/ui/operations_window.h"
 #include "admin/ui/profile_card_window.h"
 #include "admin/ui/role_profiles_window.h"
-#include "platform/ui/grid.h"
-#include "platform/ui/grid_tree_view.h"
 
 #include <QAction>
 #include <QLineEdit>
 #include <QTest>
 #include <gtest/gtest.h>
+
+using admin::test::selecteaza;
 
 namespace {
 
@@ -20,16 +21,6 @@ struct Fixture : admin::test::LegaturiTest {
     Fixture() { deschideUseri(f.t.path); }
     admin::test::UsersDb f;
 };
-
-// Selects the grid's data rows, the first one current.
-void selecteaza(platform::ui::Grid& g, const QList<int>& randuri)
-{
-    QItemSelectionModel* s = g.view()->selectionModel();
-    s->clearSelection();
-    for (int r : randuri)
-        s->select(g.model().indexOfDataRow(r), QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    s->setCurrentIndex(g.model().indexOfDataRow(randuri.first()), QItemSelectionModel::NoUpdate);
-}
 
 QList<int> ids(const QList<admin::Operatie>& operatii)
 {
