@@ -35,10 +35,10 @@ TForm437::TForm437(shell::Services& services, QWidget* parent)
         this, {text("FOLDER", "Folder local fisiere/sigle", 150).count(), text("BLOCAT", "Societate blocata", 100),
                GridColumn(QStringLiteral("ID"), QStringLiteral("Cod unic"), platform::ui::ValueKind::Integer, 60),
                text("DENUMIRE", "Societatea", 200), text("CODSERVER", "Fisier server date", 120), text("ANULCUR", "Anul", 50),
-               text("LUNASTR", "Luna", 80), text("CALESERVER", "Cale server retea locala", 180),
-               text("CALEWEB", "Cale server date internet", 180),
-               text("SERVERDOCLOCAL", "Cale server documente  retea locala", 200),
-               text("SERVERDOCWEB", "Cale server internet documente", 180),
+               text("LUNASTR", "Luna", 80), text("CALESERVER", "Cale server retea locala", 260),
+               text("CALEWEB", "Cale server date internet", 260),
+               text("SERVERDOCLOCAL", "Cale server documente  retea locala", 260),
+               text("SERVERDOCWEB", "Cale server internet documente", 260),
                text("SERVERDOC", "Fisier server documente", 140)});
     grila->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     bBlocheaza = new QPushButton(QStringLiteral("&Blocheaza firma"), this);

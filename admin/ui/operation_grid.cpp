@@ -8,7 +8,7 @@ platform::ui::Grid* GrilaOperatii(QWidget* parinte, const QString& coloanaCod, c
     using platform::ui::GridColumn;
     using platform::ui::ValueKind;
     return new platform::ui::Grid(
-        parinte, {GridColumn(QStringLiteral("ID"), coloanaCod, ValueKind::Integer, 70).count(),
+        parinte, {GridColumn(QStringLiteral("ID"), coloanaCod, ValueKind::Integer, 90).count(),
                   GridColumn(QStringLiteral("GRUPAPRINCIPALA"), QStringLiteral("Grupa principala"), ValueKind::Text, 130),
                   GridColumn(QStringLiteral("GRUPA"), QStringLiteral("Grupa secundara"), ValueKind::Text, 150),
                   GridColumn(QStringLiteral("TIPOPERATIE"), QStringLiteral("Tip operatie"), ValueKind::Text, 100),
