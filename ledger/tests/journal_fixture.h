@@ -26,22 +26,75 @@ inline QStringList contul(const QString& sufix, int id, const QString& simbol, c
             QStringLiteral("update or insert into NCONT") + sufix + QLatin1Char(' ') + rand + QStringLiteral(" matching (IDCONT)")};
 }
 
+// The chart of a month ("MMYYYY"), the "-" item with a name column.
+inline void conturileLunii(platform::db::Database& db, const QString& sufix)
+{
+    QStringList sql;
+    {
+        platform::db::Transaction tr(db);
+        platform::db::Query q(tr);
+        // PRODUSE gets its name from its owner's steps; until then the tests add it
+        q.setSql("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'PRODUSE' and RDB$FIELD_NAME = 'DENUMIRE'");
+        q.open();
+        if (q.field(0).asInt() == 0)
+            sql << "alter table PRODUSE add DENUMIRE varchar(150)";
+    }
+    if (!sql.isEmpty())
+        runAll(db, sql);
+    sql = {"update or insert into PRODUSE (IDPROD, DENUMIRE) values ('-', '-') matching (IDPROD)"};
+    sql << contul(sufix, 10, "401", "Pasiv", "12") << contul(sufix, 20, "4111", "Activ", "12")
+        << contul(sufix, 30, "5311", "Activ", QString()) << contul(sufix, 40, "628", "Activ", QString())
+        << contul(sufix, 50, "4426", "Activ", "") << contul(sufix, 60, "5113", "Activ", "127")
+        << contul(sufix, 70, "371", "Activ", QString(), "P") << contul(sufix, 80, "473", "Bifunctional", QString())
+        << contul(sufix, 90, "5124", "Activ", QString());
+    runAll(db, sql);
+}
+
+// Partners, a management account, a classification, a cost centre, a
+// production order and two payment instruments.
+inline void nomenclatoareleNotei(platform::db::Database& db)
+{
+    runAll(db, {
+        "update or insert into PARTENERI (IDPARTENER, DENUMIRE) values (1, 'Alfa SRL') matching (IDPARTENER)",
+        "update or insert into PARTENERI (IDPARTENER, DENUMIRE) values (2, 'Beta SA') matching (IDPARTENER)",
+        "update or insert into PARTENERI (IDPARTENER, DENUMIRE) values (3, 'Alfa Trading SRL') matching (IDPARTENER)",
+        "insert into CONTGEST (IDCONT, SIMBOL, DENUMIRE) values (7, 'CG7', 'Cheltuieli neincluse')",
+        "insert into CONTCLASIFICARE (IDCLASIF, SIMBOLC, CLASIFICARE) values (4, 'CL4', 'Materiale')",
+        "insert into CONTGESTIUNI (IDGESTIUNE, SIMBOL, DEN_GEST) values (5, 'CC5', 'Atelier')",
+        "update or insert into PRODUSE (IDPROD, DENUMIRE) values ('MASA', 'Masa stejar') matching (IDPROD)",
+        "insert into COMENZI (IDCOMANDA, CODBARE, IDPROD) values (9, 'cmd-100', 'MASA')",
+        "insert into EFECTE (IDDOC, NRDOC, STATUSEFECT) values (70, 'CEC 12', 'Emis')",
+        "insert into EFECTE (IDDOC, NRDOC, STATUSEFECT) values (71, 'BO 5', 'Emis')",
+        "insert into MONEDE (IDMONEDA, SIMBOL, DENUMIRE) select 901, 'RON', 'Leul romanesc' from RDB$DATABASE "
+        "where not exists (select 1 from MONEDE where SIMBOL = 'RON')",
+        "insert into MONEDE (IDMONEDA, SIMBOL, DENUMIRE) select 902, 'EUR', 'Euro' from RDB$DATABASE "
+        "where not exists (select 1 from MONEDE where SIMBOL = 'EUR')",
+    });
+}
+
+// A line between two of the fixture's accounts, in lei.
+inline LinieNota linie(int debit, const QString& simbolD, int credit, const QString& simbolC, double valoare,
+                       const QString& explicatii = {})
+{
+    LinieNota l;
+    l.idcontd = debit;
+    l.contdebitor = simbolD;
+    l.idcontc = credit;
+    l.contcreditor = simbolC;
+    l.valoare = valoare;
+    l.explicatii = explicatii;
+    l.mon = QStringLiteral("Leul romanesc");
+    return l;
+}
+
+
 class JournalFixture : public admin::test::MonthFixture {
 protected:
     void SetUp() override
     {
         MonthFixture::SetUp();
         pregatesteLuna(QStringLiteral("112024"));
-        runAll(t->db, {
-            "update or insert into PARTENERI (IDPARTENER, DENUMIRE) values (3, 'Alfa Trading SRL') matching (IDPARTENER)",
-            "insert into CONTGEST (IDCONT, SIMBOL, DENUMIRE) values (7, 'CG7', 'Cheltuieli neincluse')",
-            "insert into CONTCLASIFICARE (IDCLASIF, SIMBOLC, CLASIFICARE) values (4, 'CL4', 'Materiale')",
-            "insert into CONTGESTIUNI (IDGESTIUNE, SIMBOL, DEN_GEST) values (5, 'CC5', 'Atelier')",
-            "update or insert into PRODUSE (IDPROD, DENUMIRE) values ('MASA', 'Masa stejar') matching (IDPROD)",
-            "insert into COMENZI (IDCOMANDA, CODBARE, IDPROD) values (9, 'cmd-100', 'MASA')",
-            "insert into EFECTE (IDDOC, NRDOC, STATUSEFECT) values (70, 'CEC 12', 'Emis')",
-            "insert into EFECTE (IDDOC, NRDOC, STATUSEFECT) values (71, 'BO 5', 'Emis')",
-        });
+        nomenclatoareleNotei(t->db);
         ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");
         ctx.NumeCalculator = QStringLiteral("statia1");
         ctx.DataFirma.centrudecontare = 0;
@@ -50,22 +103,7 @@ protected:
         wTrans = std::make_unique<platform::db::Transaction>(t->db);
     }
 
-    // The chart of a month, the "-" item with a name column, and the month's tables.
-    void pregatesteLuna(const QString& sufix)
-    {
-        QStringList sql;
-        // PRODUSE gets its name from its owner's steps; until then the tests add it
-        if (scalar("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'PRODUSE' "
-                   "and RDB$FIELD_NAME = 'DENUMIRE'") == QLatin1String("0"))
-            t->exec("alter table PRODUSE add DENUMIRE varchar(150)");
-        sql << "update or insert into PRODUSE (IDPROD, DENUMIRE) values ('-', '-') matching (IDPROD)";
-        sql << contul(sufix, 10, "401", "Pasiv", "12") << contul(sufix, 20, "4111", "Activ", "12")
-            << contul(sufix, 30, "5311", "Activ", QString()) << contul(sufix, 40, "628", "Activ", QString())
-            << contul(sufix, 50, "4426", "Activ", "") << contul(sufix, 60, "5113", "Activ", "127")
-            << contul(sufix, 70, "371", "Activ", QString(), "P") << contul(sufix, 80, "473", "Bifunctional", QString())
-            << contul(sufix, 90, "5124", "Activ", QString());
-        runAll(t->db, sql);
-    }
+    void pregatesteLuna(const QString& sufix) { conturileLunii(t->db, sufix); }
 
     NotaContabila incarca(int idJurnCont, const OptiuniIncarcare& o, const QString& sufix = QStringLiteral("112024"))
     {
@@ -74,21 +112,6 @@ protected:
     }
 
     MediuNota mediu() { return {t->db, *wTrans, *rTrans, ctx, mesaje}; }
-
-    // A line between two of the fixture's accounts, in lei.
-    static LinieNota linie(int debit, const QString& simbolD, int credit, const QString& simbolC, double valoare,
-                           const QString& explicatii = {})
-    {
-        LinieNota l;
-        l.idcontd = debit;
-        l.contdebitor = simbolD;
-        l.idcontc = credit;
-        l.contcreditor = simbolC;
-        l.valoare = valoare;
-        l.explicatii = explicatii;
-        l.mon = QStringLiteral("Leul romanesc");
-        return l;
-    }
 
     NotaContabila nota(QVector<LinieNota> linii, const QDate& data = QDate(2024, 11, 15))
     {

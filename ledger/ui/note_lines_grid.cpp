@@ -402,7 +402,17 @@ void NoteLinesGrid::setCurrencies(const QStringList& symbols)
 
 void NoteLinesGrid::refresh()
 {
-    sheet_->sheet().reset();
+    // the rows keep the focus the user (or a picker) put on one of them
+    platform::ui::SheetModel& m = sheet_->sheet();
+    const QModelIndex curent = sheet_->currentIndex();
+    if (m.rowCount() == modelRows_ && modelRows_ > 0) {
+        emit m.dataChanged(m.index(0, 0), m.index(m.rowCount() - 1, m.columnCount() - 1));
+    } else {
+        m.reset();
+        modelRows_ = m.rowCount();
+        if (curent.isValid() && curent.row() < m.rowCount())
+            sheet_->setCurrentIndex(m.index(curent.row(), curent.column()));
+    }
     const int cv = columnOf(QStringLiteral("valoare")), cval = columnOf(QStringLiteral("valinvaluta"));
     double lei = 0, valuta = 0;
     for (int r = 0; r < rowCount(); ++r) {

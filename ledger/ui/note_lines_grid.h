@@ -68,6 +68,7 @@ private:
     QLabel* footer_;
     QStringList currencies_;
     QString layoutPath_, layoutSection_;
+    int modelRows_ = -1;   // rows the view knows of
 };
 
 // The planned-debt grid (datplan): the plan positions the note closes; only

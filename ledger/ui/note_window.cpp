@@ -296,7 +296,8 @@ void TForm90::reincarcaMonedele()
 
 QString TForm90::simbolMoneda() const
 {
-    return cxLookupComboBox2->currentData().toString();
+    // without a currency list the line is in lei
+    return cxLookupComboBox2->count() == 0 ? QStringLiteral("RON") : cxLookupComboBox2->currentData().toString();
 }
 
 void TForm90::incarca(const NotaContabila& nota, bool cuDatoriile)
@@ -551,7 +552,7 @@ void TForm90::cxButton1Click()
     l.nrefect = cxButtonEdit7->text().trimmed();
     l.valinvaluta = cxCalcEdit1->value();
     l.moneda = simbolMoneda();
-    l.mon = cxLookupComboBox2->currentText();
+    l.mon = cxLookupComboBox2->count() == 0 ? QStringLiteral("Leul romanesc") : cxLookupComboBox2->currentText();
     l.taxcode = cxButtonEdit12->text().trimmed();
     l.taxtype = cxButtonEdit1->text().trimmed();
     l.debitcredit = cxComboBox1->currentText().trimmed();
