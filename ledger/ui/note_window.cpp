@@ -178,6 +178,9 @@ QWidget* TForm90::construiesteEditorul()
     cxButton1 = buton(w, "cxButton1", QStringLiteral("&Adauga"));
     cxButton3 = buton(w, "cxButton3", QStringLiteral("S&terge"));
 
+    for (BoxEdit* b : {cxButtonEdit2, cxButtonEdit3, cxButtonEdit6, cxButtonEdit12, cxButtonEdit1, cxButtonEdit10,
+                       cxButtonEdit8, cxButtonEdit11, cxButtonEdit9, cxButtonEdit7})
+        b->setMinimumWidth(120);
     auto* g = new QGridLayout(w);
     g->setContentsMargins(0, 0, 0, 0);
     const auto camp = [&](int r, int c, const QString& eticheta, QWidget* control, int latime = 1) {
