@@ -1,6 +1,7 @@
 // The journal note's save: a new note and its modification, the rows it writes
 // beside its lines, the checks that refuse it and the failures that leave nothing.
 
+#include "ledger/journal_writer.h"
 #include "ledger/note_checks.h"
 #include "ledger/note_load.h"
 #include "ledger/tests/journal_fixture.h"
@@ -369,6 +370,54 @@ TEST_F(NoteSaveDb, ConcurrentSavesFromTwoConnectionsKeepEveryLineWithItsOwnIds)
               QStringLiteral("%1:%1:%2").arg(2 * kNote * kLinii).arg(2 * kNote));
     EXPECT_EQ(count("select count(*) from (select IDJURNCONT from JURNCONT112024 group by IDJURNCONT "
                     "having count(*) <> 4 or min(POZITIA) <> 1 or max(POZITIA) <> 4)"), 0);
+}
+
+} // namespace
+
+namespace {
+
+// What differs between the writers of the journal: their kind of entry, origin
+// mark, numbering of the lines and the save mark.
+TEST_F(NoteSaveDb, EveryWriterNumbersAndMarksItsLinesItsOwnWay)
+{
+    const struct {
+        NumerotarePozitii pozitii;
+        bool upg;
+        const char* asteptat;
+    } cazuri[] = {
+        {NumerotarePozitii::DeLaUnu, true, "1:T 2:T 3:T"},
+        {NumerotarePozitii::DeLaZero, false, "0:- 1:- 2:-"},
+        {NumerotarePozitii::Unu, false, "1:- 1:- 1:-"},
+    };
+    for (const auto& c : cazuri) {
+        platform::db::Transaction tr(t->db);
+        ScriitorJurnal jurnal(tr, "112024", {"DIF", "Diferente de curs valutar", "T", c.pozitii, c.upg});
+        const int nota = jurnal.notaNoua();
+        LinieJurnal l;
+        l.data = QDate(2024, 11, 30);
+        l.idContD = 40;
+        l.idContC = 30;
+        l.moneda = "EUR";
+        l.simbolMoneda = "EUR";
+        for (int i = 0; i < 3; ++i)
+            jurnal.adauga(nota, i, l, {"Ion Pop"});
+        tr.commit();
+        EXPECT_EQ(scalar(QStringLiteral("select list(POZITIA||':'||coalesce(UPG,'-'), ' ') from (select * from JURNCONT112024 "
+                                        "where IDJURNCONT=%1 order by ID)").arg(nota)),
+                  c.asteptat);
+        EXPECT_EQ(scalar(QStringLiteral("select distinct TIPDOC||'|'||TIPDOCSIR||'|'||ISDELL||'|'||MONEDA from JURNCONT112024 "
+                                        "where IDJURNCONT=%1").arg(nota)),
+                  "DIF|Diferente de curs valutar|T|EUR");
+    }
+}
+
+// A line id beyond 32 bits is refused, never cut: the note is not written.
+TEST_F(NoteSaveDb, ALineIdBeyond32BitsFailsTheSave)
+{
+    t->exec("alter sequence IDJURNCONT restart with 2147483647");
+    NotaContabila n = nota({linie(40, "628", 30, "5311", 10)});
+    EXPECT_EQ(salveaza(n), RezultatSalvare::Esuata);
+    EXPECT_EQ(count("select count(*) from JURNCONT112024"), 0);
 }
 
 } // namespace

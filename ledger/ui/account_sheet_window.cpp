@@ -1,4 +1,5 @@
 #include "ledger/ui/account_sheet_window.h"
+#include "ledger/ui/window_parts.h"
 
 #include "ledger/note_delete.h"
 #include "ledger/ui/box_edit.h"
@@ -84,14 +85,6 @@ QVector<GridColumn> coloaneRulaj()
             GridColumn("DENUMIRE", "Partener", ValueKind::Text, 220)};
 }
 
-QPushButton* buton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLineEdit* suma(QWidget* parent, const char* name)
 {
     auto* e = new QLineEdit(parent);
@@ -135,11 +128,8 @@ TForm88::TForm88(shell::Services& services, QWidget* parent)
     cxGrid2DBTableView1->setObjectName(QStringLiteral("cxGrid2DBTableView1"));
     cxGrid2DBTableView1->setMultiSelect(true);
     auto* lr = new QVBoxLayout(rulaj);
-    auto* bara = new QHBoxLayout;
-    bara->addWidget(LMDButton9);
-    bara->addWidget(cxCheckBox3);
-    bara->addStretch();
-    lr->addLayout(bara);
+    auto* baraRulaj = bara({LMDButton9, cxCheckBox3});
+    lr->addLayout(baraRulaj);
     lr->addWidget(cxGrid2DBTableView1, 1);
     tabs->addTab(rulaj, QStringLiteral("Rulajul contului"));
 

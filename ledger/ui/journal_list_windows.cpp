@@ -1,4 +1,5 @@
 #include "ledger/ui/journal_list_windows.h"
+#include "ledger/ui/window_parts.h"
 
 #include "ledger/cumulated_journal.h"
 #include "ledger/journal_registers.h"
@@ -27,14 +28,6 @@ namespace {
 
 using platform::ui::GridColumn;
 using platform::ui::ValueKind;
-
-QPushButton* buton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 platform::ui::Grid* grila(QWidget* parent, const char* name, QVector<GridColumn> coloane)
 {
@@ -92,12 +85,7 @@ TForm40::TForm40(shell::Services& services, QWidget* parent)
     cxButton1 = buton(this, "cxButton1", QStringLiteral("Tipareste &selectie"));
     cxButton2 = buton(this, "cxButton2", QStringLiteral("&Export in Excel"));
     LMDButton2 = buton(this, "LMDButton2", QStringLiteral("&Iesire"));
-    auto* jos = new QHBoxLayout;
-    jos->addWidget(AdvGlowButton1);
-    jos->addWidget(cxButton1);
-    jos->addWidget(cxButton2);
-    jos->addStretch();
-    jos->addWidget(LMDButton2);
+    auto* jos = bara({AdvGlowButton1, cxButton1, cxButton2}, {LMDButton2});
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(cxGrid1DBTableView1, 1);
     lay->addLayout(jos);
@@ -159,17 +147,8 @@ TForm139::TForm139(shell::Services& services, QWidget* parent)
     AdvGlowButton3 = buton(this, "AdvGlowButton3", QStringLiteral("&Actualizare toate lunile"));
     cxButton1 = buton(this, "cxButton1", QStringLiteral("&Tipareste"));
     LMDButton2 = buton(this, "LMDButton2", QStringLiteral("&Iesire"));
-    auto* sus = new QHBoxLayout;
-    sus->addWidget(cxCheckBox1);
-    sus->addWidget(cxCheckBox2);
-    sus->addWidget(AdvGlowButton1);
-    sus->addStretch();
-    sus->addWidget(AdvGlowButton2);
-    sus->addWidget(AdvGlowButton3);
-    auto* jos = new QHBoxLayout;
-    jos->addWidget(cxButton1);
-    jos->addStretch();
-    jos->addWidget(LMDButton2);
+    auto* sus = bara({cxCheckBox1, cxCheckBox2, AdvGlowButton1}, {AdvGlowButton2, AdvGlowButton3});
+    auto* jos = bara({cxButton1}, {LMDButton2});
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(sus);
     lay->addWidget(cxGrid1DBTableView1, 1);
@@ -288,9 +267,7 @@ TForm1089::TForm1089(shell::Services& services, QWidget* parent)
     sus->addWidget(cxTextEdit1, 1);
     sus->addWidget(AdvGlowButton9);
     sus->addWidget(cxCheckBox10);
-    auto* jos = new QHBoxLayout;
-    jos->addStretch();
-    jos->addWidget(LMDButton2);
+    auto* jos = bara({}, {LMDButton2});
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(sus);
     lay->addWidget(cxGrid1DBTableView1, 1);
@@ -343,12 +320,7 @@ TForm108::TForm108(shell::Services& services, QWidget* parent)
     LMDButton5 = buton(this, "LMDButton5", QStringLiteral("&Centralizator note"));
     cxButton1 = buton(this, "cxButton1", QStringLiteral("&Actualizare"));
     LMDButton1 = buton(this, "LMDButton1", QStringLiteral("&Iesire"));
-    auto* jos = new QHBoxLayout;
-    jos->addWidget(LMDButton2);
-    jos->addWidget(LMDButton5);
-    jos->addWidget(cxButton1);
-    jos->addStretch();
-    jos->addWidget(LMDButton1);
+    auto* jos = bara({LMDButton2, LMDButton5, cxButton1}, {LMDButton1});
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(tabs, 1);
     lay->addLayout(jos);

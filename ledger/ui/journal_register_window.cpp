@@ -1,4 +1,5 @@
 #include "ledger/ui/journal_register_window.h"
+#include "ledger/ui/window_parts.h"
 
 #include "ledger/journal_registers.h"
 #include "ledger/note_delete.h"
@@ -63,14 +64,6 @@ QVector<GridColumn> coloane()
     };
 }
 
-QPushButton* buton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TForm110::TForm110(shell::Services& services, QWidget* parent)
@@ -102,13 +95,7 @@ TForm110::TForm110(shell::Services& services, QWidget* parent)
     sus->addWidget(new QLabel(QStringLiteral("Optiune filtru"), this));
     sus->addWidget(cxComboBox1);
     sus->addWidget(AdvGlowButton9);
-    auto* jos = new QHBoxLayout;
-    jos->addWidget(LMDButton2);
-    jos->addWidget(cxCheckBox1);
-    jos->addStretch();
-    jos->addWidget(cxButton1);
-    jos->addWidget(LMDButton1);
-    jos->addWidget(LMDButton3);
+    auto* jos = bara({LMDButton2, cxCheckBox1}, {cxButton1, LMDButton1, LMDButton3});
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(sus);
     lay->addWidget(cxGrid2DBTableView2, 1);

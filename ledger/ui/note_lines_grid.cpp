@@ -1,5 +1,6 @@
 #include "ledger/ui/note_lines_grid.h"
 
+#include "ledger/ui/window_parts.h"
 #include "platform/ui/editable_sheet.h"
 #include "platform/ui/grid_layout.h"
 
@@ -181,9 +182,7 @@ NoteLinesGrid::NoteLinesGrid(QWidget* parent) : QWidget(parent)
     sheet_ = new platform::ui::EditableSheet(this, coloane());
     sheet_->setSelectionBehavior(QAbstractItemView::SelectRows);
     sheet_->setItemDelegate(new NoteLinesDelegate(this));
-    for (int c = 0; c < data().columnCount(); ++c)
-        sheet_->horizontalHeader()->resizeSection(
-            c, std::max(data().column(c).width, sheet_->horizontalHeader()->sectionSizeHint(c)));
+    latimiColoane(sheet_);
     footer_ = new QLabel(this);
     auto* lay = new QVBoxLayout(this);
     lay->setContentsMargins(0, 0, 0, 0);
@@ -469,8 +468,7 @@ DatoriiGrid::DatoriiGrid(QWidget* parent) : platform::ui::EditableSheet(parent, 
     setObjectName(QStringLiteral("datplan"));
     setItemDelegate(new DatoriiDelegate(this));
     setSelectionBehavior(QAbstractItemView::SelectRows);
-    for (int c = 0; c < sheet().columnCount(); ++c)
-        horizontalHeader()->resizeSection(c, std::max(sheet().data().column(c).width, horizontalHeader()->sectionSizeHint(c)));
+    latimiColoane(this);
 }
 
 int DatoriiGrid::rowCount() const

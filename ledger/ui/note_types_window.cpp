@@ -1,4 +1,5 @@
 #include "ledger/ui/note_types_window.h"
+#include "ledger/ui/window_parts.h"
 
 #include "ledger/note_types.h"
 #include "platform/ui/grid.h"
@@ -20,14 +21,6 @@ namespace ledger {
 namespace {
 
 const QString kTitlu = QStringLiteral("Nomenclator note contabile");
-
-QPushButton* buton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 

@@ -1,4 +1,5 @@
 #include "ledger/ui/note_window.h"
+#include "ledger/ui/window_parts.h"
 
 #include "ledger/note_checks.h"
 #include "ledger/note_lookups.h"
@@ -48,21 +49,6 @@ QDoubleSpinBox* suma(QWidget* parent, const char* name, int zecimale)
     s->setButtonSymbols(QAbstractSpinBox::NoButtons);
     s->setGroupSeparatorShown(true);
     return s;
-}
-
-QPushButton* buton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QCheckBox* bifa(QWidget* parent, const char* name, const QString& text)
-{
-    auto* c = new QCheckBox(text, parent);
-    c->setObjectName(QLatin1String(name));
-    return c;
 }
 
 } // namespace
@@ -230,10 +216,7 @@ QWidget* TForm90::construiesteTaburile()
     cxButton10 = buton(pagina, "cxButton10", QStringLiteral("Ster&ge"));
     datplan = new DatoriiGrid(pagina);
     auto* l = new QVBoxLayout(pagina);
-    auto* sus = new QHBoxLayout;
-    sus->addWidget(cxButton9);
-    sus->addWidget(cxButton10);
-    sus->addStretch();
+    auto* sus = bara({cxButton9, cxButton10});
     l->addLayout(sus);
     l->addWidget(datplan, 1);
     tabs->addTab(pagina, QStringLiteral("Inchide datorii planificate"));

@@ -1,4 +1,5 @@
 #include "ledger/ui/simple_note_window.h"
+#include "ledger/ui/window_parts.h"
 
 #include "platform/ui/editable_sheet.h"
 #include "platform/ui/grid_layout.h"
@@ -49,14 +50,6 @@ QVector<GridColumn> coloane()
             ascunsa("idjurnal"), ascunsa("idcont"), ascunsa("idgest"), ascunsa("idclasif"), ascunsa("idcomanda")};
 }
 
-QPushButton* buton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TForm290::TForm290(shell::Services& services, QWidget* parent) : QWidget(parent, Qt::Window), s_(services)
@@ -66,9 +59,7 @@ TForm290::TForm290(shell::Services& services, QWidget* parent) : QWidget(parent,
     ncgrid = new platform::ui::EditableSheet(this, coloane());
     ncgrid->setObjectName(QStringLiteral("ncgrid"));
     ncgrid->setContextMenuPolicy(Qt::CustomContextMenu);
-    for (int c = 0; c < ncgrid->sheet().columnCount(); ++c)
-        ncgrid->horizontalHeader()->resizeSection(
-            c, std::max(ncgrid->sheet().data().column(c).width, ncgrid->horizontalHeader()->sectionSizeHint(c)));
+    latimiColoane(ncgrid);
     cxButton1 = buton(this, "cxButton1", QStringLiteral("&Adauga"));
     cxButton8 = buton(this, "cxButton8", QStringLiteral("&Salveaza"));
     cxButton3 = buton(this, "cxButton3", QStringLiteral("S&terge"));
