@@ -346,3 +346,44 @@ TEST_F(JournalWindowsUi, NoteTypesAreKeptAndChosen)
 }
 
 } // namespace
+
+namespace {
+
+TEST_F(JournalWindowsUi, TheSheetClearsARestrictedAccountSilentlyAndNarrowsToAPartner)
+{
+    ts.tg.useri.setPath(platform::testing::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb")));
+    ts.tg.useri.open();
+    shell::test::run(ts.tg.useri, "insert into DREPTURIPLANCONT (IDUSER, DENCONT) values (5, '5311')");
+    ts.ctx.IdUtilizator = 5;
+    NotaContabila n;
+    n.nrDoc = "N1";
+    n.data = QDate(2024, 11, 5);
+    LinieNota a = linie(20, "4111", 40, "628", 100, "Refacturare");
+    a.idpartd = 1;
+    LinieNota b = linie(20, "4111", 40, "628", 40, "Refacturare");
+    b.idpartd = 2;
+    n.linii = {a, b};
+    platform::db::Transaction r(ts.tg.dgest), w(ts.tg.dgest);
+    ts.mesaje.answer(true);
+    ASSERT_EQ(SalveazaNota(n, {ts.tg.dgest, w, r, ts.ctx, ts.mesaje}), RezultatSalvare::Salvata);
+    ts.mesaje.log.clear();
+
+    ASSERT_EQ(ts.registry.runHandler("dxBarLargeButton245Click"), shell::CommandOutcome::Opened);
+    TForm88* fisa = ts.registry.window<TForm88>();
+    tasteaza(fisa->cxButtonEdit1, "5311");
+    EXPECT_EQ(fisa->cxButtonEdit1->text(), "");
+    EXPECT_EQ(fisa->idCont(), 0);
+    EXPECT_TRUE(ts.mesaje.empty());
+
+    tasteaza(fisa->cxButtonEdit1, "4111");
+    EXPECT_EQ(fisa->cxGrid1DBTableView1->model().arrangedRows().size(), 2u);
+    tasteaza(fisa->cxButtonEdit2, "bet");   // one partner: the sheet narrows to it
+    EXPECT_EQ(fisa->idPartener(), 2);
+    EXPECT_EQ(fisa->cxGrid1DBTableView1->model().arrangedRows().size(), 1u);
+    EXPECT_EQ(fisa->cxCurrencyEdit2->text(), "40,00");
+    tasteaza(fisa->cxButtonEdit2, "");      // cleared: the whole account again
+    EXPECT_EQ(fisa->cxGrid1DBTableView1->model().arrangedRows().size(), 2u);
+    EXPECT_EQ(fisa->cxCurrencyEdit2->text(), "140,00");
+}
+
+} // namespace

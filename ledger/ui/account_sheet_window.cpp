@@ -366,14 +366,7 @@ void TForm88::contulTastat()
     const QString text = cxButtonEdit1->text().trimmed();
     if (text.isEmpty() || (text == cont_ && idCont_ != 0))
         return;
-    bool restrictionat = false;
-    try {
-        shell::ReadScope scope(s_.tg().rUsers);
-        restrictionat = shell::ContRestrictionat(s_.tg().useri, s_.tg().rUsers, s_.context().IdUtilizator, text);
-    } catch (const std::exception&) {
-        restrictionat = false;   // without the users database no account is forbidden
-    }
-    if (restrictionat) {
+    if (restrictionat(text)) {
         cxButtonEdit1->clear();
         return;
     }
@@ -390,9 +383,23 @@ void TForm88::contulTastat()
     alegeContul(*c);
 }
 
+bool TForm88::restrictionat(const QString& simbol)
+{
+    try {
+        shell::ReadScope scope(s_.tg().rUsers);
+        return shell::ContRestrictionat(s_.tg().useri, s_.tg().rUsers, s_.context().IdUtilizator, simbol.trimmed());
+    } catch (const std::exception&) {
+        return false;   // without the users database no account is forbidden
+    }
+}
+
 void TForm88::alegeContulDinPlan()
 {
     s_.pickers().open(QStringLiteral("TForm33"), 7);
+    if (restrictionat(cxButtonEdit1->text())) {
+        cxButtonEdit1->clear();
+        return;
+    }
     if (idCont_ != 0)
         reincarca(true);
 }

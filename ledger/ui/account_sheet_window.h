@@ -96,6 +96,8 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    // An account symbol the user may not see (DREPTURIPLANCONT).
+    bool restrictionat(const QString& simbol);
     void reincarca(bool cuRulaj);
     void dupaFiltru();
     void arataSolduri();
