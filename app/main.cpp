@@ -69,8 +69,7 @@ int run()
     shell::Services services(ctx, *tg, mesaje, fisiere);
     const auto rapoarte = shell::CreeazaModuleRapoarte();
     services.setReports(rapoarte.get());
-    const shell::CommandTables tabele = shell::CommandTables::load();
-    shell::CommandRegistry registry(tabele, services);
+    shell::CommandRegistry registry(&shell::CommandTables::load, services);
     app::registerAreas(registry, services);
 
     std::unique_ptr<shell::TForm1> form1;   // created after the login, shown by the company choice's display
