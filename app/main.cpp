@@ -1,6 +1,7 @@
 // korvane: start-up in a fixed order, then the main window's message loop.
 
 #include "app/areas.h"
+#include "app/font_warm_up.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/command_table.h"
 #include "shell/core/company_choice.h"
@@ -32,7 +33,7 @@ namespace {
 constexpr int kVersiuneMajora = 1;
 
 // Everything before the message loop, then the loop itself.
-int run()
+int run(app::FontWarmUp& fonts)
 {
     shell::WorkingContext ctx;
     shell::DialogFiles fisiere;
@@ -99,6 +100,7 @@ int run()
     };
     if (services.canChangePassword())
         legaturi.schimbaParola = [&services](const shell::DateUtilizator& u) { return services.changePassword(u); };
+    fonts.wait();
     const bool autentificat = shell::Autentificare(legaturi);
     if (!legaturi.bazaUtilizatorilorVerificata())
         return 1;
@@ -129,6 +131,7 @@ int run()
 
 int main(int argc, char** argv)
 {
+    app::FontWarmUp fonts;
     shell::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QLocale::setDefault(shell::LocalaProgramului());
@@ -136,5 +139,5 @@ int main(int argc, char** argv)
     shell::Teroare teroare;
     shell::Tconf conf;
     shell::DialogMesaje mesaje(teroare, conf);
-    return app.run(mesaje, run);
+    return app.run(mesaje, [&fonts] { return run(fonts); });
 }
