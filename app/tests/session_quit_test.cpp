@@ -144,8 +144,8 @@ TEST_F(SessionQuitDb, AClientLibraryThatCannotBeLoadedIsNamedByTheUsersDatabaseC
     broken.close();
     QProcessEnvironment brokenEnv = QProcessEnvironment::systemEnvironment();
     brokenEnv.insert(QStringLiteral("LD_LIBRARY_PATH"), dir.path());
-    const QString missing = QStringLiteral("proba|Biblioteca " FBCLIENT_SONAME
-                                           ", necesara pentru bazele de date (clientul Firebird), nu poate fi incarcata: ");
+    const QString missing = QStringLiteral("proba|Biblioteca " FBCLIENT_SONAME ", necesara pentru bazele de date "
+                                           "(clientul Firebird), nu poate fi incarcata: ");
     const struct {
         QString users;
         QProcessEnvironment env;

@@ -18,8 +18,8 @@ QByteArray derive(const QString& parola, const QByteArray& salt, int iterations)
     const CryptoLibrary& crypto = cryptoLibrary();
     const QByteArray pw = parola.toUtf8();
     QByteArray out(kHashBytes, '\0');
-    if (crypto.PKCS5_PBKDF2_HMAC(pw.constData(), static_cast<int>(pw.size()),
-                                 reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<int>(salt.size()),
+    const auto* saltBytes = reinterpret_cast<const unsigned char*>(salt.constData());
+    if (crypto.PKCS5_PBKDF2_HMAC(pw.constData(), static_cast<int>(pw.size()), saltBytes, static_cast<int>(salt.size()),
                                  iterations, crypto.EVP_sha256(), kHashBytes,
                                  reinterpret_cast<unsigned char*>(out.data())) != 1)
         return {};
