@@ -1,5 +1,10 @@
 #include "catalog/ui/catalog_commands.h"
 #include "catalog/length_units.h"
+#include "catalog/ui/county_window.h"
+#include "catalog/ui/partner_card_window.h"
+#include "catalog/ui/partner_groups_window.h"
+#include "catalog/ui/partner_pickers.h"
+#include "catalog/ui/partner_register_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
@@ -14,6 +19,12 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
         if (tg.rTrans.inTransaction())
             tg.rTrans.commit();
     });
+
+    registry.add<TForm68>();
+    registry.add<TForm13>();
+    registry.add<TForm12>();
+    registry.add<TForm16>();
+    registerPartnerPickers(services);
 }
 
 } // namespace catalog
