@@ -1,9 +1,9 @@
 #include "catalog/ui/county_window.h"
 #include "catalog/county_list.h"
-#include "catalog/ui/partner_list_keys.h"
 
 #include "platform/ui/grid.h"
 #include "shell/core/read_scope.h"
+#include "shell/ui/picker_keys.h"
 #include "shell/ui/picked_rows.h"
 
 #include <QHBoxLayout>
@@ -52,7 +52,8 @@ TForm16::TForm16(shell::Services& services, QWidget* parent)
     lay->addLayout(jos);
     resize(520, 560);
 
-    installListKeys(Edit1, cxGrid1DBTableView1, [this] { ValideazaAlegerea(); }, {Qt::Key_Up});
+    shell::installPickerKeys(Edit1, cxGrid1DBTableView1, [this] { ValideazaAlegerea(); }, {Qt::Key_Down, Qt::Key_PageDown},
+                             {Qt::Key_Up});
     connect(Edit1, &QLineEdit::textChanged, this, &TForm16::InterogareJudet);
     connect(cxButton1, &QPushButton::clicked, this, &TForm16::ValideazaAlegerea);
     connect(cxGrid1DBTableView1, &platform::ui::Grid::rowChosen, this, &TForm16::ValideazaAlegerea);

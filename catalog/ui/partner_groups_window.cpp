@@ -1,9 +1,9 @@
 #include "catalog/ui/partner_groups_window.h"
 #include "catalog/partner_groups.h"
-#include "catalog/ui/partner_list_keys.h"
 
 #include "platform/ui/grid.h"
 #include "shell/core/read_scope.h"
+#include "shell/ui/picker_keys.h"
 #include "shell/ui/picked_rows.h"
 
 #include <QHBoxLayout>
@@ -77,7 +77,8 @@ TForm12::TForm12(shell::Services& services, QWidget* parent)
     resize(520, 520);
     showPanel(false);
 
-    installListKeys(Edit1, cxGrid1DBTableView1, [this] { ValideazaAlegerea(); }, {Qt::Key_Up});
+    shell::installPickerKeys(Edit1, cxGrid1DBTableView1, [this] { ValideazaAlegerea(); }, {Qt::Key_Down, Qt::Key_PageDown},
+                             {Qt::Key_Up});
     connect(Edit1, &QLineEdit::textChanged, this, &TForm12::IntergareGrupaParteneri);
     connect(cxGrid1DBTableView1, &platform::ui::Grid::rowChosen, this, &TForm12::ValideazaAlegerea);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm12::GrupareNouaClick);

@@ -6,7 +6,6 @@
 #include "catalog/partner_load.h"
 #include "catalog/partner_picked_row.h"
 #include "catalog/ui/partner_card_window.h"
-#include "catalog/ui/partner_list_keys.h"
 #include "catalog/ui/partner_register_columns.h"
 
 #include "platform/ui/grid.h"
@@ -14,6 +13,7 @@
 #include "platform/ui/grid_tree_view.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/read_scope.h"
+#include "shell/ui/picker_keys.h"
 #include "shell/ui/grid_lists.h"
 
 #include <QAction>
@@ -157,7 +157,8 @@ TForm68::TForm68(shell::Services& services, QWidget* parent)
     lay->addLayout(jos);
     resize(1300, 680);
 
-    installListKeys(caut, cxGridDBTableView2, [this] { InterogarePartener(); }, {Qt::Key_Up, Qt::Key_PageUp});
+    shell::installPickerKeys(caut, cxGridDBTableView2, [this] { InterogarePartener(); }, {Qt::Key_Down, Qt::Key_PageDown},
+                             {Qt::Key_Up, Qt::Key_PageUp});
     connect(cxButton1, &QPushButton::clicked, this, &TForm68::InterogarePartener);
     connect(cxCheckBox1, &QCheckBox::toggled, this, &TForm68::InterogarePartener);
     connect(cxButton2, &QPushButton::clicked, this, &TForm68::ValideazaBanca);
