@@ -82,6 +82,15 @@ TEST_F(PartnerWindowsUi, APartnerCreatedInTheCardIsListedByTheRegisterAndThePick
     card->cxComboBox6->setCurrentIndex(0);
     card->cxComboBox6PropertiesValidate();
     EXPECT_EQ(card->cxTextEdit11->text(), u"006859662");
+    // a natural person's SAF-T type ticks "Persoana fizica", which sets the D394 type
+    card->cxComboBox2->setCurrentIndex(0);
+    card->cxComboBox6->setCurrentIndex(3);
+    card->cxComboBox6PropertiesValidate();
+    EXPECT_TRUE(card->cxCheckBox6->isChecked());
+    EXPECT_EQ(card->cxComboBox2->currentText(), u"Neinregistrate in scopuri de TVA in Romania");
+    card->cxCheckBox6->setChecked(false);
+    card->cxComboBox6->setCurrentIndex(0);
+    card->cxComboBox6PropertiesValidate();
 
     QTest::mouseClick(card->findChild<QPushButton*>(QStringLiteral("LMDButton1")), Qt::LeftButton);
     card->grpTableView1->setCurrentIndex(card->grpTableView1->model()->index(0, 1));
