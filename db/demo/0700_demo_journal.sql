@@ -1,10 +1,6 @@
 -- Demo journal notes in the demo company's working month: cash and bank
 -- operations on expense accounts, two notes of two lines each.
 
--- the item that stands for none in the management journal, as its owner's base
--- rows give it to every company
-update or insert into PRODUSE (IDPROD) values ('-') matching (IDPROD);
-
 set term ^ ;
 
 execute block as

@@ -26,22 +26,10 @@ inline QStringList contul(const QString& sufix, int id, const QString& simbol, c
             QStringLiteral("update or insert into NCONT") + sufix + QLatin1Char(' ') + rand + QStringLiteral(" matching (IDCONT)")};
 }
 
-// The chart of a month ("MMYYYY"), the "-" item with a name column.
+// The chart of a month ("MMYYYY").
 inline void conturileLunii(platform::db::Database& db, const QString& sufix)
 {
     QStringList sql;
-    {
-        platform::db::Transaction tr(db);
-        platform::db::Query q(tr);
-        // PRODUSE gets its name from its owner's steps; until then the tests add it
-        q.setSql("select count(*) from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'PRODUSE' and RDB$FIELD_NAME = 'DENUMIRE'");
-        q.open();
-        if (q.field(0).asInt() == 0)
-            sql << "alter table PRODUSE add DENUMIRE varchar(150)";
-    }
-    if (!sql.isEmpty())
-        runAll(db, sql);
-    sql = {"update or insert into PRODUSE (IDPROD, DENUMIRE) values ('-', '-') matching (IDPROD)"};
     sql << contul(sufix, 10, "401", "Pasiv", "12") << contul(sufix, 20, "4111", "Activ", "12")
         << contul(sufix, 30, "5311", "Activ", QString()) << contul(sufix, 40, "628", "Activ", QString())
         << contul(sufix, 50, "4426", "Activ", "") << contul(sufix, 60, "5113", "Activ", "127")

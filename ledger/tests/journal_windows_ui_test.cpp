@@ -56,8 +56,8 @@ protected:
         ts.services.setReports(rapoarte.get());
         registerWindows(ts.registry, ts.services);
         // the partner picker of its own area, choosing what the test names
-        ts.services.pickers().setOpener("TForm68", [this](int mode, const QString& cautare) {
-            alegeri << QStringLiteral("%1:%2").arg(mode).arg(cautare);
+        ts.services.pickers().setOpener("TForm68", [this](int mode) {
+            alegeri << QStringLiteral("%1:%2").arg(mode).arg(ts.services.pickers().takeSearch("TForm68").text);
             if (partenerAles) {
                 shell::PickedRow r;
                 r.set("IDPARTENER", partenerAles);

@@ -450,7 +450,8 @@ void TForm88::partenerulTastat()
         return;
     }
     const int inainte = idPartener_;
-    s_.pickers().open(QStringLiteral("TForm68"), 6, text);
+    s_.pickers().setSearch(QStringLiteral("TForm68"), {-1, text});
+    s_.pickers().open(QStringLiteral("TForm68"), 6);
     if (idPartener_ != inainte)
         dupaFiltru();
 }

@@ -496,7 +496,9 @@ bool TForm90::eventFilter(QObject* watched, QEvent* e)
 
 void TForm90::deschideAlegerea(const QString& picker, int mod, const QString& cautare)
 {
-    s_.pickers().open(picker, mod, cautare);
+    if (!cautare.isEmpty())
+        s_.pickers().setSearch(picker, {-1, cautare});
+    s_.pickers().open(picker, mod);
 }
 
 void TForm90::LMDButton1Click()

@@ -4,17 +4,12 @@
 
 namespace shell {
 
-void Pickers::setOpener(const QString& picker, std::function<void(int mode)> open)
-{
-    setOpener(picker, std::function<void(int, const QString&)>([open = std::move(open)](int mode, const QString&) { open(mode); }));
-}
-
-bool Pickers::open(const QString& picker, int mode, const QString& searchText) const
+bool Pickers::open(const QString& picker, int mode) const
 {
     const auto it = openers_.constFind(picker);
     if (it == openers_.constEnd())
         return false;
-    it.value()(mode, searchText);
+    it.value()(mode);
     return true;
 }
 

@@ -32,6 +32,13 @@ private:
     QHash<QString, QVariant> values_;
 };
 
+// What a caller typed before it opens a picker: the entry of the picker's
+// search-column list (-1 leaves the picker's own choice) and the search text.
+struct PickerSearch {
+    int column = -1;
+    QString text;
+};
+
 struct PickerMode {
     // Writes the row into the caller; false when nothing was written (the
     // picker stays open).
@@ -43,16 +50,14 @@ struct PickerMode {
 class Pickers {
 public:
     // The owner's side: shows the picker in `mode` and returns when it closes.
-    // An opener that takes a search text puts the caller's text (a typed prefix
-    // of a name) into the picker's search box before it shows.
-    void setOpener(const QString& picker, std::function<void(int mode)> open);
-    void setOpener(const QString& picker, std::function<void(int mode, const QString& searchText)> open)
-    {
-        openers_.insert(picker, std::move(open));
-    }
+    void setOpener(const QString& picker, std::function<void(int mode)> open) { openers_.insert(picker, std::move(open)); }
     // False when the picker's area did not register it (not built yet).
     bool canOpen(const QString& picker) const { return openers_.contains(picker); }
-    bool open(const QString& picker, int mode, const QString& searchText = {}) const;
+    bool open(const QString& picker, int mode) const;
+    // The caller's side, before open(): the search the picker starts from. The
+    // owner's opener takes it (once) when it opens.
+    void setSearch(const QString& picker, PickerSearch search) { searches_.insert(picker, std::move(search)); }
+    PickerSearch takeSearch(const QString& picker) { return searches_.take(picker); }
 
     // The callers' side. A mode belongs to one caller: adding it twice replaces it.
     void add(const QString& picker, int mode, PickerMode m) { modes_[picker].insert(mode, std::move(m)); }
@@ -69,8 +74,9 @@ public:
     bool choose(const QString& picker, int mode, const QList<PickedRow>& rows) const;
 
 private:
-    QHash<QString, std::function<void(int, const QString&)>> openers_;
+    QHash<QString, std::function<void(int)>> openers_;
     QHash<QString, QHash<int, PickerMode>> modes_;
+    QHash<QString, PickerSearch> searches_;
 };
 
 } // namespace shell

@@ -49,16 +49,6 @@ TEST(Pickers, OpensOnlyWhatItsAreaRegistered)
     p.setOpener(QStringLiteral("TForm68"), [&](int mode) { deschis = mode; });
     EXPECT_TRUE(p.open(QStringLiteral("TForm68"), 37));
     EXPECT_EQ(deschis, 37);
-
-    // an opener that takes the caller's search text
-    QString cautat;
-    p.setOpener(QStringLiteral("TForm68"), [&](int mode, const QString& text) {
-        deschis = mode;
-        cautat = text;
-    });
-    EXPECT_TRUE(p.open(QStringLiteral("TForm68"), 27, QStringLiteral("alf")));
-    EXPECT_EQ(deschis, 27);
-    EXPECT_EQ(cautat, QStringLiteral("alf"));
 }
 
 } // namespace
