@@ -37,6 +37,8 @@ create table COMENZI (
     constraint PK_COMENZI primary key (IDCOMANDA)
 );
 create index IX_COMENZI_CODBARE on COMENZI computed by (lower(CODBARE));
+-- an order's item follows a rename of the item's code
+alter table COMENZI add constraint FK_COMENZI_PRODUSE foreign key (IDPROD) references PRODUSE (IDPROD) on update cascade;
 
 -- SAF-T tax types and withholding-tax codes
 create table TAXESAFT (
