@@ -2,6 +2,7 @@
 
 #include "catalog/item_codes.h"
 #include "platform/db/query.h"
+#include "shell/core/write_pattern.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -88,6 +89,42 @@ std::optional<ContorClasa> AvanseazaContorClasa(int idClasa, platform::db::Datab
         return std::nullopt;
     const platform::db::Field l = q.field("LUNGIME");
     return ContorClasa{l.isNull() ? 0 : l.asInt(), q.field("CONTOR").asInt64()};
+}
+
+std::optional<AltCod> GenereazaAltCod(const CerereAltCod& c, platform::db::Database& db, platform::db::Transaction& rTrans,
+                                      platform::db::Transaction& wTrans, shell::Mesaje& mesaje)
+{
+    const QString litera = c.denumire.trimmed().left(1);
+    const bool scris = shell::ScrieInBazaServer(wTrans, mesaje, QStringLiteral(" "), [&] {
+        platform::db::Query q(wTrans);
+        if (c.codDinClasa) {
+            q.setSql(QStringLiteral("update CLASE set CONTOR = CONTOR + 1 where ID = :id"));
+            q.set("id", c.idClasa);
+        } else {
+            q.setSql(QStringLiteral("update ALFABET set CONTOR = CONTOR + 1 where lower(LITERA) = :cheie"));
+            q.set("cheie", c.peNrOrdine ? QStringLiteral("@") : litera.toLower());
+        }
+        q.execute();
+    });
+    if (!scris)
+        return std::nullopt;
+    AltCod rez;
+    if (!c.codDinClasa) {
+        rez.cod = ReturneazaCod(litera, c.peNrOrdine, db, rTrans);
+        return rez;
+    }
+    if (!c.articolNou)
+        return rez;
+    platform::db::Query q(rTrans);
+    q.setSql(QStringLiteral("select LUNGIME, CONTOR from CLASE where ID = :id"));
+    q.set("id", c.idClasa);
+    q.open();
+    if (q.eof())
+        return rez;
+    const ContorClasa k{q.field("LUNGIME").isNull() ? 0 : q.field("LUNGIME").asInt(), q.field("CONTOR").asInt64()};
+    rez.clasa = k;
+    rez.cod = CodDinContorClasa(c.codClasa, c.punct, k.contor + 1, k.lungime);
+    return rez;
 }
 
 RezultatGenerare GenereazaCodSiDenumire(const IntrareGenerare& in, std::vector<RandGenerator>& randuri, const CodValoare& codValoare)

@@ -7,6 +7,7 @@
 
 #include "platform/db/database.h"
 #include "platform/db/transaction.h"
+#include "shell/core/messages.h"
 
 #include <QString>
 #include <functional>
@@ -39,6 +40,24 @@ struct ContorClasa {
 };
 // Advances CLASE.CONTOR of the class on `tr` and reads the row back.
 std::optional<ContorClasa> AvanseazaContorClasa(int idClasa, platform::db::Database& db, platform::db::Transaction& tr);
+
+struct CerereAltCod {
+    bool codDinClasa = false, peNrOrdine = false, articolNou = true, punct = false;
+    QString denumire;
+    int idClasa = 0;
+    QString codClasa;   // as typed
+};
+
+struct AltCod {
+    QString cod;
+    std::optional<ContorClasa> clasa;   // the class row as read again (class codes of a new item)
+};
+
+// "Genereaza alt cod": burns the current number at once (its own committed
+// write) and gives the code after it; a database error is shown under the
+// title " " and gives nullopt with no counter changed.
+std::optional<AltCod> GenereazaAltCod(const CerereAltCod& c, platform::db::Database& db, platform::db::Transaction& rTrans,
+                                      platform::db::Transaction& wTrans, shell::Mesaje& mesaje);
 
 // One row of the class generator grid. A null text stands for a database NULL.
 struct RandGenerator {
