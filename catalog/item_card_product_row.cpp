@@ -19,8 +19,9 @@ QVariant textSauNull(const QString& s)
     return s.isEmpty() ? QVariant() : QVariant(s);
 }
 
-// The columns both the insert and the update write.
-Coloane coloaneProduse(const FisaArticol& f, const Stampila& st)
+} // namespace
+
+Coloane ColoaneProduse(const FisaArticol& f, const Stampila& st)
 {
     const bool areSecundara = f.idUmSec != 0;
     const QString revizie = f.revizie.trimmed();
@@ -121,6 +122,8 @@ Coloane coloaneProduse(const FisaArticol& f, const Stampila& st)
     };
 }
 
+namespace {
+
 void lega(platform::db::Query& q, const Coloane& c)
 {
     for (const auto& [nume, valoare] : c)
@@ -131,7 +134,7 @@ void lega(platform::db::Query& q, const Coloane& c)
 
 void ScrieProduse(const FisaArticol& f, platform::db::Transaction& tr, const Stampila& st)
 {
-    Coloane c = coloaneProduse(f, st);
+    Coloane c = ColoaneProduse(f, st);
     QStringList nume;
     platform::db::Query q(tr);
     if (f.mod == 1) {

@@ -10,6 +10,9 @@
 #include <QDate>
 #include <QString>
 #include <QTime>
+#include <QVariant>
+#include <utility>
+#include <vector>
 
 namespace catalog {
 
@@ -19,6 +22,9 @@ struct Stampila {
     QDate azi;
     QTime acum;
 };
+
+// The PRODUSE columns both the insert and the update write, with their values.
+std::vector<std::pair<QString, QVariant>> ColoaneProduse(const FisaArticol& f, const Stampila& st);
 
 void ScrieProduse(const FisaArticol& f, platform::db::Transaction& tr, const Stampila& st);
 void ScrieGeamanComercial(const FisaArticol& f, platform::db::Transaction& tr);
