@@ -1,5 +1,7 @@
 #include "catalog/ui/catalog_commands.h"
 #include "catalog/length_units.h"
+#include "catalog/ui/item_card_pickers.h"
+#include "catalog/ui/item_card_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
@@ -7,6 +9,9 @@ namespace catalog {
 
 void registerWindows(shell::CommandRegistry& registry, shell::Services& services)
 {
+    registry.add<TForm2>();
+    InregistreazaPickeriFisa(services);
+
     // the length-unit factors, kept for the session
     services.addShowStep([&services] {
         shell::Tg& tg = services.tg();
