@@ -127,13 +127,6 @@ void IncarcaDateReferinta(platform::db::Database& db)
                      QStringLiteral("CODJUDET"));
         incarcaLista(db, tr, QStringLiteral("tari.tsv"), QStringLiteral("TARI"),
                      {QStringLiteral("COD"), QStringLiteral("DENUMIRE")}, QStringLiteral("COD"));
-        incarcaLista(db, tr, QStringLiteral("intrastat_nc.tsv"), QStringLiteral("INTRASTAT_NC"),
-                     {QStringLiteral("ID"), QStringLiteral("COD"), QStringLiteral("DENUMIRE"), QStringLiteral("DENENG"),
-                      QStringLiteral("UM")},
-                     QStringLiteral("COD"), {QStringLiteral("ID")});
-        incarcaLista(db, tr, QStringLiteral("coduri_cpv.tsv"), QStringLiteral("CODURICPV"),
-                     {QStringLiteral("ID"), QStringLiteral("COD"), QStringLiteral("DENRO"), QStringLiteral("DENENG")},
-                     QStringLiteral("COD"), {QStringLiteral("ID")});
         incarcaLista(db, tr, QStringLiteral("monede.tsv"), QStringLiteral("MONEDE"),
                      {QStringLiteral("SIMBOL"), QStringLiteral("DENUMIRE"), QStringLiteral("ZECIMALE")},
                      QStringLiteral("SIMBOL"), {QStringLiteral("ZECIMALE")});

@@ -1,8 +1,7 @@
 #pragma once
 // Public reference lists a new company starts with: the national chart of
 // accounts for commercial companies, the standard unit codes, the counties,
-// the countries, the currencies, the Combined Nomenclature codes (Intrastat) and
-// the CPV codes. They ship as ":/db/reference/*.tsv".
+// the countries and the currencies. They ship as ":/db/reference/*.tsv".
 
 #include "platform/db/database.h"
 

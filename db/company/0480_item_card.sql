@@ -183,6 +183,7 @@ create table INTRASTAT_NC (
     UM varchar(20),
     constraint PK_INTRASTAT_NC primary key (ID)
 );
+create index IX_INTRASTAT_NC_COD on INTRASTAT_NC (COD);
 create index IX_INTRASTAT_NC_LCOD on INTRASTAT_NC computed by (lower(COD));
 
 create table D394NOM_2016 (

@@ -11,3 +11,8 @@ update or insert into CARACCPV (ID, COD, DENRO, DENENG) values (0, '-', '-', '-'
 update or insert into INTRASTAT_NC (ID, COD, DENUMIRE, DENENG) values (0, '-', '-', '-') matching (ID);
 update or insert into D394NOM_2016 (ID, COD, DENUMIRE, TIPPART1) values (0, '-', '-', 0) matching (ID);
 
+
+-- the item register's code rename carries these along
+insert into COLOANECODARTICOL (TABELA, COLOANA) values ('CORESPARTICOLE', 'IDPROD');
+insert into COLOANECODARTICOL (TABELA, COLOANA) values ('PRODUSEDENISTORIC', 'IDPROD');
+insert into COLOANECODARTICOL (TABELA, COLOANA) values ('ISTORICREVIZII', 'IDPROD');
