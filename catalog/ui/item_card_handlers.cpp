@@ -8,6 +8,8 @@
 #include "catalog/ui/card_grid.h"
 #include "catalog/ui/card_widgets.h"
 #include "catalog/ui/item_card_window.h"
+#include "catalog/ui/item_register_window.h"
+#include "platform/ui/grid.h"
 #include "platform/db/query.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/read_scope.h"
@@ -466,13 +468,12 @@ bool TForm2::Button1Click()
 
 void TForm2::closeEvent(QCloseEvent* e)
 {
-    if (salvatOk_) {
-        if (QObject* registru = s_.commands().window(QStringLiteral("TForm67"))) {
-            QMetaObject::invokeMethod(registru, "InterogareArticol");
-            QMetaObject::invokeMethod(registru, "PozitioneazaPeArticol", Q_ARG(QString, Edit1->text().trimmed()));
-            QMetaObject::invokeMethod(registru, "InterogareCaracteristici");
+    if (salvatOk_)
+        if (auto* registru = s_.commands().window<TForm67>()) {
+            registru->InterogareArticol();
+            registru->sqlart->positionOn(QStringLiteral("IDPROD"), Edit1->text().trimmed());
+            registru->InterogareCaracteristici();
         }
-    }
     QWidget::closeEvent(e);
 }
 
