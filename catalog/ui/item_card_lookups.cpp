@@ -65,6 +65,25 @@ void TForm2::valideazaUm(QLineEdit* e, int tip)
         seteaza(cxButtonEdit3, gasit->id, gasit->nume);
 }
 
+void TForm2::alegeUm(int tip, int idUm, const QString& nume)
+{
+    if (tip == 1) {
+        dxEdit4->setText(nume);
+        f_.idUm = idUm;
+        denUm_ = nume;
+        if (cxButtonEdit3->text().trimmed().isEmpty())
+            alegeUm(7, idUm, nume);
+    } else if (tip == 4) {
+        dxEdit2->setText(nume);
+        f_.idUmSec = idUm;
+        denUmSec_ = nume;
+    } else {
+        cxButtonEdit3->setText(nume);
+        f_.idUmLiv = idUm;
+        denUmLiv_ = nume;
+    }
+}
+
 void TForm2::valideazaFurnizor()
 {
     const QString text = cxButtonEdit9->text().trimmed();

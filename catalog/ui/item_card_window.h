@@ -69,7 +69,8 @@ public:
     FisaArticol citesteFisa() const;
     void arataFisa(const FisaArticol& f);
 
-    // what pickers write into
+    // what pickers write into; `tip` is the unit picker's mode (1 stock, 4 secondary, 7 delivery)
+    void alegeUm(int tip, int idUm, const QString& nume);
     void scrieInGrila(const QString& grila, const QHash<QString, QVariant>& valori);
     GrilaFisa* grila(const QString& nume) const;
 
