@@ -6,7 +6,6 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
-#include "shell/core/audit.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/transactions.h"
@@ -35,20 +34,20 @@ bool namedElsewhere(platform::db::Transaction& tr, const QString& cod)
 } // namespace
 
 bool deleteItem(platform::db::Database& db, platform::db::Transaction& rTr, platform::db::Transaction& wTr,
-                platform::db::Database& docs, shell::Mesaje& mesaje, const ItemDelete& d)
+                platform::db::Database& docs, shell::Mesaje& mesaje, const QString& cod)
 {
-    if (d.cod == u"-") {
+    if (cod == u"-") {
         mesaje.eroare(kTitluDosarArticole, QStringLiteral("Articolul \"-\" tine locul articolului lipsa si nu poate fi sters"));
         return false;
     }
     bool folosit = false;
-    if (!shell::readScoped(rTr, mesaje, kTitluDosarArticole, [&] { folosit = namedElsewhere(rTr, d.cod); }))
+    if (!shell::readScoped(rTr, mesaje, kTitluDosarArticole, [&] { folosit = namedElsewhere(rTr, cod); }))
         return false;
     if (folosit) {
         mesaje.eroare(kTitluDosarArticole, kArticolFolosit);
         return false;
     }
-    carryFileRenames(db, docs);
+    bool fisiere = false;
     try {
         shell::RestartTranzactie(wTr);
         platform::db::Query q(wTr);
@@ -56,15 +55,16 @@ bool deleteItem(platform::db::Database& db, platform::db::Transaction& rTr, plat
             if (!c.ownRows)
                 continue;
             q.setSql(QStringLiteral("delete from %1 where %2 = :COD").arg(c.table, c.column));
-            q.set("COD", d.cod);
+            q.set("COD", cod);
             q.execute();
         }
         q.setSql(QStringLiteral("delete from PRODUSE where IDPROD = :COD"));
-        q.set("COD", d.cod);
+        q.set("COD", cod);
         q.execute();
         q.close();
-        if (filesMustFollow(wTr, docs, d.cod))
-            queueFiles(wTr, d.cod, std::nullopt);
+        fisiere = filesMustFollow(wTr, docs, cod);
+        if (fisiere)
+            queueFiles(wTr, cod, std::nullopt);
         shell::ConfirmaTranzactie(wTr);
     } catch (const platform::db::DbError& e) {
         const QString text = e.hasCode(platform::db::codes::foreignKey) ? kArticolFolosit : shell::MesajEroareBD(e);
@@ -72,9 +72,8 @@ bool deleteItem(platform::db::Database& db, platform::db::Transaction& rTr, plat
         mesaje.eroare(kTitluDosarArticole, text);
         return false;
     }
-    carryFileRenames(db, docs);
-    shell::JurnalOperatie(d.utilizator, d.statie, kTitluDosarArticole, d.cod, d.denumire, QStringLiteral("Stergere"), db,
-                          wTr);
+    if (fisiere)
+        carryFileRenames(db, docs);
     return true;
 }
 

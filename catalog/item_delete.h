@@ -14,15 +14,9 @@ namespace catalog {
 
 inline const QString kArticolFolosit = QStringLiteral("Articolul este folosit in documente si nu poate fi sters");
 
-struct ItemDelete {
-    QString cod;
-    QString denumire;
-    QString utilizator, statie;   // for the operation log
-};
-
 // True when the item is gone; every refusal and error is shown under "Dosar
 // articole" and changes nothing.
 bool deleteItem(platform::db::Database& db, platform::db::Transaction& rTr, platform::db::Transaction& wTr,
-                platform::db::Database& docs, shell::Mesaje& mesaje, const ItemDelete& d);
+                platform::db::Database& docs, shell::Mesaje& mesaje, const QString& cod);
 
 } // namespace catalog

@@ -1,7 +1,6 @@
 #include "catalog/item_files.h"
 
 #include "platform/db/db_error.h"
-#include "platform/db/kill_point.h"
 #include "platform/db/query.h"
 
 #include <QSet>
@@ -126,7 +125,6 @@ bool carryFileRenames(platform::db::Database& db, platform::db::Database& docs)
                 carry(w, r);
         w.close();
         td.commit();
-        platform::db::killPoint("item.files.carried");
         platform::db::Query d(tc);
         d.setSql(QStringLiteral("delete from REDENUMIRIFISIERE where ID = :ID"));
         for (const Waiting& r : waiting) {

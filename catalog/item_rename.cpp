@@ -5,7 +5,6 @@
 
 #include "platform/db/db_error.h"
 #include "platform/db/query.h"
-#include "shell/core/audit.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
@@ -38,43 +37,41 @@ QString renameRefusal(platform::db::Transaction& tr, const QString& codVechi, co
 }
 
 bool renameItem(platform::db::Database& db, platform::db::Transaction& rTr, platform::db::Transaction& wTr,
-                platform::db::Database& docs, shell::Mesaje& mesaje, const ItemRename& r)
+                platform::db::Database& docs, shell::Mesaje& mesaje, const QString& codVechi, const QString& codNou)
 {
-    const QString nou = r.codNou.trimmed();
+    const QString nou = codNou.trimmed();
     QString refuz;
-    if (!shell::readScoped(rTr, mesaje, kTitluDosarArticole, [&] { refuz = renameRefusal(rTr, r.codVechi, nou); }))
+    if (!shell::readScoped(rTr, mesaje, kTitluDosarArticole, [&] { refuz = renameRefusal(rTr, codVechi, nou); }))
         return false;
     if (!refuz.isEmpty()) {
         mesaje.eroare(kTitluDosarArticole, refuz);
         return false;
     }
-    // rows an earlier rename left for the files go first, so these follow them
-    carryFileRenames(db, docs);
+    bool fisiere = false;
     const bool scris = shell::ScrieInBaza(wTr, mesaje, kTitluDosarArticole, [&] {
         platform::db::Query q(wTr);
         q.setSql(QStringLiteral("update PRODUSE set IDPROD = :NOU where IDPROD = :VECHI"));
         q.set("NOU", nou);
-        q.set("VECHI", r.codVechi);
+        q.set("VECHI", codVechi);
         q.execute();
         if (q.rowsAffected() != 1)
             throw platform::db::DbError(
-                0, QStringLiteral("Articolul cu codul \"%1\" nu mai exista in baza de date").arg(r.codVechi));
+                0, QStringLiteral("Articolul cu codul \"%1\" nu mai exista in baza de date").arg(codVechi));
         for (const ItemCodeColumn& c : itemCodeColumns(wTr)) {
             q.setSql(QStringLiteral("update %1 set %2 = :NOU where %2 = :VECHI").arg(c.table, c.column));
             q.set("NOU", nou);
-            q.set("VECHI", r.codVechi);
+            q.set("VECHI", codVechi);
             q.execute();
         }
         q.close();
-        if (filesMustFollow(wTr, docs, r.codVechi))
-            queueFiles(wTr, r.codVechi, nou);
+        // rows still waiting from before are carried first, so these follow them
+        fisiere = filesMustFollow(wTr, docs, codVechi);
+        if (fisiere)
+            queueFiles(wTr, codVechi, nou);
     });
-    if (!scris)
-        return false;
-    carryFileRenames(db, docs);
-    shell::JurnalOperatie(r.utilizator, r.statie, kTitluDosarArticole, nou,
-                          QStringLiteral("Cod vechi %1").arg(r.codVechi), QStringLiteral("Modificare cod"), db, wTr);
-    return true;
+    if (scris && fisiere)
+        carryFileRenames(db, docs);
+    return scris;
 }
 
 } // namespace catalog

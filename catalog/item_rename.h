@@ -18,20 +18,15 @@ inline const QString kTitluDosarArticole = QStringLiteral("Dosar articole");
 // The length of PRODUSE.IDPROD.
 constexpr int kLungimeCodArticol = 30;
 
-struct ItemRename {
-    QString codVechi;   // as stored
-    QString codNou;     // as typed; trimmed here
-    QString utilizator, statie;   // for the operation log
-};
-
 // The message that refuses the new code, empty when it is accepted: an empty
 // or too long code, the placeholder "-", an item gone meanwhile, an unchanged
 // code, or a code another item has in any letter case.
 QString renameRefusal(platform::db::Transaction& tr, const QString& codVechi, const QString& codNou);
 
-// Checks, renames and logs; every refusal and error is shown under "Dosar
-// articole" and changes nothing. True when the item has its new code.
+// Checks and renames `codVechi` (as stored) to `codNou` (as typed, trimmed
+// here); every refusal and error is shown under "Dosar articole" and changes
+// nothing. True when the item has its new code.
 bool renameItem(platform::db::Database& db, platform::db::Transaction& rTr, platform::db::Transaction& wTr,
-                platform::db::Database& docs, shell::Mesaje& mesaje, const ItemRename& r);
+                platform::db::Database& docs, shell::Mesaje& mesaje, const QString& codVechi, const QString& codNou);
 
 } // namespace catalog

@@ -9,6 +9,7 @@
 #include "admin/tests/month_fixture.h"
 #include "platform/db/query.h"
 #include "platform/testing/test_databases.h"
+#include "shell/testing/company_fixture.h"
 #include "shell/testing/test_services.h"
 
 #include <QFile>
@@ -83,21 +84,9 @@ protected:
 
     void run(const QStringList& sql) { runAll(ts.tg.dgest, sql); }
     void runDocs(const QStringList& sql) { runAll(ts.tg.dbDoc, sql); }
-    QString scalar(const QString& sql) { return scalarIn(ts.tg.dgest, sql); }
-    QString scalarDocs(const QString& sql) { return scalarIn(ts.tg.dbDoc, sql); }
+    QString scalar(const QString& sql) { return shell::test::scalar(ts.tg.dgest, sql); }
+    QString scalarDocs(const QString& sql) { return shell::test::scalar(ts.tg.dbDoc, sql); }
     int count(const QString& sql) { return scalar(sql).toInt(); }
-
-    static QString scalarIn(platform::db::Database& db, const QString& sql)
-    {
-        platform::db::Transaction tr(db);
-        platform::db::Query q(tr);
-        q.setRawSql(sql);
-        q.execute();
-        const QString v = q.eof() ? QString() : q.field(0).asString();
-        q.close();
-        tr.commit();
-        return v;
-    }
 
     QTemporaryDir dir;
     shell::TestServices ts;

@@ -36,7 +36,7 @@ protected:
     {
         platform::db::Transaction rTr(ts.tg.dgest), wTr(ts.tg.dgest);
         const bool ok = catalog::renameItem(ts.tg.dgest, rTr, wTr, ts.tg.dbDoc, ts.mesaje,
-                                            {vechi, nou, QStringLiteral("Ion Pop"), QStringLiteral("statia1")});
+                                            vechi, nou);
         if (wTr.inTransaction())
             wTr.commit();
         return ok;
@@ -46,7 +46,7 @@ protected:
     {
         platform::db::Transaction rTr(ts.tg.dgest), wTr(ts.tg.dgest);
         const bool ok = catalog::deleteItem(ts.tg.dgest, rTr, wTr, ts.tg.dbDoc, ts.mesaje,
-                                            {cod, QString(), QStringLiteral("Ion Pop"), QStringLiteral("statia1")});
+                                            cod);
         if (wTr.inTransaction())
             wTr.commit();
         return ok;
@@ -85,7 +85,6 @@ TEST_F(ItemRenameDb, TheNewCodeReachesEveryMonthStockListedTableAndTheFiles)
     EXPECT_TRUE(places(QStringLiteral("A100")).isEmpty());
     EXPECT_EQ(scalar(QStringLiteral("select DENUMIRE from PRODUSE where IDPROD = 'Z-900'")), u"Surub M8x40");
     EXPECT_EQ(count(QStringLiteral("select count(*) from REDENUMIRIFISIERE")), 0);
-    EXPECT_EQ(scalar(QStringLiteral("select REFERIRE || '/' || OPERATIE from LOGINREGISTRARI")), u"Z-900/Modificare cod");
 }
 
 TEST_F(ItemRenameDb, OnlyTheLetterCaseOfTheItemsOwnCodeMayChange)
@@ -122,7 +121,6 @@ TEST_F(ItemRenameDb, ARefusedCodeChangesNothing)
     }
     EXPECT_EQ(places(QStringLiteral("A100")), everywhere);
     EXPECT_EQ(count(QStringLiteral("select count(*) from PRODUSE")), 7);
-    EXPECT_EQ(count(QStringLiteral("select count(*) from LOGINREGISTRARI")), 0);
 }
 
 // The files wait in the company database while the documents database cannot
@@ -190,7 +188,6 @@ TEST_F(ItemRenameDb, AnItemInUseIsNotDeleted)
     ts.mesaje.log.clear();
     EXPECT_FALSE(remove(QStringLiteral("B200")));
     EXPECT_EQ(ts.mesaje.lastText(), catalog::kArticolFolosit);
-    EXPECT_EQ(count(QStringLiteral("select count(*) from LOGINREGISTRARI")), 0);
 }
 
 TEST_F(ItemRenameDb, AnUnusedItemGoesWithItsOwnRowsAndFiles)
@@ -202,7 +199,6 @@ TEST_F(ItemRenameDb, AnUnusedItemGoesWithItsOwnRowsAndFiles)
     ASSERT_TRUE(remove(QStringLiteral("A100")));
     EXPECT_TRUE(places(QStringLiteral("A100")).isEmpty());
     EXPECT_EQ(count(QStringLiteral("select count(*) from REDENUMIRIFISIERE")), 0);
-    EXPECT_EQ(scalar(QStringLiteral("select OPERATIE from LOGINREGISTRARI")), u"Stergere");
 }
 
 } // namespace

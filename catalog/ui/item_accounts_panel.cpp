@@ -48,6 +48,7 @@ ItemAccountsPanel::ItemAccountsPanel(shell::Services& services, QWidget* parent)
         grila->addWidget(c.edit, rand, col + 1);
         auto* buton = new QPushButton(QStringLiteral("..."), this);
         buton->setAutoDefault(false);
+        buton->setFixedWidth(32);
         buton->setEnabled(c.code != 0);
         grila->addWidget(buton, rand, col + 2);
         auto* bifa = new QCheckBox(this);

@@ -161,6 +161,7 @@ TForm67::TForm67(shell::Services& services, QWidget* parent)
     cxButtonEdit1->setObjectName(QStringLiteral("cxButtonEdit1"));
     cxButtonEdit1->setReadOnly(true);
     bAlegeGrupa = buton(panouGrupa, QStringLiteral("..."), "bAlegeGrupa");
+    bAlegeGrupa->setFixedWidth(32);
     bAlegeGrupa->setEnabled(false);   // the group registers come with the item card's issue
     bSalveazaGrupa = buton(panouGrupa, QStringLiteral("Sa&lveaza"), "bSalveazaGrupa");
     bRenuntaGrupa = buton(panouGrupa, QStringLiteral("Renun&ta"), "bRenuntaGrupa");
@@ -391,12 +392,17 @@ void TForm67::LMDButton8Click()
 {
     const QString vechi = codVechi->text();
     const QString nou = codNou->text().trimmed();
-    if (!nou.isEmpty() && nou != vechi
-        && !s_.messages().confirma(kTitlu,
-                                   QStringLiteral("Sigur schimbati codul articolului %1 in %2 ?").arg(vechi, nou), 3))
+    // a code that would be refused is told before the question
+    QString refuz;
+    if (!shell::readScoped(rTr_, s_.messages(), kTitlu, [&] { refuz = renameRefusal(rTr_, vechi, nou); }))
         return;
-    const ItemRename r{vechi, nou, s_.context().NumePrenumeUtilizator, s_.context().NumeCalculator};
-    if (!renameItem(s_.tg().dgest, rTr_, wTr_, s_.tg().dbDoc, s_.messages(), r))
+    if (!refuz.isEmpty()) {
+        s_.messages().eroare(kTitlu, refuz);
+        return;
+    }
+    if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur schimbati codul articolului %1 in %2 ?").arg(vechi, nou), 3))
+        return;
+    if (!renameItem(s_.tg().dgest, rTr_, wTr_, s_.tg().dbDoc, s_.messages(), vechi, nou))
         return;
     panouCod->hide();
     repozitioneaza(nou);
@@ -411,8 +417,7 @@ void TForm67::StergeClick()
     const QString denumire = sqlart->value(r, QStringLiteral("DENUMIRE")).toString().trimmed();
     if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur stergeti articolul %1 cu codul %2 ?").arg(denumire, cod), 1))
         return;
-    const ItemDelete d{cod, denumire, s_.context().NumePrenumeUtilizator, s_.context().NumeCalculator};
-    if (deleteItem(s_.tg().dgest, rTr_, wTr_, s_.tg().dbDoc, s_.messages(), d))
+    if (deleteItem(s_.tg().dgest, rTr_, wTr_, s_.tg().dbDoc, s_.messages(), cod))
         InterogareArticol();
 }
 

@@ -13,7 +13,6 @@
 #include <QDialog>
 
 class QAction;
-class QCheckBox;
 class QComboBox;
 class QGroupBox;
 class QLabel;

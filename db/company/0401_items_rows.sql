@@ -30,8 +30,7 @@ insert into CONSTANTE (DENUMIRE, VALOARE, CONSTTIP)
     select 'Visibilitate stocuri dupa grupa principala', 'Nu', 6 from RDB$DATABASE
     where not exists (select 1 from CONSTANTE where lower(DENUMIRE) = lower('Visibilitate stocuri dupa grupa principala'));
 
--- the item card's own rows, the item's link to the item it corresponds to,
--- and the per-item settings of the stock registers
+-- the item card's own rows and the item's link to the item it corresponds to
 insert into COLOANECODARTICOL (TABELA, COLOANA) values ('PGRUPA', 'IDPROD');
 insert into COLOANECODARTICOL (TABELA, COLOANA) values ('PARAMETRIIPROD', 'IDPROD');
 insert into COLOANECODARTICOL (TABELA, COLOANA) values ('CARACCPVPROD', 'IDPROD');
@@ -42,5 +41,3 @@ insert into COLOANECODARTICOL (TABELA, COLOANA) values ('CODURIEXTERNEC', 'IDPRO
 insert into COLOANECODARTICOL (TABELA, COLOANA) values ('SERVARTICOLE', 'IDPROD');
 insert into COLOANECODARTICOL (TABELA, COLOANA) values ('GOOGLE', 'IDPROD');
 insert into COLOANECODARTICOL (TABELA, COLOANA, PROPRII) values ('PRODUSE', 'CODARTICOLCORESPONDENT', 0);
-insert into COLOANECODARTICOL (TABELA, COLOANA) values ('CONFIGARTICOLE', 'IDPROD');
-insert into COLOANECODARTICOL (TABELA, COLOANA) values ('STARIARTICOLE', 'IDPROD');
