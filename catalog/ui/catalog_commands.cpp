@@ -6,6 +6,7 @@
 #include "catalog/ui/item_card_window.h"
 #include "catalog/ui/item_picker.h"
 #include "catalog/ui/item_register_window.h"
+#include "catalog/ui/item_groups_window.h"
 #include "catalog/ui/units_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
@@ -19,6 +20,9 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm3>();
     registry.add<TForm1020>();
     InregistreazaUnitati(services);
+    registry.add<TForm742>();
+    registry.add<TForm95>();
+    InregistreazaGrupe(services);
 
     // the length-unit factors, kept for the session
     services.addShowStep([&services] {
