@@ -6,6 +6,7 @@
 #include "catalog/ui/item_card_window.h"
 #include "catalog/ui/item_picker.h"
 #include "catalog/ui/item_register_window.h"
+#include "catalog/ui/item_dictionary_windows.h"
 #include "catalog/ui/item_groups_window.h"
 #include "catalog/ui/units_window.h"
 #include "shell/commands/command_registry.h"
@@ -23,6 +24,10 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm742>();
     registry.add<TForm95>();
     InregistreazaGrupe(services);
+    registry.add<TForm470>();
+    registry.add<TForm696>();
+    registry.add<TForm505>();
+    InregistreazaDictionareFisa(services);
 
     // the length-unit factors, kept for the session
     services.addShowStep([&services] {

@@ -477,6 +477,18 @@ void TForm2::closeEvent(QCloseEvent* e)
     QWidget::closeEvent(e);
 }
 
+void TForm2::adaugaRand(const QString& nume, const QHash<QString, QVariant>& valori)
+{
+    GrilaFisa* g = grila(nume);
+    if (!g)
+        return;
+    const int r = g->adaugaRand();
+    g->faraSemnal([&] {
+        for (auto it = valori.cbegin(); it != valori.cend(); ++it)
+            g->seteaza(r, it.key(), it.value());
+    });
+}
+
 void TForm2::scrieInGrila(const QString& nume, const QHash<QString, QVariant>& valori)
 {
     GrilaFisa* g = grila(nume);

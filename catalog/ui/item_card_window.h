@@ -72,6 +72,7 @@ public:
     // what pickers write into; `tip` is the unit picker's mode (1 stock, 4 secondary, 7 delivery)
     void alegeUm(int tip, int idUm, const QString& nume);
     void scrieInGrila(const QString& grila, const QHash<QString, QVariant>& valori);
+    void adaugaRand(const QString& grila, const QHash<QString, QVariant>& valori);
     GrilaFisa* grila(const QString& nume) const;
 
     // "&Salveaza": true when the item was saved (the card then closes).
