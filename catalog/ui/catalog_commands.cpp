@@ -6,6 +6,7 @@
 #include "catalog/ui/item_card_window.h"
 #include "catalog/ui/item_picker.h"
 #include "catalog/ui/item_register_window.h"
+#include "catalog/ui/classification_windows.h"
 #include "catalog/ui/item_dictionary_windows.h"
 #include "catalog/ui/item_groups_window.h"
 #include "catalog/ui/units_window.h"
@@ -28,6 +29,11 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm696>();
     registry.add<TForm505>();
     InregistreazaDictionareFisa(services);
+    registry.add<TForm358>();
+    registry.add<TForm359>();
+    registry.add<TForm360>();
+    registry.add<TForm365>();
+    InregistreazaClasificari(services);
 
     // the length-unit factors, kept for the session
     services.addShowStep([&services] {

@@ -426,6 +426,47 @@ void TForm2::cxButtonEdit1Exit()
     arataGenerator(randuri);
 }
 
+void TForm2::alegeClasa(int idClasa)
+{
+    std::vector<RandGenerator> randuri;
+    shell::readScoped(rTrans_, s_.messages(), windowTitle(), [&] {
+        platform::db::Query q(rTrans_);
+        q.setSql(QStringLiteral("select * from CLASE where ID = :id"));
+        q.set("id", idClasa);
+        q.open();
+        if (q.eof())
+            return;
+        const auto t = [&](const char* n) { return q.field(n).isNull() ? QString() : q.field(n).asString().trimmed(); };
+        codClasaValidat_ = t("COD");
+        cxButtonEdit1->setText(codClasaValidat_);
+        cxButtonEdit2->setText(t("DENUMIRE"));
+        cxTextEdit5->setText(t("DENUMIRE1"));
+        f_.lungimeClasa = q.field("LUNGIME").isNull() ? 0 : q.field("LUNGIME").asInt();
+        f_.contorClasa = q.field("CONTOR").asInt64();
+        f_.isProdus = q.field("ISPRODUS").isNull() ? 0 : 1;
+        f_.idClasa = idClasa;
+        q.setSql(QStringLiteral("select p.DENUMIRE, p.TIP, p.TIPSTAS, d.ID_PARAM, d.PREFIX, d.SUFIX, d.LUNGIME, d.COMP, d.COMPDEN "
+                                "from DESCCLASE d join PARAMETRIICL p on p.ID = d.ID_PARAM where d.ID_CLASA = :id order by d.ID"));
+        q.set("id", idClasa);
+        for (q.open(); !q.eof(); q.next()) {
+            const auto v = [&](const char* n) { return q.field(n).isNull() ? QString() : q.field(n).asString(); };
+            RandGenerator r;
+            r.parametru = v("DENUMIRE").trimmed();
+            r.valoare = r.valoare1 = QString(QLatin1String(""));
+            r.prefix = q.field("PREFIX").isNull() ? QString(QLatin1String("")) : v("PREFIX").trimmed();
+            r.sufix = q.field("SUFIX").isNull() ? QStringLiteral(" ") : v("SUFIX").trimmed();
+            r.lungime = q.field("LUNGIME").isNull() ? 0 : q.field("LUNGIME").asInt();
+            r.idParam = q.field("ID_PARAM").asInt();
+            r.tip = v("TIP");
+            r.tipStas = v("TIPSTAS");
+            r.componenta = v("COMP");
+            r.compDen = v("COMPDEN") == u"T" ? QStringLiteral("T") : QStringLiteral("F");
+            randuri.push_back(r);
+        }
+    });
+    arataGenerator(randuri);
+}
+
 std::optional<QString> TForm2::codValoare(int idParam, const QString& valoare)
 {
     std::optional<QString> cod;

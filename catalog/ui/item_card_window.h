@@ -73,6 +73,8 @@ public:
     void alegeUm(int tip, int idUm, const QString& nume);
     void scrieInGrila(const QString& grila, const QHash<QString, QVariant>& valori);
     void adaugaRand(const QString& grila, const QHash<QString, QVariant>& valori);
+    // The class register's choice: the class fields and its parameters in the generator grid.
+    void alegeClasa(int idClasa);
     GrilaFisa* grila(const QString& nume) const;
 
     // "&Salveaza": true when the item was saved (the card then closes).
