@@ -6,9 +6,11 @@
 #include "catalog/ui/item_card_window.h"
 #include "catalog/ui/item_picker.h"
 #include "catalog/ui/item_register_window.h"
+#include "catalog/ui/barcode_window.h"
 #include "catalog/ui/classification_windows.h"
 #include "catalog/ui/item_dictionary_windows.h"
 #include "catalog/ui/item_groups_window.h"
+#include "catalog/ui/services_windows.h"
 #include "catalog/ui/units_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
@@ -34,6 +36,13 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm360>();
     registry.add<TForm365>();
     InregistreazaClasificari(services);
+    registry.add<TForm153>();
+    registry.add<TForm24>();
+    registry.add<TForm379>();
+    registry.add<TForm943>();
+    registry.add<TForm409>();
+    registry.add<TForm962>();
+    InregistreazaServicii(services);
 
     // the length-unit factors, kept for the session
     services.addShowStep([&services] {
