@@ -8,6 +8,7 @@
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/barcode_window.h"
 #include "catalog/ui/classification_windows.h"
+#include "catalog/ui/code_counters_windows.h"
 #include "catalog/ui/item_dictionary_windows.h"
 #include "catalog/ui/item_groups_window.h"
 #include "catalog/ui/services_windows.h"
@@ -43,6 +44,8 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm409>();
     registry.add<TForm962>();
     InregistreazaServicii(services);
+    registry.add<TForm927>();
+    registry.add<TForm886>();
 
     // the length-unit factors, kept for the session
     services.addShowStep([&services] {
