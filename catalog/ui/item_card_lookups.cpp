@@ -22,6 +22,18 @@ struct Rand {
     QString nume;
 };
 
+// An emptied cell leaves its row without an id.
+bool golesteCelula(GrilaFisa* g, int r, const QString& c, const QString& coloanaId)
+{
+    if (!g->text(r, c).isEmpty())
+        return false;
+    g->faraSemnal([&] {
+        g->seteaza(r, coloanaId, 0);
+        g->seteaza(r, c, QString(QLatin1String("")));
+    });
+    return true;
+}
+
 } // namespace
 
 void TForm2::valideazaUm(QLineEdit* e, int tip)
@@ -235,13 +247,8 @@ void TForm2::cautaNume(GrilaFisa* g, int r, const QString& c, const QVariant& in
                        const QString& coloanaId, const QString& picker, int mod)
 {
     const QString v = g->text(r, c);
-    if (v.isEmpty()) {
-        g->faraSemnal([&] {
-            g->seteaza(r, coloanaId, 0);
-            g->seteaza(r, c, QString(QLatin1String("")));
-        });
+    if (golesteCelula(g, r, c, coloanaId))
         return;
-    }
     QList<Rand> gasite;
     try {
         shell::ReadScope scope(rTrans_);
@@ -273,13 +280,8 @@ void TForm2::cautaNume(GrilaFisa* g, int r, const QString& c, const QVariant& in
 void TForm2::cautaCont(GrilaFisa* g, int r, const QString& c, const QVariant& inainte, const QString& coloanaId)
 {
     const QString v = g->text(r, c);
-    if (v.isEmpty()) {
-        g->faraSemnal([&] {
-            g->seteaza(r, coloanaId, 0);
-            g->seteaza(r, c, QString(QLatin1String("")));
-        });
+    if (golesteCelula(g, r, c, coloanaId))
         return;
-    }
     std::optional<int> id;
     shell::readScoped(rTrans_, s_.messages(), windowTitle(), [&] {
         platform::db::Query q(rTrans_);
@@ -302,13 +304,8 @@ void TForm2::cautaSimbol(GrilaFisa* g, int r, const QString& c, const QVariant& 
                          const QString& cheie, const QString& coloanaId)
 {
     const QString v = g->text(r, c);
-    if (v.isEmpty()) {
-        g->faraSemnal([&] {
-            g->seteaza(r, coloanaId, 0);
-            g->seteaza(r, c, QString(QLatin1String("")));
-        });
+    if (golesteCelula(g, r, c, coloanaId))
         return;
-    }
     std::optional<int> id;
     shell::readScoped(rTrans_, s_.messages(), windowTitle(), [&] {
         platform::db::Query q(rTrans_);

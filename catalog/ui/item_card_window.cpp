@@ -39,10 +39,7 @@ QStringList unitati(std::initializer_list<const char*> u)
 TForm2::TForm2(shell::Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest)
 {
-    setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("Articol nou"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    platform::ui::closeOnEscape(this);
+    pregatesteFereastra(this, "TForm2", QStringLiteral("Articol nou"));
 
     auto* antet = new QGridLayout;
     construiesteAntet(antet);
