@@ -6,12 +6,15 @@
 //   close    the main window shown with an open edit, then closed
 //   guard    exceptions thrown from event handlers (users database unreachable)
 //   startup  the start-up itself throws
+//   proof    the start-up's users database check, its message printed as "proba|<text>"
 
+#include "platform/process/termination_signals.h"
 #include "platform/db/db_error.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/command_table.h"
 #include "shell/commands/services.h"
 #include "shell/testing/scripted_file_dialogs.h"
+#include "shell/core/configuration.h"
 #include "shell/core/data_module.h"
 #include "shell/core/main_window_setup.h"
 #include "shell/core/messages.h"
@@ -49,10 +52,16 @@ public:
     }
 };
 
+QString documents;   // attached when given
+
 int probe(const QString& mode, const QString& users, const QString& company, shell::Mesaje& mesaje)
 {
     if (mode == QLatin1String("startup"))
         throw platform::db::DbError(0, QStringLiteral("pornire esuata"));
+    if (mode == QLatin1String("proof")) {
+        say(QStringLiteral("proba|") + shell::ProbaBazeiUtilizatorilor(users, QString()));
+        return 0;
+    }
 
     shell::WorkingContext ctx;
     ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");
@@ -60,6 +69,10 @@ int probe(const QString& mode, const QString& users, const QString& company, she
     tg.useri.setPath(users);
     tg.dgest.setPath(company);
     tg.dgest.open();
+    if (!documents.isEmpty()) {
+        tg.dbDoc.setPath(documents);
+        tg.dbDoc.open();
+    }
     const shell::SessionEndOnQuit sessionEnd(tg, ctx);
     // an edit nobody saves, on the transaction the "Iesire" row is written with
     auto editNotSaved = [&] {
@@ -109,13 +122,15 @@ int probe(const QString& mode, const QString& users, const QString& company, she
 
 int main(int argc, char** argv)
 {
+    platform::blockTerminationSignals();
     shell::GuardedApplication app(argc, argv);
     shell::quitOnSignals();
-    if (argc != 4)
+    if (argc != 5)
         return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString users = QString::fromLocal8Bit(argv[2]);
     const QString company = QString::fromLocal8Bit(argv[3]);
+    documents = QString::fromLocal8Bit(argv[4]);
     PrintedMessages mesaje;
     return app.run(mesaje, [&] { return probe(mode, users, company, mesaje); });
 }

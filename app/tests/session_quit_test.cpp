@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/testing/test_databases.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
@@ -15,10 +16,12 @@ namespace {
 
 class Probe {
 public:
-    Probe(const QString& mode, const QString& users, const QString& company)
+    Probe(const QString& mode, const QString& users, const QString& company, const QString& documents = {},
+          const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
     {
+        p.setProcessEnvironment(env);
         p.setProgram(QStringLiteral(KORVANE_SESSION_PROBE));
-        p.setArguments({mode, users, company});
+        p.setArguments({mode, users, company, documents});
         p.start();
     }
     ~Probe()
@@ -42,12 +45,13 @@ public:
     {
         const bool done = p.waitForFinished(10000);
         out += QString::fromUtf8(p.readAllStandardOutput());
+        err += QString::fromUtf8(p.readAllStandardError());
         return done && p.exitStatus() == QProcess::NormalExit;
     }
     QStringList lines() const { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
     QProcess p;
-    QString out;
+    QString out, err;
 };
 
 class SessionQuitDb : public ::testing::Test {
@@ -57,6 +61,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         users = platform::testing::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb"));
         company = platform::testing::copyDatabase(QStringLiteral("company"), dir, QStringLiteral("firma.fdb"));
+        documents = platform::testing::copyDatabase(QStringLiteral("documents"), dir, QStringLiteral("doc.fdb"));
     }
 
     int logRows(const QString& tipLog)
@@ -83,18 +88,21 @@ protected:
     }
 
     QTemporaryDir dir;
-    QString users, company;
+    QString users, company, documents;
 };
 
 class SignalQuitDb : public SessionQuitDb, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SignalQuitDb, EndsTheSessionWhileADialogWaits)
 {
-    Probe probe(QStringLiteral("signal"), users, company);
+    // with the documents database attached too: a signal that reached an engine
+    // thread used to leave its detach spinning until the quit's watchdog
+    Probe probe(QStringLiteral("signal"), users, company, documents);
     ASSERT_TRUE(probe.waitFor(QStringLiteral("ready"))) << qPrintable(probe.out);
     ::kill(static_cast<pid_t>(probe.p.processId()), GetParam());
     ASSERT_TRUE(probe.finish()) << "still running after the signal";
     EXPECT_EQ(probe.p.exitCode(), 0);
+    EXPECT_FALSE(probe.err.contains(QStringLiteral("did not finish"))) << qPrintable(probe.err);
     EXPECT_FALSE(probe.lines().contains(QStringLiteral("answered")));
     expectCleanEnd();
 }
@@ -130,6 +138,35 @@ TEST_F(SessionQuitDb, AnExceptionFromTheStartUpIsShownAndEndsWithOne)
     ASSERT_TRUE(probe.finish()) << qPrintable(probe.out);
     EXPECT_EQ(probe.p.exitCode(), 1);
     EXPECT_EQ(probe.lines(), QStringList{QStringLiteral("eroare|Korvane|pornire esuata")});
+}
+
+TEST_F(SessionQuitDb, AClientLibraryThatCannotBeLoadedIsNamedByTheUsersDatabaseCheck)
+{
+    // a broken copy found first: the program still starts, its first database call says why it cannot go on
+    QFile broken(dir.filePath(QStringLiteral(FBCLIENT_SONAME)));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a library");
+    broken.close();
+    QProcessEnvironment brokenEnv = QProcessEnvironment::systemEnvironment();
+    brokenEnv.insert(QStringLiteral("LD_LIBRARY_PATH"), dir.path());
+    const QString missing = QStringLiteral("proba|Biblioteca " FBCLIENT_SONAME ", necesara pentru bazele de date "
+                                           "(clientul Firebird), nu poate fi incarcata: ");
+    const struct {
+        QString users;
+        QProcessEnvironment env;
+        QString expected;
+    } cases[] = {
+        {users, brokenEnv, missing},
+        {QStringLiteral("localhost:") + users, brokenEnv, missing},   // not hidden behind "Nu gasesc baza de date"
+        {users, QProcessEnvironment::systemEnvironment(), QStringLiteral("proba|")},
+    };
+    for (const auto& c : cases) {
+        Probe probe(QStringLiteral("proof"), c.users, company, {}, c.env);
+        ASSERT_TRUE(probe.finish()) << qPrintable(probe.out);
+        EXPECT_EQ(probe.p.exitCode(), 0);
+        ASSERT_EQ(probe.lines().size(), 1) << qPrintable(probe.out);
+        EXPECT_TRUE(probe.lines()[0].startsWith(c.expected)) << qPrintable(probe.out);
+    }
 }
 
 } // namespace

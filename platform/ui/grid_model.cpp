@@ -1,4 +1,5 @@
 #include "platform/ui/grid_model.h"
+#include "platform/ui/sheet_model.h"
 
 #include <QFont>
 #include <QImage>
@@ -151,6 +152,13 @@ void GridModel::addTotals(Group& g) const
             g.totals[static_cast<size_t>(c)] = sum;
         }
     }
+}
+
+void GridModel::addTotalsBelow(Group& g) const
+{
+    addTotals(g);
+    for (auto& child : g.children)
+        addTotalsBelow(*child);
 }
 
 void GridModel::setLabelColumn(int column)
@@ -338,6 +346,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         if (col.kind != ValueKind::Boolean)
             return {};
         return data_.number(row, column) != 0 ? Qt::Checked : Qt::Unchecked;
+    case Qt::EditRole:
+        return col.editable && col.kind != ValueKind::Boolean ? QVariant(data_.displayText(row, column)) : QVariant();
     case Qt::DecorationRole: {
         if (col.kind != ValueKind::Picture || data_.isNull(row, column))
             return {};
@@ -373,9 +383,33 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!groupOf(index))
+    if (!groupOf(index)) {
         f |= Qt::ItemNeverHasChildren;
+        const GridColumn& col = data_.column(index.column());
+        if (col.editable)
+            f |= col.kind == ValueKind::Boolean ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    }
     return f;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const int row = dataRowOf(index);
+    if (row < 0 || !data_.column(index.column()).editable)
+        return false;
+    const QVariant v = editedCellValue(data_.column(index.column()).kind, value, role);
+    if (!v.isValid())
+        return false;
+    data_.setValue(row, index.column(), v);
+    emit dataChanged(index, index);
+    if (data_.column(index.column()).total == Total::Sum) {
+        // group rows and the footer show the new sums
+        addTotalsBelow(*root_);
+        emit layoutAboutToBeChanged();
+        emit layoutChanged();
+        emit arrangementChanged();
+    }
+    return true;
 }
 
 } // namespace platform::ui

@@ -81,6 +81,8 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // A cell of an editable column; the rows keep their places until the next arrangement.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
@@ -91,6 +93,7 @@ private:
     void arrange();
     void buildGroups(Group& g, int level);
     void addTotals(Group& g) const;
+    void addTotalsBelow(Group& g) const;
     void visitGroup(const Group& g, const std::function<void(const Group*, int, int)>& visit) const;
 
     GridData data_;
