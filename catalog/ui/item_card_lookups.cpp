@@ -194,7 +194,21 @@ void TForm2::valideazaCpv()
 void TForm2::valideazaCelula(GrilaFisa* g, int r, const QString& c, const QVariant& inainte)
 {
     const QString nume = g->objectName();
-    if (nume == u"pretpart") {
+    if (nume == u"generator" && c == u"gvaloare" && g->text(r, "gtipvar") == u"D") {
+        const QString v = g->text(r, "gvaloare");
+        QString alternativa;
+        if (!v.isEmpty())
+            shell::readScoped(rTrans_, s_.messages(), windowTitle(), [&] {
+                platform::db::Query q(rTrans_);
+                q.setSql(QStringLiteral("select first 1 VALOARE1 from DESCPARAM where ID_PARAM = :p and VALOARE = :v"));
+                q.set("p", g->valoare(r, "gidparam").toInt());
+                q.set("v", v);
+                q.open();
+                if (!q.eof() && !q.field(0).isNull())
+                    alternativa = q.field(0).asString();
+            });
+        g->faraSemnal([&] { g->seteaza(r, "gvaloare1", alternativa); });
+    } else if (nume == u"pretpart") {
         const int baza = QStringList{"pretlei", "preteuro", "pretperkgron", "pretperkgeuro"}.indexOf(c);
         if (baza >= 0) {
             bool ok = false;
@@ -462,6 +476,19 @@ void TForm2::alegeClasa(int idClasa)
         }
     });
     arataGenerator(randuri);
+}
+
+QStringList TForm2::valoriParametru(int idParam)
+{
+    QStringList valori;
+    shell::readScoped(rTrans_, s_.messages(), windowTitle(), [&] {
+        platform::db::Query q(rTrans_);
+        q.setSql(QStringLiteral("select VALOARE from DESCPARAM where ID_PARAM = :p"));
+        q.set("p", idParam);
+        for (q.open(); !q.eof(); q.next())
+            valori << q.field(0).asString();
+    });
+    return valori;
 }
 
 std::optional<QString> TForm2::codValoare(int idParam, const QString& valoare)

@@ -19,12 +19,53 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace catalog {
 
 namespace {
+
+// The value cell of the class generator: a drop-down of the parameter's values
+// on a discrete row, plain text on the others.
+class EditorValoareParametru : public QStyledItemDelegate {
+public:
+    EditorValoareParametru(GrilaFisa* grila, std::function<QStringList(int)> valori)
+        : QStyledItemDelegate(grila), grila_(grila), valori_(std::move(valori))
+    {
+    }
+
+    QWidget* createEditor(QWidget* parinte, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        if (grila_->text(i.row(), QStringLiteral("gtipvar")) != u"D")
+            return QStyledItemDelegate::createEditor(parinte, o, i);
+        auto* c = new QComboBox(parinte);
+        c->setEditable(true);
+        c->addItems(valori_(grila_->valoare(i.row(), QStringLiteral("gidparam")).toInt()));
+        return c;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override
+    {
+        if (auto* c = qobject_cast<QComboBox*>(editor))
+            c->setEditText(i.data(Qt::EditRole).toString());
+        else
+            QStyledItemDelegate::setEditorData(editor, i);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override
+    {
+        if (auto* c = qobject_cast<QComboBox*>(editor))
+            m->setData(i, c->currentText(), Qt::EditRole);
+        else
+            QStyledItemDelegate::setModelData(editor, m, i);
+    }
+
+private:
+    GrilaFisa* grila_;
+    std::function<QStringList(int)> valori_;
+};
 
 QStringList unitati(std::initializer_list<const char*> u)
 {
@@ -404,6 +445,9 @@ QWidget* TForm2::paginaGenerator()
          {"glungime", "Lungime", false, true}, {"gidparam", "id", true}, {"gtipvar", "Tip", false, true},
          {"gcomponenta", "Componenta cod", false, true}, {"gcompden", "Componenta denumire", false, true}, {"gtipstas", "", true}});
     grile_.insert(generator->objectName(), generator);
+    // a discrete parameter's value is chosen from its list (typed text is kept too)
+    generator->setItemDelegateForColumn(generator->coloana(QStringLiteral("gvaloare")),
+                                        new EditorValoareParametru(generator, [this](int idParam) { return valoriParametru(idParam); }));
     v->addWidget(generator, 1);
     return pagina;
 }
