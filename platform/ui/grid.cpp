@@ -90,6 +90,11 @@ void Grid::setColumns(QVector<GridColumn> columns)
     }
     restoreLayout();
     headerSectionsChanged();
+    const auto& cols = model_->data().columns();
+    const bool typed = std::any_of(cols.begin(), cols.end(), [](const GridColumn& c) { return c.editable; });
+    view_->setEditTriggers(typed ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
+                                       | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
+                                 : QAbstractItemView::NoEditTriggers);
 }
 
 void Grid::rebuildStrips()

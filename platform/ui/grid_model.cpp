@@ -1,4 +1,5 @@
 #include "platform/ui/grid_model.h"
+#include "platform/ui/sheet_model.h"
 
 #include <QFont>
 #include <QImage>
@@ -334,6 +335,8 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         if (col.kind == ValueKind::Boolean || col.kind == ValueKind::Picture)
             return {};
         return data_.displayText(row, column);
+    case Qt::EditRole:
+        return col.editable ? QVariant(data_.displayText(row, column)) : QVariant();
     case Qt::CheckStateRole:
         if (col.kind != ValueKind::Boolean)
             return {};
@@ -373,9 +376,56 @@ Qt::ItemFlags GridModel::flags(const QModelIndex& index) const
     if (!index.isValid())
         return Qt::NoItemFlags;
     Qt::ItemFlags f = Qt::ItemIsEnabled | Qt::ItemIsSelectable;
-    if (!groupOf(index))
+    if (!groupOf(index)) {
         f |= Qt::ItemNeverHasChildren;
+        const GridColumn& col = data_.column(index.column());
+        if (col.editable)
+            f |= col.kind == ValueKind::Boolean ? Qt::ItemIsUserCheckable : Qt::ItemIsEditable;
+    }
     return f;
+}
+
+bool GridModel::setData(const QModelIndex& index, const QVariant& value, int role)
+{
+    const int row = dataRowOf(index);
+    if (row < 0 || !data_.column(index.column()).editable)
+        return false;
+    const int column = index.column();
+    if (role == Qt::CheckStateRole && data_.column(column).kind == ValueKind::Boolean) {
+        data_.setValue(row, column, value.toInt() == Qt::Checked ? 1 : 0);
+    } else if (role == Qt::EditRole) {
+        const QString text = value.toString();
+        if (const auto edit = cellEdits_.constFind(column); edit != cellEdits_.constEnd()) {
+            if (!(*edit)(row, text))
+                return false;
+        } else {
+            const QVariant typed = parseCellText(data_.column(column).kind, text);
+            if (!typed.isValid())
+                return false;
+            data_.setValue(row, column, typed);
+        }
+    } else {
+        return false;
+    }
+    rowChanged(row);
+    return true;
+}
+
+void GridModel::rowChanged(int dataRow)
+{
+    const QModelIndex first = indexOfDataRow(dataRow, 0);
+    if (!first.isValid())
+        return;
+    recountTotals(*root_);
+    emit dataChanged(first, first.siblingAtColumn(data_.columnCount() - 1));
+    emit arrangementChanged();
+}
+
+void GridModel::recountTotals(Group& g) const
+{
+    addTotals(g);
+    for (auto& child : g.children)
+        recountTotals(*child);
 }
 
 } // namespace platform::ui

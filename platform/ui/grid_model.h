@@ -7,6 +7,7 @@
 #include "platform/ui/grid_data.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -66,6 +67,16 @@ public:
     // their level) and data rows, in order.
     void forEachLine(const std::function<void(const Group* group, int dataRow, int level)>& visit) const;
 
+    // A cell of an editable column typed in place. Without an edit of its own
+    // the text is converted by the column's kind (text that does not convert is
+    // refused); a column's own edit writes the row itself and says whether it
+    // took the text.
+    using CellEdit = std::function<bool(int dataRow, const QString& text)>;
+    void setCellEdit(int column, CellEdit edit) { cellEdits_.insert(column, std::move(edit)); }
+    // After cells of a data row were written through data(): repaint the row and
+    // recount the totals, without arranging the rows again.
+    void rowChanged(int dataRow);
+
     // The column whose cell of a group row carries the group's caption: the view
     // names its first visible column.
     void setLabelColumn(int column);
@@ -83,6 +94,7 @@ public:
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:
     void arrangementChanged();
@@ -92,6 +104,7 @@ private:
     void buildGroups(Group& g, int level);
     void addTotals(Group& g) const;
     void visitGroup(const Group& g, const std::function<void(const Group*, int, int)>& visit) const;
+    void recountTotals(Group& g) const;
 
     GridData data_;
     QVector<QString> filters_;
@@ -102,6 +115,7 @@ private:
     std::vector<int> arranged_;
     std::unique_ptr<Group> root_;
     std::vector<int> rowInArranged_;   // data row -> position in arranged_, -1 when filtered out
+    QHash<int, CellEdit> cellEdits_;
 };
 
 } // namespace platform::ui

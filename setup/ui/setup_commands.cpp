@@ -1,9 +1,15 @@
 #include "setup/ui/setup_commands.h"
+#include "setup/ui/accounting_picker_modes.h"
 #include "setup/ui/account_picker_window.h"
 #include "setup/ui/account_window.h"
 #include "setup/ui/chart_register_window.h"
 #include "setup/ui/delivery_vat_codes_window.h"
 #include "setup/ui/operator_picker_window.h"
+#include "setup/ui/account_reattach_window.h"
+#include "setup/ui/currency_opening_window.h"
+#include "setup/ui/exchange_accounts_window.h"
+#include "setup/ui/k_templates_window.h"
+#include "setup/ui/parameters_window.h"
 #include "setup/ui/purchase_vat_codes_window.h"
 #include "setup/ui/series_window.h"
 #include "setup/ui/settings_window.h"
@@ -40,6 +46,11 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm1031>();
     registry.add<TForm47>();
     registry.add<TForm26>();
+    registry.add<TForm58>();
+    registry.add<TForm814>();
+    registry.add<TForm200>();
+    registry.add<TForm693>();
+    registry.add<TForm722>();
 
     services.pickers().setOpener(QStringLiteral("TForm33"), [&services](int code) { alegeCont(services, code); });
 
@@ -52,6 +63,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     });
     journalBoxes<TForm1018>(services, 33);
     journalBoxes<TForm1031>(services, 35);
+    registerAccountingPickerModes(services);
 }
 
 } // namespace setup

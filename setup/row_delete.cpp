@@ -1,0 +1,21 @@
+#include "setup/row_delete.h"
+
+#include "platform/db/identifiers.h"
+#include "platform/db/query.h"
+#include "shell/core/write_pattern.h"
+
+namespace setup {
+
+bool deleteRow(platform::db::Transaction& wTrans, shell::Mesaje& messages, const QString& title, const QString& table,
+               const QString& keyColumn, int key)
+{
+    return shell::ScrieInBaza(wTrans, messages, title, [&] {
+        platform::db::Query q(wTrans);
+        q.setSql(QStringLiteral("delete from %1 where %2 = :k")
+                     .arg(platform::db::checkedIdentifier(table), platform::db::checkedIdentifier(keyColumn)));
+        q.set("k", key);
+        q.execute();
+    });
+}
+
+} // namespace setup
