@@ -8,7 +8,8 @@ void openDocumentNotes(platform::db::Query& q, const QString& idDoc, bool partne
                                         "n.TAXTYPE, n.TAXCODE, n.COTATVA, n.TAXDEBITCREDIT");
     const QString partnerKeys = partners ? QStringLiteral(", pd.DENUMIRE, pc.DENUMIRE") : QString();
     q.setSql(QStringLiteral("select n.DEBIT, n.CREDIT, sum(n.VALOARE) as VALOARE, sum(n.VALINVALUTA) as VALINVALUTA, "
-                            "n.CURSVALUTAR, j.NRJURNAL, j.DENUMIRE as DENJURNAL, n.NRNOTA, n.ISDISTINCT, n.TAXTYPE, "
+                            "n.CURSVALUTAR, j.NRJURNAL, j.DENUMIRE as DENJURNAL, n.NRNOTA, n.ISDISTINCT, "
+                            "iif(n.ISDISTINCT = 'T', 1, 0) as DISTINCTA, n.TAXTYPE, "
                             "n.TAXCODE, n.COTATVA, sum(n.TAXAMOUNT) as TAXAMOUNT, n.TAXDEBITCREDIT%1 "
                             "from NCTEMP n left join NOMJURNALE j on j.IDJURNAL = n.IDJURNAL%2 "
                             "where n.IDDOC = :IDDOC group by %3%4 having sum(n.VALOARE) <> 0")

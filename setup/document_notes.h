@@ -9,7 +9,7 @@
 namespace setup {
 
 // DEBIT, CREDIT, VALOARE, VALINVALUTA, CURSVALUTAR, NRJURNAL, DENJURNAL,
-// NRNOTA, ISDISTINCT, TAXTYPE, TAXCODE, COTATVA, TAXAMOUNT, TAXDEBITCREDIT of
+// NRNOTA, ISDISTINCT (and its tick DISTINCTA), TAXTYPE, TAXCODE, COTATVA, TAXAMOUNT, TAXDEBITCREDIT of
 // the NCTEMP rows under `idDoc`; with `partners` also PARTENERD and PARTENERC,
 // the lines whose partner is not found left out.
 void openDocumentNotes(platform::db::Query& q, const QString& idDoc, bool partners);

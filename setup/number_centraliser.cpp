@@ -93,7 +93,8 @@ void openGeneratedNumbers(platform::db::Query& q, int option, const QString& fil
 {
     static const QStringList columns{QStringLiteral("g.NRSERIE"), QStringLiteral("g.SERIE"), QStringLiteral("g.UTILIZATOR"),
                                      QStringLiteral("g.PARTENER"), QStringLiteral("g.TIPDOCUMENT")};
-    q.setSql(QStringLiteral("select g.*, s.DELA, s.PINALA, s.RESPONSABIL from SERIIGENERATENEW g "
+    q.setSql(QStringLiteral("select g.*, s.DELA, s.PINALA, s.RESPONSABIL, iif(g.ISALOCAT = 'T', 1, 0) as ALOCATA, "
+                            "iif(g.ISANULAT = 1, 1, 0) as ANULATA from SERIIGENERATENEW g "
                             "join SERIIDOCUMENTENEW s on s.ID = g.ID_SERIE where lower(%1) like :f")
                  .arg(columns.value(option, columns.first())));
     q.set("f", likePrefix(filter));

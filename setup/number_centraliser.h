@@ -13,7 +13,8 @@
 
 namespace setup {
 
-// Filter options: 0 "Nr. document", 1 "Seria", 2 "Utilizator", 3 "Partener", 4 "Document".
+// Every column of the numbers with their range's DELA, PINALA, RESPONSABIL and
+// the ticks ALOCATA and ANULATA. Filter options: 0 "Nr. document", 1 "Seria", 2 "Utilizator", 3 "Partener", 4 "Document".
 void openGeneratedNumbers(platform::db::Query& q, int option, const QString& filter);
 
 enum class NumberAction {

@@ -44,7 +44,9 @@ void openForms(platform::db::Query& q, int option, const QString& filter, bool a
 {
     static const QStringList columns{QStringLiteral("SERIA"), QStringLiteral("NR"), QStringLiteral("BANCA"),
                                      QStringLiteral("BENEFICIAR")};
-    q.setSql(QStringLiteral("select * from SERIIBO where lower(%1) like :f and %2 order by ID")
+    q.setSql(QStringLiteral("select b.*, case b.STATUS when 0 then 'Nealocata' when 1 then 'Alocata' when 2 then 'Anulata' "
+                            "when 3 then 'Rezervata' when 4 then 'Anulata si trimisa la banca' end as STARE "
+                            "from SERIIBO b where lower(b.%1) like :f and b.%2 order by b.ID")
                  .arg(columns.value(option, columns.first()),
                       all ? QStringLiteral("STATUS <> -1") : QStringLiteral("STATUS = 0")));
     q.set("f", likePrefix(filter));
@@ -181,6 +183,22 @@ bool deleteFormsFiles(platform::db::Transaction& docTrans, shell::Mesaje& messag
             q.close();
         }
     });
+}
+
+void openInstrumentFiles(platform::db::Transaction& rTrans, platform::db::Query& q, int idSerie)
+{
+    int idDoc = -1;
+    {
+        platform::db::Query e(rTrans);
+        e.setSql(QStringLiteral("select first 1 IDDOC from EFECTE where IDSERIA = :id"));
+        e.set("id", idSerie);
+        e.open();
+        if (!e.eof())
+            idDoc = e.field(0).asInt();
+    }
+    q.setSql(QStringLiteral("select ID, NUMEFISIER, EXTENSIE, OBS, OPERATOR, DATAOP, ORAOP from LEG_TREZ where IDDOC = :d"));
+    q.set("d", idDoc);
+    q.open();
 }
 
 } // namespace setup

@@ -13,8 +13,9 @@
 
 namespace setup {
 
-// Filter options: 0 "Seria", 1 "Numarul", 2 "Banca", 3 "Beneficiar"; `all`
-// lists every state, otherwise only the unallocated forms.
+// Every column of the forms with the text of their state (STARE). Filter
+// options: 0 "Seria", 1 "Numarul", 2 "Banca", 3 "Beneficiar"; `all` lists
+// every state, otherwise only the unallocated forms.
 void openForms(platform::db::Query& q, int option, const QString& filter, bool all);
 
 struct NewForms {
@@ -55,5 +56,9 @@ bool setFormsInstrument(platform::db::Transaction& wTrans, shell::Mesaje& messag
 bool attachFormsFile(platform::db::Transaction& docTrans, shell::Mesaje& messages, const shell::WorkingContext& ctx,
                      const QString& path, const QString& obs);
 bool deleteFormsFiles(platform::db::Transaction& docTrans, shell::Mesaje& messages, const QList<int>& ids);
+// The attachments of the instrument that used the form: the LEG_TREZ rows of
+// the first EFECTE row whose IDSERIA is the form (none when no instrument did);
+// `q` runs on the documents database.
+void openInstrumentFiles(platform::db::Transaction& rTrans, platform::db::Query& q, int idSerie);
 
 } // namespace setup

@@ -36,7 +36,7 @@ LookupResult lookUpAccount(platform::db::Transaction& rTrans, const AccountLooku
 {
     const bool lower = rule.match == SymbolMatch::IgnoreCase;
     platform::db::Query q(rTrans);
-    q.setSql(QStringLiteral("select first 1 IDCONT, DENCONT, FELCONT from %1 where %2 = :t")
+    q.setSql(QStringLiteral("select first 1 IDCONT, DENCONT, FELCONT, DENUMIRE from %1 where %2 = :t")
                  .arg(chartTable(rule.chart, monthSuffix), lower ? QStringLiteral("lower(DENCONT)") : QStringLiteral("DENCONT")));
     q.set("t", lower ? text.trimmed().toLower() : text.trimmed());
     q.open();
@@ -44,6 +44,7 @@ LookupResult lookUpAccount(platform::db::Transaction& rTrans, const AccountLooku
     if (!q.eof()) {
         r.id = q.field(0).asInt();
         r.text = q.field(1).asString().trimmed();
+        r.name = q.field(3).asString().trimmed();
         const QString fel = q.field(2).asString().trimmed();
         const bool taken = rule.kind == AccountKind::Any || (rule.kind == AccountKind::Final && fel == u"F")
                            || (rule.kind == AccountKind::NotParent && fel != u"P");

@@ -16,6 +16,7 @@ struct LookupResult {
     Outcome outcome = NotFound;
     int id = 0;
     QString text;   // trimmed: what the box shows once the record is accepted
+    QString name;   // trimmed: the record's name, where it has one (an account's DENUMIRE)
 };
 
 // The chart a typed account symbol is looked up in.

@@ -5,6 +5,9 @@
 #include "setup/ui/currency_opening_window.h"
 #include "setup/ui/exchange_accounts_window.h"
 #include "setup/ui/k_templates_window.h"
+#include "setup/ui/number_centraliser_window.h"
+#include "setup/ui/operator_picker_window.h"
+#include "setup/ui/promissory_forms_window.h"
 #include "setup/ui/parameters_window.h"
 
 #include "shell/commands/command_registry.h"
@@ -99,6 +102,20 @@ void registerAccountingPickerModes(shell::Services& services)
     });
     // any account may be moved, a parent too
     accountCode<TForm722>(services, 204, [](TForm722& w, const ContAles& c) { w.alegeCont(c); }, false);
+
+    services.state<OperatorPicker>().moduri.add(7, [&services](const OperatorAles& o) {
+        if (auto* w = services.commands().window<TForm391>()) {
+            w->cxButtonEdit1->setText(o.numePren);
+            w->SeteazaIdUtilizator(o.id);
+        }
+    });
+    services.pickers().add(QStringLiteral("TForm508"), 10, [&services](const shell::PickedRow& r) {
+        if (auto* w = services.commands().window<TForm322>())
+            w->seteazaBanca(r.text(QStringLiteral("BANCA")));
+        return true;
+    });
+    // the payment-instrument windows choose a form here (modes 1 and 2)
+    services.pickers().setOpener(QStringLiteral("TForm322"), [&services](int mode) { alegeFormular(services, mode); });
 }
 
 } // namespace setup

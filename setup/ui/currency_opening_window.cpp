@@ -2,7 +2,9 @@
 #include "setup/ui/account_picker_window.h"
 #include "setup/ui/choice_delegate.h"
 #include "setup/ui/lookup_box.h"
+#include "setup/ui/grid_rows.h"
 #include "setup/ui/named_control.h"
+#include "setup/ui/opening_columns.h"
 
 #include "platform/db/query.h"
 #include "platform/ui/grid.h"
@@ -15,7 +17,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <algorithm>
 
 namespace setup {
 
@@ -45,11 +46,7 @@ QVector<platform::ui::GridColumn> columns(CurrencyBalances table)
     const QStringList captions{QStringLiteral("Sold initial debitor valuta"), QStringLiteral("Sold initial creditor valuta"),
                                QStringLiteral("Rulaj precedent debitor valuta"),
                                QStringLiteral("Rulaj precedent creditor valuta")};
-    for (int i = 0; i < kSume.size(); ++i)
-        c << GridColumn(kSume.at(i), captions.at(i), ValueKind::Number, 120)
-                 .formatted(QStringLiteral(",0.00"))
-                 .sum(QStringLiteral(",0.00"))
-                 .typedInPlace();
+    c << openingAmountColumns(kSume, captions);
     if (part)
         c << GridColumn(QStringLiteral("PARTENER"), QStringLiteral("Partener"), ValueKind::Text, 180)
           << GridColumn(QStringLiteral("IDPARTENER"), QStringLiteral("Id partener"), ValueKind::Integer, 50).hidden(false);
@@ -140,13 +137,7 @@ void CurrencyOpeningWindow::adaugaCont(const ContAles& c)
 
 void CurrencyOpeningWindow::StergeClick()
 {
-    if (lav->data().rowCount() == 0 || lav->currentRow() < 0)
-        return;
-    QList<int> rows = lav->selectedRows();
-    std::sort(rows.begin(), rows.end(), std::greater<int>());
-    for (int r : rows)
-        lav->data().removeRow(r);
-    lav->refresh();
+    removeSelectedRows(lav);
 }
 
 QVector<CurrencyOpeningRow> CurrencyOpeningWindow::randuri() const

@@ -9,6 +9,10 @@
 #include "setup/ui/currency_opening_window.h"
 #include "setup/ui/exchange_accounts_window.h"
 #include "setup/ui/k_templates_window.h"
+#include "setup/ui/lei_opening_window.h"
+#include "setup/ui/number_centraliser_window.h"
+#include "setup/ui/opening_import_window.h"
+#include "setup/ui/promissory_forms_window.h"
 #include "setup/ui/parameters_window.h"
 #include "setup/ui/purchase_vat_codes_window.h"
 #include "setup/ui/series_window.h"
@@ -51,6 +55,10 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm200>();
     registry.add<TForm693>();
     registry.add<TForm722>();
+    registry.add<TForm391>();
+    registry.add<TForm322>();
+    registry.add<TForm128>();
+    registry.add<TForm439>();
 
     services.pickers().setOpener(QStringLiteral("TForm33"), [&services](int code) { alegeCont(services, code); });
 

@@ -103,15 +103,17 @@ TypedBox* attachAccount(QLineEdit* edit, shell::Services& services, platform::db
 }
 
 void attachAccountColumn(platform::ui::Grid* grid, const QString& symbolField, const QString& idField,
-                         shell::Services& services, platform::db::Transaction& rTrans, const TypedAccount& account)
+                         shell::Services& services, platform::db::Transaction& rTrans, const TypedAccount& account,
+                         const QString& nameField)
 {
     platform::ui::GridData& data = grid->data();
     const int symbol = data.columnIndex(symbolField);
     const int id = data.columnIndex(idField);
+    const int name = nameField.isEmpty() ? -1 : data.columnIndex(nameField);
     const TypedRule rule = accountRule(services, rTrans, account);
     auto checking = std::make_shared<bool>(false);
     QPointer<platform::ui::Grid> g(grid);
-    grid->model().setCellEdit(symbol, [g, symbol, id, rule, checking, &services](int row, const QString& typed) {
+    grid->model().setCellEdit(symbol, [g, symbol, id, name, rule, checking, &services](int row, const QString& typed) {
         if (*checking || !g)
             return false;
         platform::ui::GridData& d = g->data();
@@ -121,6 +123,8 @@ void attachAccountColumn(platform::ui::Grid* grid, const QString& symbolField, c
             if (rule.whenEmpty == WhenEmpty::ClearAlways || !accepted.isEmpty()) {
                 d.setValue(row, id, 0);
                 d.setNull(row, symbol);
+                if (name >= 0)
+                    d.setNull(row, name);
             }
             return true;
         }
@@ -131,6 +135,8 @@ void attachAccountColumn(platform::ui::Grid* grid, const QString& symbolField, c
         if (r.outcome == LookupResult::Found) {
             d.setValue(row, id, r.id);
             d.setValue(row, symbol, r.text);
+            if (name >= 0)
+                d.setValue(row, name, r.name);
             *checking = false;
             return true;
         }

@@ -88,9 +88,11 @@ TypedBox* attachAccount(QLineEdit* edit, shell::Services& services, platform::db
                         const TypedAccount& account, Accepted accepted);
 
 // The same check on a grid column typed in place: the symbol goes to
-// `symbolField`, the account's id to `idField`; a refused text restores the
-// cell's account or stays with the row's id unchanged.
+// `symbolField`, the account's id to `idField` and its name to `nameField`
+// (when given); a refused text restores the cell's account or stays with the
+// row's id unchanged.
 void attachAccountColumn(platform::ui::Grid* grid, const QString& symbolField, const QString& idField,
-                         shell::Services& services, platform::db::Transaction& rTrans, const TypedAccount& account);
+                         shell::Services& services, platform::db::Transaction& rTrans, const TypedAccount& account,
+                         const QString& nameField = {});
 
 } // namespace setup
