@@ -1,5 +1,6 @@
 // korvane: start-up in a fixed order, then the main window's message loop.
 
+#include "platform/process/termination_signals.h"
 #include "app/areas.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/command_table.h"
@@ -130,6 +131,7 @@ int run()
 
 int main(int argc, char** argv)
 {
+    platform::blockTerminationSignals();
     shell::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QLocale::setDefault(shell::LocalaProgramului());

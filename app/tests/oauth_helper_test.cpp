@@ -58,7 +58,8 @@ public:
         r.url = redirect + QLatin1Char('?') + query;
         return platform::net::get(r);
     }
-    bool finished() { return p.waitForFinished(10000); }
+    // waitForFinished() says false for a process that has already ended
+    bool finished() { return p.state() == QProcess::NotRunning || p.waitForFinished(10000); }
 
     QString redirect;
     QProcess p;

@@ -7,6 +7,7 @@
 //   guard    exceptions thrown from event handlers (users database unreachable)
 //   startup  the start-up itself throws
 
+#include "platform/process/termination_signals.h"
 #include "platform/db/db_error.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/command_table.h"
@@ -49,6 +50,8 @@ public:
     }
 };
 
+QString documents;   // attached when given
+
 int probe(const QString& mode, const QString& users, const QString& company, shell::Mesaje& mesaje)
 {
     if (mode == QLatin1String("startup"))
@@ -60,6 +63,10 @@ int probe(const QString& mode, const QString& users, const QString& company, she
     tg.useri.setPath(users);
     tg.dgest.setPath(company);
     tg.dgest.open();
+    if (!documents.isEmpty()) {
+        tg.dbDoc.setPath(documents);
+        tg.dbDoc.open();
+    }
     const shell::SessionEndOnQuit sessionEnd(tg, ctx);
     // an edit nobody saves, on the transaction the "Iesire" row is written with
     auto editNotSaved = [&] {
@@ -109,13 +116,15 @@ int probe(const QString& mode, const QString& users, const QString& company, she
 
 int main(int argc, char** argv)
 {
+    platform::blockTerminationSignals();
     shell::GuardedApplication app(argc, argv);
     shell::quitOnSignals();
-    if (argc != 4)
+    if (argc != 5)
         return 2;
     const QString mode = QString::fromLocal8Bit(argv[1]);
     const QString users = QString::fromLocal8Bit(argv[2]);
     const QString company = QString::fromLocal8Bit(argv[3]);
+    documents = QString::fromLocal8Bit(argv[4]);
     PrintedMessages mesaje;
     return app.run(mesaje, [&] { return probe(mode, users, company, mesaje); });
 }

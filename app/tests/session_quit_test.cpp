@@ -15,10 +15,10 @@ namespace {
 
 class Probe {
 public:
-    Probe(const QString& mode, const QString& users, const QString& company)
+    Probe(const QString& mode, const QString& users, const QString& company, const QString& documents = {})
     {
         p.setProgram(QStringLiteral(KORVANE_SESSION_PROBE));
-        p.setArguments({mode, users, company});
+        p.setArguments({mode, users, company, documents});
         p.start();
     }
     ~Probe()
@@ -42,12 +42,13 @@ public:
     {
         const bool done = p.waitForFinished(10000);
         out += QString::fromUtf8(p.readAllStandardOutput());
+        err += QString::fromUtf8(p.readAllStandardError());
         return done && p.exitStatus() == QProcess::NormalExit;
     }
     QStringList lines() const { return out.split(QLatin1Char('\n'), Qt::SkipEmptyParts); }
 
     QProcess p;
-    QString out;
+    QString out, err;
 };
 
 class SessionQuitDb : public ::testing::Test {
@@ -57,6 +58,7 @@ protected:
         ASSERT_TRUE(dir.isValid());
         users = platform::testing::copyDatabase(QStringLiteral("users"), dir, QStringLiteral("useri.fdb"));
         company = platform::testing::copyDatabase(QStringLiteral("company"), dir, QStringLiteral("firma.fdb"));
+        documents = platform::testing::copyDatabase(QStringLiteral("documents"), dir, QStringLiteral("doc.fdb"));
     }
 
     int logRows(const QString& tipLog)
@@ -83,18 +85,21 @@ protected:
     }
 
     QTemporaryDir dir;
-    QString users, company;
+    QString users, company, documents;
 };
 
 class SignalQuitDb : public SessionQuitDb, public ::testing::WithParamInterface<int> {};
 
 TEST_P(SignalQuitDb, EndsTheSessionWhileADialogWaits)
 {
-    Probe probe(QStringLiteral("signal"), users, company);
+    // with the documents database attached too: a signal that reached an engine
+    // thread used to leave its detach spinning until the quit's watchdog
+    Probe probe(QStringLiteral("signal"), users, company, documents);
     ASSERT_TRUE(probe.waitFor(QStringLiteral("ready"))) << qPrintable(probe.out);
     ::kill(static_cast<pid_t>(probe.p.processId()), GetParam());
     ASSERT_TRUE(probe.finish()) << "still running after the signal";
     EXPECT_EQ(probe.p.exitCode(), 0);
+    EXPECT_FALSE(probe.err.contains(QStringLiteral("did not finish"))) << qPrintable(probe.err);
     EXPECT_FALSE(probe.lines().contains(QStringLiteral("answered")));
     expectCleanEnd();
 }

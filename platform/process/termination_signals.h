@@ -1,10 +1,14 @@
 #pragma once
-// SIGTERM and SIGINT turned into quitNow() run from the event loop: the
-// handler only writes to a pipe, a socket notifier reads it in the main thread.
+// SIGTERM and SIGINT turned into quitNow() run from the event loop: they are
+// blocked in every thread and taken by one thread that writes to a pipe, which
+// a socket notifier reads in the main thread.
 
 namespace platform {
 
-// Installs the handlers (once); the notifier belongs to the application object.
+// First thing in main, before any thread starts: the threads made later
+// inherit the blocked signals.
+void blockTerminationSignals();
+// Starts the taking thread (once); the notifier belongs to the application object.
 void quitOnTerminationSignals();
 
 } // namespace platform

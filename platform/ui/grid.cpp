@@ -12,6 +12,8 @@
 #include <QLineEdit>
 #include <QMenu>
 #include <QVBoxLayout>
+#include <QApplication>
+#include <QEvent>
 #include <algorithm>
 
 namespace platform::ui {
@@ -27,11 +29,25 @@ Grid::Grid(QWidget* parent, QVector<GridColumn> columns) : QWidget(parent), mode
             auto* e = new QLineEdit(parent);
             e->setFrame(false);
             e->setText(model_->filter(column));
-            connect(e, &QLineEdit::textChanged, this, [this, column](const QString& t) { model_->setFilter(column, t); });
+            connect(e, &QLineEdit::textChanged, this, [this, column](const QString& t) {
+                model_->setFilter(column, t);
+                updateFilterHint();
+            });
             return e;
         },
         this);
     filterRow_->setFixedHeight(filterRow_->fontMetrics().height() + 8);
+    // one prompt over the row: in the first column's box alone a narrow column cut it
+    filterHint_ = new QLabel(filterRow_);
+    filterHint_->setObjectName(QStringLiteral("filterHint"));
+    filterHint_->setAttribute(Qt::WA_TransparentForMouseEvents);
+    filterHint_->setIndent(4);
+    filterHint_->setForegroundRole(QPalette::PlaceholderText);
+    filterRow_->installEventFilter(this);
+    connect(qApp, &QApplication::focusChanged, this, [this](QWidget* from, QWidget* to) {
+        if ((from && filterRow_->isAncestorOf(from)) || (to && filterRow_->isAncestorOf(to)))
+            updateFilterHint();
+    });
     footer_ = new ColumnStrip(
         view_, view_->header(),
         [this](int column, QWidget* parent) -> QWidget* {
@@ -225,11 +241,28 @@ void Grid::headerSectionsChanged()
 {
     updateLabelColumn();
     const QVector<int> visible = visibleColumns();
-    for (int c = 0; c < filterRow_->cellCount(); ++c)
-        if (auto* e = qobject_cast<QLineEdit*>(filterRow_->cell(c)))
-            e->setPlaceholderText(!visible.isEmpty() && c == visible.first() ? filterPrompt_ : QString());
     filterRow_->relayout();
+    updateFilterHint();
     footer_->relayout();
+}
+
+void Grid::updateFilterHint()
+{
+    bool empty = true;
+    for (int c = 0; c < filterRow_->cellCount() && empty; ++c)
+        if (auto* e = qobject_cast<QLineEdit*>(filterRow_->cell(c)))
+            empty = e->text().isEmpty() && !e->hasFocus();
+    filterHint_->setText(filterPrompt_);
+    filterHint_->setGeometry(filterRow_->rect());
+    filterHint_->setVisible(empty && !filterPrompt_.isEmpty());
+    filterHint_->raise();
+}
+
+bool Grid::eventFilter(QObject* watched, QEvent* event)
+{
+    if (watched == filterRow_ && event->type() == QEvent::Resize)
+        updateFilterHint();
+    return QWidget::eventFilter(watched, event);
 }
 
 void Grid::updateLabelColumn()

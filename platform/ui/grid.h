@@ -21,6 +21,8 @@ class QMenu;
 
 namespace platform::db { class Query; }
 
+class QLabel;
+
 namespace platform::ui {
 
 class ColumnStrip;
@@ -90,10 +92,13 @@ private:
     void updateLabelColumn();
     void showHeaderMenu(const QPoint& pos);
     void headerSectionsChanged();
+    void updateFilterHint();
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
     GridModel* model_;
     GroupPanel* groupPanel_;
     ColumnStrip* filterRow_;
+    QLabel* filterHint_;   // the prompt across the whole filter row, while no filter is typed
     GridTreeView* view_;
     ColumnStrip* footer_;
     QString filterPrompt_ = QStringLiteral("Apasati aici pentru a  crea filtru");

@@ -19,6 +19,8 @@
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 using namespace platform::ui;
 
 namespace {
@@ -158,7 +160,16 @@ TEST(GridUi, SelectionCopySearchFilterAndFooter)
     addRows(g);
     EXPECT_EQ(g.currentRow(), 0);
     EXPECT_EQ(g.footerText(3), QStringLiteral("1.341,25"));
-    EXPECT_EQ(g.filterEdit(1)->placeholderText(), QStringLiteral("Apasati aici pentru a  crea filtru"));
+    // the prompt spans the filter row while nothing is typed in it
+    auto* hint = g.findChild<QLabel*>(QStringLiteral("filterHint"));
+    ASSERT_TRUE(hint);
+    EXPECT_EQ(hint->text(), QStringLiteral("Apasati aici pentru a  crea filtru"));
+    EXPECT_TRUE(hint->isVisible());
+    EXPECT_GE(hint->width(), hint->fontMetrics().horizontalAdvance(hint->text()));
+    g.filterEdit(2)->setText(QStringLiteral("x"));
+    EXPECT_FALSE(hint->isVisible());
+    g.filterEdit(2)->clear();
+    EXPECT_TRUE(hint->isVisible());
 
     g.model().sort(1);   // ABC, Metal, Ștefănescu, Țesătoria
     g.view()->selectionModel()->select(g.model().indexOfDataRow(2),
