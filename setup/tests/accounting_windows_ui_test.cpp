@@ -1,0 +1,122 @@
+// The small accounting windows in use: coefficient-K templates, exchange-
+// difference accounts and the account re-attach, with their pickers and boxes.
+#include "accounting_fixture.h"
+
+#include "setup/account_choice.h"
+#include "setup/ui/account_picker_window.h"
+#include "setup/ui/account_reattach_window.h"
+#include "setup/ui/exchange_accounts_window.h"
+#include "setup/ui/k_templates_window.h"
+
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
+
+#include <QApplication>
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QSpinBox>
+
+namespace {
+
+class AccountingWindowsUi : public setup::test::AccountingFixture {
+protected:
+    void leave(QWidget* w)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &out);
+    }
+    void pick(int code, const QString& symbol)
+    {
+        ts.services.state<setup::AccountPicker>().ModAlegerePlanConturi = code;
+        setup::TForm33& w = setup::pickerConturi(ts.services);
+        w.hide();
+        w.show();
+        ASSERT_TRUE(w.cxGrid2DBTableView1->positionOn(QStringLiteral("DENCONT"), symbol));
+        w.ActualizareGest();
+    }
+};
+
+TEST_F(AccountingWindowsUi, ATemplateNeedsItsFiveAccountsAndIsSavedAddedAgainAndDeletedByItsFocusedRow)
+{
+    auto* w = ts.registry.sharedWindow<setup::TForm200>();
+    w->show();
+    w->AdvGlowButton3Click();
+    w->BitBtn5Click();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Introduceti denumirea sablonului !!!");
+    w->cxTextEdit1->setText(QStringLiteral("Magazin"));
+    pick(249, QStringLiteral("401"));
+    pick(250, QStringLiteral("4111"));
+    // typed: a parent is refused and the box shows the accepted account again
+    w->cxButtonEdit[2]->setText(QStringLiteral("411"));
+    leave(w->cxButtonEdit[2]);
+    EXPECT_EQ(ts.mesaje.lastText(), u"Contul introdus nu este analitic !!!");
+    EXPECT_EQ(w->cxButtonEdit[2]->text(), u"");
+    w->BitBtn5Click();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Introduceti contul de venituri marfuri !!!");
+    for (int i : {2, 3, 4}) {
+        w->cxButtonEdit[i]->setText(QStringLiteral("5121"));
+        leave(w->cxButtonEdit[i]);
+    }
+    w->cxCheckBox1->setChecked(true);
+    ts.mesaje.answer(true);
+    w->BitBtn5Click();
+    ASSERT_EQ(w->cxGridDBTableView1->data().rowCount(), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select DENUMIRE || IDCONTDIF || IDCONTGEST || IDCONTVEN || IDCONTNEEXIG || IDCONTCHET || ISACTIV "
+                                    "from DESCGESTK")),
+              u"Magazin134441");
+    EXPECT_EQ(w->cxGridDBTableView1->value(0, QStringLiteral("DENCONTGEST")).toString(), u"4111");
+
+    // modify asks first; "&Adauga" after it keeps the values and saves a copy
+    ts.mesaje.answer(true);
+    w->AdvGlowButton4Click();
+    EXPECT_EQ(ts.mesaje.last().text, u"Sigur modific sablonul din baza de date");
+    w->AdvGlowButton3Click();
+    ts.mesaje.answer(true);
+    w->BitBtn5Click();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from DESCGESTK where IDCONTVEN = 4")), 2);
+
+    w->cxGridDBTableView1->view()->selectAll();
+    ts.mesaje.answer(true);
+    w->AdvGlowButton5Click();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from DESCGESTK")), 1);
+}
+
+TEST_F(AccountingWindowsUi, AnExchangeDifferenceAccountComesFromThePickerOnly)
+{
+    auto* w = ts.registry.sharedWindow<setup::TForm693>();
+    w->show();
+    w->LMDButton3Click();
+    w->dxEdit2->setText(QStringLiteral("Diferente favorabile de curs valutar"));
+    w->LMDButton1Click();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Introduceti  contul ");
+    EXPECT_TRUE(w->panou->isVisible());
+    pick(188, QStringLiteral("5121"));
+    w->cxCurrencyEdit1->setValue(1);
+    w->LMDButton1Click();
+    EXPECT_FALSE(w->panou->isVisible());
+    EXPECT_EQ(scalar(QStringLiteral("select IDCONT || ' ' || DENCONT || ' ' || TIPCONT || ' ' || IDFORMA from DIFVALCONST")),
+              u"4 5121 Diferente favorabile de curs valutar 1");
+    w->dxEdit1->setText(QStringLiteral("4"));
+    EXPECT_EQ(w->cxGrid2DBTableView1->data().rowCount(), 0);
+}
+
+TEST_F(AccountingWindowsUi, TheReattachWindowTakesAnyAccountAndItsParentFromTheTree)
+{
+    auto* w = ts.registry.sharedWindow<setup::TForm722>();
+    w->show();
+    pick(204, QStringLiteral("411"));   // a parent may be moved
+    EXPECT_TRUE(w->cxCheckBox1->isChecked());
+    w->cxLookupComboBox1->setCurrentIndex(w->cxLookupComboBox1->findText(QStringLiteral("401")));
+    w->cxLookupComboBox1Exit();
+    EXPECT_EQ(w->RadioGroup1->checkedId(), 1);   // 401 is "Pasiv"
+    EXPECT_EQ(w->idContParinte(), 1);
+    w->BitBtn5Click();
+    EXPECT_TRUE(ts.mesaje.empty()) << ts.mesaje.lastText().toStdString();
+    EXPECT_EQ(inEveryChart(QStringLiteral("PARINTE"), QStringLiteral("411")), (QStringList{"1", "1", "1"}));
+    EXPECT_FALSE(w->isVisible());
+}
+
+} // namespace
