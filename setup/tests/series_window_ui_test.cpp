@@ -67,4 +67,20 @@ TEST_F(SeriesWindowUi, ARangeForAUserChosenInTheOperatorPickerIsAddedAndListed)
     EXPECT_EQ(w->cxGrid2DBTableView1->value(0, QStringLiteral("ARHIVAT")).toInt(), 1);
 }
 
+TEST_F(SeriesWindowUi, AnotherAreasModeOfTheOperatorPickerGetsTheChosenRow)
+{
+    QString ales;
+    ts.services.pickers().add(QStringLiteral("TForm172"), 11, [&](const shell::PickedRow& r) {
+        ales = r.text(QStringLiteral("NUMEPREN")) + u'/' + QString::number(r.integer(QStringLiteral("ID")));
+        return true;
+    });
+    EXPECT_TRUE(ts.services.pickers().canOpen(QStringLiteral("TForm172")));
+    setup::TForm172 picker(ts.services);
+    picker.SeteazaModAlegere(11);
+    picker.show();
+    picker.dxEdit1->setText(QStringLiteral("AN"));
+    picker.AlegePersoana();
+    EXPECT_EQ(ales, u"Ana Ionescu/7");
+}
+
 } // namespace

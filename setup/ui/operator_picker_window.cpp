@@ -1,4 +1,5 @@
 #include "setup/ui/operator_picker_window.h"
+#include "shell/ui/picked_rows.h"
 #include "setup/list_filter.h"
 #include "shell/core/read_scope.h"
 
@@ -92,6 +93,8 @@ void TForm172::AlegePersoana()
     if (const auto* scrie = s_.state<OperatorPicker>().moduri.find(mod_))
         (*scrie)({cxGrid1DBTableView1->value(r, QStringLiteral("ID")).toInt(),
                   cxGrid1DBTableView1->value(r, QStringLiteral("NUMEPREN")).toString().trimmed()});
+    else   // a mode of another area: the row's ID and NUMEPREN
+        s_.pickers().choose(QStringLiteral("TForm172"), mod_, {shell::pickedRow(*cxGrid1DBTableView1, r)});
     accept();
 }
 

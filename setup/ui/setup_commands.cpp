@@ -61,6 +61,11 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm439>();
 
     services.pickers().setOpener(QStringLiteral("TForm33"), [&services](int code) { alegeCont(services, code); });
+    services.pickers().setOpener(QStringLiteral("TForm172"), [&services](int mode) {
+        TForm172 w(services);
+        w.SeteazaModAlegere(mode);
+        w.exec();
+    });
 
     // the series register's user box
     services.state<OperatorPicker>().moduri.add(2, [&services](const OperatorAles& o) {
