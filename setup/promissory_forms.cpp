@@ -1,5 +1,6 @@
 #include "setup/promissory_forms.h"
 #include "setup/list_filter.h"
+#include "setup/row_delete.h"
 
 #include "shell/core/write_pattern.h"
 
@@ -174,15 +175,7 @@ bool attachFormsFile(platform::db::Transaction& docTrans, shell::Mesaje& message
 
 bool deleteFormsFiles(platform::db::Transaction& docTrans, shell::Mesaje& messages, const QList<int>& ids)
 {
-    return shell::ScrieInBaza(docTrans, messages, kAlocare, [&] {
-        platform::db::Query q(docTrans);
-        q.setSql(QStringLiteral("delete from LEG_BOSERII where ID = :ID"));
-        for (int id : ids) {
-            q.set("ID", id);
-            q.execute();
-            q.close();
-        }
-    });
+    return deleteRows(docTrans, messages, kAlocare, QStringLiteral("LEG_BOSERII"), QStringLiteral("ID"), ids);
 }
 
 void openInstrumentFiles(platform::db::Transaction& rTrans, platform::db::Query& q, int idSerie)

@@ -6,15 +6,18 @@
 
 namespace setup {
 
-bool deleteRow(platform::db::Transaction& wTrans, shell::Mesaje& messages, const QString& title, const QString& table,
-               const QString& keyColumn, int key)
+bool deleteRows(platform::db::Transaction& wTrans, shell::Mesaje& messages, const QString& title, const QString& table,
+                const QString& keyColumn, const QList<int>& keys)
 {
     return shell::ScrieInBaza(wTrans, messages, title, [&] {
         platform::db::Query q(wTrans);
         q.setSql(QStringLiteral("delete from %1 where %2 = :k")
                      .arg(platform::db::checkedIdentifier(table), platform::db::checkedIdentifier(keyColumn)));
-        q.set("k", key);
-        q.execute();
+        for (int key : keys) {
+            q.set("k", key);
+            q.execute();
+            q.close();
+        }
     });
 }
 
