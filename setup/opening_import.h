@@ -39,4 +39,17 @@ OpeningImport importOpeningBalances(platform::db::Transaction& wTrans, shell::Me
                                     platform::files::Worksheet& sheet, const OpeningColumns& columns,
                                     const QString& monthSuffix, const std::function<void(int count, int row)>& progress);
 
+// The opening balances per account and partner of the working month's SP read
+// from a spreadsheet: the account symbol, the partner (its fiscal code, or else
+// its name, whatever the case and the blanks) and the four amounts. A row whose
+// account or partner is not found is listed (its account and partner cells) and
+// skipped; the others are written by update-or-insert on their pair, POZITIA 1.
+// All or none, as above.
+struct PartnerOpeningColumns {
+    int cont = 0, partener = 1, soldId = 2, soldIc = 3, rulajPd = 4, rulajPc = 5;
+};
+OpeningImport importPartnerOpening(platform::db::Transaction& wTrans, shell::Mesaje& messages,
+                                   platform::files::Worksheet& sheet, const PartnerOpeningColumns& columns,
+                                   const QString& monthSuffix, const std::function<void(int count, int row)>& progress);
+
 } // namespace setup

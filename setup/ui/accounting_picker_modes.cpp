@@ -9,6 +9,8 @@
 #include "setup/ui/operator_picker_window.h"
 #include "setup/ui/promissory_forms_window.h"
 #include "setup/ui/parameters_window.h"
+#include "setup/ui/partner_accounts_window.h"
+#include "setup/ui/partner_opening_windows.h"
 
 #include "shell/commands/command_registry.h"
 
@@ -114,6 +116,26 @@ void registerAccountingPickerModes(shell::Services& services)
             w->seteazaBanca(r.text(QStringLiteral("BANCA")));
         return true;
     });
+    accountCode<TForm393>(services, 117, [](TForm393& w, const ContAles& c) {
+        w.IdCont = c.id;
+        w.Cont = c.simbol;
+        w.cxButtonEdit10->setText(c.simbol);
+    });
+    // the partner opening balances: the entry window that opened the picker
+    for (const bool panou : {false, true})
+        services.state<AccountPicker>().moduri.add(panou ? 75 : 74, {true, false, [&services, panou](const ContAles& c) {
+                                                       if (Tform306* w = services.state<PartnerOpeningCaller>().window)
+                                                           w->alegeCont(panou, c.id, c.simbolStocat);
+                                                       return true;
+                                                   }});
+    services.pickers().add(QStringLiteral("TForm68"), 77,
+                           shell::PickerMode{[&services](const shell::PickedRow& r) {
+                                                 if (Tform306* w = services.state<PartnerOpeningCaller>().window)
+                                                     w->adaugaPartener(r.integer(QStringLiteral("IDPARTENER")),
+                                                                       r.text(QStringLiteral("DENUMIRE")));
+                                                 return true;
+                                             },
+                                             true});
     // the payment-instrument windows choose a form here (modes 1 and 2)
     services.pickers().setOpener(QStringLiteral("TForm322"), [&services](int mode) { alegeFormular(services, mode); });
 }

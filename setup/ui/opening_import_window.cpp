@@ -1,5 +1,4 @@
 #include "setup/ui/opening_import_window.h"
-#include "setup/opening_import.h"
 #include "setup/ui/button_edit.h"
 #include "setup/ui/named_control.h"
 
@@ -19,47 +18,30 @@
 
 namespace setup {
 
-namespace {
-
-const QString kTitlu = QStringLiteral("Import solduri initiale");
-
-QComboBox* columnBox(QWidget* parent, const char* name, int column)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(QLatin1String(name));
-    for (int i = 0; i < 9; ++i)
-        c->addItem(platform::files::columnLetters(i));
-    c->setCurrentIndex(column);
-    return c;
-}
-
-} // namespace
-
-TForm128::TForm128(shell::Services& services, QWidget* parent)
+SheetImportWindow::SheetImportWindow(shell::Services& services, const QString& name, const QString& title,
+                                     const QStringList& labels, const QString& memoHeading, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(services), wTrans_(services.tg().dgest)
 {
-    setObjectName(QStringLiteral("TForm128"));
-    setWindowTitle(kTitlu);
+    setObjectName(name);
+    setWindowTitle(title);
     platform::ui::closeOnEscape(this);
     auto* fisier = new ButtonEdit(this, QStringLiteral("cxButtonEdit1"), [this] { alegeFisierul(); }, true);
     cxButtonEdit1 = fisier->edit;
     cxButtonEdit1->setReadOnly(true);
     LMDButton10 = named<QPushButton>(this, "LMDButton10", "&Procesare");
-    cxComboBox1 = columnBox(this, "cxComboBox1", 0);
-    cxComboBox2 = columnBox(this, "cxComboBox2", 1);
-    cxComboBox3 = columnBox(this, "cxComboBox3", 2);
-    cxComboBox4 = columnBox(this, "cxComboBox4", 3);
-    cxComboBox5 = columnBox(this, "cxComboBox5", 4);
     auto* sus = new QGridLayout;
     sus->addWidget(new QLabel(QStringLiteral("Incarca fisierul"), this), 0, 0);
-    sus->addWidget(fisier, 0, 1, 1, 8);
-    sus->addWidget(LMDButton10, 0, 9);
-    int col = 0;
-    for (const auto& [label, box] : std::initializer_list<std::pair<const char*, QComboBox*>>{
-             {"Cont contabil", cxComboBox1}, {"Sold initial debitor", cxComboBox2}, {"Sold initial creditor", cxComboBox3},
-             {"Rulaj prec. debitor", cxComboBox4}, {"Rulaj prec. creditor", cxComboBox5}}) {
-        sus->addWidget(new QLabel(QString::fromUtf8(label), this), 1, col++);
-        sus->addWidget(box, 1, col++);
+    sus->addWidget(fisier, 0, 1, 1, 2 * labels.size() - 2);
+    sus->addWidget(LMDButton10, 0, 2 * labels.size() - 1);
+    for (int i = 0; i < labels.size(); ++i) {
+        auto* c = new QComboBox(this);
+        c->setObjectName(QStringLiteral("cxComboBox%1").arg(i + 1));
+        for (int k = 0; k < 9; ++k)
+            c->addItem(platform::files::columnLetters(k));
+        c->setCurrentIndex(i);
+        coloane << c;
+        sus->addWidget(new QLabel(labels.at(i), this), 1, 2 * i);
+        sus->addWidget(c, 1, 2 * i + 1);
     }
     cxLabel8 = new QLabel(QStringLiteral("Solduri importate :"), this);
     cxLabel8->setObjectName(QStringLiteral("cxLabel8"));
@@ -69,7 +51,7 @@ TForm128::TForm128(shell::Services& services, QWidget* parent)
     cxMemo1 = new QPlainTextEdit(this);
     cxMemo1->setObjectName(QStringLiteral("cxMemo1"));
     cxMemo1->setReadOnly(true);
-    cxMemo1->setPlainText(QStringLiteral("Conturi care nu au fost gasite:"));
+    cxMemo1->setPlainText(memoHeading);
     cxMemo1->setMaximumHeight(110);
     iesire = named<QPushButton>(this, nullptr, "&Iesire");
     auto* jos = new QHBoxLayout;
@@ -82,26 +64,26 @@ TForm128::TForm128(shell::Services& services, QWidget* parent)
     lay->addLayout(jos);
     resize(1100, 620);
 
-    connect(LMDButton10, &QPushButton::clicked, this, &TForm128::LMDButton10Click);
+    connect(LMDButton10, &QPushButton::clicked, this, &SheetImportWindow::LMDButton10Click);
     connect(iesire, &QPushButton::clicked, this, &QWidget::close);
 }
 
-TForm128::~TForm128() = default;
+SheetImportWindow::~SheetImportWindow() = default;
 
-void TForm128::showEvent(QShowEvent* e)
+void SheetImportWindow::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
     cxButtonEdit1->setFocus();
 }
 
-void TForm128::alegeFisierul()
+void SheetImportWindow::alegeFisierul()
 {
-    const QString path = s_.files().openFile(kTitlu, QString(), QStringLiteral("Excel (*.xlsx *.xls);;Alte fisiere (*.*)"));
+    const QString path = s_.files().openFile(windowTitle(), QString(), QStringLiteral("Excel (*.xlsx *.xls);;Alte fisiere (*.*)"));
     if (!path.isEmpty())
         IncarcaFisierul(path);
 }
 
-bool TForm128::IncarcaFisierul(const QString& path)
+bool SheetImportWindow::IncarcaFisierul(const QString& path)
 {
     try {
         auto book = std::make_unique<platform::files::Workbook>(path);
@@ -123,24 +105,55 @@ bool TForm128::IncarcaFisierul(const QString& path)
         cxButtonEdit1->setText(path);
         return true;
     } catch (const platform::files::SpreadsheetError& e) {
-        s_.messages().eroare(kTitlu, e.message());
+        s_.messages().eroare(windowTitle(), e.message());
         return false;
     }
 }
 
-void TForm128::LMDButton10Click()
+void SheetImportWindow::LMDButton10Click()
 {
     if (!registru_)
         return;
-    const OpeningColumns columns{cxComboBox1->currentIndex(), cxComboBox2->currentIndex(), cxComboBox3->currentIndex(),
-                                 cxComboBox4->currentIndex(), cxComboBox5->currentIndex()};
-    const OpeningImport result = importOpeningBalances(
-        wTrans_, s_.messages(), registru_->firstSheet(), columns, s_.context().sufixLuna(), [this](int count, int row) {
-            cxLabel8->setText(QStringLiteral("Solduri importate: %1 din %2 conturi ").arg(count).arg(row));
-            QApplication::processEvents();
-        });
-    for (const QString& cont : result.notFound)
-        cxMemo1->appendPlainText(cont);
+    QList<int> columns;
+    for (QComboBox* c : coloane)
+        columns << c->currentIndex();
+    const OpeningImport result = importa(registru_->firstSheet(), columns, [this](int count, int row) {
+        cxLabel8->setText(QStringLiteral("Solduri importate: %1 din %2 conturi ").arg(count).arg(row));
+        QApplication::processEvents();
+    });
+    for (const QString& missing : result.notFound)
+        cxMemo1->appendPlainText(missing);
+}
+
+TForm128::TForm128(shell::Services& services, QWidget* parent)
+    : SheetImportWindow(services, QStringLiteral("TForm128"), QStringLiteral("Import solduri initiale"),
+                        {QStringLiteral("Cont contabil"), QStringLiteral("Sold initial debitor"), QStringLiteral("Sold initial creditor"),
+                         QStringLiteral("Rulaj prec. debitor"), QStringLiteral("Rulaj prec. creditor")},
+                        QStringLiteral("Conturi care nu au fost gasite:"), parent)
+{
+}
+
+OpeningImport TForm128::importa(platform::files::Worksheet& sheet, const QList<int>& c,
+                                const std::function<void(int, int)>& progress)
+{
+    return importOpeningBalances(wTrans_, s_.messages(), sheet, {c.at(0), c.at(1), c.at(2), c.at(3), c.at(4)},
+                                 s_.context().sufixLuna(), progress);
+}
+
+TForm364::TForm364(shell::Services& services, QWidget* parent)
+    : SheetImportWindow(services, QStringLiteral("TForm364"), QStringLiteral("Import solduri initiale parteneri"),
+                        {QStringLiteral("Cont contabil"), QStringLiteral("Partener (cod fiscal sau denumire)"),
+                         QStringLiteral("Sold initial debitor"), QStringLiteral("Sold initial creditor"),
+                         QStringLiteral("Rulaj prec. debitor"), QStringLiteral("Rulaj prec. creditor")},
+                        QStringLiteral("Conturi sau parteneri care nu au fost gasiti:"), parent)
+{
+}
+
+OpeningImport TForm364::importa(platform::files::Worksheet& sheet, const QList<int>& c,
+                                const std::function<void(int, int)>& progress)
+{
+    return importPartnerOpening(wTrans_, s_.messages(), sheet, {c.at(0), c.at(1), c.at(2), c.at(3), c.at(4), c.at(5)},
+                                s_.context().sufixLuna(), progress);
 }
 
 } // namespace setup

@@ -4,6 +4,7 @@
 #include "setup/ui/enter_moves_focus.h"
 #include "setup/ui/filter_bar.h"
 #include "setup/ui/grid_commands.h"
+#include "setup/ui/modal_window.h"
 #include "setup/ui/named_control.h"
 
 #include "platform/db/query.h"
@@ -17,9 +18,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDateEdit>
-#include <QCloseEvent>
 #include <QDir>
-#include <QEventLoop>
 #include <QFile>
 #include <QFormLayout>
 #include <QHBoxLayout>
@@ -296,12 +295,6 @@ void TForm322::arataPanoul(QWidget* p)
     LMDSimplePanel4->setVisible(p == nullptr);
 }
 
-void TForm322::closeEvent(QCloseEvent* e)
-{
-    QWidget::closeEvent(e);
-    emit inchisa();
-}
-
 void TForm322::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
@@ -518,12 +511,7 @@ void alegeFormular(shell::Services& services, int mode)
 {
     TForm322 w(services);
     w.SeteazaModAlegere(mode);
-    w.setWindowModality(Qt::ApplicationModal);
-    QEventLoop loop;
-    w.setAttribute(Qt::WA_DeleteOnClose, false);
-    QObject::connect(&w, &TForm322::inchisa, &loop, &QEventLoop::quit);
-    w.show();
-    loop.exec();
+    showModally(&w);
 }
 
 } // namespace setup

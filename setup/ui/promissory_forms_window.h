@@ -89,12 +89,8 @@ public:
     QAction* fisiereInstrument;
     QAction* stergeFisier;
 
-signals:
-    void inchisa();
-
 protected:
     void showEvent(QShowEvent* e) override;
-    void closeEvent(QCloseEvent* e) override;
 
 private:
     QWidget* panou(const QString& name, const QList<QPair<QString, QWidget*>>& fields, std::function<void()> save);

@@ -14,6 +14,7 @@
 #include "setup/ui/opening_import_window.h"
 #include "setup/ui/promissory_forms_window.h"
 #include "setup/ui/parameters_window.h"
+#include "setup/ui/partner_opening_windows.h"
 #include "setup/ui/purchase_vat_codes_window.h"
 #include "setup/ui/series_window.h"
 #include "setup/ui/settings_window.h"
@@ -59,6 +60,8 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm322>();
     registry.add<TForm128>();
     registry.add<TForm439>();
+    registry.add<TForm307>();
+    registry.add<TForm364>();
 
     services.pickers().setOpener(QStringLiteral("TForm33"), [&services](int code) { alegeCont(services, code); });
     services.pickers().setOpener(QStringLiteral("TForm172"), [&services](int mode) {
