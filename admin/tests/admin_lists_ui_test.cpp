@@ -10,6 +10,7 @@
 #include "admin/ui/users_window.h"
 #include "platform/files/workbook.h"
 #include "platform/testing/qt_printers.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/file_dialogs.h"
 #include "shell/core/passwords.h"
 #include "shell/ui/grid_lists.h"
@@ -17,8 +18,6 @@
 
 #include <QFile>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 #include <xlsxwriter.h>
@@ -157,8 +156,8 @@ TEST(AdminListsUi, AccessRightsOfTheCurrentUserPrinted)
     u.f.utilizator(QStringLiteral("ion"), QStringLiteral("p"), rol);
     TForm753 w(u.services);
     w.show();
-    w.grilaUtilizatori->setCurrentIndex(w.modelUtilizatori->index(w.modelUtilizatori->rowCount() - 1, 0));
-    const QString user = w.modelUtilizatori->item(w.modelUtilizatori->rowCount() - 1, 0)->text();
+    ASSERT_TRUE(w.grilaUtilizatori->positionOnRow(w.grilaUtilizatori->data().rowCount() - 1));
+    const QString user = w.grilaUtilizatori->currentValue(QStringLiteral("NUMEPREN")).toString();
     w.bTipareste->click();
     ASSERT_GE(u.printed.pageCount(), 1);
     const QStringList texts = u.printedTexts();
@@ -187,7 +186,8 @@ TEST(AdminListsUi, UsersImportedFromAWorkbook)
     }
     admin::PanouImportUtilizatori panou(u.services);
     ASSERT_TRUE(panou.IncarcaFisier(path));
-    EXPECT_EQ(panou.modelFoaie->rowCount(), 5);
+    EXPECT_EQ(panou.foaie->data().rowCount(), 5);
+    EXPECT_EQ(panou.foaie->value(0, QStringLiteral("B")).toString(), QStringLiteral(" Ana Pop "));
     panou.StartImportClick();
     EXPECT_EQ(u.mesaje.lastText(), admin::kMesajFaraRol);
 

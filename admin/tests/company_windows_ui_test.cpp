@@ -1,5 +1,6 @@
 #include "admin/company_create.h"
 #include "admin/tests/db_scalar.h"
+#include "admin/tests/grid_selection.h"
 #include "admin/tests/links_fixture.h"
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/companies_window.h"
@@ -29,9 +30,6 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QTemporaryDir>
 #include <gtest/gtest.h>
 
@@ -43,6 +41,7 @@ using admin::TForm54;
 namespace {
 
 using admin::test::scalar;
+using admin::test::selecteaza;
 
 void exec(platform::db::Database& db, const QString& sql)
 {
@@ -53,14 +52,6 @@ void exec(platform::db::Database& db, const QString& sql)
     tr.commit();
 }
 
-void selecteaza(QTableView* g, const QList<int>& randuri)
-{
-    g->clearSelection();
-    for (int r : randuri)
-        g->selectionModel()->select(g->model()->index(r, 0),
-                                    QItemSelectionModel::Select | QItemSelectionModel::Rows);
-    g->selectionModel()->setCurrentIndex(g->model()->index(randuri.first(), 0), QItemSelectionModel::NoUpdate);
-}
 
 // A users database with two companies and a user, the windows' links.
 struct Ferestre : admin::test::LegaturiTest {
@@ -90,14 +81,14 @@ TEST(CompanyWindowsUi, CompaniesWindowBlocksCorrectsAndClones)
     TForm437 w(f.services);
     w.folderProgram = f.dir.path();
     w.show();
-    ASSERT_EQ(w.model->rowCount(), 2);
-    EXPECT_EQ(w.subsol->text(), QStringLiteral("2"));
+    ASSERT_EQ(w.grila->data().rowCount(), 2);
+    EXPECT_EQ(w.grila->footerText(0), QStringLiteral("2"));
 
-    selecteaza(w.grila, {0, 1});
+    selecteaza(*w.grila, {0, 1});
     w.bBlocheaza->click();
     EXPECT_EQ(f.s(QStringLiteral("select list(BLOCAT, '') from FIRMENEW")), QStringLiteral("TT"));
-    EXPECT_EQ(w.model->item(0, 1)->text(), QStringLiteral("Blocat"));
-    selecteaza(w.grila, {1});
+    EXPECT_EQ(w.grila->value(0, QStringLiteral("BLOCAT")).toString(), QStringLiteral("Blocat"));
+    selecteaza(*w.grila, {1});
     w.bDeblocheaza->click();
     EXPECT_EQ(f.s(QStringLiteral("select coalesce(BLOCAT, '-') from FIRMENEW where ID = 2")), QStringLiteral("-"));
 
@@ -108,14 +99,14 @@ TEST(CompanyWindowsUi, CompaniesWindowBlocksCorrectsAndClones)
     w.eText->setText(QStringLiteral("   "));
     w.bSalveaza->click();
     EXPECT_EQ(f.mesaje.lastText(), admin::kMesajCampGol);
-    selecteaza(w.grila, {0, 1});
+    selecteaza(*w.grila, {0, 1});
     w.eText->setText(QStringLiteral(" Gama SRL "));
     w.bSalveaza->click();
     EXPECT_FALSE(w.panou->isVisible());
     EXPECT_EQ(f.s(QStringLiteral("select list(DENUMIRE, '|') from FIRMENEW")), QStringLiteral("Gama SRL|Gama SRL"));
 
     // the business file name is tried on the local path first: unreachable, nothing written
-    selecteaza(w.grila, {0});
+    selecteaza(*w.grila, {0});
     w.aModificari[1]->trigger();
     w.eText->setText(QStringLiteral("nou.fdb"));
     w.bSalveaza->click();
@@ -130,15 +121,15 @@ TEST(CompanyWindowsUi, CompaniesWindowBlocksCorrectsAndClones)
     EXPECT_TRUE(QDir(f.dir.filePath(QStringLiteral("SIGLE"))).exists());
     EXPECT_EQ(f.s(QStringLiteral("select FOLDER from FIRMENEW where ID = 1")), QStringLiteral("SIGLE"));
 
-    selecteaza(w.grila, {0});
+    selecteaza(*w.grila, {0});
     w.bCloneaza->click();
-    EXPECT_EQ(w.model->rowCount(), 3);
+    EXPECT_EQ(w.grila->data().rowCount(), 3);
     EXPECT_EQ(f.s(QStringLiteral("select DENUMIRE || '|' || CODSERVER || '|' || FOLDER from FIRMENEW where ID = 3")),
               QStringLiteral("Gama SRL|alfa.fdb|SIGLE"));
 
     // the filter row narrows the list
-    w.eFiltru->setText(QStringLiteral("Neblocat"));
-    EXPECT_EQ(w.filtru->rowCount(), 1);
+    w.grila->filterEdit(1)->setText(QStringLiteral("Neblocat"));
+    EXPECT_EQ(w.grila->model().arrangedRows().size(), 1u);
 }
 
 TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
@@ -146,11 +137,11 @@ TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
     Ferestre f;
     TForm444 w(f.services);
     w.show();
-    ASSERT_EQ(w.modelFirme->rowCount(), 2);
-    ASSERT_EQ(w.modelUtilizatori->rowCount(), 1);
+    ASSERT_EQ(w.grilaFirme->data().rowCount(), 2);
+    ASSERT_EQ(w.grilaUtilizatori->data().rowCount(), 1);
 
     // by company: the user comes from the users register in picker mode 1
-    selecteaza(w.grilaFirme, {0, 1});
+    selecteaza(*w.grilaFirme, {0, 1});
     w.aAdaugaFirme->trigger();
     w.SeteazaIdUtilizator(7, QStringLiteral("Ion Pop"));
     EXPECT_EQ(w.eUtilizator->text(), QStringLiteral("Ion Pop"));
@@ -165,31 +156,31 @@ TEST(CompanyWindowsUi, RightsWindowGrantsFromBothSidesAndRemoves)
     picker.SeteazaModAlegere(1);
     picker.SeteazaAlegere([&w](int id, const QString& d) { w.SeteazaIdFirma(id, d); });
     picker.show();
-    selecteaza(picker.grila, {1});
+    selecteaza(*picker.grila, {1});
     picker.Alege();
     EXPECT_EQ(w.eFirma->text(), QStringLiteral("Beta"));
     w.pagini->setCurrentIndex(1);
-    selecteaza(w.grilaUtilizatori, {0});
+    selecteaza(*w.grilaUtilizatori, {0});
     w.aAdaugaUtilizatori->trigger();
     w.bSalveazaUtilizatori->click();   // already granted: skipped without a message
     EXPECT_TRUE(f.mesaje.empty());
     EXPECT_EQ(f.s(QStringLiteral("select count(*) from DREPTURIFIRME")), QStringLiteral("2"));
 
     // the user's companies, then removing one of them
-    selecteaza(w.grilaUtilizatori, {0});
+    selecteaza(*w.grilaUtilizatori, {0});
     w.InterogareFirmeUtilizator();
-    ASSERT_EQ(w.modelFirmeUtilizator->rowCount(), 2);
-    selecteaza(w.grilaFirmeUtilizator, {1});
+    ASSERT_EQ(w.grilaFirmeUtilizator->data().rowCount(), 2);
+    selecteaza(*w.grilaFirmeUtilizator, {1});
     w.aStergeUtilizator->trigger();
     EXPECT_EQ(f.s(QStringLiteral("select list(IDFIRMA) from DREPTURIFIRME")), QStringLiteral("1"));
 
     // a company's users, then removing them
     w.pagini->setCurrentIndex(0);
-    selecteaza(w.grilaFirme, {0});
+    selecteaza(*w.grilaFirme, {0});
     w.InterogareDrepturiGrupatDupaFirme();
-    ASSERT_EQ(w.modelUtilizatoriFirma->rowCount(), 1);
-    EXPECT_EQ(w.modelUtilizatoriFirma->item(0, 0)->text(), QStringLiteral("Ion Pop"));
-    selecteaza(w.grilaUtilizatoriFirma, {0});
+    ASSERT_EQ(w.grilaUtilizatoriFirma->data().rowCount(), 1);
+    EXPECT_EQ(w.grilaUtilizatoriFirma->value(0, QStringLiteral("NUMEPREN")).toString(), QStringLiteral("Ion Pop"));
+    selecteaza(*w.grilaUtilizatoriFirma, {0});
     w.aStergeFirma->trigger();
     EXPECT_EQ(f.s(QStringLiteral("select count(*) from DREPTURIFIRME")), QStringLiteral("0"));
 }

@@ -21,6 +21,8 @@
 #include "admin/ui/users_window.h"
 #include "platform/ini/ini_file.h"
 #include "platform/testing/window_checks.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
 #include "shell/commands/command_registry.h"
 
 #include <QAction>
@@ -29,9 +31,7 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
 #include <QTabWidget>
-#include <QTableView>
 #include <QTest>
 #include <QTimer>
 #include <QWindow>
@@ -117,16 +117,16 @@ TEST(AdminKeyboardUi, EnterOrADoubleClickOnAUserOpensTheCardOrChoosesInPickerMod
         return false;
     };
     registru.show();
-    ASSERT_EQ(registru.model->rowCount(), 1);
+    ASSERT_EQ(registru.grila->data().rowCount(), 1);
 
     // as "&Modifica": its question first, then the card in mode 2
     x.mesaje.answer(true);
-    QTest::keyClick(registru.grila, Qt::Key_Return);
+    QTest::keyClick(registru.grila->view(), Qt::Key_Return);
     EXPECT_EQ(x.mesaje.lastText(), QStringLiteral("Sigur modificati inregistrarea?"));
     x.mesaje.answer(true);
-    const QRect rand = registru.grila->visualRect(registru.model->index(0, 0));
-    QTest::mouseClick(registru.grila->viewport(), Qt::LeftButton, {}, rand.center());
-    QTest::mouseDClick(registru.grila->viewport(), Qt::LeftButton, {}, rand.center());
+    const QRect rand = registru.grila->view()->visualRect(registru.grila->model().indexOfDataRow(0));
+    QTest::mouseClick(registru.grila->view()->viewport(), Qt::LeftButton, {}, rand.center());
+    QTest::mouseDClick(registru.grila->view()->viewport(), Qt::LeftButton, {}, rand.center());
     EXPECT_EQ(carduri, (std::vector<std::pair<int, int>>{{2, id}, {2, id}}));
 
     // a picker chooses and closes
@@ -135,7 +135,7 @@ TEST(AdminKeyboardUi, EnterOrADoubleClickOnAUserOpensTheCardOrChoosesInPickerMod
     std::pair<int, QString> ales;
     picker.SeteazaAlegere([&](int i, const QString& nume) { ales = {i, nume}; });
     picker.show();
-    QTest::keyClick(picker.grila, Qt::Key_Enter, Qt::KeypadModifier);
+    QTest::keyClick(picker.grila->view(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_EQ(ales, std::make_pair(id, QStringLiteral("Nume ana")));
     EXPECT_FALSE(picker.isVisible());
 }

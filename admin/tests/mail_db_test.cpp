@@ -8,6 +8,8 @@
 #include "platform/net/net_error.h"
 #include "platform/net/testing/smtp_sink.h"
 #include "platform/net/testing/test_certificate.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
 
 #include <QCheckBox>
 #include <QCoreApplication>
@@ -15,7 +17,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPlainTextEdit>
-#include <QTableWidget>
 
 using network_test::CompanyLinks;
 using platform::net::testing::SmtpSink;
@@ -68,14 +69,19 @@ TEST_F(MailUi, TemplatesSaveAddressesMessagesAndFlags)
 {
     admin::TForm327 w(services);
     w.show();
-    ASSERT_EQ(w.cxGrid1->rowCount(), 35);
-    EXPECT_EQ(w.cxGrid1->item(0, 0)->text(), QStringLiteral("1"));
-    EXPECT_EQ(w.cxGrid1->item(1, 1)->text(), QStringLiteral("Proiecte noi si aprobate"));
-    w.cxGrid1->item(1, 2)->setText(QStringLiteral("ana@firma.ro;"));
-    w.cxGrid1->item(1, 3)->setCheckState(Qt::Checked);
-    w.cxGrid1->setCurrentCell(1, 2);
+    platform::ui::Grid& g = *w.cxGrid1;
+    ASSERT_EQ(g.data().rowCount(), 35);
+    EXPECT_EQ(g.footerText(0), QStringLiteral("35"));
+    EXPECT_EQ(g.model().index(0, 0).data().toString(), QStringLiteral("1"));
+    EXPECT_EQ(g.model().index(1, 1).data().toString(), QStringLiteral("Proiecte noi si aprobate"));
+    // typed and ticked in place; the position and the module stay as read
+    EXPECT_EQ(g.view()->currentIndex().column(), 2) << "the addresses take what is typed";
+    EXPECT_TRUE(g.model().setData(g.model().index(1, 2), QStringLiteral("ana@firma.ro;")));
+    EXPECT_TRUE(g.model().setData(g.model().index(1, 3), Qt::Checked, Qt::CheckStateRole));
+    EXPECT_FALSE(g.model().setData(g.model().index(1, 1), QStringLiteral("alt modul")));
+    g.positionOnRow(1);
     w.lavMesaj->setPlainText(QStringLiteral("Proiect nou:"));
-    w.cxGrid1->setCurrentCell(2, 2);
+    g.positionOnRow(2);
     w.LMDButton2Click();
     EXPECT_EQ(scalar(QStringLiteral("select ADRESE_EMAIL || '|' || MESAJ || '|' || AUTOMAT from SABLONEMAIL where ID=6")),
               QStringLiteral("ana@firma.ro;|Proiect nou:|1"));
@@ -83,8 +89,8 @@ TEST_F(MailUi, TemplatesSaveAddressesMessagesAndFlags)
     // a cleared cell is saved empty
     admin::TForm327 again(services);
     again.show();
-    EXPECT_EQ(again.cxGrid1->item(1, 2)->text(), QStringLiteral("ana@firma.ro;"));
-    again.cxGrid1->item(1, 2)->setText(QString());
+    EXPECT_EQ(again.cxGrid1->value(1, QStringLiteral("ADRESE")).toString(), QStringLiteral("ana@firma.ro;"));
+    again.cxGrid1->model().setData(again.cxGrid1->model().index(1, 2), QString());
     again.LMDButton2Click();
     EXPECT_EQ(scalar(QStringLiteral("select ADRESE_EMAIL from SABLONEMAIL where ID=6")), QString());
     EXPECT_EQ(scalar(QStringLiteral("select count(*) from SABLONEMAIL")), QStringLiteral("35"));

@@ -1,6 +1,7 @@
 #include "admin/tests/links_fixture.h"
 #include "admin/ui/admin_commands.h"
 #include "admin/ui/quick_menu_editor_window.h"
+#include "platform/ui/grid.h"
 #include "platform/testing/test_databases.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/main_window_setup.h"
@@ -10,8 +11,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <gtest/gtest.h>
 
 using admin::TForm632;
@@ -26,7 +25,7 @@ struct EditorFixture : admin::test::LegaturiTest {
                                        "from MENIUKORVANE where ID = %1")
                             .arg(id));
     }
-    int idCurent(const TForm632& w) { return w.model->item(w.grila->currentIndex().row(), 0)->text().toInt(); }
+    int idCurent(const TForm632& w) { return w.grila->currentValue(QStringLiteral("ID")).toInt(); }
 
     platform::testing::TestDb t{QStringLiteral("users")};
 };
@@ -38,11 +37,11 @@ TEST(QuickMenuEditorUi, KeywordsSavedInTheEditorAreFoundByTheMainWindowSearch)
     EditorFixture f;
     TForm632 w(f.services);
     w.show();
-    EXPECT_EQ(w.model->rowCount(), f.t.scalar(QStringLiteral("select count(*) from MENIUKORVANE")).toInt());
-    EXPECT_EQ(w.model->horizontalHeaderItem(3)->text(), QStringLiteral("Cuvinte cheie - cautare meniu"));
+    EXPECT_EQ(w.grila->data().rowCount(), f.t.scalar(QStringLiteral("select count(*) from MENIUKORVANE")).toInt());
+    EXPECT_EQ(w.grila->model().headerData(3, Qt::Horizontal).toString(), QStringLiteral("Cuvinte cheie - cautare meniu"));
 
     w.eFiltru->setText(QStringLiteral("articol nou"));
-    ASSERT_EQ(w.model->rowCount(), 1);
+    ASSERT_EQ(w.grila->data().rowCount(), 1);
     EXPECT_EQ(f.idCurent(w), 1);
     w.bModifica->click();
     EXPECT_TRUE(w.panou->isVisibleTo(&w));
@@ -58,7 +57,7 @@ TEST(QuickMenuEditorUi, KeywordsSavedInTheEditorAreFoundByTheMainWindowSearch)
     EXPECT_TRUE(w.butoane->isVisibleTo(&w));
     EXPECT_EQ(f.rand(1), QStringLiteral("Articol nou|Nomenclatoare|produs sku"));
     EXPECT_EQ(f.idCurent(w), 1);
-    EXPECT_EQ(w.model->item(0, 3)->text(), QStringLiteral("produs sku"));
+    EXPECT_EQ(w.grila->value(0, QStringLiteral("CUVINTECHEIE")).toString(), QStringLiteral("produs sku"));
 
     // the main window's own read transaction sees the change at its next search
     platform::db::Transaction rtranzu(f.tg.useri);

@@ -7,17 +7,16 @@
 
 #include "platform/net/net_error.h"
 #include "platform/net/testing/local_http_server.h"
+#include "platform/ui/grid.h"
 #include "shell/text/json_text.h"
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QTableView>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QRadioButton>
-#include <QStandardItemModel>
 
 using platform::net::testing::LocalHttpServer;
 using platform::net::testing::Reply;
@@ -162,13 +161,13 @@ TEST_F(SmsUi, GatewaysAreSavedModifiedAndDeleted)
     w.BitBtn3Click();
     EXPECT_EQ(mesaje.last().text, QStringLiteral("Sigur salvez conexiunea   Gateway 1 in baza de date ?"));
     EXPECT_FALSE(w.panelEditare->isVisible());
-    ASSERT_EQ(w.model->rowCount(), 1);
-    EXPECT_EQ(w.model->item(0, 6)->text(), QStringLiteral("********"));   // the token is not shown
+    ASSERT_EQ(w.cxGrid1->data().rowCount(), 1);
+    EXPECT_EQ(w.cxGrid1->value(0, QStringLiteral("TOKEN")).toString(), QStringLiteral("********"));   // the token is not shown
     EXPECT_EQ(scalar(QStringLiteral("select NUMEPROVIDER || '|' || ISTOKEN || '|' || ISACTIV || '|' || "
                                     "coalesce(SECRETKEY, '-') from SERVERSMS")),
               QStringLiteral("Gateway 1|1|1|"));
 
-    w.cxGrid1->setCurrentIndex(w.model->index(0, 0));
+    w.cxGrid1->positionOnRow(0);
     w.BitBtn2Click();
     EXPECT_TRUE(w.rbToken->isChecked());
     w.dxEdit1->setText(QStringLiteral("Gateway 2"));
@@ -207,6 +206,7 @@ TEST_F(SmsUi, SendOffersOnlyActiveGatewaysAndPreselectsTheMainOne)
 
     admin::TForm27 reg(services);
     reg.show();
-    EXPECT_EQ(reg.model->rowCount(), 1);
-    EXPECT_TRUE(reg.lTotaluri->text().startsWith(QStringLiteral("1 mesaje")));
+    EXPECT_EQ(reg.cxGrid1->data().rowCount(), 1);
+    EXPECT_EQ(reg.cxGrid1->footerText(0), QStringLiteral("1"));
+    EXPECT_EQ(reg.cxGrid1->footerText(4), QStringLiteral("0,05"));
 }

@@ -5,6 +5,7 @@
 #include "admin/ui/profiles_window.h"
 #include "admin/ui/user_card_window.h"
 #include "admin/ui/users_window.h"
+#include "platform/ui/grid.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/passwords.h"
 #include "shell/testing/scripted_messages.h"
@@ -13,8 +14,6 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <gtest/gtest.h>
 
 using admin::test::UsersDb;
@@ -107,8 +106,9 @@ TEST(UsersCardUi, RegisterModifyShowsNoPasswordAndKeepsIt)
         return card.result() == QDialog::Accepted;
     };
     reg.show();
-    ASSERT_EQ(reg.model->rowCount(), 1);   // user 0 is never listed
-    EXPECT_EQ(reg.model->item(0, 2)->text(), QStringLiteral("Administratori"));
+    ASSERT_EQ(reg.grila->data().rowCount(), 1);   // user 0 is never listed
+    EXPECT_EQ(reg.grila->value(0, QStringLiteral("ROL")).toString(), QStringLiteral("Administratori"));
+    EXPECT_EQ(reg.grila->value(0, QStringLiteral("ACTIV")), QVariant(true));
     u.mesaje.answer(true);
     reg.bModifica->click();
     EXPECT_EQ(mod, 2);
@@ -121,10 +121,11 @@ TEST(UsersCardUi, RegisterModifyShowsNoPasswordAndKeepsIt)
 
     // deactivation from the popup, then deletion after the question
     reg.aInactiv->trigger();
-    EXPECT_EQ(reg.model->item(0, 6)->text(), QStringLiteral("0"));
+    EXPECT_EQ(reg.grila->value(0, QStringLiteral("ACTIV")), QVariant(false));
+    EXPECT_EQ(reg.grila->footerText(0), QStringLiteral("1"));
     u.mesaje.answer(true);
     reg.bSterge->click();
-    EXPECT_EQ(reg.model->rowCount(), 0);
+    EXPECT_EQ(reg.grila->data().rowCount(), 0);
     EXPECT_EQ(u.f.s(QStringLiteral("select count(*) from UTILIZATORI where ID = %1").arg(id)), QStringLiteral("0"));
 }
 

@@ -1,5 +1,6 @@
 #include "admin/ui/access_paths_window.h"
-#include "admin/ui/admin_grid.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
@@ -10,8 +11,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace admin {
@@ -25,13 +24,18 @@ TForm402::TForm402(shell::Services& services, QWidget* parent)
     cOptiuni = new QComboBox(this);
     cOptiuni->addItems({QStringLiteral("Cod operatie"), QStringLiteral("Denumire operatie"), QStringLiteral("Profil"),
                         QStringLiteral("Rol"), QStringLiteral("Utilizator")});
-    model = new QStandardItemModel(this);
-    grila = admin::Grila(this, model, true);
-    grila->setContextMenuPolicy(Qt::ActionsContextMenu);
+    using platform::ui::GridColumn;
+    using platform::ui::ValueKind;
+    grila = new platform::ui::Grid(
+        this, {GridColumn(QStringLiteral("IDOPERATIE"), QStringLiteral("Cod operatie"), ValueKind::Integer, 90).count(),
+               GridColumn(QStringLiteral("OPERATIE"), QStringLiteral("Denumire operatie"), ValueKind::Text, 260),
+               GridColumn(QStringLiteral("PROFIL"), QStringLiteral("Profil"), ValueKind::Text, 180),
+               GridColumn(QStringLiteral("ROL"), QStringLiteral("Rol"), ValueKind::Text, 180),
+               GridColumn(QStringLiteral("UTILIZATOR"), QStringLiteral("Utilizator Korvane"), ValueKind::Text, 180)});
+    grila->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* aDrept = new QAction(QStringLiteral("Sterge dreptul pe operatie din Profil"), this);
     auto* aProfil = new QAction(QStringLiteral("Sterge profilul din ROL"), this);
-    grila->addActions({aDrept, aProfil});
-    subsol = new QLabel(this);
+    grila->view()->addActions({aDrept, aProfil});
     bPrecedentele = new QPushButton(QStringLiteral("&Precedentele"), this);
     bUrmatoarele = new QPushButton(QStringLiteral("&Urmatoarele"), this);
     bActualizare = new QPushButton(QStringLiteral("&Actualizare"), this);
@@ -45,7 +49,6 @@ TForm402::TForm402(shell::Services& services, QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(sus);
     lay->addWidget(grila);
-    lay->addWidget(subsol);
     resize(1100, 600);
     connect(eFiltru, &QLineEdit::textChanged, this, &TForm402::InterogareProfileRoluri);
     connect(bUrmatoarele, &QPushButton::clicked, this, &TForm402::UrmatoareleClick);
@@ -78,17 +81,10 @@ void TForm402::InterogareProfileRoluri()
     });
     if (!citit)
         linii_.clear();
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const auto& x : linii_) {
-        randuri << QStringList{QString::number(x.idOperatie), x.operatie, x.profil, x.rol, x.utilizator};
-        ids << x.idDrept;
-    }
-    admin::UmpleGrila(model,
-                          {QStringLiteral("Cod operatie"), QStringLiteral("Denumire operatie"), QStringLiteral("Profil"),
-                           QStringLiteral("Rol"), QStringLiteral("Utilizator Korvane")},
-                          randuri, ids);
-    subsol->setText(QString::number(linii_.size()));
+    grila->fillRows(int(linii_.size()), [this](int i) {
+        const admin::LinieAcces& x = linii_[i];
+        return QVariantList{x.idOperatie, x.operatie, x.profil, x.rol, x.utilizator};
+    });
 }
 
 void TForm402::UrmatoareleClick()
@@ -105,7 +101,7 @@ void TForm402::PrecedenteleClick()
 
 void TForm402::StergeSelectate(bool dreptul)
 {
-    for (int r : admin::RanduriSelectate(grila)) {
+    for (int r : grila->selectedRows()) {
         const admin::LinieAcces x = linii_.value(r);
         const bool ok = shell::ScrieInBaza(wTr_, s_.messages(), QString(), [&] {
             if (dreptul)

@@ -12,8 +12,8 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
-class QTableView;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -31,9 +31,7 @@ public:
 
     QLineEdit* eFiltru;
     QComboBox* cOptiuni;
-    QTableView* grila;
-    QStandardItemModel* model;
-    QLabel* subsol;
+    platform::ui::Grid* grila;   // row i shows line i as read; the footer counts them
     QPushButton* bUrmatoarele;
     QPushButton* bPrecedentele;
     QPushButton* bActualizare;

@@ -1,22 +1,58 @@
 #include "admin/ui/access_views_window.h"
 #include "admin/access_views.h"
-#include "admin/ui/admin_grid.h"
-#include "admin/ui/profile_card_window.h"
+#include "admin/ui/grid_ids.h"
+#include "admin/ui/operation_grid.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/grid_print.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 #include "shell/ui/grid_lists.h"
 
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace admin {
+
+namespace {
+
+using platform::ui::Grid;
+using platform::ui::GridColumn;
+using platform::ui::ValueKind;
+
+GridColumn text(const char* field, const char* caption, int width)
+{
+    return GridColumn(QLatin1String(field), QLatin1String(caption), ValueKind::Text, width);
+}
+
+// A list of names and descriptions (roles or profiles); `id`: with the hidden key.
+Grid* grilaDenumiri(QWidget* parinte, const char* coloanaDenumire, bool id)
+{
+    QVector<GridColumn> coloane = {text("DENUMIRE", coloanaDenumire, 200).count(), text("DESCRIERE", "Descriere", 260)};
+    if (id)
+        coloane << admin::ColoanaId();
+    return new Grid(parinte, coloane);
+}
+
+// Row i shows the name and description of item i.
+template <typename T>
+void umpleDenumiri(Grid& grila, const QList<T>& lista)
+{
+    grila.fillRows(int(lista.size()), [&](int i) { return QVariantList{lista[i].denumire, lista[i].descriere, lista[i].id}; });
+}
+
+// The operation grids of the first and fourth pages: "Explicatii" hidden until the user shows it.
+Grid* grilaOperatiiAcces(QWidget* parinte)
+{
+    Grid* g = admin::GrilaOperatii(parinte, QStringLiteral("Id"), QStringLiteral("Denumire acces /operatii"));
+    g->setColumnVisible(g->data().columnIndex(QStringLiteral("OBSERVATII")), false);
+    g->setMultiSelect(false);
+    return g;
+}
+
+} // namespace
 
 template <typename F>
 void TForm753::citeste(F&& f)
@@ -30,24 +66,26 @@ TForm753::TForm753(shell::Services& services, QWidget* parent)
     setObjectName(QStringLiteral("TForm753"));
     setWindowTitle(QStringLiteral("Vizualizare acces"));
     pagini = new QTabWidget(this);
-    const auto pagina = [this](const QString& titlu, QTableView*& master, QStandardItemModel*& mm, QTableView*& detaliu,
-                               QStandardItemModel*& md) {
-        mm = new QStandardItemModel(this);
-        md = new QStandardItemModel(this);
-        master = admin::Grila(this, mm, false);
-        detaliu = admin::Grila(this, md, false);
+    grilaOperatii = grilaOperatiiAcces(this);
+    grilaUserOperatie = new Grid(this, {text("NUMEPREN", "Utilizator", 200).count()});
+    grilaRoluri = grilaDenumiri(this, "Denumire rol", true);
+    grilaProfileRol = grilaDenumiri(this, "Denumire profil", false);
+    grilaProfile = grilaDenumiri(this, "Denumire profil", true);
+    grilaRoluriProfil = grilaDenumiri(this, "Denumire rol", false);
+    grilaUtilizatori = new Grid(this, {text("NUMEPREN", "Utilizator", 200).count(), admin::ColoanaId()});
+    grilaDrepturi = grilaOperatiiAcces(this);
+    const auto pagina = [this](const QString& titlu, Grid* master, Grid* detaliu) {
+        for (Grid* g : {master, detaliu})
+            g->setMultiSelect(false);
         auto* s = new QSplitter(this);
         s->addWidget(master);
         s->addWidget(detaliu);
         pagini->addTab(s, titlu);
     };
-    pagina(QStringLiteral("Centralizator utilizatori/operatii"), grilaOperatii, modelOperatii, grilaUserOperatie,
-           modelUserOperatie);
-    pagina(QStringLiteral("Centralizator profile/roluri"), grilaRoluri, modelRoluri, grilaProfileRol, modelProfileRol);
-    pagina(QStringLiteral("Centralizator roluri/profile"), grilaProfile, modelProfile, grilaRoluriProfil,
-           modelRoluriProfil);
-    pagina(QStringLiteral("Drepturi dupa utlizatori"), grilaUtilizatori, modelUtilizatori, grilaDrepturi,
-           modelDrepturi);
+    pagina(QStringLiteral("Centralizator utilizatori/operatii"), grilaOperatii, grilaUserOperatie);
+    pagina(QStringLiteral("Centralizator profile/roluri"), grilaRoluri, grilaProfileRol);
+    pagina(QStringLiteral("Centralizator roluri/profile"), grilaProfile, grilaRoluriProfil);
+    pagina(QStringLiteral("Drepturi dupa utlizatori"), grilaUtilizatori, grilaDrepturi);
     auto* bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
     bTipareste = new QPushButton(QStringLiteral("&Tipareste"), this);
     auto* jos = new QHBoxLayout;
@@ -61,13 +99,10 @@ TForm753::TForm753(shell::Services& services, QWidget* parent)
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
     platform::ui::closeOnEscape(this);
     connect(bTipareste, &QPushButton::clicked, this, &TForm753::TiparesteClick);
-    connect(grilaOperatii->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TForm753::InterogareUserOperatie);
-    connect(grilaRoluri->selectionModel(), &QItemSelectionModel::currentRowChanged, this, &TForm753::InterogProfile);
-    connect(grilaProfile->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TForm753::InterogareRoluriProfile);
-    connect(grilaUtilizatori->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            &TForm753::InterogareDrepturi);
+    connect(grilaOperatii, &Grid::currentRowChanged, this, &TForm753::InterogareUserOperatie);
+    connect(grilaRoluri, &Grid::currentRowChanged, this, &TForm753::InterogProfile);
+    connect(grilaProfile, &Grid::currentRowChanged, this, &TForm753::InterogareRoluriProfile);
+    connect(grilaUtilizatori, &Grid::currentRowChanged, this, &TForm753::InterogareDrepturi);
     connect(pagini, &QTabWidget::currentChanged, this, [this](int p) {
         if (p == 1)
             InterogareRoluri();
@@ -86,123 +121,99 @@ void TForm753::showEvent(QShowEvent* e)
     QWidget::showEvent(e);
 }
 
+// Each master is filled quietly and its detail read once after.
 void TForm753::InterogareOperatii()
 {
     QList<admin::Operatie> o;
     citeste([&] { o = admin::ToateOperatiile(s_.tg().useri, rTr_); });
-    admin::UmpleOperatii(modelOperatii, o, QStringLiteral("Id"), QStringLiteral("Denumire acces /operatii"));
-    grilaOperatii->setColumnHidden(5, true);
-    if (!o.isEmpty())
-        grilaOperatii->setCurrentIndex(modelOperatii->index(0, 0));
+    {
+        const QSignalBlocker tacut(grilaOperatii);
+        admin::UmpleOperatii(*grilaOperatii, o);
+    }
     InterogareUserOperatie();
 }
 
 void TForm753::InterogareUserOperatie()
 {
     QStringList u;
-    const int id = admin::IdCurent(grilaOperatii);
-    if (grilaOperatii->currentIndex().isValid())
+    const int id = admin::IdCurent(*grilaOperatii);
+    if (id >= 0)
         citeste([&] { u = admin::InterogareUserOperatie(s_.tg().useri, rTr_, id); });
-    QList<QStringList> randuri;
-    for (const auto& n : u)
-        randuri << QStringList{n};
-    admin::UmpleGrila(modelUserOperatie, {QStringLiteral("Utilizator")}, randuri, {});
+    grilaUserOperatie->fillRows(int(u.size()), [&](int i) { return QVariantList{u[i]}; });
 }
 
 void TForm753::InterogareRoluri()
 {
     QList<admin::Rol> r;
     citeste([&] { r = admin::CitesteRoluri(s_.tg().useri, rTr_); });
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const auto& x : r) {
-        randuri << QStringList{x.denumire, x.descriere};
-        ids << x.id;
+    {
+        const QSignalBlocker tacut(grilaRoluri);
+        umpleDenumiri(*grilaRoluri, r);
     }
-    admin::UmpleGrila(modelRoluri, {QStringLiteral("Denumire rol"), QStringLiteral("Descriere")}, randuri, ids);
-    if (!ids.isEmpty())
-        grilaRoluri->setCurrentIndex(modelRoluri->index(0, 0));
     InterogProfile();
 }
 
 void TForm753::InterogProfile()
 {
     QList<admin::ProfilAtasat> p;
-    if (grilaRoluri->currentIndex().isValid())
-        citeste([&] { p = admin::InterogareProfile(s_.tg().useri, rTr_, admin::IdCurent(grilaRoluri)); });
-    QList<QStringList> randuri;
-    for (const auto& x : p)
-        randuri << QStringList{x.denumire, x.descriere};
-    admin::UmpleGrila(modelProfileRol, {QStringLiteral("Denumire profil"), QStringLiteral("Descriere")}, randuri,
-                          {});
+    const int id = admin::IdCurent(*grilaRoluri);
+    if (id >= 0)
+        citeste([&] { p = admin::InterogareProfile(s_.tg().useri, rTr_, id); });
+    umpleDenumiri(*grilaProfileRol, p);
 }
 
 void TForm753::InterogareProfileToate()
 {
     QList<admin::Profil> p;
     citeste([&] { p = admin::RefreshProfile(s_.tg().useri, rTr_, QString()); });
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const auto& x : p) {
-        randuri << QStringList{x.denumire, x.descriere};
-        ids << x.id;
+    {
+        const QSignalBlocker tacut(grilaProfile);
+        umpleDenumiri(*grilaProfile, p);
     }
-    admin::UmpleGrila(modelProfile, {QStringLiteral("Denumire profil"), QStringLiteral("Descriere")}, randuri, ids);
-    if (!ids.isEmpty())
-        grilaProfile->setCurrentIndex(modelProfile->index(0, 0));
     InterogareRoluriProfile();
 }
 
 void TForm753::InterogareRoluriProfile()
 {
     QList<admin::Rol> r;
-    if (grilaProfile->currentIndex().isValid())
-        citeste([&] { r = admin::InterogareRoluriProfile(s_.tg().useri, rTr_, admin::IdCurent(grilaProfile)); });
-    QList<QStringList> randuri;
-    for (const auto& x : r)
-        randuri << QStringList{x.denumire, x.descriere};
-    admin::UmpleGrila(modelRoluriProfil, {QStringLiteral("Denumire rol"), QStringLiteral("Descriere")}, randuri,
-                          {});
+    const int id = admin::IdCurent(*grilaProfile);
+    if (id >= 0)
+        citeste([&] { r = admin::InterogareRoluriProfile(s_.tg().useri, rTr_, id); });
+    umpleDenumiri(*grilaRoluriProfil, r);
 }
 
 void TForm753::InterogareUtilizatori()
 {
     QList<admin::UtilizatorActiv> u;
     citeste([&] { u = admin::UtilizatoriActivi(s_.tg().useri, rTr_); });
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const auto& x : u) {
-        randuri << QStringList{x.numePren};
-        ids << x.id;
+    {
+        const QSignalBlocker tacut(grilaUtilizatori);
+        grilaUtilizatori->fillRows(int(u.size()), [&](int i) { return QVariantList{u[i].numePren, u[i].id}; });
     }
-    admin::UmpleGrila(modelUtilizatori, {QStringLiteral("Utilizator")}, randuri, ids);
-    if (!ids.isEmpty())
-        grilaUtilizatori->setCurrentIndex(modelUtilizatori->index(0, 0));
     InterogareDrepturi();
 }
 
 void TForm753::InterogareDrepturi()
 {
     QList<admin::DreptUtilizator> d;
-    if (grilaUtilizatori->currentIndex().isValid())
-        citeste([&] { d = admin::InterogareDrepturi(s_.tg().useri, rTr_, admin::IdCurent(grilaUtilizatori)); });
+    const int id = admin::IdCurent(*grilaUtilizatori);
+    if (id >= 0)
+        citeste([&] { d = admin::InterogareDrepturi(s_.tg().useri, rTr_, id); });
     QList<admin::Operatie> o;
     for (const auto& x : d)
         o << x.operatie;
-    admin::UmpleOperatii(modelDrepturi, o, QStringLiteral("Id"), QStringLiteral("Denumire acces /operatii"));
-    grilaDrepturi->setColumnHidden(5, true);
+    admin::UmpleOperatii(*grilaDrepturi, o);
 }
 
 // the fourth page's operations of the current user, shrunk to the page width
 void TForm753::TiparesteClick()
 {
-    const QModelIndex utilizator = grilaUtilizatori->currentIndex();
     platform::report::GridReportSetup antet;
     antet.headerLeft = shell::AntetFirma(s_.context());
     antet.headerCentre = QStringLiteral("Drepturi de acces pentru utilizatorul ")
-                         + (utilizator.isValid() ? utilizator.sibling(utilizator.row(), 0).data().toString() : QString());
+                         + grilaUtilizatori->currentValue(QStringLiteral("NUMEPREN")).toString();
     antet.shrinkToPageWidth = true;
-    const auto lista = platform::ui::itemViewReport(*grilaDrepturi, antet);
+    const auto lista = platform::ui::gridReport(*grilaDrepturi, antet);
     shell::TiparesteLista(s_.messages(), this, *lista);
 }
 

@@ -6,10 +6,10 @@
 
 #include <QWidget>
 
-class QStandardItemModel;
 class QTabWidget;
 class QPushButton;
-class QTableView;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -30,15 +30,15 @@ public:
 
     QTabWidget* pagini;
     QPushButton* bTipareste;
-    // master and detail of each page, in page order
-    QTableView* grilaOperatii;      QStandardItemModel* modelOperatii;
-    QTableView* grilaUserOperatie;  QStandardItemModel* modelUserOperatie;
-    QTableView* grilaRoluri;        QStandardItemModel* modelRoluri;
-    QTableView* grilaProfileRol;    QStandardItemModel* modelProfileRol;
-    QTableView* grilaProfile;       QStandardItemModel* modelProfile;
-    QTableView* grilaRoluriProfil;  QStandardItemModel* modelRoluriProfil;
-    QTableView* grilaUtilizatori;   QStandardItemModel* modelUtilizatori;
-    QTableView* grilaDrepturi;      QStandardItemModel* modelDrepturi;
+    // master and detail of each page, in page order; the masters keep each row's key in "ID"
+    platform::ui::Grid* grilaOperatii;
+    platform::ui::Grid* grilaUserOperatie;
+    platform::ui::Grid* grilaRoluri;
+    platform::ui::Grid* grilaProfileRol;
+    platform::ui::Grid* grilaProfile;
+    platform::ui::Grid* grilaRoluriProfil;
+    platform::ui::Grid* grilaUtilizatori;   // the user's name in "NUMEPREN"
+    platform::ui::Grid* grilaDrepturi;
 
 protected:
     void showEvent(QShowEvent* e) override;

@@ -1,5 +1,7 @@
 #include "admin/ui/companies_window.h"
-#include "admin/ui/admin_grid.h"
+#include "admin/ui/grid_ids.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/configuration.h"
 #include "shell/core/error_texts.h"
@@ -11,9 +13,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QSortFilterProxyModel>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace admin {
@@ -28,17 +27,20 @@ TForm437::TForm437(shell::Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm437"));
     setWindowTitle(QStringLiteral("Administrare societati"));
-    model = new QStandardItemModel(this);
-    filtru = new QSortFilterProxyModel(this);
-    filtru->setSourceModel(model);
-    filtru->setFilterKeyColumn(-1);
-    filtru->setFilterCaseSensitivity(Qt::CaseInsensitive);
-    grila = admin::Grila(this, model, true);
-    grila->setModel(filtru);
-    grila->setContextMenuPolicy(Qt::ActionsContextMenu);
-    eFiltru = new QLineEdit(this);
-    eFiltru->setPlaceholderText(QStringLiteral("Filtru"));
-    subsol = new QLabel(this);
+    using platform::ui::GridColumn;
+    const auto text = [](const char* field, const char* caption, int width) {
+        return GridColumn(QLatin1String(field), QLatin1String(caption), platform::ui::ValueKind::Text, width);
+    };
+    grila = new platform::ui::Grid(
+        this, {text("FOLDER", "Folder local fisiere/sigle", 150).count(), text("BLOCAT", "Societate blocata", 100),
+               GridColumn(QStringLiteral("ID"), QStringLiteral("Cod unic"), platform::ui::ValueKind::Integer, 60),
+               text("DENUMIRE", "Societatea", 200), text("CODSERVER", "Fisier server date", 120), text("ANULCUR", "Anul", 50),
+               text("LUNASTR", "Luna", 80), text("CALESERVER", "Cale server retea locala", 260),
+               text("CALEWEB", "Cale server date internet", 260),
+               text("SERVERDOCLOCAL", "Cale server documente  retea locala", 260),
+               text("SERVERDOCWEB", "Cale server internet documente", 260),
+               text("SERVERDOC", "Fisier server documente", 140)});
+    grila->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     bBlocheaza = new QPushButton(QStringLiteral("&Blocheaza firma"), this);
     bDeblocheaza = new QPushButton(QStringLiteral("&Deblocheaza firma"), this);
     bCloneaza = new QPushButton(QStringLiteral("&Cloneaza inregistrarea ..."), this);
@@ -48,7 +50,7 @@ TForm437::TForm437(shell::Services& services, QWidget* parent)
         connect(a, &QAction::triggered, this, [this, camp = m.camp] { ArataPanou(camp); });
         aModificari << a;
     }
-    grila->addActions(aModificari);
+    grila->view()->addActions(aModificari);
 
     panou = new QWidget(this);
     titluPanou = new QLabel(panou);
@@ -71,19 +73,16 @@ TForm437::TForm437(shell::Services& services, QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(butoane);
     lay->addWidget(panou);
-    lay->addWidget(eFiltru);
     lay->addWidget(grila);
-    lay->addWidget(subsol);
     resize(1100, 550);
 
-    connect(eFiltru, &QLineEdit::textChanged, filtru, &QSortFilterProxyModel::setFilterFixedString);
     connect(bBlocheaza, &QPushButton::clicked, this, [this] { Blocheaza(true); });
     connect(bDeblocheaza, &QPushButton::clicked, this, [this] { Blocheaza(false); });
     connect(bCloneaza, &QPushButton::clicked, this, &TForm437::CloneazaClick);
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
     connect(bSalveaza, &QPushButton::clicked, this, &TForm437::SalveazaClick);
     connect(bIesirePanou, &QPushButton::clicked, panou, &QWidget::hide);
-    platform::ui::chooseOnEnterOrDoubleClick(grila, [this] { Alege(); });
+    connect(grila, &platform::ui::Grid::rowChosen, this, &TForm437::Alege);
     platform::ui::closeOnEscape(this);
 }
 
@@ -106,45 +105,26 @@ void TForm437::showEvent(QShowEvent* e)
 void TForm437::InterogareFirme(int pozitionareId)
 {
     shell::readScoped(rTr_, s_.messages(), kTitlu, [&] { firme_ = admin::CitesteFirme(s_.tg().useri, rTr_); });
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const admin::RandFirma& f : firme_) {
-        randuri << QStringList{f.folder, f.blocat ? QStringLiteral("Blocat") : QStringLiteral("Neblocat"),
-                               QString::number(f.id), f.denumire, f.codServer, f.anulCur, f.lunaStr, f.caleServer,
-                               f.caleWeb, f.serverDocLocal, f.serverDocWeb, f.serverDoc};
-        ids << f.id;
-    }
-    admin::UmpleGrila(
-        model,
-        {QStringLiteral("Folder local fisiere/sigle"), QStringLiteral("Societate blocata"), QStringLiteral("Cod unic"),
-         QStringLiteral("Societatea"), QStringLiteral("Fisier server date"), QStringLiteral("Anul"), QStringLiteral("Luna"),
-         QStringLiteral("Cale server retea locala"), QStringLiteral("Cale server date internet"),
-         QStringLiteral("Cale server documente  retea locala"), QStringLiteral("Cale server internet documente"),
-         QStringLiteral("Fisier server documente")},
-        randuri, ids);
-    for (int r = 0; r < model->rowCount(); ++r) {
-        QStandardItem* bifa = model->item(r, 1);
-        bifa->setCheckable(false);
-        bifa->setData(firme_[r].blocat ? Qt::Checked : Qt::Unchecked, Qt::CheckStateRole);
-    }
-    if (pozitionareId < 0 || !admin::Pozitioneaza(grila, pozitionareId))
-        admin::Pozitioneaza(grila, ids.value(0, -1));
-    subsol->setText(QString::number(ids.size()));
+    grila->fillRows(int(firme_.size()), [this](int i) {
+        const admin::RandFirma& f = firme_[i];
+        return QVariantList{f.folder, f.blocat ? QStringLiteral("Blocat") : QStringLiteral("Neblocat"), f.id, f.denumire,
+                            f.codServer, f.anulCur, f.lunaStr, f.caleServer, f.caleWeb, f.serverDocLocal,
+                            f.serverDocWeb, f.serverDoc};
+    });
+    admin::Pozitioneaza(*grila, pozitionareId);
 }
 
 QList<admin::RandFirma> TForm437::selectate() const
 {
     QList<admin::RandFirma> out;
-    for (int id : admin::IdSelectate(grila))
-        for (const admin::RandFirma& f : firme_)
-            if (f.id == id)
-                out << f;
+    for (int r : grila->selectedRows())
+        out << firme_.value(r);
     return out;
 }
 
 bool TForm437::scrie(const std::function<void()>& lucru)
 {
-    const int curent = admin::IdCurent(grila);
+    const int curent = admin::IdCurent(*grila);
     if (!shell::ScrieInBaza(wTr_, s_.messages(), kTitlu, lucru))
         return false;
     InterogareFirme(curent);
@@ -153,7 +133,7 @@ bool TForm437::scrie(const std::function<void()>& lucru)
 
 void TForm437::Blocheaza(bool blocat)
 {
-    const QList<int> ids = admin::IdSelectate(grila);
+    const QList<int> ids = admin::IdSelectate(*grila);
     if (ids.isEmpty())
         return;
     scrie([&] { admin::BlocheazaFirme(s_.tg().useri, wTr_, ids, blocat); });
@@ -189,8 +169,8 @@ void TForm437::SalveazaClick()
 
 void TForm437::CloneazaClick()
 {
-    const int id = admin::IdCurent(grila);
-    if (model->rowCount() == 0 || id < 0)
+    const int id = admin::IdCurent(*grila);
+    if (id < 0)
         return;
     scrie([&] { admin::CloneazaFirma(s_.tg().useri, wTr_, id); });
 }
@@ -199,14 +179,11 @@ void TForm437::Alege()
 {
     if (mod_ != 1 || !alegere_)
         return;
-    const int id = admin::IdCurent(grila);
-    for (const admin::RandFirma& f : firme_) {
-        if (f.id == id) {
-            alegere_(f.id, f.denumire);
-            close();
-            return;
-        }
-    }
+    const int r = grila->currentRow();
+    if (r < 0 || r >= firme_.size())
+        return;
+    alegere_(firme_[r].id, firme_[r].denumire);
+    close();
 }
 
 } // namespace admin

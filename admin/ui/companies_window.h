@@ -13,9 +13,8 @@ class QAction;
 class QLabel;
 class QLineEdit;
 class QPushButton;
-class QSortFilterProxyModel;
-class QStandardItemModel;
-class QTableView;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -40,11 +39,7 @@ public:
     // The folder the local company folders are made under (the program's folder).
     QString folderProgram;
 
-    QTableView* grila;
-    QStandardItemModel* model;
-    QSortFilterProxyModel* filtru;
-    QLineEdit* eFiltru;
-    QLabel* subsol;
+    platform::ui::Grid* grila;   // row i shows company i as read; the footer counts them
     QPushButton* bBlocheaza;
     QPushButton* bDeblocheaza;
     QPushButton* bCloneaza;

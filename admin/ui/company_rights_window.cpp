@@ -1,26 +1,24 @@
 #include "admin/ui/company_rights_window.h"
 #include "admin/companies.h"
 #include "admin/users.h"
-#include "admin/ui/admin_grid.h"
+#include "admin/ui/grid_ids.h"
 #include "admin/ui/companies_window.h"
 #include "admin/ui/users_window.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
-#include "shell/text/month_dates.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QItemSelectionModel>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStandardItemModel>
 #include <QTabWidget>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace admin {
@@ -29,9 +27,28 @@ namespace {
 
 const QString kTitlu = QStringLiteral("Korvane");
 
-QString bifa(bool b)
+using platform::ui::Grid;
+using platform::ui::GridColumn;
+using platform::ui::ValueKind;
+
+GridColumn text(const char* field, const char* caption, int width)
 {
-    return b ? QStringLiteral("1") : QStringLiteral("0");
+    return GridColumn(QLatin1String(field), QLatin1String(caption), ValueKind::Text, width);
+}
+
+// A grid whose popup holds `comanda`; several rows selectable.
+Grid* grila(QWidget* parinte, QVector<GridColumn> coloane, QAction* comanda)
+{
+    coloane << admin::ColoanaId();
+    auto* g = new Grid(parinte, std::move(coloane));
+    g->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    g->view()->addAction(comanda);
+    return g;
+}
+
+QString blocat(bool b)
+{
+    return b ? QStringLiteral("T") : QString();
 }
 
 // The panel with a chosen value: caption, read-only field, its picker button,
@@ -71,24 +88,30 @@ TForm444::TForm444(shell::Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm444"));
     setWindowTitle(QStringLiteral("Drepturi firme alocate pe useri"));
-    auto grila = [this](QStandardItemModel*& m) {
-        m = new QStandardItemModel(this);
-        auto* g = admin::Grila(this, m, true);
-        g->setContextMenuPolicy(Qt::ActionsContextMenu);
-        return g;
-    };
-    grilaFirme = grila(modelFirme);
-    grilaUtilizatoriFirma = grila(modelUtilizatoriFirma);
-    grilaUtilizatori = grila(modelUtilizatori);
-    grilaFirmeUtilizator = grila(modelFirmeUtilizator);
     aAdaugaFirme = new QAction(QStringLiteral("Adauga firmele pentru utilizator"), this);
     aStergeFirma = new QAction(QStringLiteral("Sterge drepturile pentru firma"), this);
     aAdaugaUtilizatori = new QAction(QStringLiteral("Adauga firme pentru utilizatori"), this);
     aStergeUtilizator = new QAction(QStringLiteral("Sterge drepturile  pentru utilizator"), this);
-    grilaFirme->addAction(aAdaugaFirme);
-    grilaUtilizatoriFirma->addAction(aStergeFirma);
-    grilaUtilizatori->addAction(aAdaugaUtilizatori);
-    grilaFirmeUtilizator->addAction(aStergeUtilizator);
+    grilaFirme = grila(this,
+                       {text("ANULCUR", "Anul curent", 70), text("LUNASTR", "Luna curenta", 80),
+                        text("DENUMIRE", "Denumire firma", 180).count(), text("CODSERVER", "Denumire fisier", 120),
+                        text("CALESERVER", "Cale server", 160), text("BLOCAT", "Blocata", 50)},
+                       aAdaugaFirme);
+    grilaUtilizatoriFirma = grila(this,
+                                  {text("NUMEPREN", "Nume utilizator", 160).count(), text("ANULCUR", "Anul curent", 70),
+                                   text("LUNACUR", "Luna curenta", 80),
+                                   GridColumn(QStringLiteral("ACTIV"), QStringLiteral("Activ"), ValueKind::Boolean, 45)},
+                                  aStergeFirma);
+    grilaUtilizatori = grila(this,
+                             {text("USERNAME", "Nume utilizator", 120).count(),
+                              GridColumn(QStringLiteral("LOGAT"), QStringLiteral("Logat"), ValueKind::Boolean, 45),
+                              GridColumn(QStringLiteral("DATALOGARE"), QStringLiteral("Data logare"), ValueKind::Date, 80),
+                              text("SALARIAT", "Corespondenta salariat", 160)},
+                             aAdaugaUtilizatori);
+    grilaFirmeUtilizator = grila(this,
+                                 {text("DENUMIRE", "Denumire firma", 180).count(), text("ANULCUR", "Anul curent", 70),
+                                  text("LUNACUR", "Luna curenta", 80), text("BLOCAT", "Blocat", 50)},
+                                 aStergeUtilizator);
 
     panouFirme = panouAlegere(this, QStringLiteral("Adauga utilizator pentru firmele selectate"), eUtilizator,
                               bAlegeUtilizator, bSalveazaFirme, bIesireFirme);
@@ -96,7 +119,7 @@ TForm444::TForm444(shell::Services& services, QWidget* parent)
                                     bAlegeFirma, bSalveazaUtilizatori, bIesireUtilizatori);
 
     pagini = new QTabWidget(this);
-    auto pagina = [this](const QString& titlu, QWidget* panou, QTableView* stanga, QTableView* dreapta) {
+    auto pagina = [this](const QString& titlu, QWidget* panou, Grid* stanga, Grid* dreapta) {
         auto* p = new QWidget(pagini);
         auto* s = new QSplitter(p);
         s->addWidget(stanga);
@@ -146,10 +169,8 @@ TForm444::TForm444(shell::Services& services, QWidget* parent)
     connect(bSalveazaUtilizatori, &QPushButton::clicked, this, &TForm444::SalveazaUtilizatoriClick);
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
     platform::ui::closeOnEscape(this);
-    connect(grilaFirme->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { citeste([this] { InterogareDrepturiGrupatDupaFirme(); }); });
-    connect(grilaUtilizatori->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { citeste([this] { InterogareFirmeUtilizator(); }); });
+    connect(grilaFirme, &Grid::currentRowChanged, this, [this] { citeste([this] { InterogareDrepturiGrupatDupaFirme(); }); });
+    connect(grilaUtilizatori, &Grid::currentRowChanged, this, [this] { citeste([this] { InterogareFirmeUtilizator(); }); });
 }
 
 void TForm444::SeteazaIdUtilizator(int id, const QString& nume)
@@ -188,69 +209,41 @@ void TForm444::Reciteste()
 
 void TForm444::InterogareFirme()
 {
-    const int curent = admin::IdCurent(grilaFirme);
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const admin::RandFirma& f : admin::CitesteFirme(s_.tg().useri, rTr_)) {
-        randuri << QStringList{f.anulCur, f.lunaStr, f.denumire, f.codServer, f.caleServer,
-                               f.blocat ? QStringLiteral("T") : QString()};
-        ids << f.id;
-    }
-    const QSignalBlocker b(grilaFirme->selectionModel());
-    admin::UmpleGrila(modelFirme,
-                          {QStringLiteral("Anul curent"), QStringLiteral("Luna curenta"), QStringLiteral("Denumire firma"),
-                           QStringLiteral("Denumire fisier"), QStringLiteral("Cale server"), QStringLiteral("Blocata")},
-                          randuri, ids);
-    if (!admin::Pozitioneaza(grilaFirme, curent))
-        admin::Pozitioneaza(grilaFirme, ids.value(0, -1));
+    const int curent = admin::IdCurent(*grilaFirme);
+    const QList<admin::RandFirma> firme = admin::CitesteFirme(s_.tg().useri, rTr_);
+    const QSignalBlocker tacut(grilaFirme);
+    grilaFirme->fillRows(int(firme.size()), [&](int i) {
+        const admin::RandFirma& f = firme[i];
+        return QVariantList{f.anulCur, f.lunaStr, f.denumire, f.codServer, f.caleServer, blocat(f.blocat), f.id};
+    });
+    admin::Pozitioneaza(*grilaFirme, curent);
 }
 
 void TForm444::InterogareDrepturiGrupatDupaFirme()
 {
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const admin::RandUtilizatorFirma& u :
-         admin::UtilizatoriFirma(s_.tg().useri, rTr_, admin::IdCurent(grilaFirme))) {
-        randuri << QStringList{u.numePren, u.anulCur, u.lunaCur, bifa(u.activ)};
-        ids << u.idUser;
-    }
-    admin::UmpleGrila(modelUtilizatoriFirma,
-                          {QStringLiteral("Nume utilizator"), QStringLiteral("Anul curent"), QStringLiteral("Luna curenta"),
-                           QStringLiteral("Activ")},
-                          randuri, ids);
+    const QList<admin::RandUtilizatorFirma> u = admin::UtilizatoriFirma(s_.tg().useri, rTr_, admin::IdCurent(*grilaFirme));
+    grilaUtilizatoriFirma->fillRows(int(u.size()), [&](int i) {
+        return QVariantList{u[i].numePren, u[i].anulCur, u[i].lunaCur, u[i].activ, u[i].idUser};
+    });
 }
 
 void TForm444::InterogareUtilizatori()
 {
-    const int curent = admin::IdCurent(grilaUtilizatori);
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const admin::RandUtilizator& u : admin::CitesteUtilizatori(s_.tg().useri, rTr_)) {
-        randuri << QStringList{u.username, bifa(u.logat), shell::TextDinData(u.dataLogare), u.salariat};
-        ids << u.id;
-    }
-    const QSignalBlocker b(grilaUtilizatori->selectionModel());
-    admin::UmpleGrila(modelUtilizatori,
-                          {QStringLiteral("Nume utilizator"), QStringLiteral("Logat"), QStringLiteral("Data logare"),
-                           QStringLiteral("Corespondenta salariat")},
-                          randuri, ids);
-    if (!admin::Pozitioneaza(grilaUtilizatori, curent))
-        admin::Pozitioneaza(grilaUtilizatori, ids.value(0, -1));
+    const int curent = admin::IdCurent(*grilaUtilizatori);
+    const QList<admin::RandUtilizator> u = admin::CitesteUtilizatori(s_.tg().useri, rTr_);
+    const QSignalBlocker tacut(grilaUtilizatori);
+    grilaUtilizatori->fillRows(int(u.size()), [&](int i) {
+        return QVariantList{u[i].username, u[i].logat, u[i].dataLogare, u[i].salariat, u[i].id};
+    });
+    admin::Pozitioneaza(*grilaUtilizatori, curent);
 }
 
 void TForm444::InterogareFirmeUtilizator()
 {
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const admin::RandFirmaUtilizator& f :
-         admin::FirmeUtilizator(s_.tg().useri, rTr_, admin::IdCurent(grilaUtilizatori))) {
-        randuri << QStringList{f.denumire, f.anulCur, f.lunaCur, f.blocat ? QStringLiteral("T") : QString()};
-        ids << f.idFirma;
-    }
-    admin::UmpleGrila(modelFirmeUtilizator,
-                          {QStringLiteral("Denumire firma"), QStringLiteral("Anul curent"), QStringLiteral("Luna curenta"),
-                           QStringLiteral("Blocat")},
-                          randuri, ids);
+    const QList<admin::RandFirmaUtilizator> f = admin::FirmeUtilizator(s_.tg().useri, rTr_, admin::IdCurent(*grilaUtilizatori));
+    grilaFirmeUtilizator->fillRows(int(f.size()), [&](int i) {
+        return QVariantList{f[i].denumire, f[i].anulCur, f[i].lunaCur, blocat(f[i].blocat), f[i].idFirma};
+    });
 }
 
 bool TForm444::scrie(const std::function<void()>& lucru)
@@ -262,36 +255,36 @@ bool TForm444::scrie(const std::function<void()>& lucru)
 
 void TForm444::SalveazaFirmeClick()
 {
-    const QList<int> firme = admin::IdSelectate(grilaFirme);
+    const QList<int> firme = admin::IdSelectate(*grilaFirme);
     if (scrie([&] { admin::AcordaFirmeUtilizatorului(s_.tg().useri, wTr_, firme, idUtilizator_); }))
         panouFirme->hide();
 }
 
 void TForm444::SalveazaUtilizatoriClick()
 {
-    const QList<int> utilizatori = admin::IdSelectate(grilaUtilizatori);
+    const QList<int> utilizatori = admin::IdSelectate(*grilaUtilizatori);
     if (scrie([&] { admin::AcordaFirmaUtilizatorilor(s_.tg().useri, wTr_, utilizatori, idFirma_); }))
         panouUtilizatori->hide();
 }
 
 void TForm444::StergeDrepturiFirmaClick()
 {
-    if (modelUtilizatoriFirma->rowCount() == 0)
+    if (grilaUtilizatoriFirma->data().rowCount() == 0)
         return;
-    const int idFirma = admin::IdCurent(grilaFirme);
+    const int idFirma = admin::IdCurent(*grilaFirme);
     QList<std::pair<int, int>> drepturi;
-    for (int idUser : admin::IdSelectate(grilaUtilizatoriFirma))
+    for (int idUser : admin::IdSelectate(*grilaUtilizatoriFirma))
         drepturi << std::pair{idFirma, idUser};
     scrie([&] { admin::StergeDrepturiFirme(s_.tg().useri, wTr_, drepturi); });
 }
 
 void TForm444::StergeDrepturiUtilizatorClick()
 {
-    if (modelFirmeUtilizator->rowCount() == 0)
+    if (grilaFirmeUtilizator->data().rowCount() == 0)
         return;
-    const int idUser = admin::IdCurent(grilaUtilizatori);
+    const int idUser = admin::IdCurent(*grilaUtilizatori);
     QList<std::pair<int, int>> drepturi;
-    for (int idFirma : admin::IdSelectate(grilaFirmeUtilizator))
+    for (int idFirma : admin::IdSelectate(*grilaFirmeUtilizator))
         drepturi << std::pair{idFirma, idUser};
     scrie([&] { admin::StergeDrepturiFirme(s_.tg().useri, wTr_, drepturi); });
 }

@@ -11,9 +11,9 @@
 class QAction;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
 class QTabWidget;
-class QTableView;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -43,14 +43,11 @@ public:
     std::function<void(TForm444&)> alegeFirma;
 
     QTabWidget* pagini;
-    QTableView* grilaFirme;
-    QStandardItemModel* modelFirme;
-    QTableView* grilaUtilizatoriFirma;
-    QStandardItemModel* modelUtilizatoriFirma;
-    QTableView* grilaUtilizatori;
-    QStandardItemModel* modelUtilizatori;
-    QTableView* grilaFirmeUtilizator;
-    QStandardItemModel* modelFirmeUtilizator;
+    // each row's key (company or user) in "ID"
+    platform::ui::Grid* grilaFirme;
+    platform::ui::Grid* grilaUtilizatoriFirma;
+    platform::ui::Grid* grilaUtilizatori;
+    platform::ui::Grid* grilaFirmeUtilizator;
     QAction* aAdaugaFirme;
     QAction* aStergeFirma;
     QAction* aAdaugaUtilizatori;

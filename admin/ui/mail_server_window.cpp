@@ -1,6 +1,6 @@
 #include "admin/ui/mail_server_window.h"
 #include "admin/mail_settings.h"
-#include "admin/ui/admin_grid.h"
+#include "admin/ui/enter_moves_focus.h"
 #include "shell/core/write_pattern.h"
 
 #include <QCheckBox>

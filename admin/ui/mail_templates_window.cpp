@@ -1,19 +1,20 @@
 #include "admin/ui/mail_templates_window.h"
 #include "admin/mail_settings.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
 #include "shell/core/write_pattern.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace admin {
 
 namespace {
-enum Column { Pozitia, Modul, Adrese, Activ, ColumnCount };
+const QString kAdrese = QStringLiteral("ADRESE");
+const QString kActiv = QStringLiteral("ACTIV");
 }
 
 TForm327::TForm327(shell::Services& services, QWidget* parent) : FirstShowDialog(parent), services_(services), wTrans_(services.tg().dgest)
@@ -22,14 +23,14 @@ TForm327::TForm327(shell::Services& services, QWidget* parent) : FirstShowDialog
     setWindowTitle(QStringLiteral("Sabloane e-mail"));
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(900, 560);
-    cxGrid1 = new QTableWidget(0, ColumnCount, this);
+    using platform::ui::GridColumn;
+    using platform::ui::ValueKind;
+    cxGrid1 = new platform::ui::Grid(
+        this, {GridColumn(QStringLiteral("POZITIA"), QStringLiteral("Pozitia"), ValueKind::Integer, 60).count(),
+               GridColumn(QStringLiteral("MODUL"), QStringLiteral("Modul"), ValueKind::Text, 300),
+               GridColumn(kAdrese, QStringLiteral("Adrese e-mail"), ValueKind::Text, 400).editableInPlace(),
+               GridColumn(kActiv, QStringLiteral("Activ"), ValueKind::Boolean, 50).editableInPlace()});
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setHorizontalHeaderLabels(
-        {QStringLiteral("Pozitia"), QStringLiteral("Modul"), QStringLiteral("Adrese e-mail"), QStringLiteral("Activ")});
-    cxGrid1->horizontalHeader()->setSectionResizeMode(Adrese, QHeaderView::Stretch);
-    cxGrid1->verticalHeader()->hide();
-    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lavAdrese = new QPushButton(QStringLiteral("..."), this);
     lavAdrese->setObjectName(QStringLiteral("lavAdrese"));
     lavAdrese->setToolTip(QStringLiteral("Adrese din dosarul de personal"));
@@ -57,7 +58,7 @@ TForm327::TForm327(shell::Services& services, QWidget* parent) : FirstShowDialog
     lay->addWidget(lavMesaj);
     lay->addLayout(buttons);
 
-    connect(cxGrid1, &QTableWidget::currentCellChanged, this, [this](int row) { showMessageOf(row); });
+    connect(cxGrid1, &platform::ui::Grid::currentRowChanged, this, &TForm327::showMessageOf);
     connect(lavAdrese, &QPushButton::clicked, this, &TForm327::lavAdresePropertiesButtonClick);
     connect(LMDButton2, &QPushButton::clicked, this, &TForm327::LMDButton2Click);
     connect(LMDButton1, &QPushButton::clicked, this, &QDialog::reject);
@@ -66,29 +67,19 @@ TForm327::TForm327(shell::Services& services, QWidget* parent) : FirstShowDialog
 void TForm327::FormShow()
 {
     const QList<admin::SablonEmail> rows = admin::CitesteSabloaneEmail(services_.tg().dgest, wTrans_);
-    cxGrid1->setRowCount(int(rows.size()));
     ids_.clear();
     messages_.clear();
     messageRow_ = -1;
-    for (int r = 0; r < rows.size(); ++r) {
-        const auto& s = rows[r];
+    for (const auto& s : rows) {
         ids_ << s.id;
         messages_ << s.mesaj;
-        auto* pos = new QTableWidgetItem(QString::number(r + 1));
-        pos->setFlags(pos->flags() & ~Qt::ItemIsEditable);
-        auto* modul = new QTableWidgetItem(s.modul);
-        modul->setFlags(modul->flags() & ~Qt::ItemIsEditable);
-        auto* activ = new QTableWidgetItem;
-        activ->setFlags((activ->flags() | Qt::ItemIsUserCheckable) & ~Qt::ItemIsEditable);
-        activ->setCheckState(s.activ ? Qt::Checked : Qt::Unchecked);
-        cxGrid1->setItem(r, Pozitia, pos);
-        cxGrid1->setItem(r, Modul, modul);
-        cxGrid1->setItem(r, Adrese, new QTableWidgetItem(s.adrese));
-        cxGrid1->setItem(r, Activ, activ);
     }
-    cxGrid1->resizeColumnToContents(Modul);
-    if (!rows.isEmpty())
-        cxGrid1->setCurrentCell(0, Adrese);
+    cxGrid1->fillRows(int(rows.size()), [&](int r) { return QVariantList{r + 1, rows[r].modul, rows[r].adrese, rows[r].activ}; });
+    // the addresses are what is typed here
+    const QModelIndex adrese = cxGrid1->model().indexOfDataRow(cxGrid1->currentRow(), cxGrid1->data().columnIndex(kAdrese));
+    if (adrese.isValid())
+        cxGrid1->view()->setCurrentIndex(adrese);
+    showMessageOf(cxGrid1->currentRow());
 }
 
 void TForm327::showMessageOf(int row)
@@ -108,12 +99,12 @@ void TForm327::LMDButton2Click()
 {
     showMessageOf(messageRow_);   // the message being edited counts too
     QList<admin::SablonEmail> rows;
-    for (int r = 0; r < cxGrid1->rowCount(); ++r) {
+    for (int r = 0; r < cxGrid1->data().rowCount(); ++r) {
         admin::SablonEmail s;
         s.id = ids_.value(r);
-        s.adrese = cxGrid1->item(r, Adrese) ? cxGrid1->item(r, Adrese)->text() : QString();
+        s.adrese = cxGrid1->value(r, kAdrese).toString();
         s.mesaj = messages_.value(r);
-        s.activ = cxGrid1->item(r, Activ) && cxGrid1->item(r, Activ)->checkState() == Qt::Checked;
+        s.activ = cxGrid1->value(r, kActiv).toBool();
         rows << s;
     }
     if (shell::ScrieInBaza(wTrans_, services_.messages(), QStringLiteral("Gestiunea problemelor"),

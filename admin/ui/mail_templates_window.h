@@ -10,7 +10,8 @@
 
 class QPlainTextEdit;
 class QPushButton;
-class QTableWidget;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -24,9 +25,10 @@ public:
     // The "..." of "Adrese e-mail": the employee register picks the addresses.
     void lavAdresePropertiesButtonClick();
 
-    // Columns: "Pozitia", "Modul", "Adrese e-mail", "Activ"; the message of
-    // the current row is edited below the grid.
-    QTableWidget* cxGrid1;
+    // Columns: "Pozitia", "Modul", "Adrese e-mail" and "Activ" (both edited in
+    // place); row i is template i; the message of the current row is edited
+    // below the grid.
+    platform::ui::Grid* cxGrid1;
     QPlainTextEdit* lavMesaj;   // "Mesaj"
     QPushButton* lavAdrese;     // "..."
     QPushButton* LMDButton2;

@@ -1,6 +1,6 @@
 #include "admin/ui/new_company_window.h"
 #include "admin/company_master_data.h"
-#include "admin/ui/admin_grid.h"
+#include "admin/ui/enter_moves_focus.h"
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
 #include "platform/ui/unsaved_edits.h"

@@ -1,6 +1,8 @@
 #include "admin/ui/operations_window.h"
-#include "admin/ui/admin_grid.h"
-#include "admin/ui/profile_card_window.h"
+#include "admin/ui/enter_moves_focus.h"
+#include "admin/ui/grid_ids.h"
+#include "admin/ui/operation_grid.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
@@ -10,8 +12,6 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace admin {
@@ -33,8 +33,7 @@ TForm341::TForm341(shell::Services& services, QWidget* parent)
     eFiltruGrupaPrincipala = filtru(QStringLiteral("Filtru grupa principala  ..."));
     eFiltruGrupa = filtru(QStringLiteral("Filtru grupa secundara ..."));
     eFiltruDenumire = filtru(QStringLiteral("Filtru acces/operatii ..."));
-    model = new QStandardItemModel(this);
-    grila = admin::Grila(this, model, true);
+    grila = admin::GrilaOperatii(this, QStringLiteral("Cod"), QStringLiteral("Denumire acces /operatii"));
 
     butoane = new QWidget(this);
     bNou = new QPushButton(QStringLiteral("&Operatie noua"), butoane);
@@ -96,7 +95,7 @@ TForm341::TForm341(shell::Services& services, QWidget* parent)
         panou->hide();
         butoane->show();
     });
-    platform::ui::chooseOnEnterOrDoubleClick(grila, [this] { ValideazaClick(); });
+    connect(grila, &platform::ui::Grid::rowChosen, this, &TForm341::ValideazaClick);
 }
 
 void TForm341::SeteazaModAlegere(int mod)
@@ -118,16 +117,15 @@ void TForm341::showEvent(QShowEvent* e)
 
 void TForm341::Interog()
 {
-    const int curent = admin::IdCurent(grila);
+    const int curent = admin::IdCurent(*grila);
     const bool citit = shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
         operatii_ = admin::InterogOperatii(s_.tg().useri, rTr_, eFiltruGrupaPrincipala->text(), eFiltruGrupa->text(),
                                            eFiltruDenumire->text());
     });
     if (!citit)
         operatii_.clear();
-    admin::UmpleOperatii(model, operatii_, QStringLiteral("Cod"), QStringLiteral("Denumire acces /operatii"));
-    if (!admin::Pozitioneaza(grila, curent) && !operatii_.isEmpty())
-        admin::Pozitioneaza(grila, operatii_.first().id);
+    admin::UmpleOperatii(*grila, operatii_);
+    admin::Pozitioneaza(*grila, curent);
 }
 
 void TForm341::arataPanou()
@@ -145,12 +143,12 @@ void TForm341::OperatieNouaClick()
 
 void TForm341::ModificaClick()
 {
-    if (model->rowCount() == 0)
+    if (operatii_.isEmpty() || grila->currentRow() < 0)
         return;
     if (!s_.messages().confirma(QStringLiteral("Operatii profile"),
                                 QStringLiteral("Sigur modific inregistrarea din baza de date ?"), 3))
         return;
-    const admin::Operatie o = operatii_.value(grila->currentIndex().row());
+    const admin::Operatie o = operatii_.value(grila->currentRow());
     nou_ = false;
     idOperatie_ = o.id;
     cGrupaPrincipala->setCurrentIndex(cGrupaPrincipala->findText(o.grupaPrincipala));
@@ -174,7 +172,7 @@ void TForm341::SalveazaClick()
 
 void TForm341::StergeClick()
 {
-    const int id = admin::IdCurent(grila);
+    const int id = admin::IdCurent(*grila);
     if (id < 0)
         return;
     if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur stergeti inregistrarea?"), 1))
@@ -188,7 +186,7 @@ void TForm341::ValideazaClick()
     if (mod_ != 1)
         return;
     QList<admin::Operatie> alese;
-    for (int r : admin::RanduriSelectate(grila))
+    for (int r : grila->selectedRows())
         alese << operatii_.value(r);
     if (alegere_)
         alegere_(alese);

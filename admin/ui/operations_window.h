@@ -12,8 +12,8 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
-class QTableView;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -35,8 +35,7 @@ public:
     QLineEdit* eFiltruGrupaPrincipala;
     QLineEdit* eFiltruGrupa;
     QLineEdit* eFiltruDenumire;
-    QTableView* grila;
-    QStandardItemModel* model;
+    platform::ui::Grid* grila;   // row i shows operation i as read
     QWidget* butoane;
     QPushButton* bNou;
     QPushButton* bModifica;

@@ -1,6 +1,6 @@
 #include "admin/ui/operator_window.h"
 #include "admin/operator_password.h"
-#include "admin/ui/admin_grid.h"
+#include "admin/ui/enter_moves_focus.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/transactions.h"
 #include "shell/core/write_pattern.h"

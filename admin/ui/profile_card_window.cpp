@@ -1,5 +1,8 @@
 #include "admin/ui/profile_card_window.h"
-#include "admin/ui/admin_grid.h"
+#include "admin/ui/enter_moves_focus.h"
+#include "admin/ui/grid_ids.h"
+#include "admin/ui/operation_grid.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/window_keys.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/messages.h"
@@ -12,31 +15,11 @@
 #include <QCloseEvent>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace admin {
-
-void UmpleOperatii(QStandardItemModel* model, const QList<admin::Operatie>& operatii, const QString& coloanaCod,
-                   const QString& coloanaDenumire)
-{
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const auto& o : operatii) {
-        randuri << QStringList{QString::number(o.id), o.grupaPrincipala, o.grupa, o.tipOperatie, o.denumire,
-                               o.observatii};
-        ids << o.id;
-    }
-    UmpleGrila(model,
-               {coloanaCod, QStringLiteral("Grupa principala"), QStringLiteral("Grupa secundara"),
-                QStringLiteral("Tip operatie"), coloanaDenumire, QStringLiteral("Explicatii")},
-               randuri, ids);
-}
-
 
 TfProfileUseri::TfProfileUseri(shell::Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri),
@@ -53,9 +36,7 @@ TfProfileUseri::TfProfileUseri(shell::Services& services, QWidget* parent)
     eDenumire->setMaxLength(100);
     eDescriere = new QLineEdit(this);
     eDescriere->setMaxLength(250);
-    model = new QStandardItemModel(this);
-    grila = admin::Grila(this, model, true);
-    subsol = new QLabel(this);
+    grila = admin::GrilaOperatii(this, QStringLiteral("Cod"), QStringLiteral("Acces /Operatii"));
     bAdauga = new QPushButton(QStringLiteral("&Adauga"), this);
     bSterge = new QPushButton(QStringLiteral("S&terge"), this);   // Alt+S saves
     bSalveaza = new QPushButton(QStringLiteral("&Salveza"), this);
@@ -73,7 +54,6 @@ TfProfileUseri::TfProfileUseri(shell::Services& services, QWidget* parent)
     lay->addLayout(form);
     lay->addLayout(bg);
     lay->addWidget(grila);
-    lay->addWidget(subsol);
     resize(950, 550);
     admin::EnterMutaFocusul(this, {eDenumire, eDescriere});
     connect(bAdauga, &QPushButton::clicked, this, &TfProfileUseri::AdaugaClick);
@@ -117,8 +97,7 @@ void TfProfileUseri::AdaugaOperatii(const QList<admin::Operatie>& operatii)
 
 void TfProfileUseri::afiseaza()
 {
-    admin::UmpleOperatii(model, operatii_, QStringLiteral("Cod"), QStringLiteral("Acces /Operatii"));
-    subsol->setText(QString::number(operatii_.size()));
+    admin::UmpleOperatii(*grila, operatii_);
 }
 
 void TfProfileUseri::AdaugaClick()
@@ -131,14 +110,14 @@ void TfProfileUseri::AdaugaClick()
 
 void TfProfileUseri::StergeClick()
 {
-    const QList<int> randuri = admin::RanduriSelectate(grila);
+    const QList<int> randuri = admin::RanduriDeSters(*grila);
     if (randuri.isEmpty())
         return;
     if (!s_.messages().confirma(QStringLiteral("Profile utilizatori"),
                                 QStringLiteral("Sigur sterg liniile selectate ?????"), 1))
         return;
-    for (int i = randuri.size() - 1; i >= 0; --i)
-        operatii_.removeAt(randuri[i]);
+    for (int r : randuri)
+        operatii_.removeAt(r);
     afiseaza();
 }
 

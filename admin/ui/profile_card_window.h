@@ -9,11 +9,10 @@
 
 #include <QWidget>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
-class QTableView;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -38,9 +37,7 @@ public:
 
     QLineEdit* eDenumire;
     QLineEdit* eDescriere;
-    QTableView* grila;
-    QStandardItemModel* model;
-    QLabel* subsol;
+    platform::ui::Grid* grila;   // row i shows operatii()[i]; the footer counts them
     QPushButton* bAdauga;
     QPushButton* bSterge;
     QPushButton* bSalveaza;
@@ -64,9 +61,3 @@ private:
 };
 
 } // namespace admin
-
-namespace admin {
-// The six operation columns of the profile windows, one row per operation.
-void UmpleOperatii(QStandardItemModel* model, const QList<admin::Operatie>& operatii, const QString& coloanaCod,
-                   const QString& coloanaDenumire);
-}

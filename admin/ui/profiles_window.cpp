@@ -1,7 +1,10 @@
 #include "admin/ui/profiles_window.h"
 #include "admin/profiles.h"
-#include "admin/ui/admin_grid.h"
+#include "admin/ui/grid_ids.h"
+#include "admin/ui/operation_grid.h"
 #include "admin/ui/profile_card_window.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
 #include "platform/ui/grid_sheets.h"
 #include "platform/ui/window_keys.h"
 #include "shell/commands/command_registry.h"
@@ -11,12 +14,9 @@
 
 #include <QApplication>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QSplitter>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace admin {
@@ -52,11 +52,13 @@ TfProfileD::TfProfileD(shell::Services& services, QWidget* parent)
     setWindowTitle(QStringLiteral("Dosar profile"));
     eFiltru = new QLineEdit(this);
     eFiltru->setPlaceholderText(QStringLiteral("Filtru profil  ..."));
-    modelProfile = new QStandardItemModel(this);
-    grilaProfile = admin::Grila(this, modelProfile, true);
-    subsolProfile = new QLabel(this);
-    modelOperatii = new QStandardItemModel(this);
-    grilaOperatii = admin::Grila(this, modelOperatii, false);
+    using platform::ui::GridColumn;
+    using platform::ui::ValueKind;
+    grilaProfile = new platform::ui::Grid(
+        this, {GridColumn(QStringLiteral("DENUMIRE"), QStringLiteral("Denumire profil"), ValueKind::Text, 180).count(),
+               GridColumn(QStringLiteral("DESCRIERE"), QStringLiteral("Descriere"), ValueKind::Text, 220), admin::ColoanaId()});
+    grilaOperatii = admin::GrilaOperatii(this, QStringLiteral("Cod operatie"), QStringLiteral("Denumire acces /operatii"));
+    grilaOperatii->setMultiSelect(false);
     bValideaza = new QPushButton(QStringLiteral("&Valideaza"), this);
     bNou = new QPushButton(QStringLiteral("&Profil nou"), this);
     bModifica = new QPushButton(QStringLiteral("&Modifica"), this);
@@ -65,15 +67,14 @@ TfProfileD::TfProfileD(shell::Services& services, QWidget* parent)
     bExport = new QPushButton(QStringLiteral("&Export in Excel"), this);
     bValideaza->hide();
     auto* aClone = new QAction(QStringLiteral("Cloneaza profilul .."), this);
-    grilaProfile->setContextMenuPolicy(Qt::ActionsContextMenu);
-    grilaProfile->addAction(aClone);
+    grilaProfile->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
+    grilaProfile->view()->addAction(aClone);
 
     auto* stanga = new QWidget(this);
     auto* ls = new QVBoxLayout(stanga);
     ls->setContentsMargins(0, 0, 0, 0);
     ls->addWidget(eFiltru);
     ls->addWidget(grilaProfile);
-    ls->addWidget(subsolProfile);
     auto* split = new QSplitter(this);
     split->addWidget(stanga);
     split->addWidget(grilaOperatii);
@@ -88,8 +89,7 @@ TfProfileD::TfProfileD(shell::Services& services, QWidget* parent)
     resize(1100, 600);
 
     connect(eFiltru, &QLineEdit::textChanged, this, [this] { RefreshProfile(); });
-    connect(grilaProfile->selectionModel(), &QItemSelectionModel::currentRowChanged, this,
-            [this] { InterogAcess(); });
+    connect(grilaProfile, &platform::ui::Grid::currentRowChanged, this, [this] { InterogAcess(); });
     connect(bValideaza, &QPushButton::clicked, this, &TfProfileD::ValideazaClick);
     connect(bNou, &QPushButton::clicked, this, &TfProfileD::ProfilNouClick);
     connect(bModifica, &QPushButton::clicked, this, &TfProfileD::ModificaClick);
@@ -97,7 +97,7 @@ TfProfileD::TfProfileD(shell::Services& services, QWidget* parent)
     connect(aClone, &QAction::triggered, this, &TfProfileD::CloneazaClick);
     connect(bIesire, &QPushButton::clicked, this, &QDialog::close);
     connect(bExport, &QPushButton::clicked, this, &TfProfileD::ExportClick);
-    platform::ui::chooseOnEnterOrDoubleClick(grilaProfile, [this] { ValideazaClick(); });
+    connect(grilaProfile, &platform::ui::Grid::rowChosen, this, &TfProfileD::ValideazaClick);
 }
 
 void TfProfileD::SeteazaModAlegere(int mod)
@@ -124,28 +124,25 @@ void TfProfileD::RefreshProfile(int pozitionareId)
         for (const auto& p : admin::RefreshProfile(s_.tg().useri, rTr_, eFiltru->text()))
             profile_ << admin::ProfilAtasat{p.id, p.denumire, p.descriere};
     });
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const auto& p : profile_) {
-        randuri << QStringList{p.denumire, p.descriere};
-        ids << p.id;
+    {
+        // one reading of the operations, after the positioning
+        const QSignalBlocker tacut(grilaProfile);
+        grilaProfile->fillRows(int(profile_.size()), [this](int i) {
+            const admin::ProfilAtasat& p = profile_[i];
+            return QVariantList{p.denumire, p.descriere, p.id};
+        });
+        admin::Pozitioneaza(*grilaProfile, pozitionareId);
     }
-    admin::UmpleGrila(modelProfile, {QStringLiteral("Denumire profil"), QStringLiteral("Descriere")}, randuri,
-                          ids);
-    if (pozitionareId < 0 || !admin::Pozitioneaza(grilaProfile, pozitionareId))
-        admin::Pozitioneaza(grilaProfile, ids.value(0, -1));
-    subsolProfile->setText(QString::number(ids.size()));
     InterogAcess();
 }
 
 void TfProfileD::InterogAcess()
 {
     QList<admin::Operatie> operatii;
-    const int id = admin::IdCurent(grilaProfile);
+    const int id = admin::IdCurent(*grilaProfile);
     if (id >= 0)
         citesteOperatiiProfil(s_, rTr_, id, operatii);
-    admin::UmpleOperatii(modelOperatii, operatii, QStringLiteral("Cod operatie"),
-                             QStringLiteral("Denumire acces /operatii"));
+    admin::UmpleOperatii(*grilaOperatii, operatii);
 }
 
 void TfProfileD::ValideazaClick()
@@ -153,7 +150,7 @@ void TfProfileD::ValideazaClick()
     if (mod_ != 1)
         return;
     QList<admin::ProfilAtasat> alese;
-    for (int r : admin::RanduriSelectate(grilaProfile))
+    for (int r : grilaProfile->selectedRows())
         alese << profile_.value(r);
     if (alegere_)
         alegere_(alese);
@@ -169,13 +166,13 @@ void TfProfileD::ProfilNouClick()
 
 void TfProfileD::ModificaClick()
 {
-    const int id = admin::IdCurent(grilaProfile);
-    if (id < 0 || modelOperatii->rowCount() == 0)
+    const int id = admin::IdCurent(*grilaProfile);
+    if (id < 0 || grilaOperatii->data().rowCount() == 0)
         return;
     if (!s_.messages().confirma(QStringLiteral("Korvane"),
                                 QStringLiteral("Sigur modific inregistrarea din baza de date?"), 3))
         return;
-    const int r = grilaProfile->currentIndex().row();
+    const int r = grilaProfile->currentRow();
     QList<admin::Operatie> operatii;
     if (!citesteOperatiiProfil(s_, rTr_, id, operatii))
         return;
@@ -189,7 +186,7 @@ void TfProfileD::ModificaClick()
 
 void TfProfileD::StergeClick()
 {
-    const int id = admin::IdCurent(grilaProfile);
+    const int id = admin::IdCurent(*grilaProfile);
     if (id < 0)
         return;
     if (!s_.messages().confirma(QStringLiteral("Korvane"),
@@ -201,8 +198,8 @@ void TfProfileD::StergeClick()
 
 void TfProfileD::CloneazaClick()
 {
-    const int id = admin::IdCurent(grilaProfile);
-    if (id < 0 || modelOperatii->rowCount() == 0)
+    const int id = admin::IdCurent(*grilaProfile);
+    if (id < 0 || grilaOperatii->data().rowCount() == 0)
         return;
     if (!s_.messages().confirma(QStringLiteral("Korvane"), QStringLiteral("Sigur clonez  profilul selectat ?"), 3))
         return;
@@ -217,7 +214,7 @@ void TfProfileD::CloneazaClick()
 
 void TfProfileD::ExportClick()
 {
-    shell::ExportaInExcel(s_.messages(), this, platform::ui::ItemModelSheet(*modelProfile), QStringLiteral("Profile"),
+    shell::ExportaInExcel(s_.messages(), this, platform::ui::GridSheet(*grilaProfile), QStringLiteral("Profile"),
                           QStringLiteral("Profile"));
 }
 

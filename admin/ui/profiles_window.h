@@ -9,11 +9,10 @@
 #include <QDialog>
 #include <functional>
 
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
-class QTableView;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -35,11 +34,8 @@ public:
     void ExportClick();
 
     QLineEdit* eFiltru;
-    QTableView* grilaProfile;
-    QStandardItemModel* modelProfile;
-    QLabel* subsolProfile;
-    QTableView* grilaOperatii;
-    QStandardItemModel* modelOperatii;
+    platform::ui::Grid* grilaProfile;    // row i shows profile i as read; the footer counts them
+    platform::ui::Grid* grilaOperatii;   // the current profile's operations
     QPushButton* bValideaza;
     QPushButton* bNou;
     QPushButton* bModifica;

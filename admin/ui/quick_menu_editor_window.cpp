@@ -1,6 +1,7 @@
 #include "admin/ui/quick_menu_editor_window.h"
-#include "admin/ui/admin_grid.h"
+#include "admin/ui/grid_ids.h"
 #include "platform/db/db_error.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
@@ -11,8 +12,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace admin {
@@ -31,8 +30,13 @@ TForm632::TForm632(shell::Services& services, QWidget* parent)
     cOptiuneFiltru->addItems(admin::kOptiuniFiltruMeniu);
     eFiltru = new QLineEdit(this);
     eFiltru->setPlaceholderText(QStringLiteral("Filtru ..."));
-    model = new QStandardItemModel(this);
-    grila = admin::Grila(this, model, true);
+    using platform::ui::GridColumn;
+    using platform::ui::ValueKind;
+    grila = new platform::ui::Grid(
+        this, {GridColumn(QStringLiteral("ID"), QStringLiteral("Cod unic"), ValueKind::Integer, 70).count(),
+               GridColumn(QStringLiteral("DESCRIERE"), QStringLiteral("Denumire meniu"), ValueKind::Text, 300),
+               GridColumn(QStringLiteral("CATEGORIE"), QStringLiteral("Categorie"), ValueKind::Text, 140),
+               GridColumn(QStringLiteral("CUVINTECHEIE"), QStringLiteral("Cuvinte cheie - cautare meniu"), ValueKind::Text, 300)});
 
     butoane = new QWidget(this);
     bAdauga = new QPushButton(QStringLiteral("&Adauga"), butoane);
@@ -104,25 +108,18 @@ void TForm632::showEvent(QShowEvent* e)
 
 void TForm632::InterogareMeniuKorvane()
 {
-    const int curent = admin::IdCurent(grila);
+    const int curent = admin::IdCurent(*grila);
     const bool citit = shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
         intrari_ = admin::InterogareMeniuKorvane(s_.tg().useri, rTr_, admin::ColoanaFiltru(cOptiuneFiltru->currentText()),
                                                  eFiltru->text());
     });
     if (!citit)
         intrari_.clear();
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const auto& i : intrari_) {
-        randuri.append({QString::number(i.id), i.descriere, i.categorie, i.cuvinteCheie});
-        ids.append(i.id);
-    }
-    admin::UmpleGrila(model,
-                          {QStringLiteral("Cod unic"), QStringLiteral("Denumire meniu"), QStringLiteral("Categorie"),
-                           QStringLiteral("Cuvinte cheie - cautare meniu")},
-                          randuri, ids);
-    if (!admin::Pozitioneaza(grila, curent) && !intrari_.isEmpty())
-        admin::Pozitioneaza(grila, intrari_.first().id);
+    grila->fillRows(int(intrari_.size()), [this](int i) {
+        const admin::IntrareMeniuKorvane& e = intrari_[i];
+        return QVariantList{e.id, e.descriere, e.categorie, e.cuvinteCheie};
+    });
+    admin::Pozitioneaza(*grila, curent);
 }
 
 void TForm632::arataPanou(bool vizibil)
@@ -152,7 +149,7 @@ void TForm632::AdaugaClick()
 
 void TForm632::ModificaClick()
 {
-    const int rand = grila->currentIndex().row();
+    const int rand = grila->currentRow();
     if (intrari_.isEmpty() || rand < 0 || rand >= intrari_.size())
         return;
     const admin::IntrareMeniuKorvane& e = intrari_.at(rand);
@@ -183,7 +180,7 @@ void TForm632::SalveazaClick()
         return;
     SeteazaIdMeniu(id);
     InterogareMeniuKorvane();
-    admin::Pozitioneaza(grila, id);
+    admin::Pozitioneaza(*grila, id);
     arataPanou(false);
 }
 

@@ -11,8 +11,8 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
-class QTableView;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -32,8 +32,7 @@ public:
 
     QComboBox* cOptiuneFiltru;
     QLineEdit* eFiltru;
-    QTableView* grila;
-    QStandardItemModel* model;
+    platform::ui::Grid* grila;   // row i shows entry i as read
     QWidget* butoane;
     QPushButton* bAdauga;
     QPushButton* bModifica;

@@ -1,5 +1,7 @@
 #include "admin/ui/role_card_window.h"
-#include "admin/ui/admin_grid.h"
+#include "admin/ui/enter_moves_focus.h"
+#include "admin/ui/grid_ids.h"
+#include "platform/ui/grid.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 #include "admin/ui/profiles_window.h"
@@ -7,12 +9,9 @@
 #include <QComboBox>
 #include <QFormLayout>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace admin {
@@ -36,9 +35,10 @@ TfRoluri::TfRoluri(shell::Services& services, QWidget* parent)
         if (t.size() > 100)
             mDescriere->setPlainText(t.left(100));
     });
-    model = new QStandardItemModel(this);
-    grila = admin::Grila(this, model, true);
-    subsol = new QLabel(this);
+    using platform::ui::GridColumn;
+    grila = new platform::ui::Grid(
+        this, {GridColumn(QStringLiteral("DENUMIRE"), QStringLiteral("Profil"), platform::ui::ValueKind::Text, 200).count(),
+               GridColumn(QStringLiteral("DESCRIERE"), QStringLiteral("Observatii"), platform::ui::ValueKind::Text, 280)});
     bAdauga = new QPushButton(QStringLiteral("&Adauga"), this);
     bSterge = new QPushButton(QStringLiteral("S&terge"), this);   // Alt+S saves
     bSalveaza = new QPushButton(QStringLiteral("&Salveza Modificarile"), this);
@@ -59,7 +59,6 @@ TfRoluri::TfRoluri(shell::Services& services, QWidget* parent)
     lay->addLayout(form);
     lay->addLayout(bg);
     lay->addWidget(grila);
-    lay->addWidget(subsol);
     lay->addLayout(butoane);
     admin::EnterMutaFocusul(this, {eDenumire, cParinte, mDescriere});
     connect(bAdauga, &QPushButton::clicked, this, &TfRoluri::AdaugaClick);
@@ -99,14 +98,7 @@ void TfRoluri::AdaugaProfile(const QList<admin::ProfilAtasat>& profile)
 
 void TfRoluri::afiseazaProfile()
 {
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const auto& p : profile_) {
-        randuri << QStringList{p.denumire, p.descriere};
-        ids << p.id;
-    }
-    admin::UmpleGrila(model, {QStringLiteral("Profil"), QStringLiteral("Observatii")}, randuri, ids);
-    subsol->setText(QString::number(profile_.size()));
+    grila->fillRows(int(profile_.size()), [this](int i) { return QVariantList{profile_[i].denumire, profile_[i].descriere}; });
 }
 
 void TfRoluri::showEvent(QShowEvent* e)
@@ -138,13 +130,13 @@ void TfRoluri::AdaugaClick()
 
 void TfRoluri::StergeClick()
 {
-    const QList<int> randuri = admin::RanduriSelectate(grila);
+    const QList<int> randuri = admin::RanduriDeSters(*grila);
     if (randuri.isEmpty())
         return;
     if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur sterg pozitiile selectate  "), 1))
         return;
-    for (int i = randuri.size() - 1; i >= 0; --i)
-        profile_.removeAt(randuri[i]);
+    for (int r : randuri)
+        profile_.removeAt(r);
     afiseazaProfile();
 }
 

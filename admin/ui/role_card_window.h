@@ -7,12 +7,11 @@
 #include <QDialog>
 
 class QComboBox;
-class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
-class QStandardItemModel;
-class QTableView;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -37,9 +36,7 @@ public:
     QLineEdit* eDenumire;
     QComboBox* cParinte;
     QPlainTextEdit* mDescriere;
-    QTableView* grila;
-    QStandardItemModel* model;
-    QLabel* subsol;
+    platform::ui::Grid* grila;   // row i shows profile i of the card; the footer counts them
     QPushButton* bAdauga;
     QPushButton* bSterge;
     QPushButton* bSalveaza;

@@ -1,34 +1,41 @@
 #include "admin/ui/role_profiles_window.h"
 #include "admin/profiles.h"
 #include "admin/roles.h"
-#include "admin/ui/admin_grid.h"
+#include "admin/ui/grid_ids.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
 #include <QAction>
 #include <QHBoxLayout>
-#include <QLabel>
 #include <QPushButton>
 #include <QSet>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace admin {
+
+namespace {
+const QString kSelectat = QStringLiteral("SELECTAT");
+}
 
 TfRoluriProfile::TfRoluriProfile(shell::Services& services, QWidget* parent)
     : QDialog(parent), s_(services), rTr_(services.tg().useri), wTr_(services.tg().useri)
 {
     setObjectName(QStringLiteral("TfRoluriProfile"));
     setWindowTitle(QStringLiteral("Atasare profile"));
-    model = new QStandardItemModel(this);
-    grila = admin::Grila(this, model, false);
-    grila->setEditTriggers(QAbstractItemView::AllEditTriggers);
-    grila->setContextMenuPolicy(Qt::ActionsContextMenu);
+    using platform::ui::GridColumn;
+    using platform::ui::ValueKind;
+    grila = new platform::ui::Grid(
+        this, {GridColumn(QStringLiteral("DENUMIRE"), QStringLiteral("Profil"), ValueKind::Text, 200).count(),
+               GridColumn(QStringLiteral("DESCRIERE"), QStringLiteral("Descriere"), ValueKind::Text, 260),
+               GridColumn(kSelectat, QStringLiteral("Selectat"), ValueKind::Boolean, 60).editableInPlace(),
+               admin::ColoanaId()});
+    grila->setMultiSelect(false);
+    grila->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     auto* aToate = new QAction(QStringLiteral("Selecteaza toate operatiile"), this);
     auto* aNiciuna = new QAction(QStringLiteral("Deseleacteaza toate operatiile"), this);
-    grila->addActions({aToate, aNiciuna});
-    subsol = new QLabel(this);
+    grila->view()->addActions({aToate, aNiciuna});
     bSalveaza = new QPushButton(QStringLiteral("&Salveza Modificarile"), this);
     bIesire = new QPushButton(QStringLiteral("&Iesire"), this);
     auto* butoane = new QHBoxLayout;
@@ -37,7 +44,6 @@ TfRoluriProfile::TfRoluriProfile(shell::Services& services, QWidget* parent)
     butoane->addWidget(bIesire);
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(grila);
-    lay->addWidget(subsol);
     lay->addLayout(butoane);
     resize(700, 500);
     connect(aToate, &QAction::triggered, this, [this] { BifeazaToate(true); });
@@ -66,34 +72,26 @@ void TfRoluriProfile::InterogareProfile()
         for (const auto& p : admin::InterogareProfile(s_.tg().useri, rTr_, idRol_))
             atasate.insert(p.id);
     });
-    model->clear();
-    model->setHorizontalHeaderLabels({QStringLiteral("Profil"), QStringLiteral("Descriere"), QStringLiteral("Selectat")});
-    for (const auto& p : toate) {
-        auto* nume = new QStandardItem(p.denumire);
-        nume->setData(p.id, Qt::UserRole);
-        nume->setEditable(false);
-        auto* descriere = new QStandardItem(p.descriere);
-        descriere->setEditable(false);
-        auto* bifa = new QStandardItem;
-        bifa->setCheckable(true);
-        bifa->setCheckState(atasate.contains(p.id) ? Qt::Checked : Qt::Unchecked);
-        model->appendRow({nume, descriere, bifa});
-    }
-    subsol->setText(QString::number(toate.size()));
+    grila->fillRows(int(toate.size()), [&](int i) {
+        const admin::Profil& p = toate[i];
+        return QVariantList{p.denumire, p.descriere, atasate.contains(p.id), p.id};
+    });
 }
 
 void TfRoluriProfile::BifeazaToate(bool bifat)
 {
-    for (int r = 0; r < model->rowCount(); ++r)
-        model->item(r, 2)->setCheckState(bifat ? Qt::Checked : Qt::Unchecked);
+    const int coloana = grila->data().columnIndex(kSelectat);
+    for (int r = 0; r < grila->data().rowCount(); ++r)
+        grila->data().setValue(r, coloana, bifat);
+    grila->refresh();
 }
 
 void TfRoluriProfile::SalvezaClick()
 {
     QList<int> bifate;
-    for (int r = 0; r < model->rowCount(); ++r)
-        if (model->item(r, 2)->checkState() == Qt::Checked)
-            bifate << admin::IdRand(model, r);
+    for (int r = 0; r < grila->data().rowCount(); ++r)
+        if (grila->value(r, kSelectat).toBool())
+            bifate << grila->value(r, QStringLiteral("ID")).toInt();
     // a failed save is rolled back without a message; the window keeps its ticks
     if (!shell::ScrieInBazaTacut(wTr_, [&] { admin::SalveazaProfileRol(s_.tg().useri, wTr_, idRol_, bifate); }))
         return;

@@ -6,10 +6,9 @@
 
 #include <QDialog>
 
-class QLabel;
 class QPushButton;
-class QStandardItemModel;
-class QTableView;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -23,9 +22,7 @@ public:
     void BifeazaToate(bool bifat);
     void SalvezaClick();
 
-    QTableView* grila;
-    QStandardItemModel* model;
-    QLabel* subsol;
+    platform::ui::Grid* grila;   // the tick "Selectat" is set in place; the footer counts the profiles
     QPushButton* bSalveaza;
     QPushButton* bIesire;
 

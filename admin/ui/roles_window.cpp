@@ -1,6 +1,5 @@
 #include "admin/ui/roles_window.h"
 #include "admin/roles.h"
-#include "admin/ui/admin_grid.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"

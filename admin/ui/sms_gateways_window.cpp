@@ -1,5 +1,6 @@
 #include "admin/ui/sms_gateways_window.h"
-#include "admin/ui/admin_grid.h"
+#include "admin/ui/enter_moves_focus.h"
+#include "platform/ui/grid.h"
 #include "shell/core/transactions.h"
 #include "shell/core/write_pattern.h"
 
@@ -10,8 +11,6 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace admin {
@@ -27,8 +26,16 @@ TForm555::TForm555(shell::Services& services, QWidget* parent)
     setWindowTitle(admin::kTitluSetariSms);
     setWindowFlags(Qt::Window | Qt::WindowSystemMenuHint | Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint);
     resize(980, 600);
-    model = new QStandardItemModel(this);
-    cxGrid1 = admin::Grila(this, model, true);
+    using platform::ui::GridColumn;
+    const auto text = [](const char* field, const char* caption, int width) {
+        return GridColumn(QLatin1String(field), QLatin1String(caption), platform::ui::ValueKind::Text, width);
+    };
+    cxGrid1 = new platform::ui::Grid(
+        this, {text("NUMEPROVIDER", "Denumire conexiune", 140), text("NRMOBILSMS", "Nr. telefon mobil SMS", 110),
+               text("UTILIZATOR", "Nume utilizator", 100), text("PAROLA", "Parola", 70), text("NUMESURSA", "Nume sursa", 90),
+               text("SERVERGATEWAY", "Adresa server SMS - Gateway", 200), text("TOKEN", "Token", 70),
+               text("SECRETKEY", "Cheie secreta", 70), text("ISACTIV", "Server activ", 60),
+               text("ISTOKEN", "Tip autentificare", 100), text("ISPRINCIPAL", "Server SMS principal", 60)});
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
 
     const auto button = [](QWidget* parent, const char* name, const QString& text) {
@@ -119,26 +126,15 @@ void TForm555::Interogare()
 {
     shell::RestartTranzactie(rTrans_);
     rows_ = admin::ConexiuniSms(services_.tg().dgest, rTrans_, false);
-    QList<QStringList> texts;
-    QList<int> ids;
     const auto masked = [](const QString& s) { return s.isEmpty() ? QString() : kMasked; };
-    for (const auto& c : rows_) {
-        texts << QStringList{c.NUMEPROVIDER, c.NRMOBILSMS, c.UTILIZATOR, masked(c.PAROLA), c.NUMESURSA,
-                             c.SERVERGATEWAY, masked(c.TOKEN), masked(c.SECRETKEY),
-                             c.ISACTIV ? QStringLiteral("Da") : QStringLiteral("Nu"),
-                             c.ISTOKEN == 1 ? QStringLiteral("Token") : QStringLiteral("Nume si parola"),
-                             c.ISPRINCIPAL ? QStringLiteral("Da") : QStringLiteral("Nu")};
-        ids << c.id;
-    }
-    admin::UmpleGrila(model,
-                          {QStringLiteral("Denumire conexiune"), QStringLiteral("Nr. telefon mobil SMS"),
-                           QStringLiteral("Nume utilizator"), QStringLiteral("Parola"), QStringLiteral("Nume sursa"),
-                           QStringLiteral("Adresa server SMS - Gateway"), QStringLiteral("Token"),
-                           QStringLiteral("Cheie secreta"), QStringLiteral("Server activ"),
-                           QStringLiteral("Tip autentificare"), QStringLiteral("Server SMS principal")},
-                          texts, ids);
-    if (!rows_.isEmpty())
-        cxGrid1->setCurrentIndex(model->index(0, 0));
+    const auto daNu = [](bool b) { return b ? QStringLiteral("Da") : QStringLiteral("Nu"); };
+    cxGrid1->fillRows(int(rows_.size()), [&](int i) {
+        const admin::ConexiuneSms& c = rows_[i];
+        return QVariantList{c.NUMEPROVIDER, c.NRMOBILSMS, c.UTILIZATOR, masked(c.PAROLA), c.NUMESURSA,
+                            c.SERVERGATEWAY, masked(c.TOKEN), masked(c.SECRETKEY), daNu(c.ISACTIV),
+                            c.ISTOKEN == 1 ? QStringLiteral("Token") : QStringLiteral("Nume si parola"),
+                            daNu(c.ISPRINCIPAL)};
+    });
 }
 
 void TForm555::showPanel(bool visible)
@@ -166,10 +162,10 @@ void TForm555::BitBtn1Click()
 
 void TForm555::BitBtn2Click()
 {
-    const int id = admin::IdCurent(cxGrid1);
-    const auto it = std::find_if(rows_.begin(), rows_.end(), [id](const auto& c) { return c.id == id; });
-    if (it == rows_.end())
+    const int row = cxGrid1->currentRow();
+    if (row < 0 || row >= rows_.size())
         return;
+    const auto it = rows_.cbegin() + row;
     noua_ = false;
     id_ = it->id;
     dxEdit1->setText(it->NUMEPROVIDER);
@@ -229,9 +225,10 @@ void TForm555::BitBtn6Click()
 
 void TForm555::BitBtn4Click()
 {
-    const int id = admin::IdCurent(cxGrid1);
-    if (id < 0 || rows_.isEmpty())
+    const int row = cxGrid1->currentRow();
+    if (row < 0 || row >= rows_.size())
         return;
+    const int id = rows_[row].id;
     if (shell::ScrieInBaza(wTrans_, services_.messages(), QString(), [&] { admin::StergeConexiuneSms(services_.tg().dgest, wTrans_, id); }))
         Interogare();
 }

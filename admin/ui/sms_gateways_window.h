@@ -10,9 +10,9 @@ class QCheckBox;
 class QLineEdit;
 class QPushButton;
 class QRadioButton;
-class QStandardItemModel;
-class QTableView;
 class QWidget;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -29,8 +29,7 @@ public:
     void BitBtn3Click();       // "&Salveaza"
     void BitBtn6Click();       // "&Iesire" of the edit panel
 
-    QTableView* cxGrid1;
-    QStandardItemModel* model;
+    platform::ui::Grid* cxGrid1;   // row i shows connection i as read
     QWidget* panelButoane;
     QPushButton *BitBtn1, *BitBtn2, *BitBtn4, *BitBtn7;   // new, modify, delete, exit
     QWidget* panelEditare;

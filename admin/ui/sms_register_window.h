@@ -5,10 +5,9 @@
 #include "shell/commands/services.h"
 #include "platform/db/transaction.h"
 
-class QLabel;
 class QPushButton;
-class QStandardItemModel;
-class QTableView;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -20,9 +19,7 @@ public:
     void FormShow() override { Interogare(); }
     void Interogare();   // on show and on "&Actualizare"
 
-    QTableView* cxGrid1;
-    QStandardItemModel* model;
-    QLabel* lTotaluri;   // the footer: number of rows and total cost
+    platform::ui::Grid* cxGrid1;   // its footer counts the messages and sums their cost
     QPushButton* BitBtn2;   // "&Actualizare"
     QPushButton* BitBtn1;   // "&Iesire"
 

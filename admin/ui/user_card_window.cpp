@@ -1,5 +1,5 @@
 #include "admin/ui/user_card_window.h"
-#include "admin/ui/admin_grid.h"
+#include "admin/ui/enter_moves_focus.h"
 #include "admin/ui/role_picker_window.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/read_scope.h"

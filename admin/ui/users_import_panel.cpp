@@ -3,18 +3,16 @@
 #include "admin/users.h"
 #include "platform/files/workbook.h"
 #include "platform/ui/file_dialogs.h"
+#include "platform/ui/grid.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/write_pattern.h"
 
 #include <QComboBox>
 #include <QGridLayout>
-#include <QHeaderView>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QRandomGenerator>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <algorithm>
 
 namespace admin {
@@ -55,10 +53,10 @@ PanouImportUtilizatori::PanouImportUtilizatori(shell::Services& services, QWidge
     // the letters before are the register's and this panel's own (shown in place of the role panel)
     bStart = new QPushButton(QStringLiteral("Start im&port"), this);
     bIesire = new QPushButton(QStringLiteral("Iesi&re"), this);
-    modelFoaie = new QStandardItemModel(this);
-    foaie = new QTableView(this);
-    foaie->setModel(modelFoaie);
-    foaie->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    foaie = new platform::ui::Grid(this);
+    // a view of the file: the import reads every row as the file holds it
+    foaie->setFilterRowVisible(false);
+    foaie->setGroupPanelVisible(false);
 
     auto* g = new QGridLayout(this);
     g->addWidget(new QLabel(QStringLiteral("Cale fisier"), this), 0, 0);
@@ -114,20 +112,21 @@ bool PanouImportUtilizatori::IncarcaFisier(const QString& cale)
         return false;
     }
     eCale->setText(cale);
-    modelFoaie->clear();
     int coloane = 0;
     for (const QStringList& r : randuri_)
         coloane = qMax(coloane, static_cast<int>(r.size()));
-    QStringList antet;
-    for (int c = 0; c < coloane; ++c)
-        antet << platform::files::columnLetters(c);
-    modelFoaie->setHorizontalHeaderLabels(antet);
-    for (const QStringList& r : randuri_) {
-        QList<QStandardItem*> celule;
-        for (const QString& t : r)
-            celule << new QStandardItem(t);
-        modelFoaie->appendRow(celule);
+    QVector<platform::ui::GridColumn> antet;
+    for (int c = 0; c < coloane; ++c) {
+        const QString litera = platform::files::columnLetters(c);
+        antet << platform::ui::GridColumn(litera, litera, platform::ui::ValueKind::Text, 120);
     }
+    foaie->setColumns(antet);
+    foaie->fillRows(int(randuri_.size()), [this](int i) {
+        QVariantList celule;
+        for (const QString& t : randuri_[static_cast<size_t>(i)])
+            celule << t;
+        return celule;
+    });
     return true;
 }
 

@@ -13,8 +13,8 @@
 class QComboBox;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
-class QTableView;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -40,8 +40,7 @@ public:
     QPushButton* bRol;
     QPushButton* bStart;
     QPushButton* bIesire;
-    QTableView* foaie;
-    QStandardItemModel* modelFoaie;
+    platform::ui::Grid* foaie;   // the sheet as read, one column per letter
 
 signals:
     void importat();

@@ -1,16 +1,17 @@
 #include "admin/ui/users_window.h"
 #include "admin/users.h"
-#include "admin/ui/admin_grid.h"
+#include "admin/ui/grid_ids.h"
 #include "admin/ui/role_picker_window.h"
 #include "admin/ui/user_card_window.h"
 #include "admin/ui/users_import_panel.h"
+#include "platform/ui/grid.h"
 #include "platform/ui/grid_print.h"
 #include "platform/ui/grid_sheets.h"
+#include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
-#include "shell/text/month_dates.h"
 #include "shell/ui/grid_lists.h"
 
 #include <QAction>
@@ -18,19 +19,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QStandardItemModel>
-#include <QTableView>
 #include <QVBoxLayout>
 
 namespace admin {
 
 namespace {
 const QString kTitlu = QStringLiteral("Korvane");
-
-QString bifa(bool b)
-{
-    return b ? QStringLiteral("1") : QStringLiteral("0");
-}
 
 // The card, modal; true when it saved.
 bool cardModal(TfUtilizatoriD& register_, shell::Services& services, int mod, int id)
@@ -56,10 +50,20 @@ TfUtilizatoriD::TfUtilizatoriD(shell::Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("TfUtilizatoriD"));
     setWindowTitle(QStringLiteral("Utilizatori"));
-    model = new QStandardItemModel(this);
-    grila = admin::Grila(this, model, true);
-    grila->setContextMenuPolicy(Qt::ActionsContextMenu);
-    subsol = new QLabel(this);
+    using platform::ui::GridColumn;
+    using platform::ui::ValueKind;
+    const auto text = [](const char* field, const char* caption, int width) {
+        return GridColumn(QLatin1String(field), QLatin1String(caption), ValueKind::Text, width);
+    };
+    grila = new platform::ui::Grid(
+        this, {text("NUMEPREN", "Nume si prenume", 180).count(), text("USERNAME", "Nume login", 100),
+               text("ROL", "Rol atasat", 130), GridColumn(QStringLiteral("DATALOGARE"), QStringLiteral("Data login"), ValueKind::Date, 80),
+               text("SALARIAT", "Corespondenta salariat", 160), text("EMAIL", "Email", 160),
+               GridColumn(QStringLiteral("ACTIV"), QStringLiteral("Activ"), ValueKind::Boolean, 45),
+               GridColumn(QStringLiteral("LOGAT"), QStringLiteral("Logat"), ValueKind::Boolean, 45),
+               GridColumn(QStringLiteral("FOTO"), QStringLiteral("Foto"), ValueKind::Picture, 45),
+               text("CODACCES", "Cod acces", 80), admin::ColoanaId()});
+    grila->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     bNou = new QPushButton(QStringLiteral("&Utilizator nou"), this);
     bModifica = new QPushButton(QStringLiteral("&Modifica"), this);
     bSterge = new QPushButton(QStringLiteral("&Sterge"), this);
@@ -69,7 +73,7 @@ TfUtilizatoriD::TfUtilizatoriD(shell::Services& services, QWidget* parent)
     aActiv = new QAction(QStringLiteral("Aplica utilizator activ"), this);
     aRol = new QAction(QStringLiteral("Aplica rol utilizator"), this);
     aImport = new QAction(QStringLiteral("Import utilizatori din Excel"), this);
-    grila->addActions({aInactiv, aActiv, aRol, aImport});
+    grila->view()->addActions({aInactiv, aActiv, aRol, aImport});
     bExport = new QPushButton(QStringLiteral("&Export in Excel"), this);
     bTipareste = new QPushButton(QStringLiteral("&Tipareste lista"), this);
     panouImport = new PanouImportUtilizatori(s_, this);
@@ -100,14 +104,13 @@ TfUtilizatoriD::TfUtilizatoriD(shell::Services& services, QWidget* parent)
     lay->addWidget(panouRol);
     lay->addWidget(panouImport);
     lay->addWidget(grila);
-    lay->addWidget(subsol);
     resize(1000, 550);
 
     deschideCard = [this](TfUtilizatoriD& w, int mod, int id) { return cardModal(w, s_, mod, id); };
     connect(bNou, &QPushButton::clicked, this, &TfUtilizatoriD::UtilizatorNouClick);
     connect(bModifica, &QPushButton::clicked, this, &TfUtilizatoriD::ModificaClick);
     connect(bSterge, &QPushButton::clicked, this, &TfUtilizatoriD::StergeClick);
-    connect(bActualizare, &QPushButton::clicked, this, [this] { RefreshUtilizatori(admin::IdCurent(grila)); });
+    connect(bActualizare, &QPushButton::clicked, this, [this] { RefreshUtilizatori(admin::IdCurent(*grila)); });
     connect(bIesire, &QPushButton::clicked, this, &QWidget::close);
     connect(aInactiv, &QAction::triggered, this, [this] { AplicaActiv(false); });
     connect(aActiv, &QAction::triggered, this, [this] { AplicaActiv(true); });
@@ -131,7 +134,7 @@ TfUtilizatoriD::TfUtilizatoriD(shell::Services& services, QWidget* parent)
         picker.SeteazaAlegere([this](int id, const QString& d) { SeteazaIdRolAplicat(id, d); });
         picker.exec();
     });
-    platform::ui::chooseOnEnterOrDoubleClick(grila, [this] { AlegeClick(); });
+    connect(grila, &platform::ui::Grid::rowChosen, this, &TfUtilizatoriD::AlegeClick);
     platform::ui::closeOnEscape(this);
 }
 
@@ -143,8 +146,9 @@ void TfUtilizatoriD::AlegeClick()
     }
     if (mod_ != 1 || !alegere_)
         return;
-    const int r = grila->currentIndex().row();
-    alegere_(admin::IdRand(model, r), model->item(r, 0)->text());
+    if (grila->currentRow() < 0)
+        return;
+    alegere_(admin::IdCurent(*grila), grila->currentValue(QStringLiteral("NUMEPREN")).toString());
     close();
 }
 
@@ -171,7 +175,7 @@ void TfUtilizatoriD::SeteazaIdRolImport(int id, const QString& denumire)
 
 void TfUtilizatoriD::ExportClick()
 {
-    shell::ExportaInExcel(s_.messages(), this, platform::ui::ItemModelSheet(*model), QStringLiteral("Utilizatori"),
+    shell::ExportaInExcel(s_.messages(), this, platform::ui::GridSheet(*grila), QStringLiteral("Utilizatori"),
                           QStringLiteral("Utilizatori"));
 }
 
@@ -180,7 +184,7 @@ void TfUtilizatoriD::TiparesteClick()
     platform::report::GridReportSetup antet;
     antet.headerLeft = shell::AntetFirma(s_.context());
     antet.landscape = true;
-    const auto lista = platform::ui::itemViewReport(*grila, antet);
+    const auto lista = platform::ui::gridReport(*grila, antet);
     shell::TiparesteLista(s_.messages(), this, *lista);
 }
 
@@ -194,23 +198,12 @@ void TfUtilizatoriD::RefreshUtilizatori(int pozitionareId)
 {
     QList<admin::RandUtilizator> utilizatori;
     shell::readScoped(rTr_, s_.messages(), kTitlu, [&] { utilizatori = admin::CitesteUtilizatori(s_.tg().useri, rTr_); });
-    QList<QStringList> randuri;
-    QList<int> ids;
-    for (const auto& u : utilizatori) {
-        randuri << QStringList{u.numePren, u.username, u.rol, shell::TextDinData(u.dataLogare),
-                               u.salariat, u.email, bifa(u.activ), bifa(u.logat),
-                               u.foto.isEmpty() ? QString() : QStringLiteral("(foto)"), u.codAcces};
-        ids << u.id;
-    }
-    admin::UmpleGrila(model,
-                          {QStringLiteral("Nume si prenume"), QStringLiteral("Nume login"), QStringLiteral("Rol atasat"),
-                           QStringLiteral("Data login"), QStringLiteral("Corespondenta salariat"),
-                           QStringLiteral("Email"), QStringLiteral("Activ"), QStringLiteral("Logat"),
-                           QStringLiteral("Foto"), QStringLiteral("Cod acces")},
-                          randuri, ids);
-    if (pozitionareId < 0 || !admin::Pozitioneaza(grila, pozitionareId))
-        admin::Pozitioneaza(grila, ids.value(0, -1));
-    subsol->setText(QString::number(ids.size()));
+    grila->fillRows(int(utilizatori.size()), [&](int i) {
+        const admin::RandUtilizator& u = utilizatori[i];
+        return QVariantList{u.numePren, u.username, u.rol, u.dataLogare, u.salariat, u.email,
+                            u.activ, u.logat, u.foto, u.codAcces, u.id};
+    });
+    admin::Pozitioneaza(*grila, pozitionareId);
 }
 
 void TfUtilizatoriD::UtilizatorNouClick()
@@ -221,11 +214,11 @@ void TfUtilizatoriD::UtilizatorNouClick()
 
 void TfUtilizatoriD::ModificaClick()
 {
-    if (model->rowCount() == 0)
+    if (grila->currentRow() < 0)
         return;
     if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur modificati inregistrarea?"), 3))
         return;
-    const int id = admin::IdCurent(grila);
+    const int id = admin::IdCurent(*grila);
     if (deschideCard(*this, 2, id))
         RefreshUtilizatori(id);
 }
@@ -238,20 +231,20 @@ void TfUtilizatoriD::scrie(const std::function<void()>& lucru, int pozitionare)
 
 void TfUtilizatoriD::StergeClick()
 {
-    if (model->rowCount() == 0)
+    if (grila->currentRow() < 0)
         return;
     if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur stergeti inregistrarea?"), 1))
         return;
-    const int id = admin::IdCurent(grila);
+    const int id = admin::IdCurent(*grila);
     scrie([&] { admin::StergeUtilizator(s_.tg().useri, wTr_, id); });
 }
 
 void TfUtilizatoriD::AplicaActiv(bool activ)
 {
-    if (model->rowCount() == 0)
+    if (grila->currentRow() < 0)
         return;
-    const QList<int> ids = admin::IdSelectate(grila);
-    scrie([&] { admin::AplicaActivUtilizatori(s_.tg().useri, wTr_, ids, activ); }, admin::IdCurent(grila));
+    const QList<int> ids = admin::IdSelectate(*grila);
+    scrie([&] { admin::AplicaActivUtilizatori(s_.tg().useri, wTr_, ids, activ); }, admin::IdCurent(*grila));
 }
 
 void TfUtilizatoriD::SalveazaRolClick()
@@ -260,13 +253,13 @@ void TfUtilizatoriD::SalveazaRolClick()
         s_.messages().eroare(kTitlu, admin::kMesajFaraRol);
         return;
     }
-    if (model->rowCount() == 0)
+    if (grila->currentRow() < 0)
         return;
-    const QList<int> ids = admin::IdSelectate(grila);
+    const QList<int> ids = admin::IdSelectate(*grila);
     if (shell::ScrieInBaza(wTr_, s_.messages(), kTitlu,
                            [&] { admin::AplicaRolUtilizatori(s_.tg().useri, wTr_, ids, idRolAplicat_); })) {
         panouRol->hide();
-        RefreshUtilizatori(admin::IdCurent(grila));
+        RefreshUtilizatori(admin::IdCurent(*grila));
     }
 }
 

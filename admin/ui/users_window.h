@@ -9,11 +9,10 @@
 #include <functional>
 
 class QAction;
-class QLabel;
 class QLineEdit;
 class QPushButton;
-class QStandardItemModel;
-class QTableView;
+
+namespace platform::ui { class Grid; }
 
 namespace admin {
 
@@ -44,9 +43,7 @@ public:
     // The modal card; overridable in tests by replacing `deschideCard`.
     std::function<bool(TfUtilizatoriD&, int mod, int id)> deschideCard;
 
-    QTableView* grila;
-    QStandardItemModel* model;
-    QLabel* subsol;
+    platform::ui::Grid* grila;   // the key in "ID"; the footer counts the users
     QPushButton* bNou;
     QPushButton* bModifica;
     QPushButton* bSterge;

@@ -99,18 +99,19 @@ void Grid::setColumns(QVector<GridColumn> columns)
     model_->rebuild();
     rebuildStrips();
     QHeaderView* header = view_->header();
+    bool editable = false;
     for (int c = 0; c < model_->data().columnCount(); ++c) {
+        editable = editable || model_->data().column(c).editable;
         header->setSectionHidden(c, !model_->data().column(c).visible);
         // never narrower than its caption
         header->resizeSection(c, std::max(model_->data().column(c).width, header->sectionSizeHint(c)));
     }
+    // ticks toggle by themselves; typed cells open on a double click, F2 or a key
+    view_->setEditTriggers(editable ? QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed
+                                          | QAbstractItemView::AnyKeyPressed
+                                    : QAbstractItemView::NoEditTriggers);
     restoreLayout();
     headerSectionsChanged();
-    const auto& cols = model_->data().columns();
-    const bool typed = std::any_of(cols.begin(), cols.end(), [](const GridColumn& c) { return c.editable; });
-    view_->setEditTriggers(typed ? QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked
-                                       | QAbstractItemView::EditKeyPressed | QAbstractItemView::AnyKeyPressed
-                                 : QAbstractItemView::NoEditTriggers);
 }
 
 void Grid::rebuildStrips()
@@ -164,6 +165,21 @@ void Grid::fill(platform::db::Query& query)
         for (int c = before; c < model_->data().columnCount(); ++c)
             view_->header()->setSectionHidden(c, true);
     }
+    positionOnRow(model_->arrangedRows().empty() ? -1 : model_->arrangedRows().front());
+}
+
+void Grid::fillRows(int count, const std::function<QVariantList(int)>& values)
+{
+    GridData& d = model_->data();
+    d.clearRows();
+    d.reserve(count);
+    for (int i = 0; i < count; ++i) {
+        const int row = d.appendRow();
+        const QVariantList v = values(i);
+        for (int c = 0; c < v.size() && c < d.columnCount(); ++c)
+            d.setValue(row, c, v[c]);
+    }
+    model_->rebuild();
     positionOnRow(model_->arrangedRows().empty() ? -1 : model_->arrangedRows().front());
 }
 

@@ -2,8 +2,8 @@
 // The shared grid of every register and report window: sort by a header click,
 // a filter row, grouping by dragging a header to the band above (group rows with
 // their totals), footer totals, several selected rows, a column chooser (the
-// header's menu), incremental search by typing, Ctrl+C, and the layout saved to
-// the window's ini file.
+// header's menu), incremental search by typing, Ctrl+C, the layout saved to
+// the window's ini file, and cells of editable columns typed or ticked in place.
 //
 //   grid = new platform::ui::Grid(this, {{"NUMEPREN", "Nume si prenume"},
 //                                        {"ACTIV", "Activ", ValueKind::Boolean}});
@@ -15,6 +15,7 @@
 #include "platform/ui/grid_model.h"
 
 #include <QWidget>
+#include <functional>
 
 class QLineEdit;
 class QMenu;
@@ -53,6 +54,10 @@ public:
     // Every row of the open query, columns matched by field name (the others
     // kept hidden); the query is closed after, so no cursor stays open.
     void fill(platform::db::Query& query);
+    // Rows a window builds from a list it keeps: `values(i)` gives item i's values
+    // in column order, and data row i stays item i whatever the sort or filter on
+    // screen. Like fill(), positioned on the first row.
+    void fillRows(int count, const std::function<QVariantList(int)>& values);
     // After rows were changed through data(): arrange again, keeping the current row.
     void refresh();
 

@@ -30,7 +30,7 @@ struct GridColumn {
     QString format;                // display format of numbers (",0.00", "#"…); empty: as stored
     Total total = Total::None;     // footer and group rows
     QString totalFormat;           // display format of the total; the column's format when empty
-    bool editable = false;         // its cells are typed in place
+    bool editable = false;         // typed or ticked in place
 
     GridColumn() = default;
     GridColumn(QString field_, QString caption_, ValueKind kind_ = ValueKind::Text, int width_ = 100)
@@ -41,7 +41,7 @@ struct GridColumn {
     GridColumn& count(const QString& fmt = {}) { total = Total::Count; totalFormat = fmt; return *this; }
     GridColumn& hidden(bool offeredToChooser = true) { visible = false; offered = offeredToChooser; return *this; }
     GridColumn& formatted(const QString& fmt) { format = fmt; return *this; }
-    GridColumn& typedInPlace() { editable = true; return *this; }
+    GridColumn& editableInPlace() { editable = true; return *this; }
 
     bool numeric() const { return kind == ValueKind::Integer || kind == ValueKind::Number || kind == ValueKind::Boolean; }
     Qt::Alignment alignment() const

@@ -154,6 +154,13 @@ void GridModel::addTotals(Group& g) const
     }
 }
 
+void GridModel::addTotalsBelow(Group& g) const
+{
+    addTotals(g);
+    for (auto& child : g.children)
+        addTotalsBelow(*child);
+}
+
 void GridModel::setLabelColumn(int column)
 {
     if (column == labelColumn_)
@@ -335,12 +342,12 @@ QVariant GridModel::data(const QModelIndex& index, int role) const
         if (col.kind == ValueKind::Boolean || col.kind == ValueKind::Picture)
             return {};
         return data_.displayText(row, column);
-    case Qt::EditRole:
-        return col.editable ? QVariant(data_.displayText(row, column)) : QVariant();
     case Qt::CheckStateRole:
         if (col.kind != ValueKind::Boolean)
             return {};
         return data_.number(row, column) != 0 ? Qt::Checked : Qt::Unchecked;
+    case Qt::EditRole:
+        return col.editable && col.kind != ValueKind::Boolean ? QVariant(data_.displayText(row, column)) : QVariant();
     case Qt::DecorationRole: {
         if (col.kind != ValueKind::Picture || data_.isNull(row, column))
             return {};
@@ -390,24 +397,24 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     const int row = dataRowOf(index);
     if (row < 0 || !data_.column(index.column()).editable)
         return false;
-    const int column = index.column();
-    if (role == Qt::CheckStateRole && data_.column(column).kind == ValueKind::Boolean) {
-        data_.setValue(row, column, value.toInt() == Qt::Checked ? 1 : 0);
-    } else if (role == Qt::EditRole) {
-        const QString text = value.toString();
-        if (const auto edit = cellEdits_.constFind(column); edit != cellEdits_.constEnd()) {
-            if (!(*edit)(row, text))
-                return false;
-        } else {
-            const QVariant typed = parseCellText(data_.column(column).kind, text);
-            if (!typed.isValid())
-                return false;
-            data_.setValue(row, column, typed);
-        }
-    } else {
-        return false;
+    if (const auto edit = cellEdits_.constFind(index.column()); edit != cellEdits_.constEnd() && role == Qt::EditRole) {
+        if (!(*edit)(row, value.toString()))
+            return false;
+        rowChanged(row);
+        return true;
     }
-    rowChanged(row);
+    const QVariant v = editedCellValue(data_.column(index.column()).kind, value, role);
+    if (!v.isValid())
+        return false;
+    data_.setValue(row, index.column(), v);
+    emit dataChanged(index, index);
+    if (data_.column(index.column()).total == Total::Sum) {
+        // group rows and the footer show the new sums
+        addTotalsBelow(*root_);
+        emit layoutAboutToBeChanged();
+        emit layoutChanged();
+        emit arrangementChanged();
+    }
     return true;
 }
 
@@ -416,16 +423,11 @@ void GridModel::rowChanged(int dataRow)
     const QModelIndex first = indexOfDataRow(dataRow, 0);
     if (!first.isValid())
         return;
-    recountTotals(*root_);
     emit dataChanged(first, first.siblingAtColumn(data_.columnCount() - 1));
+    addTotalsBelow(*root_);
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
     emit arrangementChanged();
-}
-
-void GridModel::recountTotals(Group& g) const
-{
-    addTotals(g);
-    for (auto& child : g.children)
-        recountTotals(*child);
 }
 
 } // namespace platform::ui

@@ -67,16 +67,6 @@ public:
     // their level) and data rows, in order.
     void forEachLine(const std::function<void(const Group* group, int dataRow, int level)>& visit) const;
 
-    // A cell of an editable column typed in place. Without an edit of its own
-    // the text is converted by the column's kind (text that does not convert is
-    // refused); a column's own edit writes the row itself and says whether it
-    // took the text.
-    using CellEdit = std::function<bool(int dataRow, const QString& text)>;
-    void setCellEdit(int column, CellEdit edit) { cellEdits_.insert(column, std::move(edit)); }
-    // After cells of a data row were written through data(): repaint the row and
-    // recount the totals, without arranging the rows again.
-    void rowChanged(int dataRow);
-
     // The column whose cell of a group row carries the group's caption: the view
     // names its first visible column.
     void setLabelColumn(int column);
@@ -92,9 +82,17 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    // A cell of an editable column; the rows keep their places until the next
+    // arrangement. A column with an edit of its own hands the typed text to it:
+    // the edit writes the row itself and says whether it took the text.
+    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    using CellEdit = std::function<bool(int dataRow, const QString& text)>;
+    void setCellEdit(int column, CellEdit edit) { cellEdits_.insert(column, std::move(edit)); }
+    // After cells of a data row were written through data(): repaint the row and
+    // recount the totals, without arranging the rows again.
+    void rowChanged(int dataRow);
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
 
 signals:
     void arrangementChanged();
@@ -103,8 +101,8 @@ private:
     void arrange();
     void buildGroups(Group& g, int level);
     void addTotals(Group& g) const;
+    void addTotalsBelow(Group& g) const;
     void visitGroup(const Group& g, const std::function<void(const Group*, int, int)>& visit) const;
-    void recountTotals(Group& g) const;
 
     GridData data_;
     QVector<QString> filters_;

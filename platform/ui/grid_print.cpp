@@ -3,7 +3,6 @@
 #include "platform/ui/grid_tree_view.h"
 
 #include <QHeaderView>
-#include <QTableView>
 #include <QTreeView>
 
 namespace platform::ui {
@@ -92,11 +91,6 @@ std::unique_ptr<platform::report::GridReport> gridReport(const Grid& grid, platf
         footer << model.totalText(c);
     setup.emptyText = grid.view()->emptyText();
     return std::make_unique<platform::report::GridReport>(reportCols, lines, footer, std::move(setup));
-}
-
-std::unique_ptr<platform::report::GridReport> itemViewReport(const QTableView& view, platform::report::GridReportSetup setup)
-{
-    return fromView(*view.model(), view.horizontalHeader(), std::move(setup));
 }
 
 std::unique_ptr<platform::report::GridReport> itemViewReport(const QTreeView& view, platform::report::GridReportSetup setup)

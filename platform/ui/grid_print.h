@@ -1,5 +1,5 @@
 #pragma once
-// A grid, or a plain item view, as a printed list (see platform::report::GridReport): the
+// A grid, or a plain tree view, as a printed list (see platform::report::GridReport): the
 // visible columns in their order and widths on screen, every line the filter
 // keeps with groups expanded, the footer totals and the grid's empty text.
 
@@ -8,16 +8,14 @@
 #include <memory>
 
 class QTreeView;
-class QTableView;
 
 namespace platform::ui {
 
 class Grid;
 
 std::unique_ptr<platform::report::GridReport> gridReport(const Grid& grid, platform::report::GridReportSetup setup);
-// A table or tree view of a plain item model: its rows as shown, a tree's
-// children one level below their parent.
-std::unique_ptr<platform::report::GridReport> itemViewReport(const QTableView& view, platform::report::GridReportSetup setup);
+// A tree view of a plain item model: its rows as shown, children one level
+// below their parent.
 std::unique_ptr<platform::report::GridReport> itemViewReport(const QTreeView& view, platform::report::GridReportSetup setup);
 
 } // namespace platform::ui

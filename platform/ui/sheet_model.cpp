@@ -153,16 +153,20 @@ QVariant SheetModel::data(const QModelIndex& index, int role) const
     }
 }
 
+QVariant editedCellValue(ValueKind kind, const QVariant& value, int role)
+{
+    if (role == Qt::CheckStateRole && kind == ValueKind::Boolean)
+        return value.toInt() == Qt::Checked;
+    if (role == Qt::EditRole)
+        return value.typeId() == QMetaType::QString ? parseCellText(kind, value.toString()) : value;
+    return {};
+}
+
 bool SheetModel::setData(const QModelIndex& index, const QVariant& value, int role)
 {
     if (!index.isValid())
         return false;
-    const ValueKind kind = data_.column(index.column()).kind;
-    QVariant v;
-    if (role == Qt::CheckStateRole && kind == ValueKind::Boolean)
-        v = value.toInt() == Qt::Checked;
-    else if (role == Qt::EditRole)
-        v = value.typeId() == QMetaType::QString ? parseCellText(kind, value.toString()) : value;
+    const QVariant v = editedCellValue(data_.column(index.column()).kind, value, role);
     if (!v.isValid())
         return false;
     data_.setValue(index.row(), index.column(), v);

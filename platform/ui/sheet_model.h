@@ -13,6 +13,9 @@ namespace platform::ui {
 // "yyyy-mm-dd", ticks "1", "T", "Da". An empty text is an empty cell; text that
 // does not convert is refused (an invalid QVariant).
 QVariant parseCellText(ValueKind kind, const QString& text);
+// What an edit of a cell of this kind stores: a tick (CheckStateRole) or a typed
+// value (EditRole, text converted as above); invalid when refused.
+QVariant editedCellValue(ValueKind kind, const QVariant& value, int role);
 
 class SheetModel : public QAbstractTableModel {
     Q_OBJECT

@@ -84,7 +84,7 @@ TEST_F(TypedBoxUi, AGridCellChecksTheTypedAccountByItsRule)
         SCOPED_TRACE(c.name);
         ts.mesaje.log.clear();
         platform::ui::Grid grid(nullptr, {GridColumn(QStringLiteral("IDCONT"), QStringLiteral("Id"), platform::ui::ValueKind::Integer),
-                                          GridColumn(QStringLiteral("SIMBOL"), QStringLiteral("Simbol cont")).typedInPlace(),
+                                          GridColumn(QStringLiteral("SIMBOL"), QStringLiteral("Simbol cont")).editableInPlace(),
                                           GridColumn(QStringLiteral("DENUMIRE"), QStringLiteral("Denumire"))});
         attachAccountColumn(&grid, QStringLiteral("SIMBOL"), QStringLiteral("IDCONT"), ts.services, rTrans, *c.rule,
                             QStringLiteral("DENUMIRE"));

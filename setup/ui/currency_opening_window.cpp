@@ -41,7 +41,7 @@ QVector<platform::ui::GridColumn> columns(CurrencyBalances table)
     };
     if (part) {
         c[2].hidden();
-        c[5].typedInPlace();
+        c[5].editableInPlace();
     }
     const QStringList captions{QStringLiteral("Sold initial debitor valuta"), QStringLiteral("Sold initial creditor valuta"),
                                QStringLiteral("Rulaj precedent debitor valuta"),

@@ -28,7 +28,7 @@ QVector<platform::ui::GridColumn> columns()
     using platform::ui::ValueKind;
     QVector<GridColumn> c{
         GridColumn(QStringLiteral("IDCONT"), QStringLiteral("Id"), ValueKind::Integer, 50).hidden(false),
-        GridColumn(QStringLiteral("SIMBOL"), QStringLiteral("Simbol cont"), ValueKind::Text, 100).count(QStringLiteral("#")).typedInPlace(),
+        GridColumn(QStringLiteral("SIMBOL"), QStringLiteral("Simbol cont"), ValueKind::Text, 100).count(QStringLiteral("#")).editableInPlace(),
         GridColumn(QStringLiteral("DENUMIRE"), QStringLiteral("Denumire cont"), ValueKind::Text, 260),
     };
     c << openingAmountColumns(kSume, {QStringLiteral("Sold initial debitor"), QStringLiteral("Sold initial creditor"),

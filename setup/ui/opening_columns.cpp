@@ -9,7 +9,7 @@ QVector<platform::ui::GridColumn> openingAmountColumns(const QStringList& fields
         c << platform::ui::GridColumn(fields.at(i), captions.value(i), platform::ui::ValueKind::Number, 120)
                  .formatted(QStringLiteral(",0.00"))
                  .sum(QStringLiteral(",0.00"))
-                 .typedInPlace();
+                 .editableInPlace();
     return c;
 }
 

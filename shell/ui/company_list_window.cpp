@@ -1,13 +1,12 @@
 #include "shell/ui/company_list_window.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/data_module.h"
 #include "shell/core/read_scope.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
-#include <QLabel>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
 
 namespace shell {
@@ -17,18 +16,16 @@ TForm511::TForm511(Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm511"));
     setWindowTitle(QStringLiteral("Societati existente"));
-    cxGrid1 = new QTableWidget(0, 1, this);
+    cxGrid1 = new platform::ui::Grid(
+        this, {platform::ui::GridColumn(QStringLiteral("DENUMIRE"), QStringLiteral("Societatea "), platform::ui::ValueKind::Text, 360)
+                   .count()});
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setHorizontalHeaderLabels({QStringLiteral("Societatea ")});
-    cxGrid1->horizontalHeader()->setStretchLastSection(true);
-    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1->setSortingEnabled(false);
+    cxGrid1->setMultiSelect(false);
     BitBtn1 = new QPushButton(QStringLiteral("&Alege"), this);
     BitBtn2 = new QPushButton(QStringLiteral("Re&nunta"), this);
     connect(BitBtn1, &QPushButton::clicked, this, &TForm511::AlegeSocietatea);
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::close);
-    platform::ui::chooseOnEnterOrDoubleClick(cxGrid1, [this] { AlegeSocietatea(); });
+    connect(cxGrid1, &platform::ui::Grid::rowChosen, this, &TForm511::AlegeSocietatea);
     platform::ui::closeOnEscape(this);
     auto* butoane = new QHBoxLayout;
     butoane->addStretch();
@@ -44,9 +41,9 @@ void TForm511::showEvent(QShowEvent* e)
 {
     a_.ctx().Autentificat = false;
     InterogareSocietati();
-    if (cxGrid1->rowCount() > 0) {
-        cxGrid1->setCurrentCell(cxGrid1->rowCount() - 1, 0);
-        cxGrid1->setFocus();
+    if (!cxGrid1->model().arrangedRows().empty()) {
+        cxGrid1->positionOnRow(cxGrid1->model().arrangedRows().back());
+        cxGrid1->view()->setFocus();
     }
     QWidget::showEvent(e);
 }
@@ -59,15 +56,14 @@ void TForm511::InterogareSocietati()
     });
     if (!citit)
         societati_.clear();
-    cxGrid1->setRowCount(static_cast<int>(societati_.size()));
-    for (int i = 0; i < cxGrid1->rowCount(); ++i)
-        cxGrid1->setItem(i, 0, new QTableWidgetItem(societati_[static_cast<std::size_t>(i)].denumire));
+    cxGrid1->fillRows(static_cast<int>(societati_.size()),
+                      [this](int i) { return QVariantList{societati_[static_cast<std::size_t>(i)].denumire}; });
 }
 
 void TForm511::AlegeSocietatea()
 {
     const int rand = cxGrid1->currentRow();
-    if (societati_.empty() || rand < 0 || a_.SchimbareBlocata(false))
+    if (rand < 0 || rand >= static_cast<int>(societati_.size()) || a_.SchimbareBlocata(false))
         return;
     if (a_.AlegeSocietateaSiLuna(societati_[static_cast<std::size_t>(rand)].id, a_.ctx().IdUtilizator)) {
         a_.ctx().Autentificat = true;

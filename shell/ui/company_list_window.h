@@ -7,8 +7,9 @@
 #include <QWidget>
 #include <vector>
 
-class QTableWidget;
 class QPushButton;
+
+namespace platform::ui { class Grid; }
 
 namespace shell {
 
@@ -20,7 +21,7 @@ public:
     void InterogareSocietati();
     void AlegeSocietatea();
 
-    QTableWidget* cxGrid1;
+    platform::ui::Grid* cxGrid1;   // row i shows company i as read; the footer counts them
     QPushButton* BitBtn1;   // "&Alege"
     QPushButton* BitBtn2;   // "Re&nunta"
 

@@ -1,16 +1,15 @@
 #include "shell/ui/month_list_window.h"
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/data_module.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/rights.h"
 
 #include <QHBoxLayout>
-#include <QHeaderView>
 #include <QMenu>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QVBoxLayout>
-#include <set>
 
 namespace shell {
 
@@ -22,15 +21,15 @@ TForm510::TForm510(Services& services, QWidget* parent)
     rTrans_ = std::make_unique<platform::db::Transaction>(a_.tg().dgest);
     wTrans_ = std::make_unique<platform::db::Transaction>(a_.tg().dgest);
     wTransUseri_ = std::make_unique<platform::db::Transaction>(a_.tg().useri);
-    cxGrid1 = new QTableWidget(0, 5, this);
+    using platform::ui::GridColumn;
+    const auto text = [](const char* field, const char* caption, int width) {
+        return GridColumn(QLatin1String(field), QLatin1String(caption), platform::ui::ValueKind::Text, width);
+    };
+    cxGrid1 = new platform::ui::Grid(this, {text("SIMBOL", "Simbol luna", 80).count(), text("LUNA", "Luna", 100),
+                                            text("ANUL", "Anul", 60), text("ISINCHIS", "Blocata", 90),
+                                            text("SALARIZARE", "Salarii blocate", 120)});
     cxGrid1->setObjectName(QStringLiteral("cxGrid1"));
-    cxGrid1->setHorizontalHeaderLabels({QStringLiteral("Simbol luna"), QStringLiteral("Luna"), QStringLiteral("Anul"),
-                                        QStringLiteral("Blocata"), QStringLiteral("Salarii blocate")});
-    cxGrid1->horizontalHeader()->setStretchLastSection(true);
-    cxGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    cxGrid1->setSelectionBehavior(QAbstractItemView::SelectRows);
-    cxGrid1->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    cxGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
+    cxGrid1->view()->setContextMenuPolicy(Qt::CustomContextMenu);
     PopupMenu1 = new QMenu(this);
     Blocheazaluna1 = PopupMenu1->addAction(QStringLiteral("Blocheaza luna ..."));
     Deblocheazaluna1 = PopupMenu1->addAction(QStringLiteral("Deblocheaza luna ..."));
@@ -42,15 +41,15 @@ TForm510::TForm510(Services& services, QWidget* parent)
             [this] { Blocheaza(shell::BlocareLuna::BlocheazaSalarizarea); });
     connect(Deblocheazasalarizarea1, &QAction::triggered, this,
             [this] { Blocheaza(shell::BlocareLuna::DeblocheazaSalarizarea); });
-    connect(cxGrid1, &QWidget::customContextMenuRequested, this,
-            [this](const QPoint& p) { PopupMenu1->popup(cxGrid1->viewport()->mapToGlobal(p)); });
+    connect(cxGrid1->view(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& p) { PopupMenu1->popup(cxGrid1->view()->viewport()->mapToGlobal(p)); });
     BitBtn1 = new QPushButton(QStringLiteral("&Alege"), this);
     BitBtn2 = new QPushButton(QStringLiteral("&Renunta"), this);
     BitBtn3 = new QPushButton(QStringLiteral("A&ctualizare"), this);   // Alt+A chooses
     connect(BitBtn1, &QPushButton::clicked, this, &TForm510::schimbaluna1);
     connect(BitBtn2, &QPushButton::clicked, this, &QWidget::hide);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm510::InterogareLuna);
-    platform::ui::chooseOnEnterOrDoubleClick(cxGrid1, [this] { schimbaluna1(); });
+    connect(cxGrid1, &platform::ui::Grid::rowChosen, this, &TForm510::schimbaluna1);
     platform::ui::closeOnEscape(this);
     auto* butoane = new QHBoxLayout;
     butoane->addWidget(BitBtn3);
@@ -85,29 +84,27 @@ void TForm510::InterogareLuna()
                                          [&] { luni_ = shell::LunileFirmei(a_.tg().dgest, *rTrans_); });
     if (!citit)
         luni_.clear();
-    cxGrid1->setRowCount(static_cast<int>(luni_.size()));
-    for (int i = 0; i < cxGrid1->rowCount(); ++i) {
+    cxGrid1->fillRows(static_cast<int>(luni_.size()), [this](int i) {
         const shell::RandLuna& r = luni_[static_cast<std::size_t>(i)];
-        const QString celule[] = {r.simbol, r.luna, r.anul,
-                                  r.inchisa ? QStringLiteral("Blocata") : QStringLiteral("Neblocata"),
-                                  r.salarizareInchisa ? QStringLiteral("Salarizare inchisa") : QStringLiteral("Neblocata")};
-        for (int c = 0; c < 5; ++c)
-            cxGrid1->setItem(i, c, new QTableWidgetItem(celule[c]));
-        if (r.idluna == a_.ctx().IdLunaCurenta)
-            cxGrid1->setCurrentCell(i, 0);
-    }
-    cxGrid1->resizeColumnsToContents();
+        return QVariantList{r.simbol, r.luna, r.anul, r.inchisa ? QStringLiteral("Blocata") : QStringLiteral("Neblocata"),
+                            r.salarizareInchisa ? QStringLiteral("Salarizare inchisa") : QStringLiteral("Neblocata")};
+    });
+    pozitioneaza(a_.ctx().IdLunaCurenta);
+}
+
+void TForm510::pozitioneaza(int idluna)
+{
+    for (std::size_t i = 0; i < luni_.size(); ++i)
+        if (luni_[i].idluna == idluna) {
+            cxGrid1->positionOnRow(static_cast<int>(i));
+            return;
+        }
 }
 
 std::vector<shell::RandLuna> TForm510::selectate() const
 {
-    std::set<int> randuri;
-    for (const QModelIndex& i : cxGrid1->selectionModel()->selectedRows())
-        randuri.insert(i.row());
-    if (randuri.empty() && cxGrid1->currentRow() >= 0)
-        randuri.insert(cxGrid1->currentRow());
     std::vector<shell::RandLuna> out;
-    for (int r : randuri)
+    for (int r : cxGrid1->selectedRows())
         out.push_back(luni_[static_cast<std::size_t>(r)]);
     return out;
 }
@@ -115,7 +112,7 @@ std::vector<shell::RandLuna> TForm510::selectate() const
 void TForm510::schimbaluna1()
 {
     const int rand = cxGrid1->currentRow();
-    if (luni_.empty() || rand < 0 || a_.SchimbareBlocata(true))
+    if (rand < 0 || rand >= static_cast<int>(luni_.size()) || a_.SchimbareBlocata(true))
         return;
     a_.SchimbaLuna(luni_[static_cast<std::size_t>(rand)], *wTransUseri_);
     hide();
@@ -128,9 +125,8 @@ void TForm510::Blocheaza(shell::BlocareLuna operatie)
     const auto luni = selectate();
     shell::BlocheazaLuni(operatie, luni, a_.ctx(), a_.tg().dgest, *wTrans_, a_.mesaje());
     InterogareLuna();
-    for (int i = 0; !luni.empty() && i < static_cast<int>(luni_.size()); ++i)
-        if (luni_[static_cast<std::size_t>(i)].idluna == luni.front().idluna)
-            cxGrid1->setCurrentCell(i, 0);
+    if (!luni.empty())
+        pozitioneaza(luni.front().idluna);
 }
 
 } // namespace shell

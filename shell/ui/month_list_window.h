@@ -12,7 +12,8 @@
 class QAction;
 class QMenu;
 class QPushButton;
-class QTableWidget;
+
+namespace platform::ui { class Grid; }
 
 namespace shell {
 
@@ -26,7 +27,7 @@ public:
     void schimbaluna1();
     void Blocheaza(shell::BlocareLuna operatie);
 
-    QTableWidget* cxGrid1;
+    platform::ui::Grid* cxGrid1;   // row i shows month i as read; the footer counts them
     QPushButton* BitBtn1;   // "&Alege"
     QPushButton* BitBtn2;   // "&Renunta"
     QPushButton* BitBtn3;   // "Actualizare"
@@ -41,6 +42,7 @@ protected:
 
 private:
     std::vector<shell::RandLuna> selectate() const;
+    void pozitioneaza(int idluna);
 
     shell::AlegereSocietate& a_;
     std::vector<shell::RandLuna> luni_;

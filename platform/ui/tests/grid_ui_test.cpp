@@ -199,6 +199,47 @@ TEST(GridUi, SelectionCopySearchFilterAndFooter)
     EXPECT_EQ(chosen, 0);
 }
 
+TEST(GridUi, RowsOfAKeptListAndCellsEditedInPlace)
+{
+    struct Item {
+        QString name;
+        double amount;
+        bool ticked;
+    };
+    const QList<Item> items = {{"Beta", 2.5, false}, {"Alfa", 1.0, true}, {"Gama", 4.0, false}};
+    Grid g(nullptr, {GridColumn("NUME", "Nume", ValueKind::Text, 120).editableInPlace(),
+                     GridColumn("SUMA", "Suma", ValueKind::Number, 80).sum("0.00").editableInPlace(),
+                     GridColumn("BIFA", "Bifa", ValueKind::Boolean, 40).editableInPlace(),
+                     GridColumn("FIX", "Fix", ValueKind::Text, 80)});
+    g.model().sort(0);
+    g.fillRows(int(items.size()), [&](int i) { return QVariantList{items[i].name, items[i].amount, items[i].ticked}; });
+    // data rows follow the list; the view shows them sorted and stands on the first shown
+    EXPECT_EQ(g.value(0, QStringLiteral("NUME")).toString(), QStringLiteral("Beta"));
+    EXPECT_EQ(g.currentRow(), 1);
+    EXPECT_TRUE(g.data().isNull(0, 3)) << "a value missing at the end leaves the cell empty";
+    EXPECT_EQ(g.footerText(1), QStringLiteral("7,50"));
+
+    GridModel& m = g.model();
+    const QModelIndex tick = m.indexOfDataRow(0, 2);
+    EXPECT_TRUE(m.flags(tick) & Qt::ItemIsUserCheckable);
+    EXPECT_TRUE(m.setData(tick, Qt::Checked, Qt::CheckStateRole));
+    EXPECT_EQ(g.value(0, QStringLiteral("BIFA")), QVariant(true));
+    EXPECT_TRUE(m.setData(m.indexOfDataRow(2, 1), QStringLiteral("10,25"), Qt::EditRole));
+    EXPECT_EQ(g.footerText(1), QStringLiteral("13,75")) << "the footer follows an edited sum";
+    EXPECT_FALSE(m.setData(m.indexOfDataRow(2, 1), QStringLiteral("zece"), Qt::EditRole));
+    EXPECT_EQ(g.value(2, QStringLiteral("SUMA")).toDouble(), 10.25);
+    EXPECT_TRUE(m.setData(m.indexOfDataRow(1, 0), QStringLiteral("Zeta"), Qt::EditRole));
+    EXPECT_EQ(m.indexOfDataRow(1).row(), 0) << "an edit does not move the row";
+
+    const QModelIndex fixed = m.indexOfDataRow(0, 3);
+    EXPECT_FALSE(m.flags(fixed) & (Qt::ItemIsEditable | Qt::ItemIsUserCheckable));
+    EXPECT_FALSE(m.setData(fixed, QStringLiteral("x"), Qt::EditRole));
+    EXPECT_NE(g.view()->editTriggers(), QAbstractItemView::NoEditTriggers);
+
+    Grid readOnly(nullptr, columns());
+    EXPECT_EQ(readOnly.view()->editTriggers(), QAbstractItemView::NoEditTriggers);
+}
+
 TEST(GridUi, PrintedListCarriesHeaderGroupsTotalsAndEmptyText)
 {
     Grid g(nullptr, columns());

@@ -1,3 +1,5 @@
+#include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 #include "shell/testing/scripted_file_dialogs.h"
@@ -10,7 +12,6 @@
 #include <QEvent>
 #include <QPointer>
 #include <QPushButton>
-#include <QTableWidget>
 #include <QTest>
 
 using namespace shell::test;
@@ -51,8 +52,9 @@ TEST_F(CompanyWindowsUi, CompanyWindowChoosesOrReportsUnavailable)
     ASSERT_EQ(registry->runComponent(QStringLiteral("dxNavBar1Item14")), shell::CommandOutcome::Opened);
     QPointer<TForm511> f = registry->window<TForm511>();
     ASSERT_TRUE(f);
-    ASSERT_EQ(f->cxGrid1->rowCount(), 2);
+    ASSERT_EQ(f->cxGrid1->data().rowCount(), 2);
     EXPECT_EQ(f->cxGrid1->currentRow(), 1);   // positioned on the last company
+    EXPECT_EQ(f->cxGrid1->footerText(0), QStringLiteral("2"));
     f->BitBtn1->click();
     // the Part's text, then why: the company's file is missing
     EXPECT_EQ(mesaje.lastText(), QStringLiteral("Societatea aleasa nu este disponibila \rBaza de date \"%1\" nu exista !!! ")
@@ -61,7 +63,7 @@ TEST_F(CompanyWindowsUi, CompanyWindowChoosesOrReportsUnavailable)
     EXPECT_TRUE(tg->dgest.isOpen());
     ASSERT_TRUE(f);
     deschise = {QStringLiteral("TForm41")};
-    f->cxGrid1->setCurrentCell(0, 0);
+    f->cxGrid1->positionOnRow(0);
     mesaje.log.clear();
     f->BitBtn1->click();   // a guarded window is open: nothing, silently
     EXPECT_TRUE(mesaje.empty());
@@ -79,13 +81,13 @@ TEST_F(CompanyWindowsUi, MonthWindowListsLocksAndChooses)
     run(tg->dgest, QStringLiteral("insert into IDLUNA (IDLUNA, LUNA, SIMBOL, ANUL) values (2, 'Aprilie', '04', '2026')"));
     TForm510 f(*services);
     f.show();
-    ASSERT_EQ(f.cxGrid1->rowCount(), 2);
+    ASSERT_EQ(f.cxGrid1->data().rowCount(), 2);
     EXPECT_EQ(f.cxGrid1->currentRow(), 0);   // the working month
     EXPECT_FALSE(f.Blocheazaluna1->isEnabled());   // user 5 lacks operation 978
-    f.cxGrid1->selectRow(1);
+    f.cxGrid1->positionOnRow(1);
     f.Blocheaza(shell::BlocareLuna::BlocheazaLuna);
-    EXPECT_EQ(f.cxGrid1->item(1, 3)->text(), u"Blocata");
-    f.cxGrid1->setCurrentCell(1, 0);
+    EXPECT_EQ(f.cxGrid1->value(1, QStringLiteral("ISINCHIS")).toString(), u"Blocata");
+    EXPECT_EQ(f.cxGrid1->currentRow(), 1) << "back on the month locked";
     f.BitBtn1->click();
     EXPECT_EQ(ctx.sufixLuna(), u"042026");
     EXPECT_TRUE(ctx.LunaInchisa);
@@ -93,13 +95,13 @@ TEST_F(CompanyWindowsUi, MonthWindowListsLocksAndChooses)
 
     // Enter on the grid chooses as "&Alege" does; Esc closes without a choice
     f.show();
-    f.cxGrid1->setCurrentCell(0, 0);
-    QTest::keyClick(f.cxGrid1, Qt::Key_Return);
+    f.cxGrid1->positionOnRow(0);
+    QTest::keyClick(f.cxGrid1->view(), Qt::Key_Return);
     EXPECT_EQ(ctx.sufixLuna(), u"032026");
     EXPECT_FALSE(f.isVisible());
     f.show();
-    f.cxGrid1->setCurrentCell(1, 0);
-    QTest::keyClick(f.cxGrid1, Qt::Key_Escape);
+    f.cxGrid1->positionOnRow(1);
+    QTest::keyClick(f.cxGrid1->view(), Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(ctx.sufixLuna(), u"032026");
 }
@@ -109,14 +111,14 @@ TEST_F(CompanyWindowsUi, CompanyWindowChoosesOnEnterAndClosesOnEsc)
     ASSERT_TRUE(alegere->AlegeSocietateaSiLuna(1, 5));
     TForm511 f(*services);
     f.show();
-    ASSERT_EQ(f.cxGrid1->rowCount(), 2);
-    QTest::keyClick(f.cxGrid1, Qt::Key_Escape);
+    ASSERT_EQ(f.cxGrid1->data().rowCount(), 2);
+    QTest::keyClick(f.cxGrid1->view(), Qt::Key_Escape);
     EXPECT_FALSE(f.isVisible());
     EXPECT_EQ(ctx.IdFirma, 1);
 
     f.show();
-    f.cxGrid1->setCurrentCell(0, 0);
-    QTest::keyClick(f.cxGrid1, Qt::Key_Enter, Qt::KeypadModifier);
+    f.cxGrid1->positionOnRow(0);
+    QTest::keyClick(f.cxGrid1->view(), Qt::Key_Enter, Qt::KeypadModifier);
     EXPECT_TRUE(ctx.Autentificat);
     EXPECT_FALSE(f.isVisible());
 }
