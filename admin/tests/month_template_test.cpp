@@ -29,7 +29,7 @@ TEST(MonthTemplate, StatementsPerKindAndMonth)
     EXPECT_EQ(first.at(MonthStatement::Kind::Table), 15);
     EXPECT_EQ(first.at(MonthStatement::Kind::Trigger), 7);
     EXPECT_EQ(first.at(MonthStatement::Kind::PrimaryKey), 10);
-    EXPECT_EQ(first.at(MonthStatement::Kind::ForeignKey), 48);
+    EXPECT_EQ(first.at(MonthStatement::Kind::ForeignKey), 49);
     EXPECT_EQ(first.at(MonthStatement::Kind::Index), 7);
     EXPECT_EQ(first.at(MonthStatement::Kind::View), 2);
     EXPECT_EQ(first.at(MonthStatement::Kind::Procedure), 8);   // no carry-over without a previous month

@@ -1,6 +1,10 @@
 #include "catalog/ui/catalog_commands.h"
+#include "catalog/item_files.h"
 #include "catalog/length_units.h"
 #include "catalog/ui/store_commands.h"
+#include "catalog/ui/item_accounts_panel.h"
+#include "catalog/ui/item_picker.h"
+#include "catalog/ui/item_register_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
@@ -17,6 +21,12 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
         if (tg.rTrans.inTransaction())
             tg.rTrans.commit();
     });
+
+    registry.add<TForm67>();
+    registerItemPicker(services);
+    registerItemAccountCodes(services);
+    // files of items renamed or deleted by a run that was cut short
+    services.addShowStep([&services] { carryFileRenames(services.tg().dgest, services.tg().dbDoc); });
 }
 
 } // namespace catalog

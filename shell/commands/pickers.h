@@ -32,6 +32,13 @@ private:
     QHash<QString, QVariant> values_;
 };
 
+// What a caller typed before it opens a picker: the entry of the picker's
+// search-column list (-1 leaves the picker's own choice) and the search text.
+struct PickerSearch {
+    int column = -1;
+    QString text;
+};
+
 struct PickerMode {
     // Writes the row into the caller; false when nothing was written (the
     // picker stays open).
@@ -47,6 +54,10 @@ public:
     // False when the picker's area did not register it (not built yet).
     bool canOpen(const QString& picker) const { return openers_.contains(picker); }
     bool open(const QString& picker, int mode) const;
+    // The caller's side, before open(): the search the picker starts from. The
+    // owner's opener takes it (once) when it opens.
+    void setSearch(const QString& picker, PickerSearch search) { searches_.insert(picker, std::move(search)); }
+    PickerSearch takeSearch(const QString& picker) { return searches_.take(picker); }
 
     // The callers' side. A mode belongs to one caller: adding it twice replaces it.
     void add(const QString& picker, int mode, PickerMode m) { modes_[picker].insert(mode, std::move(m)); }
@@ -65,6 +76,7 @@ public:
 private:
     QHash<QString, std::function<void(int)>> openers_;
     QHash<QString, QHash<int, PickerMode>> modes_;
+    QHash<QString, PickerSearch> searches_;
 };
 
 } // namespace shell

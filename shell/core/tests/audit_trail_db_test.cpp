@@ -27,7 +27,7 @@ protected:
         for (const char* s : {
                  "insert into NCONT (IDCONT, DENCONT, CLASA, GRUPA, PARINTE, NRANALITIC, NIVEL) values (1, '4111', 4, 41, 0, 0, 0)",
                  "insert into NCONT (IDCONT, DENCONT, CLASA, GRUPA, PARINTE, NRANALITIC, NIVEL) values (2, '707', 7, 70, 0, 0, 0)",
-                 "insert into PARTENERI (IDPARTENER, DENUMIRE) values (0, '-')",
+                 "update or insert into PARTENERI (IDPARTENER, DENUMIRE) values (0, '-') matching (IDPARTENER)",
                  "insert into PARTENERI (IDPARTENER, DENUMIRE) values (1, 'Alfa SRL')",
                  "insert into NOMNOTE (IDNOTA, NRNOTA) values (3, 3)",
                  "update or insert into NOMJURNALE (IDJURNAL, NRJURNAL, DENUMIRE) values (4, 1, 'Vanzari') matching (IDJURNAL)",
