@@ -4,6 +4,7 @@
 #include "setup/ui/account_reattach_window.h"
 #include "setup/ui/currency_opening_window.h"
 #include "setup/ui/exchange_accounts_window.h"
+#include "setup/ui/item_accounts_window.h"
 #include "setup/ui/k_templates_window.h"
 #include "setup/ui/number_centraliser_window.h"
 #include "setup/ui/operator_picker_window.h"
@@ -114,6 +115,33 @@ void registerAccountingPickerModes(shell::Services& services)
     services.pickers().add(QStringLiteral("TForm508"), 10, [&services](const shell::PickedRow& r) {
         if (auto* w = services.commands().window<TForm322>())
             w->seteazaBanca(r.text(QStringLiteral("BANCA")));
+        return true;
+    });
+    // the item and warehouse accounts: the panel's chart codes and the other registers' modes
+    const std::pair<int, int> itemAccountCodes[] = {{284, TForm779::CampReceptie}, {285, TForm779::CampVenit},
+                                                   {286, TForm779::CampConsum},   {287, TForm779::CampTransfer},
+                                                   {288, TForm779::CampProductie}};
+    for (const auto& [code, camp] : itemAccountCodes)
+        accountCode<TForm779>(services, code, [camp](TForm779& w, const ContAles& c) { w.alege(camp, c.id, c.simbol); });
+    const struct {
+        const char* picker;
+        int mode, camp;
+        const char *id, *text;
+    } itemAccountModes[] = {{"TForm174", 43, TForm779::CampGestiune, "IDGESTIONAR", "DENUMIRE"},
+                            {"TForm408", 39, TForm779::CampGestProd, "IDCONT", "SIMBOL"},
+                            {"TForm407", 39, TForm779::CampClasificare, "IDCLASIF", "SIMBOLC"},
+                            {"TForm406", 46, TForm779::CampCentruCost, "IDGESTIUNE", "SIMBOL"}};
+    for (const auto& m : itemAccountModes)
+        services.pickers().add(QLatin1String(m.picker), m.mode, [&services, m](const shell::PickedRow& r) {
+            if (auto* w = services.commands().window<TForm779>())
+                w->alege(m.camp, r.integer(QLatin1String(m.id)), r.text(QLatin1String(m.text)));
+            return true;
+        });
+    services.pickers().add(QStringLiteral("TForm67"), 95, [&services](const shell::PickedRow& r) {
+        if (auto* w = services.commands().window<TForm779>()) {
+            w->cxButtonEdit1->setText(r.text(QStringLiteral("IDPROD")));
+            w->cxButtonEdit2->setText(r.text(QStringLiteral("DENUMIRE")));
+        }
         return true;
     });
     accountCode<TForm393>(services, 117, [](TForm393& w, const ContAles& c) {

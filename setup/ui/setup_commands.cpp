@@ -8,6 +8,7 @@
 #include "setup/ui/account_reattach_window.h"
 #include "setup/ui/currency_opening_window.h"
 #include "setup/ui/exchange_accounts_window.h"
+#include "setup/ui/item_accounts_window.h"
 #include "setup/ui/k_templates_window.h"
 #include "setup/ui/lei_opening_window.h"
 #include "setup/ui/number_centraliser_window.h"
@@ -61,6 +62,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm128>();
     registry.add<TForm439>();
     registry.add<TForm307>();
+    registry.add<TForm779>();
     registry.add<TForm364>();
 
     services.pickers().setOpener(QStringLiteral("TForm33"), [&services](int code) { alegeCont(services, code); });
