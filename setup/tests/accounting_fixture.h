@@ -7,8 +7,15 @@
 
 #include "chart_fixture.h"
 
+#include "setup/account_choice.h"
+#include "setup/ui/account_picker_window.h"
 #include "setup/ui/setup_commands.h"
+
 #include "platform/testing/qt_printers.h"
+#include "platform/ui/grid.h"
+
+#include <QApplication>
+#include <QFocusEvent>
 #include "shell/testing/test_services.h"
 
 namespace setup::test {
@@ -30,6 +37,25 @@ protected:
         ts.ctx = ctx;
         ts.services.setRightsCheck([](int) { return true; });
         setup::registerWindows(ts.registry, ts.services);
+    }
+
+    // The chart picker with caller code `code`, the accounts chosen in it.
+    void pick(int code, const QStringList& symbols)
+    {
+        ts.services.state<setup::AccountPicker>().ModAlegerePlanConturi = code;
+        setup::TForm33& w = setup::pickerConturi(ts.services);
+        w.hide();
+        w.show();
+        for (const QString& s : symbols)
+            ASSERT_TRUE(w.cxGrid2DBTableView1->positionOn(QStringLiteral("DENCONT"), s));
+        w.ActualizareGest();
+    }
+    void pick(int code, const QString& symbol) { pick(code, QStringList{symbol}); }
+    // The focus leaves a box, as a Tab would take it away.
+    void leave(QWidget* w)
+    {
+        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
+        QApplication::sendEvent(w, &out);
     }
 
     shell::TestServices ts;

@@ -21,23 +21,7 @@
 
 namespace {
 
-class AccountingWindowsUi : public setup::test::AccountingFixture {
-protected:
-    void leave(QWidget* w)
-    {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(w, &out);
-    }
-    void pick(int code, const QString& symbol)
-    {
-        ts.services.state<setup::AccountPicker>().ModAlegerePlanConturi = code;
-        setup::TForm33& w = setup::pickerConturi(ts.services);
-        w.hide();
-        w.show();
-        ASSERT_TRUE(w.cxGrid2DBTableView1->positionOn(QStringLiteral("DENCONT"), symbol));
-        w.ActualizareGest();
-    }
-};
+class AccountingWindowsUi : public setup::test::AccountingFixture {};
 
 TEST_F(AccountingWindowsUi, ATemplateNeedsItsFiveAccountsAndIsSavedAddedAgainAndDeletedByItsFocusedRow)
 {

@@ -53,8 +53,7 @@ protected:
     void type(QLineEdit* e, const QString& text)
     {
         e->setText(text);
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(e, &out);
+        leave(e);
     }
     void select(const QStringList& items)
     {

@@ -23,16 +23,6 @@ protected:
         ASSERT_TRUE(g.model().setData(g.model().indexOfDataRow(row, g.data().columnIndex(QLatin1String(field))), text,
                                       Qt::EditRole));
     }
-    void pick(int code, const QStringList& symbols)
-    {
-        ts.services.state<setup::AccountPicker>().ModAlegerePlanConturi = code;
-        setup::TForm33& w = setup::pickerConturi(ts.services);
-        w.hide();
-        w.show();
-        for (const QString& s : symbols)
-            ASSERT_TRUE(w.cxGrid2DBTableView1->positionOn(QStringLiteral("DENCONT"), s));
-        w.ActualizareGest();
-    }
 };
 
 TEST_F(OpeningWindowsUi, ACurrencyAccountChosenInThePickerIsSavedWithTheAmountsTypedInTheGrid)

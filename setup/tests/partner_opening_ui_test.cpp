@@ -39,15 +39,6 @@ protected:
             ts.services.pickers().choose(QStringLiteral("TForm68"), mode, rows);
         });
     }
-    void pick(int code, const QString& symbol)
-    {
-        ts.services.state<setup::AccountPicker>().ModAlegerePlanConturi = code;
-        setup::TForm33& w = setup::pickerConturi(ts.services);
-        w.hide();
-        w.show();
-        ASSERT_TRUE(w.cxGrid2DBTableView1->positionOn(QStringLiteral("DENCONT"), symbol));
-        w.ActualizareGest();
-    }
     QString pairs(const char* table)
     {
         return scalar(QStringLiteral("select list(IDCONT || '/' || IDPART || ':' || POZITIA || ':' || SOLDID || ':' || SOLDIC, ' ') "

@@ -4,6 +4,7 @@
 #include "setup/ui/lookup_box.h"
 #include "setup/ui/grid_rows.h"
 #include "setup/ui/named_control.h"
+#include "setup/ui/register_grid.h"
 #include "setup/ui/opening_columns.h"
 
 #include "platform/db/query.h"
@@ -71,9 +72,7 @@ CurrencyOpeningWindow::CurrencyOpeningWindow(shell::Services& services, Currency
     sus->addWidget(Edit1, 1);
     sus->addWidget(adauga);
     sus->addWidget(sterge);
-    lav = new platform::ui::Grid(this, columns(table));
-    lav->setObjectName(QStringLiteral("lav"));
-    lav->setMultiSelect(true);
+    lav = registerGrid(this, "lav", columns(table));
     salveaza = named<QPushButton>(this, nullptr, "&Salveaza");
     iesire = named<QPushButton>(this, nullptr, "&Iesire");
     butoane_ = new QHBoxLayout;

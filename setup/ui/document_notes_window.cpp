@@ -1,6 +1,7 @@
 #include "setup/ui/document_notes_window.h"
 #include "setup/document_notes.h"
 #include "setup/ui/named_control.h"
+#include "setup/ui/register_grid.h"
 
 #include "platform/ui/grid.h"
 #include "shell/core/read_scope.h"
@@ -58,9 +59,7 @@ TForm85::TForm85(shell::Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm85"));
     setWindowTitle(kTitlu);
-    cxGrid1DBTableView1 = new platform::ui::Grid(this, columns());
-    cxGrid1DBTableView1->setObjectName(QStringLiteral("cxGrid1DBTableView1"));
-    cxGrid1DBTableView1->setMultiSelect(true);
+    cxGrid1DBTableView1 = registerGrid(this, "cxGrid1DBTableView1", columns());
     cxGrid1DBTableView1->setFilterPrompt(QStringLiteral("Apasati aici pentru a crea un filtru"));
     cxGrid1DBTableView1->setEmptyText(QStringLiteral("<Nu sunt date de afisat>"));
     cxGrid1DBTableView1->setGroupPanelVisible(false);

@@ -4,6 +4,7 @@
 #include "setup/ui/button_edit.h"
 #include "setup/ui/enter_moves_focus.h"
 #include "setup/ui/named_control.h"
+#include "setup/ui/register_grid.h"
 
 #include "platform/db/query.h"
 #include "platform/ui/grid.h"
@@ -37,15 +38,12 @@ TForm693::TForm693(shell::Services& services, QWidget* parent)
     auto* sus = new QHBoxLayout;
     sus->addWidget(new QLabel(QStringLiteral("Filtru ..."), this));
     sus->addWidget(dxEdit1, 1);
-    cxGrid2DBTableView1 = new platform::ui::Grid(
-        this, {GridColumn(QStringLiteral("DENCONT"), QStringLiteral("Cont"), ValueKind::Text, 100).count(QStringLiteral("#")),
+    cxGrid2DBTableView1 = registerGrid(this, "cxGrid2DBTableView1", {GridColumn(QStringLiteral("DENCONT"), QStringLiteral("Cont"), ValueKind::Text, 100).count(QStringLiteral("#")),
                GridColumn(QStringLiteral("TIPCONT"), QStringLiteral("Tip cont"), ValueKind::Text, 260),
                GridColumn(QStringLiteral("UNDESEAPLICA"), QStringLiteral("Aplicare"), ValueKind::Text, 260),
                GridColumn(QStringLiteral("IDFORMA"), QStringLiteral("Modul"), ValueKind::Integer, 60),
                GridColumn(QStringLiteral("ID"), QStringLiteral("Id"), ValueKind::Integer, 40).hidden(false),
                GridColumn(QStringLiteral("IDCONT"), QStringLiteral("Id cont"), ValueKind::Integer, 40).hidden(false)});
-    cxGrid2DBTableView1->setObjectName(QStringLiteral("cxGrid2DBTableView1"));
-    cxGrid2DBTableView1->setMultiSelect(true);
 
     butoane = new QWidget(this);
     LMDButton3 = named<QPushButton>(butoane, "LMDButton3", "&Const. noua");

@@ -5,6 +5,8 @@
 #include "setup/ui/enter_moves_focus.h"
 #include "setup/ui/filter_bar.h"
 #include "setup/ui/named_control.h"
+#include "setup/ui/register_grid.h"
+#include "setup/ui/record_rules.h"
 #include "setup/ui/typed_box.h"
 
 #include "platform/ui/grid.h"
@@ -28,15 +30,13 @@ namespace setup {
 namespace {
 
 const QString kTitlu = QStringLiteral("Dosar articole - configurari conturi contabile");
-const QString kParametrizare = QStringLiteral("Parametrizare conturi contabile");
-const Message kContInexistent{QStringLiteral("Note contabile"), QStringLiteral("Contul introdus nu exista in baza de date !!!")};
 
 // One field of the panel: its label, box, how a typed text is looked up, its
 // picker and the window's members that keep it.
 struct Field {
     const char* label;
     const char* edit;
-    enum Kind { Warehouse, Account, Management, Classification, CostCentre } kind;
+    ParamFamily kind;
     QString picker;
     int mode;
     int TForm779::*id;
@@ -44,19 +44,19 @@ struct Field {
 };
 
 const Field kFields[TForm779::Campuri] = {
-    {"Gestiunea/Depozit", "cxButtonEdit15", Field::Warehouse, QStringLiteral("TForm174"), 43, &TForm779::IdGestiune, &TForm779::Gestiune},
-    {"Cont receptii", "cxButtonEdit6", Field::Account, QStringLiteral("TForm33"), 284, &TForm779::IdContReceptie, &TForm779::ContReceptie},
-    {"Cont consumuri", "cxButtonEdit7", Field::Account, QStringLiteral("TForm33"), 286, &TForm779::IdContConsum, &TForm779::ContConsum},
-    {"Cont transferuri", "cxButtonEdit8", Field::Account, QStringLiteral("TForm33"), 287, &TForm779::IdContTransfer, &TForm779::ContTransfer},
-    {"Cont gestiune la predare", "cxButtonEdit9", Field::Account, QStringLiteral("TForm33"), 288, &TForm779::IdContProductie,
+    {"Gestiunea/Depozit", "cxButtonEdit15", ParamFamily::Warehouse, QStringLiteral("TForm174"), 43, &TForm779::IdGestiune, &TForm779::Gestiune},
+    {"Cont receptii", "cxButtonEdit6", ParamFamily::FinalAccount, QStringLiteral("TForm33"), 284, &TForm779::IdContReceptie, &TForm779::ContReceptie},
+    {"Cont consumuri", "cxButtonEdit7", ParamFamily::FinalAccount, QStringLiteral("TForm33"), 286, &TForm779::IdContConsum, &TForm779::ContConsum},
+    {"Cont transferuri", "cxButtonEdit8", ParamFamily::FinalAccount, QStringLiteral("TForm33"), 287, &TForm779::IdContTransfer, &TForm779::ContTransfer},
+    {"Cont gestiune la predare", "cxButtonEdit9", ParamFamily::FinalAccount, QStringLiteral("TForm33"), 288, &TForm779::IdContProductie,
      &TForm779::ContProductie},
-    {"Cont productie", "cxButtonEdit11", Field::Management, QStringLiteral("TForm408"), 39, &TForm779::IdContGestProd,
+    {"Cont productie", "cxButtonEdit11", ParamFamily::ManagementAccount, QStringLiteral("TForm408"), 39, &TForm779::IdContGestProd,
      &TForm779::ContGestProd},
-    {"Clasificare chelt productie", "cxButtonEdit12", Field::Classification, QStringLiteral("TForm407"), 39,
+    {"Clasificare chelt productie", "cxButtonEdit12", ParamFamily::Classification, QStringLiteral("TForm407"), 39,
      &TForm779::IdClasificare, &TForm779::Clasificare},
-    {"Centru de cost", "cxButtonEdit13", Field::CostCentre, QStringLiteral("TForm406"), 46, &TForm779::IdCentruCost,
+    {"Centru de cost", "cxButtonEdit13", ParamFamily::CostCentre, QStringLiteral("TForm406"), 46, &TForm779::IdCentruCost,
      &TForm779::CentruCost},
-    {"Cont venit bon de predare", "cxButtonEdit14", Field::Account, QStringLiteral("TForm33"), 285, &TForm779::IdContVenit,
+    {"Cont venit bon de predare", "cxButtonEdit14", ParamFamily::FinalAccount, QStringLiteral("TForm33"), 285, &TForm779::IdContVenit,
      &TForm779::ContVenit},
 };
 
@@ -108,9 +108,7 @@ TForm779::TForm779(shell::Services& services, QWidget* parent)
     caut = filtru->edit;
     cxComboBox2 = filtru->option;
     cxComboBox2->setCurrentIndex(1);
-    cxGridDBTableView3 = new platform::ui::Grid(this, columns());
-    cxGridDBTableView3->setObjectName(QStringLiteral("cxGridDBTableView3"));
-    cxGridDBTableView3->setMultiSelect(true);
+    cxGridDBTableView3 = registerGrid(this, "cxGridDBTableView3", columns());
     cxGridDBTableView3->setContextMenuPolicy(Qt::ActionsContextMenu);
     Aplicagestiunesiconturicontabile1 = new QAction(QStringLiteral("Aplica conturi si gestiuni contabile ..."), this);
     Stergeconturilesigestiunicontabile1 = new QAction(QStringLiteral("Sterge conturile si gestiuni contabile ..."), this);
@@ -154,31 +152,9 @@ TForm779::TForm779(shell::Services& services, QWidget* parent)
         cell->addWidget(be, 1);
         grid->addLayout(cell, row + 1, col);
 
-        TypedRule rule;
-        switch (f.kind) {
-        case Field::Account:
-            rule = accountRule(s_, rTrans_,
-                               {{ChartOf::Master, AccountKind::Final, SymbolMatch::Exact}, kContInexistent,
-                                {kParametrizare, QStringLiteral("Contul introdus nu este analitic !!!")}});
-            break;
-        case Field::Warehouse:
-            rule.lookUp = scopedLookup(s_, rTrans_, lookUpWarehouse);
-            rule.notFound = {kParametrizare, QStringLiteral("Gestiunea introdusa nu exista in baza de date !!!")};
+        TypedRule rule = recordRule(s_, rTrans_, f.kind);
+        if (f.kind == ParamFamily::Warehouse)
             rule.several = [this] { deschideCampul(CampGestiune); };
-            break;
-        case Field::Management:
-            rule.lookUp = scopedLookup(s_, rTrans_, lookUpManagementAccount);
-            rule.notFound = kContInexistent;
-            break;
-        case Field::Classification:
-            rule.lookUp = scopedLookup(s_, rTrans_, lookUpClassification);
-            rule.notFound = kContInexistent;
-            break;
-        case Field::CostCentre:
-            rule.lookUp = scopedLookup(s_, rTrans_, lookUpCostCentre);
-            rule.notFound = kContInexistent;
-            break;
-        }
         attachTyped(be->edit, s_, rule, {[this, c] { return this->*kFields[c].text; }, [this, c](int id, const QString& t) {
                                              this->*kFields[c].id = id;
                                              this->*kFields[c].text = t;

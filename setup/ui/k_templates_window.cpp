@@ -4,6 +4,7 @@
 #include "setup/ui/button_edit.h"
 #include "setup/ui/enter_moves_focus.h"
 #include "setup/ui/named_control.h"
+#include "setup/ui/register_grid.h"
 #include "setup/ui/typed_box.h"
 
 #include "platform/db/query.h"
@@ -60,9 +61,7 @@ TForm200::TForm200(shell::Services& services, QWidget* parent)
     setObjectName(QStringLiteral("TForm200"));
     setWindowTitle(kTitlu);
     platform::ui::closeOnEscape(this);
-    cxGridDBTableView1 = new platform::ui::Grid(this, columns());
-    cxGridDBTableView1->setObjectName(QStringLiteral("cxGridDBTableView1"));
-    cxGridDBTableView1->setMultiSelect(true);
+    cxGridDBTableView1 = registerGrid(this, "cxGridDBTableView1", columns());
     cxGridDBTableView1->setFilterPrompt(QStringLiteral("Apasati aici pentru a defini un filtru"));
 
     cxTabControl3 = new QWidget(this);

@@ -3,6 +3,7 @@
 #include "setup/month_charts.h"
 #include "setup/ui/grid_rows.h"
 #include "setup/ui/named_control.h"
+#include "setup/ui/register_grid.h"
 #include "setup/ui/opening_columns.h"
 #include "setup/ui/typed_box.h"
 
@@ -50,9 +51,7 @@ TForm439::TForm439(shell::Services& services, QWidget* parent)
     sus->addWidget(adauga);
     sus->addWidget(sterge);
     sus->addStretch();
-    lav = new platform::ui::Grid(this, columns());
-    lav->setObjectName(QStringLiteral("lav"));
-    lav->setMultiSelect(true);
+    lav = registerGrid(this, "lav", columns());
     attachAccountColumn(lav, QStringLiteral("SIMBOL"), QStringLiteral("IDCONT"), s_, rTrans_,
                         {{ChartOf::WorkingMonth, AccountKind::Final, SymbolMatch::Exact},
                          {QStringLiteral("Note contabile"), QStringLiteral("Contul introdus nu exista in baza de date !!!")},

@@ -4,6 +4,7 @@
 #include "setup/ui/filter_bar.h"
 #include "setup/ui/grid_commands.h"
 #include "setup/ui/named_control.h"
+#include "setup/ui/register_grid.h"
 #include "setup/ui/operator_picker_window.h"
 
 #include "platform/ui/grid.h"
@@ -67,9 +68,7 @@ TForm391::TForm391(shell::Services& services, QWidget* parent)
                                   QStringLiteral("Partener"), QStringLiteral("Document")});
     dxEdit3 = filtru->edit;
     cxComboBox1 = filtru->option;
-    cxGrid2DBTableView1 = new platform::ui::Grid(this, columns());
-    cxGrid2DBTableView1->setObjectName(QStringLiteral("cxGrid2DBTableView1"));
-    cxGrid2DBTableView1->setMultiSelect(true);
+    cxGrid2DBTableView1 = registerGrid(this, "cxGrid2DBTableView1", columns());
 
     cxTabControl3 = new QWidget(this);
     cxTabControl3->setObjectName(QStringLiteral("cxTabControl3"));

@@ -5,6 +5,7 @@
 #include "setup/ui/button_edit.h"
 #include "setup/ui/enter_moves_focus.h"
 #include "setup/ui/named_control.h"
+#include "setup/ui/record_rules.h"
 #include "setup/ui/typed_box.h"
 
 #include "platform/ui/window_keys.h"
@@ -28,7 +29,6 @@ namespace {
 
 const QString kTitlu = QStringLiteral("Parametrizare conturi contabile");
 const QString kNote = QStringLiteral("Note contabile");
-const Message kContInexistent{kNote, QStringLiteral("Contul introdus nu exista in baza de date !!!")};
 
 // The boxes that forget their record whenever they are left empty; the others
 // only when they hold an accepted text.
@@ -117,41 +117,9 @@ QWidget* TForm536::parameterBox(QWidget* parent, const ParamEntry& e)
     buttons_.insert(e.edit, be->button);
     enterMovesFocus(be->edit);
 
-    TypedRule rule;
-    switch (e.family) {
-    case ParamFamily::FinalAccount:
-        rule = accountRule(s_, rTrans_, {{ChartOf::Master, AccountKind::Final, SymbolMatch::Exact}, kContInexistent,
-                                         {refusedTitle(e.edit), QStringLiteral("Contul introdus nu este analitic !!!")},
-                                         OnRefusal::RestoreAccepted, whenEmpty(e.edit)});
-        break;
-    case ParamFamily::NotParentAccount:
-        rule = accountRule(s_, rTrans_, {{ChartOf::Master, AccountKind::NotParent, SymbolMatch::Exact},
-                                         {QStringLiteral("Planul de conturi"), QStringLiteral("Contul introdus nu exista !!!! ")},
-                                         {QStringLiteral("Planul de conturi"), QStringLiteral("Contul introdus are analitice !!!!")},
-                                         OnRefusal::KeepTyped, whenEmpty(e.edit), true});
-        break;
-    case ParamFamily::ManagementAccount:
-        rule.lookUp = scopedLookup(s_, rTrans_, lookUpManagementAccount);
-        rule.notFound = kContInexistent;
-        break;
-    case ParamFamily::Classification:
-        rule.lookUp = scopedLookup(s_, rTrans_, lookUpClassification);
-        rule.notFound = kContInexistent;
-        break;
-    case ParamFamily::CostCentre:
-        rule.lookUp = scopedLookup(s_, rTrans_, lookUpCostCentre);
-        rule.notFound = kContInexistent;
-        break;
-    case ParamFamily::NoteType:
-        rule.lookUp = scopedLookup(s_, rTrans_, lookUpNoteType);
-        rule.notFound = {kNote, QStringLiteral("Nota introdusa nu exista in baza de date !!!")};
-        break;
-    case ParamFamily::Warehouse:
-        rule.lookUp = scopedLookup(s_, rTrans_, lookUpWarehouse);
-        rule.notFound = {kTitlu, QStringLiteral("Gestiunea introdusa nu exista in baza de date !!!")};
+    TypedRule rule = recordRule(s_, rTrans_, e.family, refusedTitle(e.edit));
+    if (e.family == ParamFamily::Warehouse)
         rule.several = [this, n = e.edit] { cxButtonEditPropertiesButtonClick(n); };
-        break;
-    }
     rule.whenEmpty = whenEmpty(e.edit);
     QString ParamConturi::*text = e.text;
     auto setId = e.setId;

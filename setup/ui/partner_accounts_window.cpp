@@ -4,6 +4,7 @@
 #include "setup/ui/button_edit.h"
 #include "setup/ui/filter_bar.h"
 #include "setup/ui/named_control.h"
+#include "setup/ui/register_grid.h"
 #include "setup/ui/typed_box.h"
 
 #include "platform/ui/grid.h"
@@ -62,9 +63,7 @@ TForm393::TForm393(shell::Services& services, QWidget* parent)
                                   QStringLiteral("Judetul"), QStringLiteral("Adresa")});
     caut = filtru->edit;
     sort = filtru->option;
-    cxGridDBTableView2 = new platform::ui::Grid(this, columns());
-    cxGridDBTableView2->setObjectName(QStringLiteral("cxGridDBTableView2"));
-    cxGridDBTableView2->setMultiSelect(true);
+    cxGridDBTableView2 = registerGrid(this, "cxGridDBTableView2", columns());
     cxGridDBTableView2->setContextMenuPolicy(Qt::ActionsContextMenu);
     for (int k = 1; k <= 6; ++k) {
         meniu[k - 1] = new QAction(partnerAccountKind(k).menu, this);

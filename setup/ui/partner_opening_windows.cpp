@@ -6,6 +6,7 @@
 #include "setup/ui/grid_rows.h"
 #include "setup/ui/modal_window.h"
 #include "setup/ui/named_control.h"
+#include "setup/ui/register_grid.h"
 #include "setup/ui/opening_columns.h"
 
 #include "platform/ui/grid.h"
@@ -86,9 +87,7 @@ Tform306::Tform306(shell::Services& services, QWidget* parent)
     bara->addWidget(new QLabel(QStringLiteral("Selectati contul"), this));
     bara->addWidget(sus, 1);
 
-    lav = new platform::ui::Grid(this, entryColumns());
-    lav->setObjectName(QStringLiteral("lav"));
-    lav->setMultiSelect(true);
+    lav = registerGrid(this, "lav", entryColumns());
     lav->setContextMenuPolicy(Qt::ActionsContextMenu);
     aplicaContul = new QAction(QStringLiteral("Aplicati contul pentru pozitiile selectate"), this);
     creditPeDebit = new QAction(QStringLiteral("Muta soldul initial creditor pe debit"), this);
@@ -265,9 +264,7 @@ TForm307::TForm307(shell::Services& services, QWidget* parent)
                                  QStringLiteral("Optiune filtru"), {QStringLiteral("Simbol cont"), QStringLiteral("Partener")});
     dxEdit1 = filtru->edit;
     cxComboBox1 = filtru->option;
-    cxGrid2DBTableView1 = new platform::ui::Grid(this, listColumns());
-    cxGrid2DBTableView1->setObjectName(QStringLiteral("cxGrid2DBTableView1"));
-    cxGrid2DBTableView1->setMultiSelect(true);
+    cxGrid2DBTableView1 = registerGrid(this, "cxGrid2DBTableView1", listColumns());
     adauga = named<QPushButton>(this, nullptr, "&Adauga solduri parteneri");
     modifica = named<QPushButton>(this, nullptr, "&Modifica solduri parteneri");
     sterge = named<QPushButton>(this, nullptr, "&Sterge");

@@ -6,6 +6,7 @@
 #include "setup/ui/grid_commands.h"
 #include "setup/ui/modal_window.h"
 #include "setup/ui/named_control.h"
+#include "setup/ui/register_grid.h"
 
 #include "platform/db/query.h"
 #include "platform/ui/default_program.h"
@@ -106,12 +107,8 @@ TForm322::TForm322(shell::Services& services, QWidget* parent)
     LMDButton7 = named<QPushButton>(this, "LMDButton7", "&Valideaza alegerea");
     filtru->row->addWidget(LMDButton7);
 
-    cxGrid2DBTableView1 = new platform::ui::Grid(this, formColumns());
-    cxGrid2DBTableView1->setObjectName(QStringLiteral("cxGrid2DBTableView1"));
-    cxGrid2DBTableView1->setMultiSelect(true);
-    cxGridDBTableView6 = new platform::ui::Grid(this, fileColumns());
-    cxGridDBTableView6->setObjectName(QStringLiteral("cxGridDBTableView6"));
-    cxGridDBTableView6->setMultiSelect(true);
+    cxGrid2DBTableView1 = registerGrid(this, "cxGrid2DBTableView1", formColumns());
+    cxGridDBTableView6 = registerGrid(this, "cxGridDBTableView6", fileColumns());
     fisiereBO = new platform::ui::Grid(this, fileColumns());
     fisiereBO->setObjectName(QStringLiteral("fisiereBO"));
     fisiereBO->hide();
