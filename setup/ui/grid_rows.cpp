@@ -17,4 +17,14 @@ void removeSelectedRows(platform::ui::Grid* grid)
     grid->refresh();
 }
 
+QList<int> selectedIds(const platform::ui::Grid& grid, const QString& field)
+{
+    QList<int> ids;
+    if (grid.currentRow() < 0)
+        return ids;
+    for (int r : grid.selectedRows())
+        ids << grid.value(r, field).toInt();
+    return ids;
+}
+
 } // namespace setup

@@ -4,6 +4,7 @@
 #include "setup/ui/button_edit.h"
 #include "setup/ui/enter_moves_focus.h"
 #include "setup/ui/filter_bar.h"
+#include "setup/ui/grid_rows.h"
 #include "setup/ui/named_control.h"
 #include "setup/ui/register_grid.h"
 #include "setup/ui/record_rules.h"
@@ -301,12 +302,8 @@ void TForm779::cxButton14Click()
 
 void TForm779::Stergeconturilesigestiunicontabile1Click()
 {
-    if (cxGridDBTableView3->currentRow() < 0)
-        return;
-    QList<int> ids;
-    for (int r : cxGridDBTableView3->selectedRows())
-        ids << cxGridDBTableView3->value(r, QStringLiteral("ID")).toInt();
-    if (deleteItemAccounts(wTrans_, s_.messages(), ids))
+    const QList<int> ids = selectedIds(*cxGridDBTableView3, QStringLiteral("ID"));
+    if (!ids.isEmpty() && deleteItemAccounts(wTrans_, s_.messages(), ids))
         InterogareContari();
 }
 

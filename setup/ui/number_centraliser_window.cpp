@@ -3,6 +3,7 @@
 #include "setup/ui/button_edit.h"
 #include "setup/ui/filter_bar.h"
 #include "setup/ui/grid_commands.h"
+#include "setup/ui/grid_rows.h"
 #include "setup/ui/named_control.h"
 #include "setup/ui/register_grid.h"
 #include "setup/ui/operator_picker_window.h"
@@ -150,12 +151,7 @@ void TForm391::InterogareSerii()
 
 QList<int> TForm391::selectate() const
 {
-    QList<int> ids;
-    if (cxGrid2DBTableView1->currentRow() < 0)
-        return ids;
-    for (int r : cxGrid2DBTableView1->selectedRows())
-        ids << cxGrid2DBTableView1->value(r, QStringLiteral("ID")).toInt();
-    return ids;
+    return selectedIds(*cxGrid2DBTableView1, QStringLiteral("ID"));
 }
 
 void TForm391::reincarcaPeRand(int rand)

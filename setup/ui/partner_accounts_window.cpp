@@ -3,6 +3,7 @@
 #include "setup/ui/account_picker_window.h"
 #include "setup/ui/button_edit.h"
 #include "setup/ui/filter_bar.h"
+#include "setup/ui/grid_rows.h"
 #include "setup/ui/named_control.h"
 #include "setup/ui/register_grid.h"
 #include "setup/ui/typed_box.h"
@@ -142,10 +143,7 @@ bool TForm393::cxButtonEdit10Exit()
 
 void TForm393::BitBtn5Click()
 {
-    QList<int> ids;
-    if (cxGridDBTableView2->currentRow() >= 0)
-        for (int r : cxGridDBTableView2->selectedRows())
-            ids << cxGridDBTableView2->value(r, QStringLiteral("IDPARTENER")).toInt();
+    const QList<int> ids = selectedIds(*cxGridDBTableView2, QStringLiteral("IDPARTENER"));
     applyPartnerAccount(wTrans_, s_.messages(), TipCont, ids, IdCont);
     cxTabControl4->hide();
     InterogarePartener();

@@ -5,6 +5,7 @@
 #include "setup/ui/filter_bar.h"
 #include "setup/ui/grid_commands.h"
 #include "setup/ui/modal_window.h"
+#include "setup/ui/grid_rows.h"
 #include "setup/ui/named_control.h"
 #include "setup/ui/register_grid.h"
 
@@ -365,12 +366,7 @@ void TForm322::SalveazaSeriiNoi()
 
 QList<int> TForm322::selectate() const
 {
-    QList<int> ids;
-    if (cxGrid2DBTableView1->currentRow() < 0)
-        return ids;
-    for (int r : cxGrid2DBTableView1->selectedRows())
-        ids << cxGrid2DBTableView1->value(r, QStringLiteral("ID")).toInt();
-    return ids;
+    return selectedIds(*cxGrid2DBTableView1, QStringLiteral("ID"));
 }
 
 void TForm322::aplica(int action)
@@ -431,12 +427,9 @@ void TForm322::SalveazaFisier()
 
 void TForm322::StergeFisier()
 {
-    if (cxGridDBTableView6->currentRow() < 0
-        || !s_.messages().confirma(kIntrebare, QStringLiteral("Sigur sterg fisierul ???"), 1))
+    const QList<int> ids = selectedIds(*cxGridDBTableView6, QStringLiteral("ID"));
+    if (ids.isEmpty() || !s_.messages().confirma(kIntrebare, QStringLiteral("Sigur sterg fisierul ???"), 1))
         return;
-    QList<int> ids;
-    for (int r : cxGridDBTableView6->selectedRows())
-        ids << cxGridDBTableView6->value(r, QStringLiteral("ID")).toInt();
     if (deleteFormsFiles(docTrans_, s_.messages(), ids))
         InterogFisiere();
 }
