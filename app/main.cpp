@@ -2,6 +2,7 @@
 
 #include "platform/process/termination_signals.h"
 #include "app/areas.h"
+#include "app/font_warm_up.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/command_table.h"
 #include "shell/core/company_choice.h"
@@ -33,7 +34,7 @@ namespace {
 constexpr int kVersiuneMajora = 1;
 
 // Everything before the message loop, then the loop itself.
-int run()
+int run(app::FontWarmUp& fonts)
 {
     shell::WorkingContext ctx;
     shell::DialogFiles fisiere;
@@ -70,8 +71,7 @@ int run()
     shell::Services services(ctx, *tg, mesaje, fisiere);
     const auto rapoarte = shell::CreeazaModuleRapoarte();
     services.setReports(rapoarte.get());
-    const shell::CommandTables tabele = shell::CommandTables::load();
-    shell::CommandRegistry registry(tabele, services);
+    shell::CommandRegistry registry(&shell::CommandTables::load, services);
     app::registerAreas(registry, services);
 
     std::unique_ptr<shell::TForm1> form1;   // created after the login, shown by the company choice's display
@@ -101,6 +101,7 @@ int run()
     };
     if (services.canChangePassword())
         legaturi.schimbaParola = [&services](const shell::DateUtilizator& u) { return services.changePassword(u); };
+    fonts.wait();
     const bool autentificat = shell::Autentificare(legaturi);
     if (!legaturi.bazaUtilizatorilorVerificata())
         return 1;
@@ -131,7 +132,8 @@ int run()
 
 int main(int argc, char** argv)
 {
-    platform::blockTerminationSignals();
+    platform::blockTerminationSignals();   // before any thread starts
+    app::FontWarmUp fonts;
     shell::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QLocale::setDefault(shell::LocalaProgramului());
@@ -139,5 +141,5 @@ int main(int argc, char** argv)
     shell::Teroare teroare;
     shell::Tconf conf;
     shell::DialogMesaje mesaje(teroare, conf);
-    return app.run(mesaje, run);
+    return app.run(mesaje, [&fonts] { return run(fonts); });
 }

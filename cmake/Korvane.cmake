@@ -55,3 +55,21 @@ function(korvane_discover exe)
     TEST_FILTER "-*Db.*:*Db/*:*Ui.*:*Ui/*:*Xml.*:*Xml/*"
     PROPERTIES LABELS unit ENVIRONMENT "${env}" TIMEOUT 300)
 endfunction()
+
+# korvane_lazy_library(<target> <library file> <macro> [HEADERS <dirs...>])
+#   <target> compiles against the library's headers and gets its SONAME as the string
+#   macro <macro>, but does not link it: the code opens it on first use through
+#   platform::SharedLibrary, so the program starts without it.
+function(korvane_lazy_library target file macro)
+  cmake_parse_arguments(L "" "" "HEADERS" ${ARGN})
+  execute_process(COMMAND ${CMAKE_OBJDUMP} -p ${file} OUTPUT_VARIABLE dump RESULT_VARIABLE rc)
+  string(REGEX MATCH "SONAME +([^ \t\r\n]+)" found "${dump}")
+  if(NOT rc EQUAL 0 OR NOT CMAKE_MATCH_1)
+    message(FATAL_ERROR "No SONAME found in ${file}")
+  endif()
+  target_compile_definitions(${target} PRIVATE ${macro}="${CMAKE_MATCH_1}")
+  if(L_HEADERS)
+    target_include_directories(${target} PUBLIC ${L_HEADERS})
+  endif()
+  target_link_libraries(${target} PUBLIC platform_library)
+endfunction()

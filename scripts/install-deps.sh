@@ -6,7 +6,7 @@ set -euo pipefail
 PKGS=(
   build-essential cmake ninja-build ccache pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-l10n-tools
-  libgl-dev
+  libgl-dev libfontconfig-dev
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
   libcurl4-openssl-dev libssl-dev libzip-dev libxlsxwriter-dev libfreexl-dev libzint-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev

@@ -6,6 +6,7 @@
 //   close    the main window shown with an open edit, then closed
 //   guard    exceptions thrown from event handlers (users database unreachable)
 //   startup  the start-up itself throws
+//   proof    the start-up's users database check, its message printed as "proba|<text>"
 
 #include "platform/process/termination_signals.h"
 #include "platform/db/db_error.h"
@@ -13,6 +14,7 @@
 #include "shell/commands/command_table.h"
 #include "shell/commands/services.h"
 #include "shell/testing/scripted_file_dialogs.h"
+#include "shell/core/configuration.h"
 #include "shell/core/data_module.h"
 #include "shell/core/main_window_setup.h"
 #include "shell/core/messages.h"
@@ -56,6 +58,10 @@ int probe(const QString& mode, const QString& users, const QString& company, she
 {
     if (mode == QLatin1String("startup"))
         throw platform::db::DbError(0, QStringLiteral("pornire esuata"));
+    if (mode == QLatin1String("proof")) {
+        say(QStringLiteral("proba|") + shell::ProbaBazeiUtilizatorilor(users, QString()));
+        return 0;
+    }
 
     shell::WorkingContext ctx;
     ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");

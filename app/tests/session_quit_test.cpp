@@ -6,6 +6,7 @@
 #include "platform/db/query.h"
 #include "platform/testing/test_databases.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <csignal>
@@ -15,8 +16,10 @@ namespace {
 
 class Probe {
 public:
-    Probe(const QString& mode, const QString& users, const QString& company, const QString& documents = {})
+    Probe(const QString& mode, const QString& users, const QString& company, const QString& documents = {},
+          const QProcessEnvironment& env = QProcessEnvironment::systemEnvironment())
     {
+        p.setProcessEnvironment(env);
         p.setProgram(QStringLiteral(KORVANE_SESSION_PROBE));
         p.setArguments({mode, users, company, documents});
         p.start();
@@ -135,6 +138,35 @@ TEST_F(SessionQuitDb, AnExceptionFromTheStartUpIsShownAndEndsWithOne)
     ASSERT_TRUE(probe.finish()) << qPrintable(probe.out);
     EXPECT_EQ(probe.p.exitCode(), 1);
     EXPECT_EQ(probe.lines(), QStringList{QStringLiteral("eroare|Korvane|pornire esuata")});
+}
+
+TEST_F(SessionQuitDb, AClientLibraryThatCannotBeLoadedIsNamedByTheUsersDatabaseCheck)
+{
+    // a broken copy found first: the program still starts, its first database call says why it cannot go on
+    QFile broken(dir.filePath(QStringLiteral(FBCLIENT_SONAME)));
+    ASSERT_TRUE(broken.open(QIODevice::WriteOnly));
+    broken.write("not a library");
+    broken.close();
+    QProcessEnvironment brokenEnv = QProcessEnvironment::systemEnvironment();
+    brokenEnv.insert(QStringLiteral("LD_LIBRARY_PATH"), dir.path());
+    const QString missing = QStringLiteral("proba|Biblioteca " FBCLIENT_SONAME ", necesara pentru bazele de date "
+                                           "(clientul Firebird), nu poate fi incarcata: ");
+    const struct {
+        QString users;
+        QProcessEnvironment env;
+        QString expected;
+    } cases[] = {
+        {users, brokenEnv, missing},
+        {QStringLiteral("localhost:") + users, brokenEnv, missing},   // not hidden behind "Nu gasesc baza de date"
+        {users, QProcessEnvironment::systemEnvironment(), QStringLiteral("proba|")},
+    };
+    for (const auto& c : cases) {
+        Probe probe(QStringLiteral("proof"), c.users, company, {}, c.env);
+        ASSERT_TRUE(probe.finish()) << qPrintable(probe.out);
+        EXPECT_EQ(probe.p.exitCode(), 0);
+        ASSERT_EQ(probe.lines().size(), 1) << qPrintable(probe.out);
+        EXPECT_TRUE(probe.lines()[0].startsWith(c.expected)) << qPrintable(probe.out);
+    }
 }
 
 } // namespace

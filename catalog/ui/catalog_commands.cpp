@@ -5,6 +5,11 @@
 #include "catalog/ui/item_accounts_panel.h"
 #include "catalog/ui/item_picker.h"
 #include "catalog/ui/item_register_window.h"
+#include "catalog/ui/county_window.h"
+#include "catalog/ui/partner_card_window.h"
+#include "catalog/ui/partner_groups_window.h"
+#include "catalog/ui/partner_pickers.h"
+#include "catalog/ui/partner_register_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
@@ -27,6 +32,11 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registerItemAccountCodes(services);
     // files of items renamed or deleted by a run that was cut short
     services.addShowStep([&services] { carryFileRenames(services.tg().dgest, services.tg().dbDoc); });
+    registry.add<TForm68>();
+    registry.add<TForm13>();
+    registry.add<TForm12>();
+    registry.add<TForm16>();
+    registerPartnerPickers(services);
 }
 
 } // namespace catalog

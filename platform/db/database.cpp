@@ -1,4 +1,5 @@
 #include "platform/db/database.h"
+#include "platform/db/client_library.h"
 #include "platform/db/fb_status.h"
 #include "platform/db/statement_cache.h"
 #include "platform/db/transaction.h"
@@ -14,7 +15,7 @@ namespace platform::db {
 
 Firebird::IMaster* master()
 {
-    static Firebird::IMaster* m = Firebird::fb_get_master_interface();
+    static Firebird::IMaster* m = clientLibrary().fb_get_master_interface();
     return m;
 }
 

@@ -1,6 +1,5 @@
 #include "platform/db/engine_shutdown.h"
-
-#include <ibase.h>
+#include "platform/db/client_library.h"
 
 namespace platform::db {
 
@@ -18,17 +17,22 @@ int refuseSignal(const int reason, const int, void*)
 
 void keepEngineOnSignals()
 {
-    static bool registered = false;
-    if (registered)
+    static bool asked = false;
+    if (asked)
         return;
-    ISC_STATUS_ARRAY status = {};
-    fb_shutdown_callback(status, refuseSignal, fb_shut_confirmation, nullptr);
-    registered = status[1] == 0;
+    asked = true;
+    // the library may not be loaded yet: the refusal is registered as it loads
+    whenClientLibraryLoaded([](const ClientLibrary& lib) {
+        ISC_STATUS_ARRAY status = {};
+        lib.fb_shutdown_callback(status, refuseSignal, fb_shut_confirmation, nullptr);
+    });
 }
 
 void shutdownEngine()
 {
-    fb_shutdown(kShutdownTimeoutMs, fb_shutrsn_app_stopped);
+    // an engine never loaded has nothing to shut down
+    if (clientLibraryLoaded())
+        clientLibrary().fb_shutdown(kShutdownTimeoutMs, fb_shutrsn_app_stopped);
 }
 
 } // namespace platform::db

@@ -5,7 +5,8 @@
 
 namespace platform::db {
 
-// Refuses the library's shutdown on a signal (call before the first attachment).
+// Refuses the library's shutdown on a signal (call before the first attachment;
+// the library need not be loaded yet).
 void keepEngineOnSignals();
 
 // Shuts the engine down: every attachment still open is dropped, the database

@@ -1,4 +1,5 @@
 #include "platform/db/file_check.h"
+#include "platform/db/client_library.h"
 #include "platform/db/fb_status.h"
 
 #include <firebird/Interface.h>
@@ -39,12 +40,13 @@ void checkNotTruncated(Database& db)
     Status st;
     db.attachment()->getInfo(st.get(), sizeof items, items, sizeof buffer, buffer);
     st.check();
+    const ClientLibrary& lib = clientLibrary();
     long inFile = 0, used = 0;
     for (const unsigned char* p = buffer; p < buffer + sizeof buffer && *p != isc_info_end;) {
         const unsigned char item = *p++;
-        const int len = static_cast<int>(isc_portable_integer(p, 2));
+        const int len = static_cast<int>(lib.isc_portable_integer(p, 2));
         p += 2;
-        const long value = static_cast<long>(isc_portable_integer(p, static_cast<short>(len)));
+        const long value = static_cast<long>(lib.isc_portable_integer(p, static_cast<short>(len)));
         p += len;
         if (item == isc_info_allocation)
             inFile = value;

@@ -1,5 +1,7 @@
 #include "platform/files/sheet_export.h"
 #include "platform/files/system_errors.h"
+#include "platform/files/xlsxwriter_library.h"
+#include "platform/library/shared_library.h"
 
 #include <QDate>
 #include <QDateTime>
@@ -12,7 +14,6 @@
 #include <cstdio>
 #include <sys/stat.h>
 #include <unistd.h>
-#include <xlsxwriter.h>
 
 namespace platform::files {
 namespace {
@@ -41,7 +42,7 @@ QString causeOf(lxw_error error, int savedErrno)
         return QStringLiteral("fisierele temporare ale exportului nu pot fi create sau citite (%1)")
             .arg(systemErrorText(savedErrno ? savedErrno : EIO));
     default:
-        return savedErrno ? systemErrorText(savedErrno) : QString::fromUtf8(lxw_strerror(error));
+        return savedErrno ? systemErrorText(savedErrno) : QString::fromUtf8(xlsxWriter().lxw_strerror(error));
     }
 }
 
@@ -99,28 +100,28 @@ public:
         lxw_workbook_options opts{};
         opts.constant_memory = rowByRow ? LXW_TRUE : LXW_FALSE;
         opts.use_zip64 = LXW_TRUE;
-        book_ = workbook_new_opt(name.constData(), &opts);
+        book_ = lib_.workbook_new_opt(name.constData(), &opts);
         if (!book_)
             return;
-        sheet_ = workbook_add_worksheet(book_, options.sheetName.left(31).toUtf8().constData());
+        sheet_ = lib_.workbook_add_worksheet(book_, options.sheetName.left(31).toUtf8().constData());
         if (!sheet_)
-            sheet_ = workbook_add_worksheet(book_, nullptr);
+            sheet_ = lib_.workbook_add_worksheet(book_, nullptr);
         if (options.summaryAbove) {
             sheet_->outline_below = LXW_FALSE;
             sheet_->outline_changed = LXW_TRUE;
         }
-        bold_ = workbook_add_format(book_);
-        format_set_bold(bold_);
+        bold_ = lib_.workbook_add_format(book_);
+        lib_.format_set_bold(bold_);
         for (const SheetColumn& c : columns_) {
             const QString code = numberFormat(c);
             lxw_format* f = nullptr;
             lxw_format* fb = nullptr;
             if (!code.isEmpty()) {
-                f = workbook_add_format(book_);
-                format_set_num_format(f, code.toUtf8().constData());
-                fb = workbook_add_format(book_);
-                format_set_num_format(fb, code.toUtf8().constData());
-                format_set_bold(fb);
+                f = lib_.workbook_add_format(book_);
+                lib_.format_set_num_format(f, code.toUtf8().constData());
+                fb = lib_.workbook_add_format(book_);
+                lib_.format_set_num_format(fb, code.toUtf8().constData());
+                lib_.format_set_bold(fb);
             }
             formats_.push_back(f);
             boldFormats_.push_back(fb ? fb : bold_);
@@ -129,7 +130,7 @@ public:
     ~Writer()
     {
         if (book_)
-            workbook_close(book_);   // only on a failure path: the file is removed after
+            lib_.workbook_close(book_);   // only on a failure path: the file is removed after
     }
 
     bool valid() const { return book_ && sheet_; }
@@ -139,8 +140,9 @@ public:
     {
         for (int c = 0; c < columns_.size(); ++c) {
             if (columns_[c].width > 0)
-                worksheet_set_column(sheet_, c, c, columns_[c].width, nullptr);
-            if (lxw_error e = worksheet_write_string(sheet_, 0, c, columns_[c].caption.toUtf8().constData(), bold_))
+                lib_.worksheet_set_column(sheet_, c, c, columns_[c].width, nullptr);
+            const QByteArray caption = columns_[c].caption.toUtf8();
+            if (lxw_error e = lib_.worksheet_write_string(sheet_, 0, c, caption.constData(), bold_))
                 return cannotWrite(target_, causeOf(e, 0));
         }
         SheetRow row;
@@ -154,7 +156,7 @@ public:
             if (row.outlineLevel > 0) {
                 lxw_row_col_options o{};
                 o.level = static_cast<uint8_t>(qMin(row.outlineLevel, 7));
-                worksheet_set_row_opt(sheet_, at, LXW_DEF_ROW_HEIGHT, nullptr, &o);
+                lib_.worksheet_set_row_opt(sheet_, at, LXW_DEF_ROW_HEIGHT, nullptr, &o);
             }
             for (int c = 0; c < columns_.size() && c < row.cells.size(); ++c) {
                 const QString error = writeCell(at, c, row.cells[c], row.emphasised, r);
@@ -163,7 +165,7 @@ public:
             }
         }
         errno = 0;
-        const lxw_error e = workbook_close(book_);
+        const lxw_error e = lib_.workbook_close(book_);
         const int saved = errno;
         book_ = nullptr;
         if (e != LXW_NO_ERROR)
@@ -189,24 +191,24 @@ private:
         case QMetaType::Short: {
             const double d = v.toDouble();
             if (std::isfinite(d))
-                e = worksheet_write_number(sheet_, at, c, d, f);
+                e = lib_.worksheet_write_number(sheet_, at, c, d, f);
             break;
         }
         case QMetaType::Bool:
-            e = worksheet_write_number(sheet_, at, c, v.toBool() ? 1 : 0, f);
+            e = lib_.worksheet_write_number(sheet_, at, c, v.toBool() ? 1 : 0, f);
             break;
         case QMetaType::QDate: {
             if (!v.toDate().isValid())
                 break;
             lxw_datetime dt = toLxw(QDateTime(v.toDate(), QTime(0, 0)));
-            e = worksheet_write_datetime(sheet_, at, c, &dt, f);
+            e = lib_.worksheet_write_datetime(sheet_, at, c, &dt, f);
             break;
         }
         case QMetaType::QDateTime: {
             if (!v.toDateTime().isValid())
                 break;
             lxw_datetime dt = toLxw(v.toDateTime());
-            e = worksheet_write_datetime(sheet_, at, c, &dt, f);
+            e = lib_.worksheet_write_datetime(sheet_, at, c, &dt, f);
             break;
         }
         case QMetaType::QTime: {
@@ -214,7 +216,7 @@ private:
             if (!t.isValid())
                 break;
             lxw_datetime dt{0, 0, 0, t.hour(), t.minute(), t.second() + t.msec() / 1000.0};
-            e = worksheet_write_datetime(sheet_, at, c, &dt, f);
+            e = lib_.worksheet_write_datetime(sheet_, at, c, &dt, f);
             break;
         }
         default: {
@@ -228,7 +230,7 @@ private:
                     .arg(columns_[c].caption)
                     .arg(text.size());
             // written as text even when it begins with "=": a value, never a formula
-            e = worksheet_write_string(sheet_, at, c, text.toUtf8().constData(), emphasised ? bold_ : nullptr);
+            e = lib_.worksheet_write_string(sheet_, at, c, text.toUtf8().constData(), emphasised ? bold_ : nullptr);
         }
         }
         if (e != LXW_NO_ERROR)
@@ -237,6 +239,7 @@ private:
     }
 
     QString target_;
+    const XlsxWriterLibrary& lib_ = xlsxWriter();
     const SheetSource& source_;
     QVector<SheetColumn> columns_;
     lxw_workbook* book_ = nullptr;
@@ -264,6 +267,11 @@ ExportResult exportSheet(const QString& path, const SheetSource& source, const E
         return {false, QStringLiteral("Lista are %1 coloane, iar o foaie Excel primeste cel mult 16.384 coloane. "
                                       "Ascundeti o parte din coloane si exportati din nou.")
                            .arg(columns)};
+    try {
+        xlsxWriter();
+    } catch (const LibraryError& e) {
+        return {false, e.text()};
+    }
     const QFileInfo info(path);
     if (info.isDir())
         return {false, cannotWrite(path, systemErrorText(EISDIR))};

@@ -1,10 +1,10 @@
 // Legacy .xls (BIFF inside an OLE compound file) through libfreexl.
 #include "platform/files/cell_text.h"
+#include "platform/files/freexl_library.h"
 #include "platform/files/workbook_sources.h"
 
 #include <QDir>
 #include <QFile>
-#include <freexl.h>
 
 namespace platform::files {
 namespace {
@@ -25,10 +25,10 @@ class XlsSource : public WorkbookSource {
 public:
     explicit XlsSource(const QString& path) : path_(path)
     {
-        const int rc = freexl_open(QFile::encodeName(path).constData(), &handle_);
+        const int rc = lib_.freexl_open(QFile::encodeName(path).constData(), &handle_);
         if (rc != FREEXL_OK) {
             if (handle_)
-                freexl_close(handle_);
+                lib_.freexl_close(handle_);
             handle_ = nullptr;
             if (holdsEncryptedPackage(path))
                 throw SpreadsheetError(protectedFileMessage(path));
@@ -40,23 +40,23 @@ public:
             throw SpreadsheetError(damagedFileMessage(path, QStringLiteral("cod %1").arg(rc)));
         }
         unsigned int info = 0;
-        if (freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
-            freexl_close(handle_);
+        if (lib_.freexl_get_info(handle_, FREEXL_BIFF_PASSWORD, &info) == FREEXL_OK && info == FREEXL_BIFF_OBFUSCATED) {
+            lib_.freexl_close(handle_);
             handle_ = nullptr;
             throw SpreadsheetError(protectedFileMessage(path));
         }
         unsigned int count = 0;
-        freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count);
+        lib_.freexl_get_info(handle_, FREEXL_BIFF_SHEET_COUNT, &count);
         for (unsigned short i = 0; i < count; ++i) {
             const char* name = nullptr;
-            freexl_get_worksheet_name(handle_, i, &name);
+            lib_.freexl_get_worksheet_name(handle_, i, &name);
             names_ << QString::fromUtf8(name ? name : "");
         }
     }
     ~XlsSource() override
     {
         if (handle_)
-            freexl_close(handle_);
+            lib_.freexl_close(handle_);
     }
 
     QStringList worksheetNames() const override { return names_; }
@@ -66,13 +66,13 @@ public:
         SheetCells rows;
         unsigned int rowCount = 0;
         unsigned short columnCount = 0;
-        if (freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK
-            || freexl_worksheet_dimensions(handle_, &rowCount, &columnCount) != FREEXL_OK)
+        if (lib_.freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK
+            || lib_.freexl_worksheet_dimensions(handle_, &rowCount, &columnCount) != FREEXL_OK)
             throw SpreadsheetError(damagedFileMessage(path_, names_.value(index)));
         for (unsigned int r = 0; r < rowCount; ++r) {
             for (unsigned short c = 0; c < columnCount; ++c) {
                 FreeXL_CellValue v;
-                if (freexl_get_cell_value(handle_, r, c, &v) != FREEXL_OK)
+                if (lib_.freexl_get_cell_value(handle_, r, c, &v) != FREEXL_OK)
                     throw SpreadsheetError(damagedFileMessage(path_, names_.value(index)));
                 const bool number = v.type == FREEXL_CELL_INT || v.type == FREEXL_CELL_DOUBLE;
                 if (!storeCell(rows, r, c, text(v), number))
@@ -103,6 +103,7 @@ private:
         }
     }
 
+    const FreexlLibrary& lib_ = freexlLibrary();
     QString path_;
     const void* handle_ = nullptr;
     QStringList names_;

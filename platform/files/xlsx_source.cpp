@@ -3,6 +3,7 @@
 #include "platform/files/cell_text.h"
 #include "platform/files/system_errors.h"
 #include "platform/files/workbook_sources.h"
+#include "platform/files/zip_library.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QXmlStreamReader>
 #include <cerrno>
 #include <optional>
-#include <zip.h>
 
 namespace platform::files {
 namespace {
@@ -22,9 +22,9 @@ class PartReader {
 public:
     PartReader(zip_t* zip, const QString& name, const QString& path) : path_(path), name_(name)
     {
-        file_ = zip_fopen(zip, name.toUtf8().constData(), ZIP_FL_NOCASE);
+        file_ = zipLibrary().zip_fopen(zip, name.toUtf8().constData(), ZIP_FL_NOCASE);
         if (!file_) {
-            const int code = zip_error_code_zip(zip_get_error(zip));
+            const int code = zipLibrary().zip_error_code_zip(zipLibrary().zip_get_error(zip));
             if (code == ZIP_ER_NOPASSWD || code == ZIP_ER_ENCRNOTSUPP || code == ZIP_ER_WRONGPASSWD)
                 throw SpreadsheetError(protectedFileMessage(path));
             if (code != ZIP_ER_NOENT)
@@ -34,7 +34,7 @@ public:
     ~PartReader()
     {
         if (file_)
-            zip_fclose(file_);
+            zipLibrary().zip_fclose(file_);
     }
     PartReader(const PartReader&) = delete;
     PartReader& operator=(const PartReader&) = delete;
@@ -71,7 +71,7 @@ private:
         if (!file_ || finished_)
             return false;
         QByteArray chunk(kChunk, Qt::Uninitialized);
-        const zip_int64_t n = zip_fread(file_, chunk.data(), static_cast<zip_uint64_t>(chunk.size()));
+        const zip_int64_t n = zipLibrary().zip_fread(file_, chunk.data(), static_cast<zip_uint64_t>(chunk.size()));
         if (n < 0)
             throw SpreadsheetError(damagedFileMessage(path_, name_));
         if (n == 0) {
@@ -163,15 +163,15 @@ public:
     {
         int error = 0;
         errno = 0;
-        zip_ = zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
+        zip_ = zipLibrary().zip_open(QFile::encodeName(path).constData(), ZIP_RDONLY, &error);
         if (!zip_) {
             if (error == ZIP_ER_OPEN || error == ZIP_ER_READ)
                 throw SpreadsheetError(QStringLiteral("Fisierul \"%1\" nu poate fi citit: %2.")
                                            .arg(QDir::toNativeSeparators(path), systemErrorText(errno ? errno : EIO)));
             zip_error_t e;
-            zip_error_init_with_code(&e, error);
-            const QString detail = QString::fromUtf8(zip_error_strerror(&e));
-            zip_error_fini(&e);
+            zipLibrary().zip_error_init_with_code(&e, error);
+            const QString detail = QString::fromUtf8(zipLibrary().zip_error_strerror(&e));
+            zipLibrary().zip_error_fini(&e);
             throw SpreadsheetError(damagedFileMessage(path, detail));
         }
         try {
@@ -179,11 +179,11 @@ public:
             readStyles();
             readSharedStrings();
         } catch (...) {
-            zip_discard(zip_);
+            zipLibrary().zip_discard(zip_);
             throw;
         }
     }
-    ~XlsxSource() override { zip_discard(zip_); }
+    ~XlsxSource() override { zipLibrary().zip_discard(zip_); }
 
     QStringList worksheetNames() const override
     {

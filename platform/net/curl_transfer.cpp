@@ -6,18 +6,11 @@
 #include <QThread>
 #include <QUrl>
 #include <atomic>
-#include <mutex>
 #include <thread>
 
 namespace platform::net {
 
 namespace {
-
-void initialiseOnce()
-{
-    static std::once_flag once;
-    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
 
 bool isLoopback(const QString& host)
 {
@@ -88,26 +81,25 @@ int onProgress(void* clientp, curl_off_t dltotal, curl_off_t dlnow, curl_off_t u
 
 EasyHandle::EasyHandle()
 {
-    initialiseOnce();
-    h_ = curl_easy_init();
+    h_ = curl().easy_init();
     if (!h_)
         throw NetError(NetError::Kind::Other, QStringLiteral("Biblioteca de comunicatie nu a putut fi pornita."));
-    curl_easy_setopt(h_, CURLOPT_ERRORBUFFER, error_);
-    curl_easy_setopt(h_, CURLOPT_NOSIGNAL, 1L);
+    curl().easy_setopt(h_, CURLOPT_ERRORBUFFER, error_);
+    curl().easy_setopt(h_, CURLOPT_NOSIGNAL, 1L);
 }
 
 EasyHandle::~EasyHandle()
 {
-    curl_easy_cleanup(h_);
+    curl().easy_cleanup(h_);
     for (curl_slist* l : lists_)
-        curl_slist_free_all(l);
+        curl().slist_free_all(l);
 }
 
 curl_slist* EasyHandle::list(const QList<QByteArray>& items)
 {
     curl_slist* l = nullptr;
     for (const QByteArray& i : items)
-        l = curl_slist_append(l, i.constData());
+        l = curl().slist_append(l, i.constData());
     lists_.push_back(l);
     return l;
 }
@@ -116,16 +108,16 @@ void applyConnectionOptions(EasyHandle& easy, const QString& url, int timeoutMs,
                             const QString& caFile)
 {
     CURL* h = easy.get();
-    curl_easy_setopt(h, CURLOPT_URL, url.toUtf8().constData());
-    curl_easy_setopt(h, CURLOPT_TIMEOUT_MS, long(timeoutMs));
-    curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(connectTimeoutMs));
-    curl_easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
-    curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+    curl().easy_setopt(h, CURLOPT_URL, url.toUtf8().constData());
+    curl().easy_setopt(h, CURLOPT_TIMEOUT_MS, long(timeoutMs));
+    curl().easy_setopt(h, CURLOPT_CONNECTTIMEOUT_MS, long(connectTimeoutMs));
+    curl().easy_setopt(h, CURLOPT_SSLVERSION, long(CURL_SSLVERSION_TLSv1_2));
+    curl().easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+    curl().easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
     if (!caFile.isEmpty())
-        curl_easy_setopt(h, CURLOPT_CAINFO, caFile.toLocal8Bit().constData());
+        curl().easy_setopt(h, CURLOPT_CAINFO, caFile.toLocal8Bit().constData());
     if (isLoopback(QUrl(url).host()))
-        curl_easy_setopt(h, CURLOPT_PROXY, "");
+        curl().easy_setopt(h, CURLOPT_PROXY, "");
 }
 
 CURLcode performWaiting(EasyHandle& easy, bool allowUserInput, const ProgressHandler& progress)
@@ -133,18 +125,18 @@ CURLcode performWaiting(EasyHandle& easy, bool allowUserInput, const ProgressHan
     Watch watch;
     watch.clock.start();
     watch.handler = &progress;
-    curl_easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, &onProgress);
-    curl_easy_setopt(easy.get(), CURLOPT_XFERINFODATA, &watch);
-    curl_easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L);
+    curl().easy_setopt(easy.get(), CURLOPT_XFERINFOFUNCTION, &onProgress);
+    curl().easy_setopt(easy.get(), CURLOPT_XFERINFODATA, &watch);
+    curl().easy_setopt(easy.get(), CURLOPT_NOPROGRESS, 0L);
 
     CURLcode code = CURLE_OK;
     if (!QAbstractEventDispatcher::instance(QThread::currentThread())) {
-        code = curl_easy_perform(easy.get());
+        code = curl().easy_perform(easy.get());
     } else {
         QEventLoop loop;
         watch.receiver = &loop;
         std::thread worker([&] {
-            code = curl_easy_perform(easy.get());
+            code = curl().easy_perform(easy.get());
             QMetaObject::invokeMethod(&loop, &QEventLoop::quit, Qt::QueuedConnection);
         });
         loop.exec(allowUserInput ? QEventLoop::AllEvents : QEventLoop::ExcludeUserInputEvents);

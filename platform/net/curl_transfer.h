@@ -3,10 +3,10 @@
 // run of a transfer off the calling thread while its event loop keeps going,
 // and the translation of libcurl's codes into NetError. Internal to platform/net.
 
+#include "platform/net/curl_library.h"
 #include "platform/net/http.h"
 #include "platform/net/net_error.h"
 
-#include <curl/curl.h>
 #include <QString>
 
 namespace platform::net {

@@ -52,31 +52,31 @@ void prepare(EasyHandle& easy, const Request& r)
     applyConnectionOptions(easy, r.url, r.timeoutMs, r.connectTimeoutMs, r.caFile);
     CURL* h = easy.get();
     const char* protocols = r.httpsOnly ? "https" : "http,https";
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
-    curl_easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
-    curl_easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
-    curl_easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
-    curl_easy_setopt(h, CURLOPT_USERAGENT, r.userAgent.constData());
+    curl().easy_setopt(h, CURLOPT_PROTOCOLS_STR, protocols);
+    curl().easy_setopt(h, CURLOPT_REDIR_PROTOCOLS_STR, protocols);
+    curl().easy_setopt(h, CURLOPT_FOLLOWLOCATION, 1L);
+    curl().easy_setopt(h, CURLOPT_MAXREDIRS, 5L);
+    curl().easy_setopt(h, CURLOPT_ACCEPT_ENCODING, "");
+    curl().easy_setopt(h, CURLOPT_USERAGENT, r.userAgent.constData());
     QList<QByteArray> lines;
     for (const auto& [name, value] : r.headers)
         lines << name + ": " + value;
     if (!lines.isEmpty())
-        curl_easy_setopt(h, CURLOPT_HTTPHEADER, easy.list(lines));
+        curl().easy_setopt(h, CURLOPT_HTTPHEADER, easy.list(lines));
 }
 
 Response perform(EasyHandle& easy, const Request& r)
 {
     Response answer;
     MemorySink sink{&answer.body, r.maxAnswerBytes};
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &toMemory);
-    curl_easy_setopt(easy.get(), CURLOPT_WRITEDATA, &sink);
+    curl().easy_setopt(easy.get(), CURLOPT_WRITEFUNCTION, &toMemory);
+    curl().easy_setopt(easy.get(), CURLOPT_WRITEDATA, &sink);
     const CURLcode code = performWaiting(easy, r.allowUserInput, {});
     if (sink.tooLarge)
         throw NetError(NetError::Kind::TooLarge, QStringLiteral("Raspunsul serverului depaseste marimea admisa."));
     if (code != CURLE_OK)
         throw errorFor(code);
-    curl_easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &answer.status);
+    curl().easy_getinfo(easy.get(), CURLINFO_RESPONSE_CODE, &answer.status);
     return answer;
 }
 
@@ -86,8 +86,8 @@ Response post(const Request& r, const QByteArray& contentType, const QByteArray&
     withType.headers.append(qMakePair(QByteArray("Content-Type"), contentType));
     EasyHandle easy;
     prepare(easy, withType);
-    curl_easy_setopt(easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
-    curl_easy_setopt(easy.get(), CURLOPT_POSTFIELDS, body.constData());
+    curl().easy_setopt(easy.get(), CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(body.size()));
+    curl().easy_setopt(easy.get(), CURLOPT_POSTFIELDS, body.constData());
     return perform(easy, withType);
 }
 
@@ -97,7 +97,7 @@ Response get(const Request& request)
 {
     EasyHandle easy;
     prepare(easy, request);
-    curl_easy_setopt(easy.get(), CURLOPT_HTTPGET, 1L);
+    curl().easy_setopt(easy.get(), CURLOPT_HTTPGET, 1L);
     return perform(easy, request);
 }
 
@@ -134,24 +134,24 @@ void download(const Request& request, const QString& file, const ProgressHandler
     EasyHandle easy;
     prepare(easy, request);
     CURL* h = easy.get();
-    curl_easy_setopt(h, CURLOPT_HTTPGET, 1L);
-    curl_easy_setopt(h, CURLOPT_FAILONERROR, 1L);
+    curl().easy_setopt(h, CURLOPT_HTTPGET, 1L);
+    curl().easy_setopt(h, CURLOPT_FAILONERROR, 1L);
     // a transfer that stalls for half a minute ends, however long the whole may take
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
-    curl_easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 30L);
+    curl().easy_setopt(h, CURLOPT_LOW_SPEED_LIMIT, 1L);
+    curl().easy_setopt(h, CURLOPT_LOW_SPEED_TIME, 30L);
     // large blocks: fewer writes and progress reports on big files
-    curl_easy_setopt(h, CURLOPT_BUFFERSIZE, 512L * 1024);
+    curl().easy_setopt(h, CURLOPT_BUFFERSIZE, 512L * 1024);
 
     QSaveFile out(file);
     if (!out.open(QIODevice::WriteOnly))
         throw NetError(NetError::Kind::File,
                        QStringLiteral("Fisierul %1 nu poate fi scris.").arg(QFileInfo(file).fileName()));
-    curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &toFile);
-    curl_easy_setopt(h, CURLOPT_WRITEDATA, &out);
+    curl().easy_setopt(h, CURLOPT_WRITEFUNCTION, &toFile);
+    curl().easy_setopt(h, CURLOPT_WRITEDATA, &out);
     const CURLcode code = performWaiting(easy, request.allowUserInput, progress);
     if (code == CURLE_HTTP_RETURNED_ERROR) {
         long status = 0;
-        curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
+        curl().easy_getinfo(h, CURLINFO_RESPONSE_CODE, &status);
         throw NetError(NetError::Kind::Http, QStringLiteral("Serverul a raspuns cu eroarea HTTP %1.").arg(status),
                        status);
     }

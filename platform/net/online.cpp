@@ -1,7 +1,9 @@
 #include "platform/net/online.h"
 
-#include <QNetworkInterface>
 #include <atomic>
+#include <ifaddrs.h>
+#include <net/if.h>
+#include <sys/socket.h>
 
 namespace platform::net {
 
@@ -14,16 +16,17 @@ bool isOnline()
 {
     if (forced >= 0)
         return forced == 1;
-    const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
-    if (all.isEmpty())
+    ifaddrs* all = nullptr;
+    if (::getifaddrs(&all) != 0 || !all)
         return true;   // the system does not tell
-    for (const QNetworkInterface& i : all) {
-        const auto f = i.flags();
-        if (f.testFlag(QNetworkInterface::IsUp) && f.testFlag(QNetworkInterface::IsRunning) &&
-            !f.testFlag(QNetworkInterface::IsLoopBack) && !i.addressEntries().isEmpty())
-            return true;
+    bool online = false;
+    // an interface that is up and running, not the loopback, with an IP address
+    for (const ifaddrs* i = all; i && !online; i = i->ifa_next) {
+        const bool ip = i->ifa_addr && (i->ifa_addr->sa_family == AF_INET || i->ifa_addr->sa_family == AF_INET6);
+        online = ip && (i->ifa_flags & IFF_UP) && (i->ifa_flags & IFF_RUNNING) && !(i->ifa_flags & IFF_LOOPBACK);
     }
-    return false;
+    ::freeifaddrs(all);
+    return online;
 }
 
 void forceOnline(std::optional<bool> state)

@@ -51,38 +51,38 @@ QByteArray rfc2822Date(const QDateTime& when)
 
 void addTextPart(curl_mime* mime, const QString& text, const char* type)
 {
-    curl_mimepart* part = curl_mime_addpart(mime);
+    curl_mimepart* part = curl().mime_addpart(mime);
     const QByteArray bytes = text.toUtf8();
-    curl_mime_data(part, bytes.constData(), size_t(bytes.size()));
-    curl_mime_type(part, type);
-    curl_mime_encoder(part, "quoted-printable");
+    curl().mime_data(part, bytes.constData(), size_t(bytes.size()));
+    curl().mime_type(part, type);
+    curl().mime_encoder(part, "quoted-printable");
 }
 
 // The body: text, or text and HTML as alternatives, followed by the attachments.
 curl_mime* buildBody(CURL* h, const MailMessage& m)
 {
-    curl_mime* mime = curl_mime_init(h);
+    curl_mime* mime = curl().mime_init(h);
     if (m.html.isEmpty()) {
         addTextPart(mime, m.text, "text/plain; charset=UTF-8");
     } else {
-        curl_mime* alternative = curl_mime_init(h);
+        curl_mime* alternative = curl().mime_init(h);
         addTextPart(alternative, m.text, "text/plain; charset=UTF-8");
         addTextPart(alternative, m.html, "text/html; charset=UTF-8");
-        curl_mimepart* part = curl_mime_addpart(mime);
-        curl_mime_subparts(part, alternative);
-        curl_mime_type(part, "multipart/alternative");
+        curl_mimepart* part = curl().mime_addpart(mime);
+        curl().mime_subparts(part, alternative);
+        curl().mime_type(part, "multipart/alternative");
     }
     for (const MailAttachment& a : m.attachments) {
-        curl_mimepart* part = curl_mime_addpart(mime);
-        if (curl_mime_filedata(part, QFile::encodeName(a.path).constData()) != CURLE_OK) {
-            curl_mime_free(mime);
+        curl_mimepart* part = curl().mime_addpart(mime);
+        if (curl().mime_filedata(part, QFile::encodeName(a.path).constData()) != CURLE_OK) {
+            curl().mime_free(mime);
             throw NetError(NetError::Kind::File, QStringLiteral("Fisierul atasat %1 nu poate fi citit.")
                                                      .arg(QFileInfo(a.path).fileName()));
         }
         const QString name = a.name.isEmpty() ? QFileInfo(a.path).fileName() : a.name;
-        curl_mime_filename(part, name.toUtf8().constData());
-        curl_mime_type(part, a.mimeType.isEmpty() ? "application/octet-stream" : a.mimeType.constData());
-        curl_mime_encoder(part, "base64");
+        curl().mime_filename(part, name.toUtf8().constData());
+        curl().mime_type(part, a.mimeType.isEmpty() ? "application/octet-stream" : a.mimeType.constData());
+        curl().mime_encoder(part, "base64");
     }
     return mime;
 }
@@ -116,7 +116,7 @@ void sendMail(const SmtpAccount& account, const MailMessage& message, bool allow
     EasyHandle easy;
     applyConnectionOptions(easy, url, account.timeoutMs, account.connectTimeoutMs, account.caFile);
     CURL* h = easy.get();
-    curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
+    curl().easy_setopt(h, CURLOPT_PROTOCOLS_STR, "smtp,smtps");
     const bool login = account.authenticate && !account.user.isEmpty();
     long useSsl = CURLUSESSL_NONE;
     switch (account.security) {
@@ -131,17 +131,17 @@ void sendMail(const SmtpAccount& account, const MailMessage& message, bool allow
     case SmtpSecurity::None:
         break;
     }
-    curl_easy_setopt(h, CURLOPT_USE_SSL, useSsl);
+    curl().easy_setopt(h, CURLOPT_USE_SSL, useSsl);
     if (login) {
-        curl_easy_setopt(h, CURLOPT_USERNAME, account.user.toUtf8().constData());
-        curl_easy_setopt(h, CURLOPT_PASSWORD, account.password.toUtf8().constData());
+        curl().easy_setopt(h, CURLOPT_USERNAME, account.user.toUtf8().constData());
+        curl().easy_setopt(h, CURLOPT_PASSWORD, account.password.toUtf8().constData());
     }
-    curl_easy_setopt(h, CURLOPT_MAIL_FROM, ("<" + mailAddress(message.from) + ">").toUtf8().constData());
+    curl().easy_setopt(h, CURLOPT_MAIL_FROM, ("<" + mailAddress(message.from) + ">").toUtf8().constData());
     QList<QByteArray> rcpt;
     for (const QStringList* list : {&message.to, &message.cc, &message.bcc})
         for (const QString& r : *list)
             rcpt << ("<" + mailAddress(r) + ">").toUtf8();
-    curl_easy_setopt(h, CURLOPT_MAIL_RCPT, easy.list(rcpt));
+    curl().easy_setopt(h, CURLOPT_MAIL_RCPT, easy.list(rcpt));
 
     QList<QByteArray> headers;
     headers << "Date: " + rfc2822Date(message.date);
@@ -162,16 +162,16 @@ void sendMail(const SmtpAccount& account, const MailMessage& message, bool allow
     headers << "X-Mailer: Korvane ERP";
     if (message.highPriority)
         headers << "X-Priority: 1" << "Importance: high";
-    curl_easy_setopt(h, CURLOPT_HTTPHEADER, easy.list(headers));
+    curl().easy_setopt(h, CURLOPT_HTTPHEADER, easy.list(headers));
 
     curl_mime* mime = buildBody(h, message);
-    curl_easy_setopt(h, CURLOPT_MIMEPOST, mime);
+    curl().easy_setopt(h, CURLOPT_MIMEPOST, mime);
     const CURLcode code = performWaiting(easy, allowUserInput, {});
-    curl_mime_free(mime);
+    curl().mime_free(mime);
     if (code == CURLE_OK)
         return;
     long reply = 0;
-    curl_easy_getinfo(h, CURLINFO_RESPONSE_CODE, &reply);
+    curl().easy_getinfo(h, CURLINFO_RESPONSE_CODE, &reply);
     if (code == CURLE_LOGIN_DENIED)
         throw NetError(NetError::Kind::Mail, QStringLiteral("Serverul de e-mail a refuzat autentificarea."));
     if (code == CURLE_USE_SSL_FAILED)

@@ -1,6 +1,6 @@
 #include "platform/report/barcode.h"
+#include "platform/report/zint_library.h"
 
-#include <zint.h>
 
 #include <memory>
 
@@ -30,13 +30,14 @@ QVector<QRectF> barcodeBars(const QString& symbology, const QString& data, const
     QVector<QRectF> bars;
     if (data.isEmpty())
         return bars;
-    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol(ZBarcode_Create(), ZBarcode_Delete);
+    const ZintLibrary* zint = &zintLibrary();
+    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> symbol(zint->ZBarcode_Create(), zint->ZBarcode_Delete);
     symbol->symbology = symbologyId(symbology);
     symbol->input_mode = UNICODE_MODE;
     symbol->show_hrt = 0;
     symbol->whitespace_width = 0;
     const QByteArray bytes = data.toUtf8();
-    const int rc = ZBarcode_Encode_and_Buffer_Vector(
+    const int rc = zint->ZBarcode_Encode_and_Buffer_Vector(
         symbol.get(), reinterpret_cast<const unsigned char*>(bytes.constData()), bytes.size(), 0);
     if (rc >= ZINT_ERROR || !symbol->vector) {
         if (error)

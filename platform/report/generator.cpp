@@ -2,6 +2,7 @@
 
 #include "platform/report/barcode.h"
 #include "platform/report/display_format.h"
+#include "platform/library/shared_library.h"
 
 #include <QImageReader>
 
@@ -354,7 +355,13 @@ void Generator::emitItem(Item& it, const Pipeline* p, int row, double x0, double
     }
     case ItemKind::Barcode: {
         const QString data = it.field.isEmpty() ? it.text : value(p, row, it.field, it.name).toString();
-        for (const QRectF& bar : barcodeBars(it.symbology, data, r)) {
+        QVector<QRectF> bars;
+        try {
+            bars = barcodeBars(it.symbology, data, r);
+        } catch (const LibraryError& e) {
+            fail(e.text());
+        }
+        for (const QRectF& bar : bars) {
             DrawOp op;
             op.kind = DrawOp::Fill;
             op.rect = bar;

@@ -4,7 +4,7 @@
 #include "setup/month_charts.h"
 #include "setup/ui/chart_columns.h"
 #include "setup/ui/filter_bar.h"
-#include "setup/ui/picker_keys.h"
+#include "shell/ui/picker_keys.h"
 #include "shell/core/read_scope.h"
 
 #include "platform/ui/grid.h"
@@ -67,7 +67,7 @@ TForm33::TForm33(shell::Services& services, QWidget* parent)
     lay->addLayout(jos);
     resize(799, 611);
 
-    installPickerKeys(Edit1, cxGrid2DBTableView1, [this] { ActualizareGest(); }, {Qt::Key_Down, Qt::Key_PageDown},
+    shell::installPickerKeys(Edit1, cxGrid2DBTableView1, [this] { ActualizareGest(); }, {Qt::Key_Down, Qt::Key_PageDown},
                       {Qt::Key_Up});
     connect(Edit1, &QLineEdit::textChanged, this, &TForm33::InterogarePlanCont);
     connect(cxButton39, &QPushButton::clicked, this, &TForm33::ActualizareGest);

@@ -1,6 +1,6 @@
 #include "setup/ui/vat_journals_window.h"
 #include "setup/ui/filter_bar.h"
-#include "setup/ui/picker_keys.h"
+#include "shell/ui/picker_keys.h"
 #include "shell/core/read_scope.h"
 
 #include "platform/ui/grid.h"
@@ -52,7 +52,7 @@ TForm65::TForm65(shell::Services& services, QWidget* parent)
     lay->addLayout(jos);
     resize(760, 520);
 
-    installPickerKeys(dxEdit1, cxGrid1DBTableView1, [this] { ActualJurnal(); }, {Qt::Key_Down},
+    shell::installPickerKeys(dxEdit1, cxGrid1DBTableView1, [this] { ActualJurnal(); }, {Qt::Key_Down},
                       {Qt::Key_Up, Qt::Key_PageUp});
     connect(dxEdit1, &QLineEdit::textChanged, this, &TForm65::InterogareJurnal);
     connect(dxPickEdit1, &QComboBox::currentIndexChanged, this, &TForm65::InterogareJurnal);

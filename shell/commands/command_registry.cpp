@@ -56,9 +56,24 @@ void defaultShowModal(QObject* w)
 } // namespace
 
 CommandRegistry::CommandRegistry(const CommandTables& tables, Services& services)
-    : tables_(tables), services_(services)
+    : tables_(&tables), services_(services)
 {
     services_.attachCommands(this);
+}
+
+CommandRegistry::CommandRegistry(std::function<CommandTables()> readTables, Services& services)
+    : readTables_(std::move(readTables)), services_(services)
+{
+    services_.attachCommands(this);
+}
+
+const CommandTables& CommandRegistry::tables() const
+{
+    if (!tables_) {
+        tables_ = &readTablesResult_.emplace(readTables_());
+        readTables_ = nullptr;
+    }
+    return *tables_;
 }
 
 CommandRegistry::~CommandRegistry()
@@ -114,40 +129,40 @@ bool CommandRegistry::isAvailable(const Command& c) const
 
 bool CommandRegistry::isHandlerAvailable(const QString& handler) const
 {
-    const Command* c = tables_.commandByHandler(handler);
+    const Command* c = tables().commandByHandler(handler);
     return c && isAvailable(*c);
 }
 
 bool CommandRegistry::isComponentAvailable(const QString& component) const
 {
-    const Command* c = tables_.commandByComponent(component);
+    const Command* c = tables().commandByComponent(component);
     return c && isAvailable(*c);
 }
 
 bool CommandRegistry::isQuickMenuAvailable(int id) const
 {
-    const QuickMenuLink* m = tables_.quickMenuLink(id);
+    const QuickMenuLink* m = tables().quickMenuLink(id);
     return m && isComponentAvailable(m->component);
 }
 
 CommandOutcome CommandRegistry::runHandler(const QString& handler)
 {
-    const Command* c = tables_.commandByHandler(handler);
+    const Command* c = tables().commandByHandler(handler);
     return c ? run(*c, {}) : CommandOutcome::Unknown;
 }
 
 CommandOutcome CommandRegistry::runComponent(const QString& component)
 {
-    const Command* c = tables_.commandByComponent(component);
+    const Command* c = tables().commandByComponent(component);
     return c ? run(*c, {}) : CommandOutcome::Unknown;
 }
 
 CommandOutcome CommandRegistry::runQuickCode(int code)
 {
-    const QuickCode* q = tables_.quickCode(code);
+    const QuickCode* q = tables().quickCode(code);
     if (!q)
         return CommandOutcome::Unknown;
-    const Command* c = tables_.commandByComponent(q->component);
+    const Command* c = tables().commandByComponent(q->component);
     if (!c)
         return CommandOutcome::Unknown;
     return run(*c, Override{q->op, q->omit, q->variant});
@@ -163,7 +178,7 @@ CommandOutcome CommandRegistry::runQuickCodeText(const QString& text)
 
 CommandOutcome CommandRegistry::runQuickMenu(int id)
 {
-    const QuickMenuLink* m = tables_.quickMenuLink(id);
+    const QuickMenuLink* m = tables().quickMenuLink(id);
     return m ? runComponent(m->component) : CommandOutcome::Unknown;
 }
 
@@ -184,7 +199,7 @@ QObject* CommandRegistry::createShared(const QString& windowClass)
     if (!w)
         return nullptr;
     const WindowClass& cls = *windows_.constFind(windowClass);
-    if (cls.freeOnClose && tables_.freedOnClose(windowClass))
+    if (cls.freeOnClose && tables().freedOnClose(windowClass))
         cls.freeOnClose(w);
     references_[windowClass] = w;
     return w;
@@ -400,7 +415,7 @@ QStringList CommandRegistry::checkWindowClass(const QString& windowClass)
     QObject* w = createWindow(windowClass);
     if (!w)
         return {windowClass + QStringLiteral(": the factory made no window")};
-    for (const Command& c : tables_.commands())
+    for (const Command& c : tables().commands())
         if (c.window == windowClass)
             for (const auto& s : c.steps)
                 applyStep(w, s, &problems);

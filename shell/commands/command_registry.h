@@ -43,6 +43,9 @@ public:
     // Commands check rights and read the context through `services`, and windows are
     // built on them; the registry attaches itself to `services` for its lifetime.
     CommandRegistry(const CommandTables& tables, Services& services);
+    // The same over tables read by `readTables` on their first use: the program reads
+    // them when the main window is built, not before the login window shows.
+    CommandRegistry(std::function<CommandTables()> readTables, Services& services);
     ~CommandRegistry();
     CommandRegistry(const CommandRegistry&) = delete;
     CommandRegistry& operator=(const CommandRegistry&) = delete;
@@ -100,7 +103,7 @@ public:
     // Working-context value named in a step text ("{NumeUtilizator}"); nullopt when unknown.
     static std::optional<QString> contextValue(const WorkingContext& context, const QString& name);
 
-    const CommandTables& tables() const { return tables_; }
+    const CommandTables& tables() const;
 
 private:
     struct Override {
@@ -114,7 +117,9 @@ private:
     bool applyStep(QObject* w, const CommandStep& s, QStringList* problems);
     QString expand(const QString& text) const;
 
-    const CommandTables& tables_;
+    mutable const CommandTables* tables_ = nullptr;
+    mutable std::function<CommandTables()> readTables_;
+    mutable std::optional<CommandTables> readTablesResult_;
     Services& services_;
     QHash<QString, WindowClass> windows_;
     QHash<QString, QPointer<QObject>> references_;

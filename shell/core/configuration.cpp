@@ -138,8 +138,10 @@ QString ProbaBazeiUtilizatorilor(const QString& caleBazaUseri, const QString& ca
     } catch (const platform::db::DbError& e) {
         qWarning("Baza de date a utilizatorilor: %s", qPrintable(e.serverText()));
         const ProblemaBD p = ProblemaBazeiDeDate(e, caleBazaUseri);
-        // a missing file and an unreachable server keep the installation's own text
-        const bool negasita = p == ProblemaBD::Lipsa || (p == ProblemaBD::Alta && !platform::db::isLocalPath(caleBazaUseri));
+        // a missing file and an unreachable server keep the installation's own text; an error
+        // that is not the server's (the client library cannot be loaded) keeps its own
+        const bool negasita = p == ProblemaBD::Lipsa || (p == ProblemaBD::Alta && e.isDatabaseError() &&
+                                                          !platform::db::isLocalPath(caleBazaUseri));
         return negasita ? QStringLiteral(" Nu gasesc baza de date !!! Este posibil ca, calea catre baza de "
                                          "date sa fie necorespunzatoare sau firewall-ul sistemului de "
                                          "operare sa blocheze accesarea bazei de date !!!  ")

@@ -1,10 +1,8 @@
 #include "shell/core/passwords.h"
+#include "shell/core/crypto_library.h"
 
 #include <QByteArray>
 #include <QStringList>
-#include <openssl/crypto.h>
-#include <openssl/evp.h>
-#include <openssl/rand.h>
 
 namespace shell {
 
@@ -17,11 +15,13 @@ const QString kScheme = QStringLiteral("pbkdf2-sha256");
 
 QByteArray derive(const QString& parola, const QByteArray& salt, int iterations)
 {
+    const CryptoLibrary& crypto = cryptoLibrary();
     const QByteArray pw = parola.toUtf8();
     QByteArray out(kHashBytes, '\0');
-    if (PKCS5_PBKDF2_HMAC(pw.constData(), static_cast<int>(pw.size()),
-                          reinterpret_cast<const unsigned char*>(salt.constData()), static_cast<int>(salt.size()),
-                          iterations, EVP_sha256(), kHashBytes, reinterpret_cast<unsigned char*>(out.data())) != 1)
+    const auto* saltBytes = reinterpret_cast<const unsigned char*>(salt.constData());
+    if (crypto.PKCS5_PBKDF2_HMAC(pw.constData(), static_cast<int>(pw.size()), saltBytes, static_cast<int>(salt.size()),
+                                 iterations, crypto.EVP_sha256(), kHashBytes,
+                                 reinterpret_cast<unsigned char*>(out.data())) != 1)
         return {};
     return out;
 }
@@ -31,7 +31,7 @@ QByteArray derive(const QString& parola, const QByteArray& salt, int iterations)
 QString HashParola(const QString& parola)
 {
     QByteArray salt(kSaltBytes, '\0');
-    RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes);
+    cryptoLibrary().RAND_bytes(reinterpret_cast<unsigned char*>(salt.data()), kSaltBytes);
     const QByteArray hash = derive(parola, salt, kIterations);
     return QStringLiteral("%1$%2$%3$%4")
         .arg(kScheme)
@@ -52,7 +52,7 @@ bool VerificaParola(const QString& parola, const QString& stocat)
     const QByteArray expected = QByteArray::fromBase64(parts[3].toLatin1());
     const QByteArray actual = derive(parola, salt, iterations);
     return expected.size() == kHashBytes && actual.size() == kHashBytes &&
-           CRYPTO_memcmp(expected.constData(), actual.constData(), kHashBytes) == 0;
+           cryptoLibrary().CRYPTO_memcmp(expected.constData(), actual.constData(), kHashBytes) == 0;
 }
 
 } // namespace shell

@@ -56,7 +56,6 @@ TForm32::TForm32(Legaturi legaturi, QWidget* parent)
     layout->addWidget(titlu);
     layout->addLayout(form);
     layout->addLayout(buttons);
-    setStyleSheet(QStringLiteral("TForm32 { border: 1px solid #5a7fa8; background: #f4f7fb; }"));
 }
 
 void TForm32::showEvent(QShowEvent* e)

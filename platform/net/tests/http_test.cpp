@@ -8,6 +8,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QNetworkInterface>
 #include <QSemaphore>
 #include <QTemporaryDir>
 #include <QTimer>
@@ -198,4 +199,16 @@ TEST(Online, TestsCanFixTheState)
     forceOnline(true);
     EXPECT_TRUE(isOnline());
     forceOnline(std::nullopt);
+}
+
+TEST(Online, AsksTheSystemAsQtSeesTheInterfaces)
+{
+    const QList<QNetworkInterface> all = QNetworkInterface::allInterfaces();
+    bool expected = all.isEmpty();
+    for (const QNetworkInterface& i : all) {
+        const auto f = i.flags();
+        expected = expected || (f.testFlag(QNetworkInterface::IsUp) && f.testFlag(QNetworkInterface::IsRunning) &&
+                                !f.testFlag(QNetworkInterface::IsLoopBack) && !i.addressEntries().isEmpty());
+    }
+    EXPECT_EQ(isOnline(), expected);
 }

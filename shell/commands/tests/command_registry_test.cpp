@@ -320,4 +320,23 @@ TEST_F(CommandRegistryTest, AddedClassIsKeyedWithoutItsNamespaceBuiltOnTheServic
     delete kept.data();
 }
 
+TEST(CommandRegistryLazyTables, ReadOnceWhenFirstNeededNotWhenBuilt)
+{
+    TestServices s;
+    int reads = 0;
+    CommandRegistry lazy(
+        [&reads] {
+            ++reads;
+            return CommandTables::load();
+        },
+        s.services);
+    lazy.registerWindow(QStringLiteral("TForm67"), {.create = [] { return new FakeWindow(QStringList()); }});
+    EXPECT_EQ(reads, 0);
+    EXPECT_EQ(&s.services.commands(), &lazy);
+
+    EXPECT_TRUE(lazy.isComponentAvailable(QStringLiteral("dxBarLargeButton2")));
+    EXPECT_EQ(lazy.tables().places().size(), s.tables.places().size());
+    EXPECT_EQ(reads, 1);
+}
+
 #include "command_registry_test.moc"

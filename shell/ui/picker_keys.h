@@ -1,5 +1,6 @@
 #pragma once
-// The keys of a picker: Enter in the filter box chooses, the keys that go
+// The keys of a register or picker: Enter in the filter box runs `choose` (a
+// choice, or for some registers the listing) and is consumed, the keys that go
 // down move into the grid, the keys that go up on the grid's first row move
 // back to the filter box.
 
@@ -11,9 +12,9 @@ class QLineEdit;
 
 namespace platform::ui { class Grid; }
 
-namespace setup {
+namespace shell {
 
 void installPickerKeys(QLineEdit* filter, platform::ui::Grid* grid, std::function<void()> choose,
                        QList<int> downKeys, QList<int> upKeys);
 
-} // namespace setup
+} // namespace shell

@@ -1,4 +1,4 @@
-#include "setup/ui/picker_keys.h"
+#include "shell/ui/picker_keys.h"
 
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_tree_view.h"
@@ -6,7 +6,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
-namespace setup {
+namespace shell {
 
 namespace {
 
@@ -59,4 +59,4 @@ void installPickerKeys(QLineEdit* filter, platform::ui::Grid* grid, std::functio
     new PickerKeys(filter, grid, std::move(choose), std::move(downKeys), std::move(upKeys));
 }
 
-} // namespace setup
+} // namespace shell

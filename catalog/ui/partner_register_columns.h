@@ -1,0 +1,17 @@
+#pragma once
+// The columns of the partner register's grids, with their captions; the
+// partner grid starts with the columns users look at first and offers the rest.
+
+#include "platform/ui/grid_column.h"
+
+#include <QVector>
+
+namespace catalog {
+
+QVector<platform::ui::GridColumn> partnerColumns();
+QVector<platform::ui::GridColumn> bankAccountColumns();
+QVector<platform::ui::GridColumn> contactPersonColumns();
+QVector<platform::ui::GridColumn> branchColumns();
+QVector<platform::ui::GridColumn> balanceRowColumns();
+
+} // namespace catalog

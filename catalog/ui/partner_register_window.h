@@ -1,0 +1,107 @@
+#pragma once
+// TForm68 "Dosar parteneri (clienti/furnizori/salariati/gestiuni/etc)": the
+// partner register and the partner picker of the whole program. From the
+// ribbon it is one program-wide window in mode 0, where choosing does nothing.
+// A caller opens its own window through the shell pickers ("TForm68") in its
+// mode; a choice (Enter or a double click on a partner or a bank account,
+// "&Valideaza alegerea") hands the chosen partner, read again at that moment,
+// to the handler the caller's area registered for that mode, then closes. The
+// columns of that row: catalog/partner_picked_row.h. Modes 4 and 5 list only
+// partners whose D394 type is below 5 and 6.
+
+#include "platform/db/transaction.h"
+#include "shell/commands/services.h"
+
+#include <QDialog>
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QLineEdit;
+class QPlainTextEdit;
+class QPushButton;
+class QTabWidget;
+
+namespace platform::ui { class Grid; }
+
+namespace catalog {
+
+class TForm68 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm68(shell::Services& services, QWidget* parent = nullptr);
+
+    Q_INVOKABLE void SeteazaModAlegere(int mod) { mod_ = mod; }
+    int modAlegere() const { return mod_; }
+    // What the county picker (mode 2) hands back for the county update.
+    void SeteazaCodJudet(const QString& cod) { codJudet_ = cod; }
+    void SeteazaCodJudetRom(const QString& cod) { codJudetRom_ = cod; }
+    QString codJudet() const { return codJudet_; }
+    QString codJudetRom() const { return codJudetRom_; }
+    // The partner a merge keeps (the choice in mode 127).
+    void SeteazaIdPartenerNou(int id) { idPartenerNou_ = id; }
+    int idPartenerNou() const { return idPartenerNou_; }
+
+    void InterogarePartener();
+    void InterogarePozitiiPart();
+    void InterogareBanca();
+    void InterogarePersoaneContact();
+    void InterogareSedii();
+    void InterogareSolduri();
+    // The card's close: the listing again, on the card's partner.
+    void PozitioneazaPartener(int idPartener);
+
+    void ValideazaBanca();                // the choice
+    void LMDButton1Click();               // "&Partener nou"
+    void LMDButton2Click();               // "&Modifica date"
+    void LMDButton3Click();               // "&Sterge partener"
+    void esteazacodfiscal1Click();        // "Testeaza cod fiscal "
+    void ExportClick();                   // "Export in Excel"
+
+    QLineEdit* caut;
+    QPushButton* cxButton1;               // "&Actualizare"
+    QComboBox* sort;                      // "Optiune filtru"
+    QComboBox* dxPickEdit1;               // "Grupare"
+    QPushButton* cxButton2;               // "&Valideaza alegerea"
+    QCheckBox* cxCheckBox1;               // "Toti partenerii"
+    platform::ui::Grid* cxGridDBTableView2;    // the partners
+    QTabWidget* cxPageControl1;
+    platform::ui::Grid* cxGrid1DBTableView1;   // bank accounts
+    platform::ui::Grid* cxGrid2DBTableView1;   // contact persons
+    platform::ui::Grid* cxGrid3DBTableView1;   // branches
+    QPlainTextEdit* cxDBMemo1;                 // notes
+    platform::ui::Grid* cxGrid5DBTableView1;   // balances
+    QPushButton* LMDButton1;
+    QPushButton* LMDButton2;
+    QPushButton* LMDButton3;
+    QPushButton* LMDButton4;              // "&Iesire"
+    QAction* esteazacodfiscal1;
+    QAction* salveazaConfiguratia;
+    // the county of the county update, filled by the county picker (mode 2)
+    QLineEdit* dxEdit4;
+    // the partner a merge keeps, filled by the picker in mode 127
+    QLineEdit* cxButtonEdit3;
+    QLineEdit* cxTextEdit8;
+
+protected:
+    void showEvent(QShowEvent* e) override;
+
+private:
+    int focusedPartner() const;
+    int rememberRow() const;
+    void positionOnRowNumber(int n);
+    void applyRights();
+
+    shell::Services& s_;
+    platform::db::Transaction rTrans_;
+    platform::db::Transaction wTrans_;
+    int mod_ = 0;
+    QString codJudet_, codJudetRom_;
+    int idPartenerNou_ = 0;
+    int randRetinut_ = 0;
+};
+
+// The picker's opener: a new register in `mode`, shown modally.
+void openPartnerPicker(shell::Services& services, int mode);
+
+} // namespace catalog

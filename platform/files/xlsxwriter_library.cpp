@@ -1,0 +1,35 @@
+#include "platform/files/xlsxwriter_library.h"
+#include "platform/library/shared_library.h"
+
+namespace platform::files {
+
+namespace {
+
+XlsxWriterLibrary load()
+{
+    static const SharedLibrary lib(XLSXWRITER_SONAME, "exportul in fisiere .xlsx");
+    XlsxWriterLibrary w{};
+    lib.resolve(w.workbook_new_opt, "workbook_new_opt");
+    lib.resolve(w.workbook_add_worksheet, "workbook_add_worksheet");
+    lib.resolve(w.workbook_add_format, "workbook_add_format");
+    lib.resolve(w.workbook_close, "workbook_close");
+    lib.resolve(w.format_set_bold, "format_set_bold");
+    lib.resolve(w.format_set_num_format, "format_set_num_format");
+    lib.resolve(w.worksheet_set_column, "worksheet_set_column");
+    lib.resolve(w.worksheet_set_row_opt, "worksheet_set_row_opt");
+    lib.resolve(w.worksheet_write_string, "worksheet_write_string");
+    lib.resolve(w.worksheet_write_number, "worksheet_write_number");
+    lib.resolve(w.worksheet_write_datetime, "worksheet_write_datetime");
+    lib.resolve(w.lxw_strerror, "lxw_strerror");
+    return w;
+}
+
+} // namespace
+
+const XlsxWriterLibrary& xlsxWriter()
+{
+    static const XlsxWriterLibrary w = load();
+    return w;
+}
+
+} // namespace platform::files

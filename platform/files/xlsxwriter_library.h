@@ -1,0 +1,27 @@
+#pragma once
+// libxlsxwriter, opened by the first export instead of at program start. Internal
+// to platform/files: call its functions as xlsxWriter().workbook_new_opt(...).
+
+#include <xlsxwriter.h>
+
+namespace platform::files {
+
+struct XlsxWriterLibrary {
+    decltype(&::workbook_new_opt) workbook_new_opt;
+    decltype(&::workbook_add_worksheet) workbook_add_worksheet;
+    decltype(&::workbook_add_format) workbook_add_format;
+    decltype(&::workbook_close) workbook_close;
+    decltype(&::format_set_bold) format_set_bold;
+    decltype(&::format_set_num_format) format_set_num_format;
+    decltype(&::worksheet_set_column) worksheet_set_column;
+    decltype(&::worksheet_set_row_opt) worksheet_set_row_opt;
+    decltype(&::worksheet_write_string) worksheet_write_string;
+    decltype(&::worksheet_write_number) worksheet_write_number;
+    decltype(&::worksheet_write_datetime) worksheet_write_datetime;
+    decltype(&::lxw_strerror) lxw_strerror;
+};
+
+// platform::LibraryError with the reason when the library cannot be loaded.
+const XlsxWriterLibrary& xlsxWriter();
+
+} // namespace platform::files
