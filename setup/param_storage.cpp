@@ -9,23 +9,28 @@ namespace setup {
 
 namespace {
 
-// The text of the record an id names, as a sub-select on `column`.
+// The text of the record an id names, as a sub-select on `column`; none for 0
+// (the "not set" value, even where a record 0 exists).
 QString textOf(ParamFamily family, const QString& column)
 {
+    const auto select = [&](const char* text, const char* table, const char* key) {
+        return QStringLiteral("(select first 1 %1 from %2 where %3 = %4 and %3 <> 0)")
+            .arg(QLatin1String(text), QLatin1String(table), QLatin1String(key), column);
+    };
     switch (family) {
     case ParamFamily::FinalAccount:
     case ParamFamily::NotParentAccount:
-        return QStringLiteral("(select first 1 DENCONT from NCONT where IDCONT = %1)").arg(column);
+        return select("DENCONT", "NCONT", "IDCONT");
     case ParamFamily::ManagementAccount:
-        return QStringLiteral("(select first 1 SIMBOL from CONTGEST where IDCONT = %1)").arg(column);
+        return select("SIMBOL", "CONTGEST", "IDCONT");
     case ParamFamily::Classification:
-        return QStringLiteral("(select first 1 SIMBOLC from CONTCLASIFICARE where IDCLASIF = %1)").arg(column);
+        return select("SIMBOLC", "CONTCLASIFICARE", "IDCLASIF");
     case ParamFamily::CostCentre:
-        return QStringLiteral("(select first 1 SIMBOL from CONTGESTIUNI where IDGESTIUNE = %1)").arg(column);
+        return select("SIMBOL", "CONTGESTIUNI", "IDGESTIUNE");
     case ParamFamily::NoteType:
-        return QStringLiteral("(select first 1 NRNOTA from NOMNOTE where IDNOTA = %1)").arg(column);
+        return select("NRNOTA", "NOMNOTE", "IDNOTA");
     case ParamFamily::Warehouse:
-        return QStringLiteral("(select first 1 DENUMIRE from GESTIONAR where IDGESTIONAR = %1)").arg(column);
+        return select("DENUMIRE", "GESTIONAR", "IDGESTIONAR");
     }
     return {};
 }
@@ -83,7 +88,8 @@ void loadCompanyData(platform::db::Transaction& rTrans, ParamConturi& p)
 {
     platform::db::Query q(rTrans);
     for (const ParamEntry* e : entriesOf(ParamPlace::CompanyData)) {
-        q.setSql(QStringLiteral("select first 1 d.%1, g.SIMBOL from DATEFIRMA d join CONTGEST g on g.IDCONT = d.%1")
+        q.setSql(QStringLiteral("select first 1 d.%1, g.SIMBOL from DATEFIRMA d join CONTGEST g on g.IDCONT = d.%1 "
+                                "where d.%1 <> 0")
                      .arg(e->column));
         q.open();
         (p.*e->setId)(q.eof() ? 0 : q.field(0).asInt());

@@ -15,6 +15,7 @@
 #include "setup/ui/opening_import_window.h"
 #include "setup/ui/promissory_forms_window.h"
 #include "setup/ui/parameters_window.h"
+#include "setup/ui/partner_accounts_window.h"
 #include "setup/ui/partner_opening_windows.h"
 #include "setup/ui/purchase_vat_codes_window.h"
 #include "setup/ui/series_window.h"
@@ -63,6 +64,8 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm439>();
     registry.add<TForm307>();
     registry.add<TForm779>();
+    registry.add<TForm536>();
+    registry.add<TForm393>();
     registry.add<TForm364>();
 
     services.pickers().setOpener(QStringLiteral("TForm33"), [&services](int code) { alegeCont(services, code); });
