@@ -14,8 +14,10 @@ TEST_F(PartnerDemoDb, TheDemoPartnersLoadWithTheirBankAccounts)
 {
     platform::db::applySteps(db, QStringLiteral("demo"));
     EXPECT_GE(count(QStringLiteral("select count(*) from PARTENERI where IDPARTENER <> 0")), 25);
+    // every client and supplier has a bank account (the demo warehouses are partners too, without one)
     EXPECT_EQ(count(QStringLiteral("select count(*) from PARTENERI p where IDPARTENER <> 0 and not exists "
-                                   "(select 1 from PBCONT b where b.IDPART = p.IDPARTENER)")),
+                                   "(select 1 from PBCONT b where b.IDPART = p.IDPARTENER) and not exists "
+                                   "(select 1 from GESTIONAR g where g.IDGESTIONAR = p.IDPARTENER)")),
               0);
     EXPECT_GE(count(QStringLiteral("select count(*) from PARTENERI where INCADRARE containing 'Client'")), 5);
     EXPECT_GE(count(QStringLiteral("select count(*) from PARTENERI where INCADRARE containing 'Furnizor'")), 5);

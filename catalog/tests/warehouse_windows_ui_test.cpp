@@ -149,9 +149,7 @@ TEST_F(WarehouseWindowsUi, TheNewWarehouseIsThePartnerTheRegisterHandsBackInMode
     catalog::TForm173 w(ts.services);
     w.SeteazaModificare(0);
     w.show();
-    // the partner register is not there yet: no way to choose one
-    EXPECT_FALSE(ts.services.pickers().canOpen("TForm68"));
-    EXPECT_FALSE(w.alegePartener->isEnabled());
+    // a name typed without choosing its partner is refused
     w.dxEdit1->setText("Depozit Sud");
     w.LMDButton2Click();
     EXPECT_EQ(ts.mesaje.lastText(), u"Selectati partenerul din dosarul de parteneri");

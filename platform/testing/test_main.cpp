@@ -11,6 +11,10 @@ int main(int argc, char** argv)
     // so a stale lock left on the machine by another program cannot stall the run
     if (qEnvironmentVariableIsEmpty("FIREBIRD_LOCK"))
         qputenv("FIREBIRD_LOCK", KORVANE_BUILD_DIR "/firebird-lock");
+    // the template databases too: another checkout's tests, with their own lock
+    // folder, would hold the same file under an engine instance incompatible with ours
+    if (qEnvironmentVariableIsEmpty("KORVANE_TEST_CACHE"))
+        qputenv("KORVANE_TEST_CACHE", KORVANE_BUILD_DIR "/test-cache");
     QApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Korvane"));
     // as the program does at start-up, whatever the machine's locale
