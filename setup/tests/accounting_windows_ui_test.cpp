@@ -6,7 +6,9 @@
 #include "setup/ui/account_picker_window.h"
 #include "setup/ui/account_reattach_window.h"
 #include "setup/ui/exchange_accounts_window.h"
+#include "setup/ui/chart_register_window.h"
 #include "setup/ui/k_templates_window.h"
+#include "setup/ui/promissory_forms_window.h"
 
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_tree_view.h"
@@ -17,6 +19,7 @@
 #include <QComboBox>
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QWidget>
 #include <QSpinBox>
 
 namespace {
@@ -101,6 +104,52 @@ TEST_F(AccountingWindowsUi, TheReattachWindowTakesAnyAccountAndItsParentFromTheT
     EXPECT_TRUE(ts.mesaje.empty()) << ts.mesaje.lastText().toStdString();
     EXPECT_EQ(inEveryChart(QStringLiteral("PARINTE"), QStringLiteral("411")), (QStringList{"1", "1", "1"}));
     EXPECT_FALSE(w->isVisible());
+}
+
+} // namespace
+
+namespace {
+
+TEST_F(AccountingWindowsUi, ASymbolChangeAsksTwoQuestionsOrThreeWhenTheLengthChanges)
+{
+    auto* w = ts.registry.sharedWindow<setup::TForm723>();
+    w->show();
+    for (const auto& [nou, questions] : {std::pair<const char*, int>{"5124", 2}, std::pair<const char*, int>{"51241", 3}}) {
+        ts.mesaje.log.clear();
+        ASSERT_TRUE(w->cxGrid2DBTableView1->positionOn(QStringLiteral("IDCONT"), 4));
+        w->Modificasimbolcont1Click();
+        w->cxTextEdit2->setText(QString::fromUtf8(nou));
+        for (int i = 0; i < questions; ++i)
+            ts.mesaje.answer(true);
+        w->cxButton2Click();
+        EXPECT_EQ(int(ts.mesaje.log.size()), questions) << nou;
+        EXPECT_EQ(inEveryChart(QStringLiteral("IDCONT"), QString::fromUtf8(nou)), (QStringList{"4", "4", "4"}));
+        EXPECT_FALSE(w->cxTabControl5->isVisible());
+    }
+}
+
+TEST_F(AccountingWindowsUi, APickedFormHandsItsNumberToTheInstrumentUnlessItWasCancelled)
+{
+    setup::test::runAll(t->db, {QStringLiteral("insert into SERIIBO (SERIA, NR, STATUS) values ('AB', '0001', 2)"),
+                                QStringLiteral("insert into SERIIBO (SERIA, NR, STATUS) values ('AB', '0002', 3)")});
+    QString ales;
+    ts.services.pickers().add(QStringLiteral("TForm322"), 1, [&](const shell::PickedRow& r) {
+        ales = r.text(QStringLiteral("SERIA")) + r.text(QStringLiteral("NR"));
+        return true;
+    });
+    setup::TForm322 w(ts.services);
+    w.SeteazaModAlegere(1);
+    w.show();
+    w.toateSeriile->setChecked(true);
+    ASSERT_EQ(w.cxGrid2DBTableView1->data().rowCount(), 2);
+    w.cxGrid2DBTableView1->positionOn(QStringLiteral("NR"), QStringLiteral("0001"));
+    w.ValideazaAlegerea();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Seria este anulata !!! Nu puteti folosi acest nr !!!");
+    EXPECT_TRUE(w.isVisible());
+    w.cxGrid2DBTableView1->positionOn(QStringLiteral("NR"), QStringLiteral("0002"));   // reserved: taken
+    w.ValideazaAlegerea();
+    EXPECT_EQ(ales, u"AB0002");
+    EXPECT_FALSE(w.isVisible());
 }
 
 } // namespace
