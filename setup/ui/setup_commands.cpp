@@ -69,6 +69,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm364>();
 
     services.pickers().setOpener(QStringLiteral("TForm33"), [&services](int code) { alegeCont(services, code); });
+    services.pickers().setOpener(QStringLiteral("TForm65"), [&services](int mode) { alegeJurnal(services, mode); });
     services.pickers().setOpener(QStringLiteral("TForm172"), [&services](int mode) {
         TForm172 w(services);
         w.SeteazaModAlegere(mode);
