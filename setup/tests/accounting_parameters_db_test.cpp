@@ -15,8 +15,8 @@ protected:
     void SetUp() override
     {
         AccountingFixture::SetUp();
-        runAll(t->db, {QStringLiteral("insert into NOMNOTE (IDNOTA, NRNOTA) values (5, 7)"),
-                       QStringLiteral("insert into NOMNOTE (IDNOTA, NRNOTA) values (6, 8)"),
+        runAll(t->db, {QStringLiteral("insert into NOMNOTE (IDNOTA, NRNOTA) values (905, 97)"),
+                       QStringLiteral("insert into NOMNOTE (IDNOTA, NRNOTA) values (906, 98)"),
                        QStringLiteral("insert into CONTGEST (IDCONT, SIMBOL) values (1, ' CG1 ')"),
                        QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE) values (1, 'Depozit A')"),
                        QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE) values (2, 'Depozit B')")});
@@ -46,15 +46,15 @@ TEST_F(AccountingParametersDb, AllParametersAreEmptyWithoutTheirPlacesAndTheFirs
     p.IdContReceptie = 3;
     p.IdContFurnizor = 1;
     p.IdContDebitGirari = 4;
-    p.IdNotaGirari = 5;
-    p.IdNotaReevaluari = 6;
-    p.IdNotaInchidereTVA = 5;
+    p.IdNotaGirari = 905;
+    p.IdNotaReevaluari = 906;
+    p.IdNotaInchidereTVA = 905;
     p.IdContGestiuneCreditor = 1;
     save(p);
     EXPECT_EQ(scalar(QStringLiteral("select list(ID || ':' || DENUMIRE || ':' || IDCONTDEBIT || ':' || IDCONTCREDIT || ':' || IDNOTA, '|') "
                                     "from (select * from CONTARITREZO where ID in (1, 5, 13, 14, 17) order by ID)")),
-              u"1:Efecte de plata:0:0:0|5:Girari:4:0:5|13:Reevaluari mijloace fixe:0:0:6|14:Venit/Chelt. reevaluari:0:0:6|"
-              u"17:Inchidere TVA:0:0:5");
+              u"1:Efecte de plata:0:0:0|5:Girari:4:0:905|13:Reevaluari mijloace fixe:0:0:906|14:Venit/Chelt. reevaluari:0:0:906|"
+              u"17:Inchidere TVA:0:0:905");
     EXPECT_EQ(count(QStringLiteral("select count(*) from CONTARITREZO")), 17);
     EXPECT_EQ(scalar(QStringLiteral("select IDGESTIUNE || ':' || CONTRECEPTIE || ':' || CONTCONSUM from CONTARIPRODUSE where IDPROD = '-'")),
               u"1:3:0");
@@ -65,8 +65,8 @@ TEST_F(AccountingParametersDb, AllParametersAreEmptyWithoutTheirPlacesAndTheFirs
     const ParamConturi back = load();
     EXPECT_EQ(back.Gestiune, u"Depozit A");
     EXPECT_EQ(back.ContReceptie, u"4111");
-    EXPECT_EQ(back.NrNotaGirari, u"7");
-    EXPECT_EQ(back.NrNotaReevaluari, u"8");
+    EXPECT_EQ(back.NrNotaGirari, u"97");
+    EXPECT_EQ(back.NrNotaReevaluari, u"98");
     EXPECT_EQ(back.ContGestiuneCreditor, u"CG1");
 }
 
@@ -75,14 +75,14 @@ TEST_F(AccountingParametersDb, GoneRecordsKeepTheirIdsButTheCompanyDataAndTheSha
     runAll(t->db, {QStringLiteral("update DATEFIRMA set CENTRUDECONTARE = 99"),
                    QStringLiteral("update or insert into CONTARIPRODUSE (IDPROD, IDGESTIUNE, CONTRECEPTIE) values ('-', 1, 999) "
                                   "matching (IDPROD, IDGESTIUNE)"),
-                   QStringLiteral("insert into CONTARITREZO (ID, IDNOTA) values (14, 6)"),
-                   QStringLiteral("insert into CONTARITREZO (ID, IDNOTA) values (13, 5)"),
-                   QStringLiteral("insert into CONTARITREZO (ID, IDNOTA) values (18, 5)")});
+                   QStringLiteral("insert into CONTARITREZO (ID, IDNOTA) values (14, 906)"),
+                   QStringLiteral("insert into CONTARITREZO (ID, IDNOTA) values (13, 905)"),
+                   QStringLiteral("insert into CONTARITREZO (ID, IDNOTA) values (18, 905)")});
     ParamConturi p = load();
     EXPECT_EQ(p.IdContReceptie, 999);
     EXPECT_TRUE(p.ContReceptie.isEmpty());
     EXPECT_EQ(p.IdContGestiuneCreditor, 0);
-    EXPECT_EQ(p.IdNotaReevaluari, 6);
+    EXPECT_EQ(p.IdNotaReevaluari, 906);
 
     // another warehouse makes its own row "-"; the first stays
     p.IdGestiune = 2;

@@ -17,7 +17,7 @@ protected:
     void SetUp() override
     {
         AccountingFixture::SetUp();
-        runAll(t->db, {QStringLiteral("insert into NOMNOTE (IDNOTA, NRNOTA) values (5, 7)"),
+        runAll(t->db, {QStringLiteral("insert into NOMNOTE (IDNOTA, NRNOTA) values (905, 97)"),
                        QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE) values (1, 'Depozit A')"),
                        QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE) values (2, 'Depozit B')"),
                        QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE) values (3, 'Magazin')")});
@@ -55,9 +55,9 @@ TEST_F(ParametersWindowUi, EachFamilyOfBoxesChecksATypedValueItsOwnWay)
     EXPECT_EQ(type(4, "409"), u"");
     EXPECT_EQ(type(3, "409"), u"409");
     EXPECT_EQ(w->Parametri.IdContEfectIncasare, 52);
-    EXPECT_EQ(type(48, "7"), u"7");
-    EXPECT_EQ(w->Parametri.IdNotaGirari, 5);
-    type(46, "70");
+    EXPECT_EQ(type(48, "97"), u"97");
+    EXPECT_EQ(w->Parametri.IdNotaGirari, 905);
+    type(46, "70000");
     EXPECT_EQ(ts.mesaje.lastText(), u"Nota introdusa nu exista in baza de date !!!");
     // a warehouse prefix: one fills the full name, several open the register in mode 22
     EXPECT_EQ(type(15, "MAG"), u"Magazin");
@@ -72,10 +72,10 @@ TEST_F(ParametersWindowUi, PickersWriteIntoTheRecordAndTheSaveWritesEveryParamet
     pick(118, QStringLiteral("4111"));
     EXPECT_EQ(w->cxButtonEdit(6)->text(), u"4111");
     shell::PickedRow nota;
-    nota.set(QStringLiteral("IDNOTA"), 5);
-    nota.set(QStringLiteral("NRNOTA"), 7);
+    nota.set(QStringLiteral("IDNOTA"), 905);
+    nota.set(QStringLiteral("NRNOTA"), 97);
     EXPECT_TRUE(ts.services.pickers().choose(QStringLiteral("TForm59"), 25, {nota}));
-    EXPECT_EQ(w->cxButtonEdit(56)->text(), u"7");
+    EXPECT_EQ(w->cxButtonEdit(56)->text(), u"97");
     shell::PickedRow gestiune;
     gestiune.set(QStringLiteral("IDGESTIONAR"), 2);
     gestiune.set(QStringLiteral("DENUMIRE"), QStringLiteral("Depozit B"));
@@ -87,7 +87,7 @@ TEST_F(ParametersWindowUi, PickersWriteIntoTheRecordAndTheSaveWritesEveryParamet
     EXPECT_FALSE(w->isVisible());
     EXPECT_EQ(scalar(QStringLiteral("select IDGESTIUNE || ':' || CONTRECEPTIE from CONTARIPRODUSE where IDPROD = '-' and IDGESTIUNE = 2")),
               u"2:3");
-    EXPECT_EQ(scalar(QStringLiteral("select list(IDNOTA) from CONTARITREZO where ID in (13, 14)")), u"5,5");
+    EXPECT_EQ(scalar(QStringLiteral("select list(IDNOTA) from CONTARITREZO where ID in (13, 14)")), u"905,905");
 }
 
 } // namespace
