@@ -4,29 +4,11 @@
 -- later subsystems that these windows read or write (created here with their
 -- final keys; their owners add the other columns).
 
-create generator GEN_CONTARIPRODUSE_ID;
 create generator GEN_SOLDURIVALUTA_ID;
 create generator GEN_SOLDURIVALUTAPART_ID;
 create generator GEN_DESCGESTK_ID;
 create generator GEN_DIFVALCONST_ID;
 create generator GEN_SERIIBO_ID;
-
--- default accounts per item and warehouse; item "-" holds the company's defaults
-create table CONTARIPRODUSE (
-    ID integer not null,
-    IDPROD varchar(30) not null,
-    IDGESTIUNE integer default 0 not null,
-    CONTRECEPTIE integer,
-    CONTCONSUM integer,
-    CONTTRANSFER integer,
-    CONTVENIT integer,
-    CONTPRODUCTIE integer,
-    CONTGESTPROD integer,
-    CONTCLASIFICARE integer,
-    CENTRUCOST integer,
-    constraint PK_CONTARIPRODUSE primary key (ID),
-    constraint UQ_CONTARIPRODUSE unique (IDPROD, IDGESTIUNE)
-);
 
 -- posting accounts and note types of the seventeen operations, read by ID
 create table CONTARITREZO (
@@ -205,11 +187,6 @@ create table SERIIBO (
 alter table EFECTE add IDSERIA integer;
 
 set term ^ ;
-
-create trigger CONTARIPRODUSE_BI for CONTARIPRODUSE active before insert position 0 as
-begin
-  if (new.ID is null) then new.ID = gen_id(GEN_CONTARIPRODUSE_ID, 1);
-end^
 
 create trigger SOLDURIVALUTA_BI for SOLDURIVALUTA active before insert position 0 as
 begin
