@@ -18,7 +18,11 @@ protected:
         runAll(t->db, {QStringLiteral("insert into NOMNOTE (IDNOTA, NRNOTA) values (905, 97)"),
                        QStringLiteral("insert into NOMNOTE (IDNOTA, NRNOTA) values (906, 98)"),
                        QStringLiteral("insert into CONTGEST (IDCONT, SIMBOL) values (1, ' CG1 ')"),
+                       QStringLiteral("merge into PARTENERI p using rdb$database on p.IDPARTENER = 1 when not matched then "
+                                      "insert (IDPARTENER, DENUMIRE) values (1, 'Depozit A')"),
                        QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE) values (1, 'Depozit A')"),
+                       QStringLiteral("merge into PARTENERI p using rdb$database on p.IDPARTENER = 2 when not matched then "
+                                      "insert (IDPARTENER, DENUMIRE) values (2, 'Depozit B')"),
                        QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE) values (2, 'Depozit B')")});
     }
     ParamConturi load()

@@ -29,8 +29,14 @@ protected:
             QStringLiteral("insert into PRODUSE (IDPROD, DENUMIRE, GRUPA) values ('A1', 'Surub', 'Feronerie')"),
             QStringLiteral("insert into PRODUSE (IDPROD, DENUMIRE, GRUPA) values ('A10', 'Piulita', 'Feronerie')"),
             QStringLiteral("insert into PRODUSE (IDPROD, DENUMIRE, GRUPA) values ('B2', ' Saiba ', 'Diverse')"),
+            QStringLiteral("merge into PARTENERI p using rdb$database on p.IDPARTENER = 1 when not matched then "
+                           "insert (IDPARTENER, DENUMIRE) values (1, 'Depozit A')"),
             QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE) values (1, 'Depozit A')"),
+            QStringLiteral("merge into PARTENERI p using rdb$database on p.IDPARTENER = 2 when not matched then "
+                           "insert (IDPARTENER, DENUMIRE) values (2, 'Depozit B')"),
             QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE) values (2, 'Depozit B')"),
+            QStringLiteral("merge into PARTENERI p using rdb$database on p.IDPARTENER = 3 when not matched then "
+                           "insert (IDPARTENER, DENUMIRE) values (3, 'Magazin')"),
             QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE) values (3, 'Magazin')"),
             QStringLiteral("insert into CONTARIPRODUSE (IDPROD, IDGESTIUNE, CONTCONSUM, CONTRECEPTIE) values ('A1', 1, 1, 1)"),
             QStringLiteral("insert into CONTARIPRODUSE (IDPROD, IDGESTIUNE, CONTCONSUM) values ('A10', 1, 1)"),

@@ -18,8 +18,14 @@ protected:
     {
         AccountingFixture::SetUp();
         runAll(t->db, {QStringLiteral("insert into NOMNOTE (IDNOTA, NRNOTA) values (905, 97)"),
+                       QStringLiteral("merge into PARTENERI p using rdb$database on p.IDPARTENER = 1 when not matched then "
+                                      "insert (IDPARTENER, DENUMIRE) values (1, 'Depozit A')"),
                        QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE) values (1, 'Depozit A')"),
+                       QStringLiteral("merge into PARTENERI p using rdb$database on p.IDPARTENER = 2 when not matched then "
+                                      "insert (IDPARTENER, DENUMIRE) values (2, 'Depozit B')"),
                        QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE) values (2, 'Depozit B')"),
+                       QStringLiteral("merge into PARTENERI p using rdb$database on p.IDPARTENER = 3 when not matched then "
+                                      "insert (IDPARTENER, DENUMIRE) values (3, 'Magazin')"),
                        QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE) values (3, 'Magazin')")});
         ts.services.pickers().setOpener(QStringLiteral("TForm174"), [this](int mode) { opened << mode; });
         w = ts.registry.sharedWindow<TForm536>();
