@@ -80,7 +80,11 @@ create table NCTEMP (
     TAXCODE varchar(10),
     COTATVA decimal(15,2),
     TAXAMOUNT decimal(15,2),
-    TAXDEBITCREDIT varchar(10)
+    TAXDEBITCREDIT varchar(10),
+    IDCONTD integer,
+    IDCONTC integer,
+    DENJURNAL varchar(150),
+    IDNOTA integer
 );
 create index IX_NCTEMP_IDDOC on NCTEMP (IDDOC);
 

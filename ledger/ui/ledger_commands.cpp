@@ -7,6 +7,7 @@
 #include "ledger/ui/note_picker_modes.h"
 #include "ledger/ui/note_types_window.h"
 #include "ledger/ui/note_window.h"
+#include "ledger/ui/posting_commands.h"
 #include "shell/commands/command_registry.h"
 
 namespace ledger {
@@ -25,6 +26,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
 
     services.pickers().setOpener(QStringLiteral("TForm59"), [&services](int mode) { alegeTipNota(services, mode); });
     inregistreazaModurileJurnalului(services);
+    inregistreazaSabloaneleSiInchiderile(registry, services);
 }
 
 } // namespace ledger
