@@ -196,7 +196,23 @@ QWidget* TForm13::generalPage()
     cxTextEdit9 = edit(p, "cxTextEdit9", 20);
     cxTextEdit9->setText(QStringLiteral("RO"));
     auto* f1 = form();
-    f1->addRow(QStringLiteral("CUI/CNP/NIF/Telefon"), Edit1);
+    cxButton1 = new QPushButton(QStringLiteral("A&naf"), p);
+    cxButton1->setObjectName(QStringLiteral("cxButton1"));
+    cxButton1->setToolTip(QStringLiteral("Cauta la Anaf codul unic de inregistrare si datele entitatii comernciale"));
+    cxButton2 = new QPushButton(QStringLiteral("Check &VAT UE"), p);
+    cxButton2->setObjectName(QStringLiteral("cxButton2"));
+    cxButton2->setToolTip(QStringLiteral("Cauta  in Vies codul unic de inregistrare si verifica daca este platitor de TVA"));
+    for (QPushButton* b : {cxButton1, cxButton2}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(cxButton1, &QPushButton::clicked, this, &TForm13::cxButton1Click);
+    connect(cxButton2, &QPushButton::clicked, this, &TForm13::cxButton2Click);
+    auto* cui = new QHBoxLayout;
+    cui->addWidget(Edit1, 1);
+    cui->addWidget(cxButton1);
+    cui->addWidget(cxButton2);
+    f1->addRow(QStringLiteral("CUI/CNP/NIF/Telefon"), cui);
     f1->addRow(QStringLiteral("Atribut"), dxEdit1);
     f1->addRow(QStringLiteral("Denumire partener"), Edit2);
     f1->addRow(QStringLiteral("Denumire partener Declaratia 394"), cxTextEdit1);

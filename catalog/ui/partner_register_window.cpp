@@ -140,6 +140,7 @@ TForm68::TForm68(shell::Services& services, QWidget* parent)
     auto* rand2 = new QHBoxLayout;
     rand2->addWidget(cxCheckBox1);
     rand2->addStretch();
+    addOnlineCommands(rand2);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(cxGridDBTableView2);
     split->addWidget(cxPageControl1);

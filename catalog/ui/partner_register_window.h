@@ -9,12 +9,16 @@
 // columns of that row: catalog/partner_picked_row.h. Modes 4 and 5 list only
 // partners whose D394 type is below 5 and 6.
 
+#include "catalog/company_lookup_balance_sheet.h"
 #include "platform/db/transaction.h"
 #include "shell/commands/services.h"
 
 #include <QDialog>
 
 class QAction;
+class QHBoxLayout;
+class QProgressBar;
+class QSpinBox;
 class QCheckBox;
 class QComboBox;
 class QLineEdit;
@@ -57,6 +61,9 @@ public:
     void LMDButton3Click();               // "&Sterge partener"
     void esteazacodfiscal1Click();        // "Testeaza cod fiscal "
     void ExportClick();                   // "Export in Excel"
+    // "Actualizare denumire partener dupa cod fiscal - online": the selected partners
+    void ActualizaredenumirepartenerdupacodfiscalsiteANAF1Click();
+    void AdvGlowButton7Click();           // "&Bilant anaf": the focused partner, the year beside it
 
     QLineEdit* caut;
     QPushButton* cxButton1;               // "&Actualizare"
@@ -77,6 +84,10 @@ public:
     QPushButton* LMDButton4;              // "&Iesire"
     QAction* esteazacodfiscal1;
     QAction* salveazaConfiguratia;
+    QAction* ActualizaredenumirepartenerdupacodfiscalsiteANAF1;
+    QPushButton* AdvGlowButton7;
+    QSpinBox* anBilant;
+    QProgressBar* progres;
     // the county of the county update, filled by the county picker (mode 2)
     QLineEdit* dxEdit4;
     // the partner a merge keeps, filled by the picker in mode 127
@@ -91,6 +102,7 @@ private:
     int rememberRow() const;
     void positionOnRowNumber(int n);
     void applyRights();
+    void addOnlineCommands(QHBoxLayout* bara);
 
     shell::Services& s_;
     platform::db::Transaction rTrans_;
@@ -99,6 +111,7 @@ private:
     QString codJudet_, codJudetRom_;
     int idPartenerNou_ = 0;
     int randRetinut_ = 0;
+    TBilant bilant_;   // the last balance-sheet answer
 };
 
 // The picker's opener: a new register in `mode`, shown modally.
