@@ -20,6 +20,7 @@ class QHBoxLayout;
 class QProgressBar;
 class QSpinBox;
 class QCheckBox;
+class QFrame;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -63,7 +64,11 @@ public:
     void ExportClick();                   // "Export in Excel"
     // "Actualizare denumire partener dupa cod fiscal - online": the selected partners
     void ActualizaredenumirepartenerdupacodfiscalsiteANAF1Click();
-    void AdvGlowButton7Click();           // "&Bilant anaf": the focused partner, the year beside it
+    void AdvGlowButton7Click();
+    void Unificarepartener1Click();       // "Unificare partener": the merge panel on the focused partner
+    void cxButton20Click();               // the merge panel's start
+    void SeteazaIdPartenerVechi(int id) { idPartenerVechi_ = id; }
+    int idPartenerVechi() const { return idPartenerVechi_; }           // "&Bilant anaf": the focused partner, the year beside it
 
     QLineEdit* caut;
     QPushButton* cxButton1;               // "&Actualizare"
@@ -93,6 +98,12 @@ public:
     // the partner a merge keeps, filled by the picker in mode 127
     QLineEdit* cxButtonEdit3;
     QLineEdit* cxTextEdit8;
+    // the merge panel: the replaced partner's id and name, start
+    QFrame* panouUnificare;
+    QLineEdit* cxTextEdit7;
+    QLineEdit* cxButtonEdit2;
+    QPushButton* cxButton20;
+    QAction* Unificarepartener1;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -103,6 +114,9 @@ private:
     void positionOnRowNumber(int n);
     void applyRights();
     void addOnlineCommands(QHBoxLayout* bara);
+    void addMergePanel();
+    // A merge id box left: the partner's id and name shown, or both cleared (0).
+    int validateMergeId(QLineEdit* id, QLineEdit* name);
 
     shell::Services& s_;
     platform::db::Transaction rTrans_;
@@ -110,6 +124,7 @@ private:
     int mod_ = 0;
     QString codJudet_, codJudetRom_;
     int idPartenerNou_ = 0;
+    int idPartenerVechi_ = 0;
     int randRetinut_ = 0;
     TBilant bilant_;   // the last balance-sheet answer
 };
