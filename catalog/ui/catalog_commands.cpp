@@ -10,6 +10,7 @@
 #include "catalog/ui/partner_groups_window.h"
 #include "catalog/ui/partner_pickers.h"
 #include "catalog/ui/partner_register_window.h"
+#include "catalog/ui/vat_receipt_windows.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
@@ -37,6 +38,8 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm12>();
     registry.add<TForm16>();
     registerPartnerPickers(services);
+    registry.add<TForm715>();
+    registry.add<TForm716>();
 }
 
 } // namespace catalog
