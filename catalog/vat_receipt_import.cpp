@@ -9,15 +9,25 @@ namespace catalog {
 
 namespace {
 
-QDate registerDate(const QString& field)
+// YYYYMMDD read digit by digit: the format parser costs more than the insert.
+QDate registerDate(QStringView field)
 {
-    const QDate d = QDate::fromString(field, QStringLiteral("yyyyMMdd"));
-    if (field.size() != 8 || !d.isValid())
+    if (field.size() != 8)
+        throw std::invalid_argument("bad date");
+    int v[8];
+    for (int i = 0; i < 8; ++i) {
+        const char16_t c = field[i].unicode();
+        if (c < u'0' || c > u'9')
+            throw std::invalid_argument("bad date");
+        v[i] = c - u'0';
+    }
+    const QDate d(v[0] * 1000 + v[1] * 100 + v[2] * 10 + v[3], v[4] * 10 + v[5], v[6] * 10 + v[7]);
+    if (!d.isValid())
         throw std::invalid_argument("bad date");
     return d;
 }
 
-std::optional<QDate> optionalDate(const QString& field)
+std::optional<QDate> optionalDate(QStringView field)
 {
     if (field.isEmpty())
         return std::nullopt;
@@ -95,7 +105,7 @@ AgentLine parseAgentLine(const QString& line)
 
 IstoricLine parseIstoricLine(const QString& line)
 {
-    const QStringList f = line.split(u'#');
+    const QList<QStringView> f = QStringView(line).split(u'#');
     if (f.size() < 7)
         throw std::invalid_argument("missing field");
     IstoricLine r;
@@ -103,12 +113,12 @@ IstoricLine parseIstoricLine(const QString& line)
     r.id = f[0].toInt(&ok);
     if (!ok)
         throw std::invalid_argument("bad id");
-    r.codFiscal = f[1];
+    r.codFiscal = f[1].toString();
     r.inceput = registerDate(f[2]);
     r.sfarsit = optionalDate(f[3]);
     r.publicare = optionalDate(f[4]);
     r.prelucrare = optionalDate(f[5]);
-    r.tipOperatie = f[6];
+    r.tipOperatie = f[6].toString();
     return r;
 }
 
