@@ -2,7 +2,6 @@
 // whose tables were never made): references moved, balances summed month by
 // month, memberships deleted, the replaced partner renamed; all or nothing.
 
-#include "admin/month_template.h"
 #include "catalog/partner_merge.h"
 #include "catalog/partner_merge_list.h"
 #include "catalog/tests/partner_fixture.h"

@@ -208,12 +208,13 @@ QWidget* TForm13::generalPage()
     }
     connect(cxButton1, &QPushButton::clicked, this, &TForm13::cxButton1Click);
     connect(cxButton2, &QPushButton::clicked, this, &TForm13::cxButton2Click);
-    auto* cui = new QHBoxLayout;
-    cui->addWidget(Edit1, 1);
-    cui->addWidget(cxButton1);
-    cui->addWidget(cxButton2);
-    f1->addRow(QStringLiteral("CUI/CNP/NIF/Telefon"), cui);
-    f1->addRow(QStringLiteral("Atribut"), dxEdit1);
+    // the two online checks sit beside the short attribute box
+    auto* atribut = new QHBoxLayout;
+    atribut->addWidget(dxEdit1, 1);
+    atribut->addWidget(cxButton1);
+    atribut->addWidget(cxButton2);
+    f1->addRow(QStringLiteral("CUI/CNP/NIF/Telefon"), Edit1);
+    f1->addRow(QStringLiteral("Atribut"), atribut);
     f1->addRow(QStringLiteral("Denumire partener"), Edit2);
     f1->addRow(QStringLiteral("Denumire partener Declaratia 394"), cxTextEdit1);
     f1->addRow(QStringLiteral("Nr. reg. comertului"), dxEdit6);
