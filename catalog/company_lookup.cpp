@@ -52,18 +52,10 @@ int companySlotOf(const QString& name)
 
 void ShowDB(const QString& Nume, const shell::TJson& Valoare, RaspunsFirma& raspuns)
 {
-    if (auto* a = dynamic_cast<const shell::TJsonArray*>(&Valoare)) {
-        for (int i = 0; i < a->GetCount(); ++i)
-            ShowDB(QString(), *a->GetItem(i), raspuns);
-        return;
-    }
-    if (auto* o = dynamic_cast<const shell::TJsonObject*>(&Valoare)) {
-        for (int i = 0; i < o->Count(); ++i)
-            ShowDB(o->GetName(i), *o->GetValue(i), raspuns);
-        return;
-    }
-    if (const int slot = companySlotOf(Nume))
-        raspuns.sloturi[static_cast<std::size_t>(slot)] = shell::TextScalarJson(Valoare);
+    shell::ParcurgeScalariJson(Nume, Valoare, [&raspuns](const QString& nume, const shell::TJson& scalar) {
+        if (const int slot = companySlotOf(nume))
+            raspuns.sloturi[static_cast<std::size_t>(slot)] = shell::TextScalarJson(scalar);
+    });
 }
 
 CountyCodes countyCodes(platform::db::Database&, platform::db::Transaction& tr, const QString& judet,
