@@ -89,8 +89,11 @@ double cursEuroRecent(platform::db::Transaction& tr)
 bool cereBilant(const QString& base, const QString& caFile, int an, const QString& codFiscal, const QString& folder,
                 TBilant& b)
 {
+    // the code goes into the name as stored, except what would lead out of the folder
+    QString inNume = codFiscal;
+    inNume.replace(u'/', u'_').replace(u'\\', u'_');
     const QString file =
-        QDir(folder).filePath(QStringLiteral("Bilant_%1_").arg(an) + codFiscal + QStringLiteral(".json"));
+        QDir(folder).filePath(QStringLiteral("Bilant_%1_").arg(an) + inNume + QStringLiteral(".json"));
     platform::net::Request r;
     r.url = base + QStringLiteral("/bilant?an=%1&cui=").arg(an) +
             QString::fromLatin1(QUrl::toPercentEncoding(codFiscal));

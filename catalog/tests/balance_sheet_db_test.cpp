@@ -63,6 +63,9 @@ TEST_F(BalanceSheetDb, AnswerReadIntoTheRecordAtMost21Indicators)
     EXPECT_EQ(b.elemente[21].indicator, QStringLiteral("I21"));
     EXPECT_EQ(server.requests().last().query(QStringLiteral("an")), QStringLiteral("2023"));
     EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Bilant_2023_RO 1.json"))));
+    // a code that would name another folder stays inside this one
+    ASSERT_TRUE(cereBilant(server.url(), {}, 2023, QStringLiteral("../x"), dir.path(), b));
+    EXPECT_TRUE(QFile::exists(dir.filePath(QStringLiteral("Bilant_2023_.._x.json"))));
 }
 
 TEST_F(BalanceSheetDb, ErrorAnswersAndTheEuroRate)
