@@ -1,5 +1,7 @@
 #include "catalog/sales_zones.h"
 
+#include "catalog/nomenclature_tables.h"
+
 namespace catalog {
 
 namespace {
@@ -7,19 +9,10 @@ namespace {
 Nomenclature oneName(const char* title, const char* table, const char* caption, const char* empty,
                      const char* duplicate, const char* deleteQuestion)
 {
-    Nomenclature n;
-    n.title = QString::fromUtf8(title);
-    n.table = QString::fromUtf8(table);
-    n.key = QStringLiteral("ID");
-    n.generator = QStringLiteral("GEN_") + n.table + QStringLiteral("_ID");
-    NomenclatureField f;
-    f.column = QStringLiteral("DENUMIRE");
-    f.caption = QString::fromUtf8(caption);
-    f.requiredText = QString::fromUtf8(empty);
-    f.duplicateText = QString::fromUtf8(duplicate);
-    n.fields = {f};
-    n.orderBy = QStringLiteral("ID");
+    Nomenclature n = named(title, table, caption, "", duplicate);
+    n.fields.first().requiredText = QString::fromUtf8(empty);
     n.deleteQuestion = QString::fromUtf8(deleteQuestion);
+    n.inUseText.clear();
     return n;
 }
 
