@@ -88,6 +88,10 @@ const QList<MergeColumn>& mergeExcludedColumns()
         {"ISTORICJURNAL", "IDPARTD"}, {"ISTORICJURNAL", "IDPARTC"}, {"SOLDPARTTMP", "IDPART"},
         {"JURNCUMPTMP_NOU", "IDPART"}, {"JURNCUMP_NOU", "IDPART"}, {"JURNVINZTMP_NOU", "IDPART"},
         {"JURNVINZ_NOU", "IDPART"}, {"SERIIGENERATENEW", "IDPARTENER"}, {"JURNCONT", "IDPART"},
+        // work tables remade by their runs: the cumulated journal, the account
+        // turnovers, the proposed notes of a document
+        {"JURNCONTCUMULAT", "IDPARTD"}, {"JURNCONTCUMULAT", "IDPARTC"}, {"JURNCONTCUMULAT", "IDPART"},
+        {"RULAJECONT", "IDPART"}, {"NCTEMP", "IDPARTD"}, {"NCTEMP", "IDPARTC"},
     };
     return l;
 }

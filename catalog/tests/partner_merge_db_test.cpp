@@ -31,7 +31,7 @@ protected:
             // a month row whose tables are not there: its statements are left out
             "insert into IDLUNA (IDLUNA, LUNA, SIMBOL, ANUL, ISPRIMA, SERIA) values (3, 'Ianuarie', '01', '2025', 'F', 10000)",
             "insert into NCONT122024 select * from NCONT112024 where not exists (select 1 from NCONT122024)",
-            "insert into NOMNOTE (IDNOTA, NRNOTA) values (1, 1)",
+            "update or insert into NOMNOTE (IDNOTA, NRNOTA) values (1, 1) matching (IDNOTA)",
             "insert into PARTENERI (IDPARTENER, DENUMIRE) values (10, 'Vechi')",
             "insert into PARTENERI (IDPARTENER, DENUMIRE) values (20, 'Corect')",
             "insert into PARTENERI (IDPARTENER, DENUMIRE) values (30, 'Altul')",
