@@ -17,6 +17,7 @@
 #include "catalog/ui/code_counters_windows.h"
 #include "catalog/ui/item_dictionary_windows.h"
 #include "catalog/ui/item_groups_window.h"
+#include "catalog/ui/price_list_register_window.h"
 #include "catalog/ui/services_windows.h"
 #include "catalog/ui/units_window.h"
 #include "shell/commands/command_registry.h"
@@ -72,6 +73,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm12>();
     registry.add<TForm16>();
     registerPartnerPickers(services);
+    InregistreazaPreturi(registry, services);
 }
 
 } // namespace catalog
