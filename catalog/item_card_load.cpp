@@ -213,7 +213,7 @@ std::optional<FisaArticol> IncarcaArticol(const QString& idProd, bool clonare, p
     platform::db::Query q(tr);
     q.setSql(QStringLiteral("select p.*, u.DENUMIRE as DENUM, s.DENUMIRE as DENUMSEC, l.DENUMIRE as DENUMLIV, c.COD as CODCPV, "
                             "k.DENUMIRE as DENCORESPONDENT from PRODUSE p left join UM u on u.IDUM = p.IDUM left join UM s on "
-                            "s.IDUM = p.IDUMSEC left join UM l on l.IDUM = p.IDUMLIV left join CODURICPV c on c.ID = p.IDCODCPV "
+                            "s.IDUM = p.IDUMSEC left join UM l on l.IDUM = p.IDUMLIV left join CODURICPV c on c.ID = p.IDCODCPV and c.ID <> 0 "
                             "left join PRODUSE k on k.IDPROD = p.CODARTICOLCORESPONDENT where p.IDPROD = :cod"));
     q.set("cod", idProd);
     q.open();

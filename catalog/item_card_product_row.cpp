@@ -1,6 +1,7 @@
 // The PRODUSE row of the item card, its commercial twin and the history rows.
 
 #include "catalog/item_card_prices.h"
+#include "catalog/dictionary_rows.h"
 #include "catalog/item_card_rows.h"
 #include "platform/db/query.h"
 
@@ -12,7 +13,7 @@ namespace catalog {
 
 namespace {
 
-using Coloane = std::vector<std::pair<QString, QVariant>>;
+using Coloane = ColoaneRand;
 
 QVariant textSauNull(const QString& s)
 {
@@ -199,15 +200,7 @@ void ScrieGeamanComercial(const FisaArticol& f, platform::db::Transaction& tr)
         {"CATEGORIE", f.atribut3.trimmed()},
         {"PACHET", f.atribut4.trimmed()},
     };
-    QStringList nume, parametri;
-    for (const auto& [n, v] : c) {
-        nume << n;
-        parametri << QLatin1Char(':') + n;
-    }
-    platform::db::Query q(tr);
-    q.setSql(QStringLiteral("insert into PRODUSEFINITE (%1) values (%2)").arg(nume.join(u','), parametri.join(u',')));
-    lega(q, c);
-    q.execute();
+    ScrieRand(tr, QStringLiteral("PRODUSEFINITE"), QStringLiteral("IDART"), std::nullopt, c);
 }
 
 void LegaGeamanComercial(const FisaArticol& f, platform::db::Transaction& tr, const Stampila& st)

@@ -8,6 +8,7 @@
 #include "platform/ui/grid.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QApplication>
 #include <QComboBox>
 #include <QDoubleSpinBox>
@@ -129,6 +130,50 @@ TEST_F(ItemCardWindowUi, ARefusedSaveKeepsTheCardOpen)
     EXPECT_TRUE(c->isVisible());
     EXPECT_EQ(ts.mesaje.lastText(), "Introduceti codul articolului");
     c->close();
+}
+
+} // namespace
+
+namespace {
+
+// A class chosen in the card fills its generator; the values give the code and
+// the names; the save keeps the class-parameter rows.
+TEST_F(ItemCardWindowUi, CodeAndNameFromAClass)
+{
+    run({QStringLiteral("insert into PARAMETRIICL (ID, DENUMIRE, TIP, TIPSTAS) values (1, 'Material', 'D', 'Atribut 2')"),
+         QStringLiteral("insert into DESCPARAM (ID_PARAM, COD, VALOARE, VALOARE1) values (1, 'OL', 'otel', 'steel')"),
+         QStringLiteral("insert into PARAMETRIICL (ID, DENUMIRE, TIP) values (2, 'Grosime', 'C')"),
+         QStringLiteral("insert into CLASE (ID, DENUMIRE, DENUMIRE1, COD, ISPRODUS, LUNGIME, CONTOR) values (1, 'Tabla', 'Sheet', 'TB', 'T', 4, 9)"),
+         QStringLiteral("insert into DESCCLASE (ID_CLASA, ID_PARAM, PREFIX, SUFIX, LUNGIME, COMP, COMPDEN) values (1, 1, 'din', null, 0, 'T', 'T')"),
+         QStringLiteral("insert into DESCCLASE (ID_CLASA, ID_PARAM, PREFIX, SUFIX, LUNGIME, COMP, COMPDEN) values (1, 2, null, 'mm', 3, 'T', 'T')")});
+    catalog::TForm67* r = registru();
+    r->LMDButton1->click();
+    QPointer<catalog::TForm2> c = fisa();
+    ASSERT_TRUE(c);
+    shell::PickedRow clasa;
+    clasa.set("ID", 1);
+    EXPECT_TRUE(ts.services.pickers().choose(QStringLiteral("TForm359"), 1, {clasa}));
+    catalog::GrilaFisa* g = c->grila(QStringLiteral("generator"));
+    ASSERT_EQ(g->rowCount(), 2);
+    EXPECT_EQ(g->text(0, "gsufix"), " ");   // a null suffix shows as one blank
+    EXPECT_EQ(g->text(1, "gprefix"), "");
+    g->setCurrentCell(0, g->coloana("gvaloare"));
+    g->item(0, g->coloana("gvaloare"))->setData(Qt::EditRole, QStringLiteral("otel"));
+    EXPECT_EQ(g->text(0, "gvaloare1"), "steel");
+    g->setCurrentCell(1, g->coloana("gvaloare"));
+    g->item(1, g->coloana("gvaloare"))->setData(Qt::EditRole, QStringLiteral("5"));
+    c->findChild<QCheckBox*>(QStringLiteral("cxCheckBox3"))->setChecked(true);
+    c->cxButton9->click();
+    EXPECT_EQ(c->Edit1->text(), "TB.OL.005");
+    EXPECT_EQ(c->Edit2->text(), "Tabla din otel 5 mm");
+    EXPECT_EQ(c->cxTextEdit2->text(), "otel");
+    tasteaza(c->dxEdit4, QStringLiteral("buc"));
+    ts.mesaje.answers = {true};
+    c->Button1->click();
+    QApplication::processEvents();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from GOOGLE where IDPROD = 'TB.OL.005' and IDCLASA = 1")), 2)
+        << ts.mesaje.lastText().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select CONTOR from CLASE where ID = 1")), "9");   // a composed code uses no counter
 }
 
 } // namespace

@@ -27,10 +27,7 @@ const QString kTitlu = QStringLiteral("Generator coduri de bare");
 
 TForm153::TForm153(shell::Services& services, QWidget* parent) : QWidget(parent, Qt::Window), s_(services)
 {
-    setObjectName(QStringLiteral("TForm153"));
-    setWindowTitle(kTitlu);
-    setAttribute(Qt::WA_DeleteOnClose);
-    platform::ui::closeOnEscape(this);
+    pregatesteFereastra(this, "TForm153", kTitlu);
     cxButtonEdit1 = editCuButon(this, "cxButtonEdit1", [this] {
         const QString fisier = s_.files().openFile(QStringLiteral("Incarca fisierul"), QString(), QString());
         if (fisier.isEmpty())

@@ -1,5 +1,7 @@
 #include "catalog/ui/card_widgets.h"
 
+#include "platform/ui/window_keys.h"
+
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -12,6 +14,14 @@
 #include <QStyle>
 
 namespace catalog {
+
+void pregatesteFereastra(QWidget* w, const char* nume, const QString& titlu)
+{
+    w->setObjectName(QLatin1String(nume));
+    w->setWindowTitle(titlu);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    platform::ui::closeOnEscape(w);
+}
 
 QPushButton* butonNumit(QWidget* parinte, const char* nume, const char* text)
 {

@@ -1,6 +1,7 @@
 #pragma once
 // The controls of the item card's windows, named as their window names them.
 
+#include <QString>
 #include <QStringList>
 #include <functional>
 
@@ -13,6 +14,9 @@ class QPushButton;
 class QWidget;
 
 namespace catalog {
+
+// A top-level window of its own: named, captioned, freed on close, closed by Esc.
+void pregatesteFereastra(QWidget* w, const char* nume, const QString& titlu);
 
 QPushButton* butonNumit(QWidget* parinte, const char* nume, const char* text);
 QCheckBox* bifaNumita(QWidget* parinte, const char* nume, const char* text);

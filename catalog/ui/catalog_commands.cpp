@@ -3,8 +3,7 @@
 #include "catalog/length_units.h"
 #include "catalog/ui/store_commands.h"
 #include "catalog/ui/item_accounts_panel.h"
-#include "catalog/ui/item_card_pickers.h"
-#include "catalog/ui/item_card_window.h"
+#include "catalog/ui/item_card_commands.h"
 #include "catalog/ui/item_picker.h"
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/county_window.h"
@@ -12,14 +11,7 @@
 #include "catalog/ui/partner_groups_window.h"
 #include "catalog/ui/partner_pickers.h"
 #include "catalog/ui/partner_register_window.h"
-#include "catalog/ui/barcode_window.h"
-#include "catalog/ui/classification_windows.h"
-#include "catalog/ui/code_counters_windows.h"
-#include "catalog/ui/item_dictionary_windows.h"
-#include "catalog/ui/item_groups_window.h"
 #include "catalog/ui/price_list_register_window.h"
-#include "catalog/ui/services_windows.h"
-#include "catalog/ui/units_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
@@ -27,33 +19,8 @@ namespace catalog {
 
 void registerWindows(shell::CommandRegistry& registry, shell::Services& services)
 {
+    registerItemCardWindows(registry, services);
     registerStoreWindows(registry, services);
-    registry.add<TForm2>();
-    InregistreazaPickeriFisa(services);
-    registry.add<TForm3>();
-    registry.add<TForm1020>();
-    InregistreazaUnitati(services);
-    registry.add<TForm742>();
-    registry.add<TForm95>();
-    InregistreazaGrupe(services);
-    registry.add<TForm470>();
-    registry.add<TForm696>();
-    registry.add<TForm505>();
-    InregistreazaDictionareFisa(services);
-    registry.add<TForm358>();
-    registry.add<TForm359>();
-    registry.add<TForm360>();
-    registry.add<TForm365>();
-    InregistreazaClasificari(services);
-    registry.add<TForm153>();
-    registry.add<TForm24>();
-    registry.add<TForm379>();
-    registry.add<TForm943>();
-    registry.add<TForm409>();
-    registry.add<TForm962>();
-    InregistreazaServicii(services);
-    registry.add<TForm927>();
-    registry.add<TForm886>();
 
     // the length-unit factors, kept for the session
     services.addShowStep([&services] {

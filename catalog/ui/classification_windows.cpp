@@ -52,10 +52,7 @@ QVariant valoareCelula(const GrilaFisa* g, int r, const char* c)
 TForm360::TForm360(shell::Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest)
 {
-    setObjectName(QStringLiteral("TForm360"));
-    setWindowTitle(QStringLiteral("Definire parametri"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    platform::ui::closeOnEscape(this);
+    pregatesteFereastra(this, "TForm360", QStringLiteral("Definire parametri"));
     cxTextEdit1 = editNumit(this, "cxTextEdit1", 150);
     discret = new QRadioButton(QStringLiteral("Discret"), this);
     continuu = new QRadioButton(QStringLiteral("Continuu"), this);
@@ -143,11 +140,8 @@ void TForm360::arataParametru(const ParametruClasificare& p, int mod)
 
 void TForm360::closeEvent(QCloseEvent* e)
 {
-    if (auto* r = s_.commands().window<TForm358>()) {
-        r->Interogare();
-        r->grila->positionOn(QStringLiteral("ID"), p_.id);
-        r->InterogDescParam();
-    }
+    if (auto* r = s_.commands().window<TForm358>())
+        r->reinterogheazaPe(QStringLiteral("ID"), p_.id);
     QWidget::closeEvent(e);
 }
 
@@ -237,10 +231,7 @@ void TForm358::deschideEditorul(bool clona)
 TForm365::TForm365(shell::Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest)
 {
-    setObjectName(QStringLiteral("TForm365"));
-    setWindowTitle(QStringLiteral("Clasa de incadrare (grupa)"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    platform::ui::closeOnEscape(this);
+    pregatesteFereastra(this, "TForm365", QStringLiteral("Clasa de incadrare (grupa)"));
     cxTextEdit1 = editNumit(this, "cxTextEdit1", 150);
     cxTextEdit2 = editNumit(this, "cxTextEdit2", 150);
     cxTextEdit3 = editNumit(this, "cxTextEdit3", 30);
@@ -384,11 +375,8 @@ void TForm365::arataClasa(const Clasa& c, int mod)
 
 void TForm365::closeEvent(QCloseEvent* e)
 {
-    if (auto* r = s_.commands().window<TForm359>()) {
-        r->Interogare();
-        r->grila->positionOn(QStringLiteral("ID"), c_.id);
-        r->InterogDescClase();
-    }
+    if (auto* r = s_.commands().window<TForm359>())
+        r->reinterogheazaPe(QStringLiteral("ID"), c_.id);
     QWidget::closeEvent(e);
 }
 

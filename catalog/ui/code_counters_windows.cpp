@@ -41,10 +41,7 @@ QSpinBox* intreg(QWidget* p, const char* nume)
 TForm927::TForm927(shell::Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest)
 {
-    setObjectName(QStringLiteral("TForm927"));
-    setWindowTitle(QStringLiteral("Contor cod articol"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    platform::ui::closeOnEscape(this);
+    pregatesteFereastra(this, "TForm927", QStringLiteral("Contor cod articol"));
     litere = new platform::ui::Grid(this, {GridColumn(QStringLiteral("LITERA"), QStringLiteral("Litera denumire articol"), ValueKind::Text, 160)
                                                .count(QStringLiteral("#")),
                                            GridColumn(QStringLiteral("CONTOR"), QStringLiteral("Contor"), ValueKind::Integer, 90),
@@ -134,10 +131,7 @@ void TForm927::InterogareAlfabet()
 TForm886::TForm886(shell::Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest)
 {
-    setObjectName(QStringLiteral("TForm886"));
-    setWindowTitle(QStringLiteral("Configurator coduri loturi pentru productie"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    platform::ui::closeOnEscape(this);
+    pregatesteFereastra(this, "TForm886", QStringLiteral("Configurator coduri loturi pentru productie"));
     codImplicit = intreg(this, "codImplicit");
     prefix = editNumit(this, "prefix", 50);
     sufix = editNumit(this, "sufix", 50);

@@ -156,6 +156,12 @@ void FereastraDictionar::pregatesteAlegerea(const QString& text)
         filtru->setText(text);
 }
 
+void FereastraDictionar::reinterogheazaPe(const QString& camp, const QVariant& valoare)
+{
+    Interogare();
+    grila->positionOn(camp, valoare);
+}
+
 bool FereastraDictionar::areRanduri() const
 {
     return grila->data().rowCount() > 0;

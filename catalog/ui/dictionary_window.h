@@ -34,6 +34,8 @@ public:
 
     // The list again, keeping the current row where it can.
     void Interogare();
+    // The list again, on the row whose `camp` holds `valoare` (an editor that closed).
+    void reinterogheazaPe(const QString& camp, const QVariant& valoare);
 
     QLineEdit* filtru;
     platform::ui::Grid* grila;

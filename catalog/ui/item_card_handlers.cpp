@@ -10,6 +10,7 @@
 #include "catalog/ui/item_card_window.h"
 #include "catalog/ui/item_register_window.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/window_keys.h"
 #include "platform/db/query.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/read_scope.h"
@@ -475,6 +476,26 @@ void TForm2::closeEvent(QCloseEvent* e)
             registru->InterogareCaracteristici();
         }
     QWidget::closeEvent(e);
+}
+
+// Enter in an edit moves on to the next field (Edit1KeyPress), a few to fixed ones.
+void TForm2::keyPressEvent(QKeyEvent* e)
+{
+    QWidget* w = focusWidget();
+    const bool enter = e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter;
+    if (!enter || !w || !(qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractSpinBox*>(w) || qobject_cast<QComboBox*>(w))) {
+        QWidget::keyPressEvent(e);
+        return;
+    }
+    if (w == dxEdit7)
+        cxButtonEdit4->setFocus();
+    else if (w == cxButtonEdit13)
+        Edit1->setFocus();
+    else if (w == cxTextEdit2)
+        platform::ui::revealAndFocus(cxCurrencyEdit24);
+    else
+        focusNextChild();
+    e->accept();
 }
 
 void TForm2::adaugaRand(const QString& nume, const QHash<QString, QVariant>& valori)

@@ -22,6 +22,18 @@ struct Rand {
     QString nume;
 };
 
+// An emptied cell leaves its row without an id.
+bool golesteCelula(GrilaFisa* g, int r, const QString& c, const QString& coloanaId)
+{
+    if (!g->text(r, c).isEmpty())
+        return false;
+    g->faraSemnal([&] {
+        g->seteaza(r, coloanaId, 0);
+        g->seteaza(r, c, QString(QLatin1String("")));
+    });
+    return true;
+}
+
 } // namespace
 
 void TForm2::valideazaUm(QLineEdit* e, int tip)
@@ -182,7 +194,21 @@ void TForm2::valideazaCpv()
 void TForm2::valideazaCelula(GrilaFisa* g, int r, const QString& c, const QVariant& inainte)
 {
     const QString nume = g->objectName();
-    if (nume == u"pretpart") {
+    if (nume == u"generator" && c == u"gvaloare" && g->text(r, "gtipvar") == u"D") {
+        const QString v = g->text(r, "gvaloare");
+        QString alternativa;
+        if (!v.isEmpty())
+            shell::readScoped(rTrans_, s_.messages(), windowTitle(), [&] {
+                platform::db::Query q(rTrans_);
+                q.setSql(QStringLiteral("select first 1 VALOARE1 from DESCPARAM where ID_PARAM = :p and VALOARE = :v"));
+                q.set("p", g->valoare(r, "gidparam").toInt());
+                q.set("v", v);
+                q.open();
+                if (!q.eof() && !q.field(0).isNull())
+                    alternativa = q.field(0).asString();
+            });
+        g->faraSemnal([&] { g->seteaza(r, "gvaloare1", alternativa); });
+    } else if (nume == u"pretpart") {
         const int baza = QStringList{"pretlei", "preteuro", "pretperkgron", "pretperkgeuro"}.indexOf(c);
         if (baza >= 0) {
             bool ok = false;
@@ -235,13 +261,8 @@ void TForm2::cautaNume(GrilaFisa* g, int r, const QString& c, const QVariant& in
                        const QString& coloanaId, const QString& picker, int mod)
 {
     const QString v = g->text(r, c);
-    if (v.isEmpty()) {
-        g->faraSemnal([&] {
-            g->seteaza(r, coloanaId, 0);
-            g->seteaza(r, c, QString(QLatin1String("")));
-        });
+    if (golesteCelula(g, r, c, coloanaId))
         return;
-    }
     QList<Rand> gasite;
     try {
         shell::ReadScope scope(rTrans_);
@@ -273,13 +294,8 @@ void TForm2::cautaNume(GrilaFisa* g, int r, const QString& c, const QVariant& in
 void TForm2::cautaCont(GrilaFisa* g, int r, const QString& c, const QVariant& inainte, const QString& coloanaId)
 {
     const QString v = g->text(r, c);
-    if (v.isEmpty()) {
-        g->faraSemnal([&] {
-            g->seteaza(r, coloanaId, 0);
-            g->seteaza(r, c, QString(QLatin1String("")));
-        });
+    if (golesteCelula(g, r, c, coloanaId))
         return;
-    }
     std::optional<int> id;
     shell::readScoped(rTrans_, s_.messages(), windowTitle(), [&] {
         platform::db::Query q(rTrans_);
@@ -302,13 +318,8 @@ void TForm2::cautaSimbol(GrilaFisa* g, int r, const QString& c, const QVariant& 
                          const QString& cheie, const QString& coloanaId)
 {
     const QString v = g->text(r, c);
-    if (v.isEmpty()) {
-        g->faraSemnal([&] {
-            g->seteaza(r, coloanaId, 0);
-            g->seteaza(r, c, QString(QLatin1String("")));
-        });
+    if (golesteCelula(g, r, c, coloanaId))
         return;
-    }
     std::optional<int> id;
     shell::readScoped(rTrans_, s_.messages(), windowTitle(), [&] {
         platform::db::Query q(rTrans_);
@@ -465,6 +476,19 @@ void TForm2::alegeClasa(int idClasa)
         }
     });
     arataGenerator(randuri);
+}
+
+QStringList TForm2::valoriParametru(int idParam)
+{
+    QStringList valori;
+    shell::readScoped(rTrans_, s_.messages(), windowTitle(), [&] {
+        platform::db::Query q(rTrans_);
+        q.setSql(QStringLiteral("select VALOARE from DESCPARAM where ID_PARAM = :p"));
+        q.set("p", idParam);
+        for (q.open(); !q.eof(); q.next())
+            valori << q.field(0).asString();
+    });
+    return valori;
 }
 
 std::optional<QString> TForm2::codValoare(int idParam, const QString& valoare)

@@ -19,12 +19,53 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QScrollArea>
+#include <QStyledItemDelegate>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
 namespace catalog {
 
 namespace {
+
+// The value cell of the class generator: a drop-down of the parameter's values
+// on a discrete row, plain text on the others.
+class EditorValoareParametru : public QStyledItemDelegate {
+public:
+    EditorValoareParametru(GrilaFisa* grila, std::function<QStringList(int)> valori)
+        : QStyledItemDelegate(grila), grila_(grila), valori_(std::move(valori))
+    {
+    }
+
+    QWidget* createEditor(QWidget* parinte, const QStyleOptionViewItem& o, const QModelIndex& i) const override
+    {
+        if (grila_->text(i.row(), QStringLiteral("gtipvar")) != u"D")
+            return QStyledItemDelegate::createEditor(parinte, o, i);
+        auto* c = new QComboBox(parinte);
+        c->setEditable(true);
+        c->addItems(valori_(grila_->valoare(i.row(), QStringLiteral("gidparam")).toInt()));
+        return c;
+    }
+
+    void setEditorData(QWidget* editor, const QModelIndex& i) const override
+    {
+        if (auto* c = qobject_cast<QComboBox*>(editor))
+            c->setEditText(i.data(Qt::EditRole).toString());
+        else
+            QStyledItemDelegate::setEditorData(editor, i);
+    }
+
+    void setModelData(QWidget* editor, QAbstractItemModel* m, const QModelIndex& i) const override
+    {
+        if (auto* c = qobject_cast<QComboBox*>(editor))
+            m->setData(i, c->currentText(), Qt::EditRole);
+        else
+            QStyledItemDelegate::setModelData(editor, m, i);
+    }
+
+private:
+    GrilaFisa* grila_;
+    std::function<QStringList(int)> valori_;
+};
 
 QStringList unitati(std::initializer_list<const char*> u)
 {
@@ -39,10 +80,7 @@ QStringList unitati(std::initializer_list<const char*> u)
 TForm2::TForm2(shell::Services& services, QWidget* parent)
     : QWidget(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest)
 {
-    setObjectName(QStringLiteral("TForm2"));
-    setWindowTitle(QStringLiteral("Articol nou"));
-    setAttribute(Qt::WA_DeleteOnClose);
-    platform::ui::closeOnEscape(this);
+    pregatesteFereastra(this, "TForm2", QStringLiteral("Articol nou"));
 
     auto* antet = new QGridLayout;
     construiesteAntet(antet);
@@ -206,7 +244,6 @@ QWidget* TForm2::paginaDetalii()
     isRevizie = bifaNumita(this, "isRevizie", "Obligatoriu revizia la receptii / comenzi productie /vanzari");
     isServiciu = bifaNumita(this, "isServiciu", "Articolul este prestare de serviciu");
 
-    int r = 0;
     const auto cuUm = [](QWidget* a, QWidget* b, QWidget* c = nullptr) {
         auto* w = new QWidget;
         auto* h = new QHBoxLayout(w);
@@ -217,62 +254,65 @@ QWidget* TForm2::paginaDetalii()
             h->addWidget(c);
         return w;
     };
-    adaugaCamp(g, r, 0, "Masa neta", cuUm(dxCurrencyEdit3, umMasaNeta));
-    adaugaCamp(g, r, 2, "Ambalaj la vanz.", cxComboBox2);
-    adaugaCamp(g, r, 4, "Nr. minim achizitii", cxCurrencyEdit5);
-    adaugaCamp(g, r, 6, "Greutate ambalaj", cuUm(cxCurrencyEdit12, umAmbalaj));
-    ++r;
-    adaugaCamp(g, r, 0, "Masa bruta", cuUm(cxCurrencyEdit23, umMasaBruta));
-    adaugaCamp(g, r, 2, "Masa neta / lungime", cuUm(cxCurrencyEdit30, umMasaLungKg, umMasaLungLg));
-    adaugaCamp(g, r, 4, "Stoc siguranta", cxCurrencyEdit13);
-    adaugaCamp(g, r, 6, "Stoc minim", dxCurrencyEdit1);
-    ++r;
-    adaugaCamp(g, r, 0, "Stoc maxim", cxCurrencyEdit1);
-    adaugaCamp(g, r, 2, "Durata achizitii", cxCurrencyEdit3);
-    adaugaCamp(g, r, 4, "Lungime", cuUm(cxCurrencyEdit24, umLungime));
-    adaugaCamp(g, r, 6, "Latime", cuUm(cxCurrencyEdit25, umLatime));
-    ++r;
-    adaugaCamp(g, r, 0, "Inaltime", cuUm(cxCurrencyEdit28, umInaltime));
-    adaugaCamp(g, r, 2, "Diametru", cuUm(cxCurrencyEdit26, umDiametru));
-    adaugaCamp(g, r, 4, "Diametru interior", cuUm(cxCurrencyEdit29, umDiametruInt));
-    adaugaCamp(g, r, 6, "Grosime", cuUm(cxCurrencyEdit27, umGrosime));
-    ++r;
-    adaugaCamp(g, r, 0, "Volum", cuUm(cxCurrencyEdit2, cxComboBox13));
-    adaugaCamp(g, r, 2, "Suprafata", cuUm(cxCurrencyEdit7, cxComboBox14));
-    adaugaCamp(g, r, 4, "Um secundara", dxEdit2);
-    adaugaCamp(g, r, 6, "Paritate", dxCurrencyEdit2);
-    ++r;
-    adaugaCamp(g, r, 0, "Denumire articol la vanzare/procese verbale", dxEdit5, 3);
-    adaugaCamp(g, r, 4, "Denumire articol (engleza)", cxTextEdit7, 3);
-    ++r;
-    adaugaCamp(g, r, 0, "Cod articol EAN", cxTextEdit6);
-    adaugaCamp(g, r, 2, "Cod CPV", cxButtonEdit8);
-    adaugaCamp(g, r, 4, "Cod articol furnizor/producator", cxTextEdit1);
-    adaugaCamp(g, r, 6, "Producator / Alte observatii  ...", dxEdit7);
+    // three captioned fields a row
+    int r = 0, c = 0;
+    const auto camp = [&](const char* eticheta, QWidget* w, int latime = 1) {
+        if (c + latime > 3) {
+            ++r;
+            c = 0;
+        }
+        adaugaCamp(g, r, c * 2, eticheta, w, latime * 2 - 1);
+        c += latime;
+    };
+    camp("Masa neta", cuUm(dxCurrencyEdit3, umMasaNeta));
+    camp("Ambalaj la vanz.", cxComboBox2);
+    camp("Nr. minim achizitii", cxCurrencyEdit5);
+    camp("Greutate ambalaj", cuUm(cxCurrencyEdit12, umAmbalaj));
+    camp("Masa bruta", cuUm(cxCurrencyEdit23, umMasaBruta));
+    camp("Masa neta / lungime", cuUm(cxCurrencyEdit30, umMasaLungKg, umMasaLungLg));
+    camp("Stoc siguranta", cxCurrencyEdit13);
+    camp("Stoc minim", dxCurrencyEdit1);
+    camp("Stoc maxim", cxCurrencyEdit1);
+    camp("Durata achizitii", cxCurrencyEdit3);
+    camp("Lungime", cuUm(cxCurrencyEdit24, umLungime));
+    camp("Latime", cuUm(cxCurrencyEdit25, umLatime));
+    camp("Inaltime", cuUm(cxCurrencyEdit28, umInaltime));
+    camp("Diametru", cuUm(cxCurrencyEdit26, umDiametru));
+    camp("Diametru interior", cuUm(cxCurrencyEdit29, umDiametruInt));
+    camp("Grosime", cuUm(cxCurrencyEdit27, umGrosime));
+    camp("Volum", cuUm(cxCurrencyEdit2, cxComboBox13));
+    camp("Suprafata", cuUm(cxCurrencyEdit7, cxComboBox14));
+    camp("Um secundara", dxEdit2);
+    camp("Paritate", dxCurrencyEdit2);
+    camp("Denumire articol la vanzare/procese verbale", dxEdit5, 2);
+    camp("Denumire articol (engleza)", cxTextEdit7, 2);
+    camp("Cod articol EAN", cxTextEdit6);
+    camp("Cod CPV", cxButtonEdit8);
+    camp("Cod articol furnizor/producator", cxTextEdit1);
+    camp("Producator / Alte observatii  ...", dxEdit7);
+    camp("Categorie taxare inversa", cxLookupComboBox1, 2);
+    camp("Calculatie pret", cxButtonEdit13);
+    camp("Cost materii prime", cxCurrencyEdit14);
+    camp("Prestari servicii", cxCurrencyEdit18);
+    camp("Alte costuri directe", cxCurrencyEdit20);
+    camp("Cost manopera", cxCurrencyEdit15);
+    camp("Ore manopera", cxCurrencyEdit19);
+    camp("Regii sectie", cxCurrencyEdit16);
+    camp("Regii generale", cxCurrencyEdit17);
+    camp("Cost productie", cxCurrencyEdit21);
     ++r;
     g->addWidget(LMDRadioButton2, r, 0);
     g->addWidget(dxEdit6, r, 1);
     g->addWidget(LMDRadioButton1, r, 2, 1, 2);
-    adaugaCamp(g, r, 4, "Categorie taxare inversa", cxLookupComboBox1, 3);
     ++r;
-    adaugaCamp(g, r, 0, "Cod articol corespondent in productie", cxButtonEdit11);
+    g->addWidget(new QLabel(QStringLiteral("Cod articol corespondent in productie")), r, 0, Qt::AlignRight);
+    g->addWidget(cxButtonEdit11, r, 1);
     g->addWidget(cxButtonEdit12, r, 2, 1, 2);
-    adaugaCamp(g, r, 4, "Calculatie pret", cxButtonEdit13);
     ++r;
-    adaugaCamp(g, r, 0, "Cost materii prime", cxCurrencyEdit14);
-    adaugaCamp(g, r, 2, "Prestari servicii", cxCurrencyEdit18);
-    adaugaCamp(g, r, 4, "Alte costuri directe", cxCurrencyEdit20);
-    adaugaCamp(g, r, 6, "Cost manopera", cxCurrencyEdit15);
-    ++r;
-    adaugaCamp(g, r, 0, "Ore manopera", cxCurrencyEdit19);
-    adaugaCamp(g, r, 2, "Regii sectie", cxCurrencyEdit16);
-    adaugaCamp(g, r, 4, "Regii generale", cxCurrencyEdit17);
-    adaugaCamp(g, r, 6, "Cost productie", cxCurrencyEdit21);
-    ++r;
-    int c = 0;
-    for (QCheckBox* b : {ctc, calMatObl, ofertare, mediu, isRevizie, isServiciu}) {
-        g->addWidget(b, r + c / 4, (c % 4) * 2, 1, 2);
-        ++c;
+    int b = 0;
+    for (QCheckBox* x : {ctc, calMatObl, ofertare, mediu, isRevizie, isServiciu}) {
+        g->addWidget(x, r + b / 3, (b % 3) * 2, 1, 2);
+        ++b;
     }
     r += 2;
 
@@ -405,6 +445,9 @@ QWidget* TForm2::paginaGenerator()
          {"glungime", "Lungime", false, true}, {"gidparam", "id", true}, {"gtipvar", "Tip", false, true},
          {"gcomponenta", "Componenta cod", false, true}, {"gcompden", "Componenta denumire", false, true}, {"gtipstas", "", true}});
     grile_.insert(generator->objectName(), generator);
+    // a discrete parameter's value is chosen from its list (typed text is kept too)
+    generator->setItemDelegateForColumn(generator->coloana(QStringLiteral("gvaloare")),
+                                        new EditorValoareParametru(generator, [this](int idParam) { return valoriParametru(idParam); }));
     v->addWidget(generator, 1);
     return pagina;
 }

@@ -116,6 +116,7 @@ public:
 protected:
     void showEvent(QShowEvent* e) override;
     void closeEvent(QCloseEvent* e) override;
+    void keyPressEvent(QKeyEvent* e) override;
 
 private:
     void construiesteAntet(QGridLayout* g);
@@ -152,6 +153,7 @@ private:
     void cxButtonEdit1Exit();
     void cxButton9Click();
     std::optional<QString> codValoare(int idParam, const QString& valoare);
+    QStringList valoriParametru(int idParam);
     std::vector<RandGenerator> randuriGenerator() const;
     void arataGenerator(const std::vector<RandGenerator>& randuri);
 
