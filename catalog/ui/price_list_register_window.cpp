@@ -50,6 +50,7 @@ TForm380::TForm380(shell::Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm380"));
     adauga->setText(QStringLiteral("&Lista noua"));
+    resize(1000, 640);
     sabloane->setMultiSelect(true);
     linii->setMultiSelect(true);
 
