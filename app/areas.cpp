@@ -3,6 +3,7 @@
 #include "app/areas.h"
 #include "admin/ui/admin_commands.h"
 #include "catalog/ui/catalog_commands.h"
+#include "ledger/ui/ledger_commands.h"
 #include "setup/ui/setup_commands.h"
 #include "shell/ui/shell_commands.h"
 #include "treasury/ui/treasury_commands.h"
@@ -16,6 +17,7 @@ void registerAreas(shell::CommandRegistry& registry, shell::Services& services)
     setup::registerWindows(registry, services);
     catalog::registerWindows(registry, services);
     treasury::registerWindows(registry, services);
+    ledger::registerWindows(registry, services);
 }
 
 } // namespace app

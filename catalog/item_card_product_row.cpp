@@ -20,16 +20,31 @@ QVariant textSauNull(const QString& s)
     return s.isEmpty() ? QVariant() : QVariant(s);
 }
 
+// The sizes and their units, the same on the item and on its commercial twin.
+Coloane coloaneDimensiuni(const FisaArticol& f)
+{
+    return {
+        {"LUNGIME", f.lungime},          {"LATIME", f.latime},         {"INALTIME", f.inaltime},
+        {"DIAMETRU", f.diametru},        {"DIAMETRU_INT", f.diametruInt}, {"GROSIME", f.grosime},
+        {"VOLUM", f.volum},              {"SUPRAFATA", f.suprafata},   {"MASANETA_LUNG", f.masaNetaLung},
+        {"UMLUNGIME", f.umLungime},      {"UMLATIME", f.umLatime},     {"UMINALTIME", f.umInaltime},
+        {"UMDIAMETRU", f.umDiametru},    {"UMDIAMETRU_I", f.umDiametruI}, {"UMGROSIME", f.umGrosime},
+        {"UMVOLUM", f.umVolum},          {"UMSUPRAFATA", f.umSuprafata}, {"UMMSNETA", f.umMsNeta},
+        {"UMMSNETAKG", f.umMsNetaKg},    {"UMMSNETALG", f.umMsNetaLg},
+    };
+}
+
 } // namespace
 
 Coloane ColoaneProduse(const FisaArticol& f, const Stampila& st)
 {
+    Coloane c = coloaneDimensiuni(f);
     const bool areSecundara = f.idUmSec != 0;
     const QString revizie = f.revizie.trimmed();
     QVariant dataRevizie;
     if (!revizie.isEmpty())
         dataRevizie = (f.mod == 1 || revizie != f.revizieInitiala) ? st.azi : f.dataRevizie;
-    return {
+    const Coloane proprii{
         {"IDPROD", f.cod.trimmed()},
         {"DENUMIRE", f.denumire.trimmed()},
         {"DENUMIREENGLEZA", f.denumireEngleza.trimmed()},
@@ -72,31 +87,11 @@ Coloane ColoaneProduse(const FisaArticol& f, const Stampila& st)
         {"DURATAAPROVIZ", f.durataAproviz},
         {"GREUTATE", f.greutate},
         {"MASABRUTA", f.masaBruta},
-        {"MASANETA_LUNG", f.masaNetaLung},
         {"AMBALAJ", f.ambalaj},
         {"NRBUC", RotunjesteNrBuc(f.nrBuc)},
         {"GREUTATEABRUTAMBALAJ", f.greutateAmbalaj},
-        {"LUNGIME", f.lungime},
-        {"LATIME", f.latime},
-        {"INALTIME", f.inaltime},
-        {"DIAMETRU", f.diametru},
-        {"DIAMETRU_INT", f.diametruInt},
-        {"GROSIME", f.grosime},
-        {"VOLUM", f.volum},
-        {"SUPRAFATA", f.suprafata},
-        {"UMMSNETA", f.umMsNeta},
         {"UMMSBRUTA", f.umMsBruta},
         {"UMMSAMBALAJ", f.umMsAmbalaj},
-        {"UMLUNGIME", f.umLungime},
-        {"UMLATIME", f.umLatime},
-        {"UMINALTIME", f.umInaltime},
-        {"UMDIAMETRU", f.umDiametru},
-        {"UMDIAMETRU_I", f.umDiametruI},
-        {"UMGROSIME", f.umGrosime},
-        {"UMVOLUM", f.umVolum},
-        {"UMSUPRAFATA", f.umSuprafata},
-        {"UMMSNETAKG", f.umMsNetaKg},
-        {"UMMSNETALG", f.umMsNetaLg},
         {"COSTPRESTABILIT", f.costPrestabilit},
         {"COSTPRESTABILITEURO", f.costPrestabilitEuro},
         {"PRETPERKG", f.pretPerKg},
@@ -121,6 +116,8 @@ Coloane ColoaneProduse(const FisaArticol& f, const Stampila& st)
         {"IDPRODSERIE", 0},
         {"PRETBUGET", 0.0},
     };
+    c.insert(c.begin(), proprii.begin(), proprii.end());
+    return c;
 }
 
 namespace {
@@ -159,7 +156,8 @@ void ScrieProduse(const FisaArticol& f, platform::db::Transaction& tr, const Sta
 
 void ScrieGeamanComercial(const FisaArticol& f, platform::db::Transaction& tr)
 {
-    const Coloane c{
+    Coloane c = coloaneDimensiuni(f);
+    const Coloane proprii{
         {"IDART", f.idProdusComercial},
         {"DENUMIRE", f.denumire.trimmed()},
         {"GRUPA", f.grupa.trimmed()},
@@ -172,27 +170,7 @@ void ScrieGeamanComercial(const FisaArticol& f, platform::db::Transaction& tr)
         {"ISREVIZIE", f.isRevizie ? 1 : 0},
         {"CODARTFURN", f.codArtFurn.trimmed()},
         {"OBSERVATII", f.observatii.trimmed()},
-        {"LUNGIME", f.lungime},
-        {"LATIME", f.latime},
-        {"INALTIME", f.inaltime},
-        {"DIAMETRU", f.diametru},
-        {"DIAMETRU_INT", f.diametruInt},
-        {"GROSIME", f.grosime},
         {"MASANETA", f.greutate},
-        {"MASANETA_LUNG", f.masaNetaLung},
-        {"VOLUM", f.volum},
-        {"SUPRAFATA", f.suprafata},
-        {"UMLUNGIME", f.umLungime},
-        {"UMLATIME", f.umLatime},
-        {"UMINALTIME", f.umInaltime},
-        {"UMDIAMETRU", f.umDiametru},
-        {"UMDIAMETRU_I", f.umDiametruI},
-        {"UMGROSIME", f.umGrosime},
-        {"UMMSNETA", f.umMsNeta},
-        {"UMMSNETAKG", f.umMsNetaKg},
-        {"UMMSNETALG", f.umMsNetaLg},
-        {"UMVOLUM", f.umVolum},
-        {"UMSUPRAFATA", f.umSuprafata},
         {"CODIMPORT", f.codImport.trimmed()},
         {"ARTCOMPUS", f.artCompus ? 1 : 0},
         {"TIPARTICOL", f.tipArticol},
@@ -200,6 +178,7 @@ void ScrieGeamanComercial(const FisaArticol& f, platform::db::Transaction& tr)
         {"CATEGORIE", f.atribut3.trimmed()},
         {"PACHET", f.atribut4.trimmed()},
     };
+    c.insert(c.begin(), proprii.begin(), proprii.end());
     ScrieRand(tr, QStringLiteral("PRODUSEFINITE"), QStringLiteral("IDART"), std::nullopt, c);
 }
 

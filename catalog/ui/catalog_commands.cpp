@@ -12,6 +12,8 @@
 #include "catalog/ui/partner_pickers.h"
 #include "catalog/ui/partner_register_window.h"
 #include "catalog/ui/price_list_register_window.h"
+#include "catalog/ui/sales_zones_windows.h"
+#include "catalog/ui/vat_receipt_windows.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
@@ -41,6 +43,10 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm16>();
     registerPartnerPickers(services);
     InregistreazaPreturi(registry, services);
+    registry.add<TForm715>();
+    registry.add<TForm716>();
+    registry.add<TForm416>();
+    registry.add<TForm351>();
 }
 
 } // namespace catalog

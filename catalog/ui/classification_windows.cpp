@@ -30,15 +30,7 @@ using platform::ui::ValueKind;
 
 namespace {
 
-GridColumn text(const char* camp, const char* titlu, int latime = 140)
-{
-    return GridColumn(QLatin1String(camp), QString::fromUtf8(titlu), ValueKind::Text, latime);
-}
 
-GridColumn ascunsa(const char* camp)
-{
-    return GridColumn(QLatin1String(camp), QLatin1String(camp), ValueKind::Integer).hidden();
-}
 
 QVariant valoareCelula(const GrilaFisa* g, int r, const char* c)
 {
@@ -147,12 +139,12 @@ void TForm360::closeEvent(QCloseEvent* e)
 
 TForm358::TForm358(shell::Services& services, QWidget* parent)
     : FereastraDictionar(services, QStringLiteral("TForm358"), QStringLiteral("Dosar parametrii"),
-                         {text("DENUMIRE", "Denumire parametru", 240).count(QStringLiteral("#")), text("TIP", "Tip", 60),
-                          text("TIPSTAS", "Incadrare", 120), ascunsa("ID")},
+                         {coloanaText("DENUMIRE", "Denumire parametru", 240).count(QStringLiteral("#")), coloanaText("TIP", "Tip", 60),
+                          coloanaText("TIPSTAS", "Incadrare", 120), coloanaAscunsa("ID")},
                          parent)
 {
-    valori = new platform::ui::Grid(this, {text("COD", "Cod", 100), text("VALOARE", "Valoare", 200),
-                                           text("VALOARE1", "Valoare alternativa", 200)});
+    valori = new platform::ui::Grid(this, {coloanaText("COD", "Cod", 100), coloanaText("VALOARE", "Valoare", 200),
+                                           coloanaText("VALOARE1", "Valoare alternativa", 200)});
     valori->setObjectName(QStringLiteral("valori"));
     valori->setMaximumHeight(190);
     static_cast<QVBoxLayout*>(layout())->insertWidget(2, valori);
@@ -382,17 +374,17 @@ void TForm365::closeEvent(QCloseEvent* e)
 
 TForm359::TForm359(shell::Services& services, QWidget* parent)
     : FereastraDictionar(services, QStringLiteral("TForm359"), QStringLiteral("Dosar clase de incadrare"),
-                         {text("COD", "Cod", 90).count(QStringLiteral("#")), text("DENUMIRE", "Denumire clasa", 200),
-                          text("DENUMIRE1", "Denumire alternativa", 180), text("ISPRODUS", "Comp.den. produs", 120),
+                         {coloanaText("COD", "Cod", 90).count(QStringLiteral("#")), coloanaText("DENUMIRE", "Denumire clasa", 200),
+                          coloanaText("DENUMIRE1", "Denumire alternativa", 180), coloanaText("ISPRODUS", "Comp.den. produs", 120),
                           GridColumn(QStringLiteral("LUNGIME"), QStringLiteral("Lungime"), ValueKind::Integer, 70),
-                          GridColumn(QStringLiteral("CONTOR"), QStringLiteral("Contor"), ValueKind::Integer, 70), ascunsa("ID")},
+                          GridColumn(QStringLiteral("CONTOR"), QStringLiteral("Contor"), ValueKind::Integer, 70), coloanaAscunsa("ID")},
                          parent)
 {
     parametri = new platform::ui::Grid(
-        this, {text("DENUMIRE", "Parametru", 200), text("PREFIX", "Prefix", 90), text("SUFIX", "Sufix", 90),
+        this, {coloanaText("DENUMIRE", "Parametru", 200), coloanaText("PREFIX", "Prefix", 90), coloanaText("SUFIX", "Sufix", 90),
                GridColumn(QStringLiteral("LUNGIME"), QStringLiteral("Lungime"), ValueKind::Integer, 70),
-               text("COMP", "Componenta cod articol", 160), text("COMPDEN", "Componenta denumire", 150), ascunsa("ID_PARAM"),
-               text("TIP", "Tip", 40), text("TIPSTAS", "Incadrare", 90)});
+               coloanaText("COMP", "Componenta cod articol", 160), coloanaText("COMPDEN", "Componenta denumire", 150), coloanaAscunsa("ID_PARAM"),
+               coloanaText("TIP", "Tip", 40), coloanaText("TIPSTAS", "Incadrare", 90)});
     parametri->setObjectName(QStringLiteral("parametri"));
     parametri->setMaximumHeight(200);
     static_cast<QVBoxLayout*>(layout())->insertWidget(2, parametri);

@@ -58,6 +58,22 @@ private:
 
 } // namespace
 
+platform::ui::GridColumn coloanaText(const char* camp, const char* titlu, int latime)
+{
+    return platform::ui::GridColumn(QLatin1String(camp), QString::fromUtf8(titlu), platform::ui::ValueKind::Text, latime);
+}
+
+platform::ui::GridColumn coloanaNumar(const char* camp, const char* titlu, const char* format)
+{
+    return platform::ui::GridColumn(QLatin1String(camp), QString::fromUtf8(titlu), platform::ui::ValueKind::Number, 110)
+        .formatted(QLatin1String(format));
+}
+
+platform::ui::GridColumn coloanaAscunsa(const char* camp)
+{
+    return platform::ui::GridColumn(QLatin1String(camp), QLatin1String(camp), platform::ui::ValueKind::Integer).hidden();
+}
+
 FereastraDictionar::FereastraDictionar(shell::Services& services, const QString& nume, const QString& titlu,
                                        QVector<platform::ui::GridColumn> coloane, QWidget* parent)
     : QDialog(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest)

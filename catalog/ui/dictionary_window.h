@@ -20,6 +20,11 @@ namespace platform::db { class Query; }
 
 namespace catalog {
 
+// The dictionaries' list columns: a text, an amount with its display format, a hidden key.
+platform::ui::GridColumn coloanaText(const char* camp, const char* titlu, int latime = 140);
+platform::ui::GridColumn coloanaNumar(const char* camp, const char* titlu, const char* format);
+platform::ui::GridColumn coloanaAscunsa(const char* camp);
+
 class FereastraDictionar : public QDialog {
     Q_OBJECT
 public:

@@ -16,6 +16,7 @@
 #include "shell/core/read_scope.h"
 #include "shell/core/settings_lookup.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -110,6 +111,14 @@ QWidget* TForm2::butoaneGrila(GrilaFisa* g, const char* adauga, const char* ster
             g->stergeRanduri(g->randuriSelectate());
     });
     if (alege) {
+        // on the column of a register not built yet the button is disabled
+        connect(g, &QTableWidget::currentCellChanged, alege, [this, g, nume, alege](int, int coloana) {
+            bool poate = false;
+            for (const ColoanaPicker& p : kPickeriGrila)
+                if (nume == QLatin1String(p.grila) && (g->coloana(QLatin1String(p.coloana)) == coloana || nume != u"pc"))
+                    poate = poate || s_.pickers().canOpen(QLatin1String(p.picker));
+            alege->setEnabled(poate);
+        });
         connect(alege, &QPushButton::clicked, this, [this, g, nume] {
             if (g->currentRow() < 0)
                 return;
@@ -317,6 +326,17 @@ void TForm2::conecteazaGrile()
 void TForm2::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
+    // a picker whose register is not built yet keeps its button disabled
+    static const std::pair<const char*, const char*> butoane[] = {
+        {"dxEdit4", "TForm3"},          {"cxButtonEdit3", "TForm3"},   {"dxEdit2", "TForm3"},       {"dxEdit1", "TForm505"},
+        {"cxTextEdit2", "TForm505"},    {"cxButtonEdit4", "TForm742"}, {"cxButtonEdit7", "TForm95"}, {"cxButtonEdit10", "TForm787"},
+        {"cxButtonEdit8", "TForm470"},  {"cxButtonEdit9", "TForm68"},  {"cxButtonEdit11", "TForm67"}, {"cxButtonEdit12", "TForm67"},
+        {"cxButtonEdit13", "TForm578"}, {"cxButtonEdit1", "TForm359"}, {"cxButtonEdit2", "TForm359"}};
+    for (const auto& [edit, picker] : butoane)
+        if (auto* a = findChild<QAction*>(QLatin1String(edit) + QStringLiteral("Buton")))
+            a->setEnabled(s_.pickers().canOpen(QLatin1String(picker)));
+    for (GrilaFisa* g : grile_)
+        emit g->currentCellChanged(g->currentRow(), g->currentColumn(), -1, -1);
     if (!property("aratat").toBool()) {
         setProperty("aratat", true);
         FormShow();

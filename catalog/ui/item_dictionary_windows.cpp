@@ -24,25 +24,12 @@ namespace catalog {
 using platform::ui::GridColumn;
 using platform::ui::ValueKind;
 
-namespace {
-
-GridColumn text(const char* camp, const char* titlu, int latime)
-{
-    return GridColumn(QLatin1String(camp), QString::fromUtf8(titlu), ValueKind::Text, latime);
-}
-
-GridColumn id(const char* camp)
-{
-    return GridColumn(QLatin1String(camp), QLatin1String(camp), ValueKind::Integer).hidden();
-}
-
-} // namespace
 
 FereastraCpv::FereastraCpv(shell::Services& services, const QString& nume, const QString& titlu, const QString& tabela,
                            const QString& primaOptiune, QWidget* parent)
     : FereastraDictionar(services, nume, titlu,
                          {GridColumn(QStringLiteral("COD"), primaOptiune, ValueKind::Text, 110).count(QStringLiteral("#")),
-                          text("DENRO", "Denumire Romana", 360), text("DENENG", "Denumire engleza", 300), id("ID")},
+                          coloanaText("DENRO", "Denumire Romana", 360), coloanaText("DENENG", "Denumire engleza", 300), coloanaAscunsa("ID")},
                          parent),
       tabela_(tabela)
 {
@@ -81,10 +68,10 @@ TForm696::TForm696(shell::Services& services, QWidget* parent)
 
 TForm633::TForm633(shell::Services& services, QWidget* parent)
     : FereastraDictionar(services, QStringLiteral("TForm633"), QStringLiteral("Servicii terti"),
-                         {text("DENUMIRE", "Denumire serviciu", 280).count(QStringLiteral("#")), text("UM", "U.M.", 80),
+                         {coloanaText("DENUMIRE", "Denumire serviciu", 280).count(QStringLiteral("#")), coloanaText("UM", "U.M.", 80),
                           GridColumn(QStringLiteral("COST"), QStringLiteral("Cost serviciu"), ValueKind::Number, 110)
                               .formatted(QStringLiteral(",0.00")),
-                          id("ID")},
+                          coloanaAscunsa("ID")},
                          parent)
 {
     alegePeEnterInFiltru_ = false;
@@ -136,7 +123,7 @@ QString TForm633::sqlLista() const
 
 TForm165::TForm165(shell::Services& services, QWidget* parent)
     : FereastraDictionar(services, QStringLiteral("TForm165"), QStringLiteral("Parametrii articol"),
-                         {text("DENUMIRE", "Denumire parametru", 320).count(QStringLiteral("#")), id("IDPARAMETRU")}, parent)
+                         {coloanaText("DENUMIRE", "Denumire parametru", 320).count(QStringLiteral("#")), coloanaAscunsa("IDPARAMETRU")}, parent)
 {
     bNou = buton("bNou", "&Param. nou", [this] {
         id_.reset();
@@ -181,7 +168,7 @@ QString TForm165::sqlLista() const
 
 TForm505::TForm505(shell::Services& services, QWidget* parent)
     : FereastraDictionar(services, QStringLiteral("TForm505"), QStringLiteral("Nomenclator atribute"),
-                         {text("ATRIBUT", "Denumire atribut", 320).count(QStringLiteral("#")), id("ID")}, parent)
+                         {coloanaText("ATRIBUT", "Denumire atribut", 320).count(QStringLiteral("#")), coloanaAscunsa("ID")}, parent)
 {
     bValideaza = buton("bValideaza", "&Valideaza alegerea", [this] { alege(); });
     bAdauga = buton("bAdauga", "&Adauga", [this] {

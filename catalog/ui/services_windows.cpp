@@ -17,33 +17,15 @@ namespace catalog {
 using platform::ui::GridColumn;
 using platform::ui::ValueKind;
 
-namespace {
-
-GridColumn text(const char* camp, const char* titlu, int latime = 140)
-{
-    return GridColumn(QLatin1String(camp), QString::fromUtf8(titlu), ValueKind::Text, latime);
-}
-
-GridColumn numar(const char* camp, const char* titlu, const char* format)
-{
-    return GridColumn(QLatin1String(camp), QString::fromUtf8(titlu), ValueKind::Number, 110).formatted(QLatin1String(format));
-}
-
-GridColumn ascunsa(const char* camp)
-{
-    return GridColumn(QLatin1String(camp), QLatin1String(camp), ValueKind::Integer).hidden();
-}
-
-} // namespace
 
 TForm24::TForm24(shell::Services& services, QWidget* parent)
     : FereastraDictionar(services, QStringLiteral("TForm24"), QStringLiteral("Nomenclator prestari servicii furnizori"),
-                         {text("CODSERVICIU", "Cod serviciu", 100).count(QStringLiteral("#")), text("DENUMIRE", "Denumire prestare/serviciu", 240),
-                          text("UM", "U.M.", 60), text("CODUMEFACTURA", "Cod UM e-factura", 120),
-                          text("DENCONT", "Cont servicii chelt./venituri", 190), numar("COST", "Pret orientativ", ",0.0000"),
-                          text("OPERATOR", "Operator", 120), GridColumn(QStringLiteral("DATAOP"), QStringLiteral("Data op"), ValueKind::Date, 90),
-                          GridColumn(QStringLiteral("ORAOP"), QStringLiteral("Ora op"), ValueKind::Time, 80), ascunsa("ID"),
-                          ascunsa("IDCONTSERV")},
+                         {coloanaText("CODSERVICIU", "Cod serviciu", 100).count(QStringLiteral("#")), coloanaText("DENUMIRE", "Denumire prestare/serviciu", 240),
+                          coloanaText("UM", "U.M.", 60), coloanaText("CODUMEFACTURA", "Cod UM e-factura", 120),
+                          coloanaText("DENCONT", "Cont servicii chelt./venituri", 190), coloanaNumar("COST", "Pret orientativ", ",0.0000"),
+                          coloanaText("OPERATOR", "Operator", 120), GridColumn(QStringLiteral("DATAOP"), QStringLiteral("Data op"), ValueKind::Date, 90),
+                          GridColumn(QStringLiteral("ORAOP"), QStringLiteral("Ora op"), ValueKind::Time, 80), coloanaAscunsa("ID"),
+                          coloanaAscunsa("IDCONTSERV")},
                          parent)
 {
     bValideaza = buton("bValideaza", "&Valideaza alegerea", [this] { alege(); });
@@ -138,7 +120,7 @@ void TForm24::valideazaCont()
 
 TForm379::TForm379(shell::Services& services, QWidget* parent)
     : FereastraDictionar(services, QStringLiteral("TForm379"), QStringLiteral("Dosar servicii achizitii"),
-                         {text("DENUMIRE", "Denumire serviciu", 280).count(QStringLiteral("#")), numar("COST", "Cost", ",0.00"), ascunsa("ID")},
+                         {coloanaText("DENUMIRE", "Denumire serviciu", 280).count(QStringLiteral("#")), coloanaNumar("COST", "Cost", ",0.00"), coloanaAscunsa("ID")},
                          parent)
 {
     bNou = buton("bNou", "&Serviciu nou", [this] {
@@ -187,9 +169,9 @@ QString TForm379::sqlLista() const
 
 TForm943::TForm943(shell::Services& services, QWidget* parent)
     : FereastraDictionar(services, QStringLiteral("TForm943"), QStringLiteral("Nomenclator surse servicii"),
-                         {text("CODSURSA", "Cod sursa", 100).count(QStringLiteral("#")), text("DENSURSA", "Denumire sursa", 240),
-                          text("OPERATOR", "Operator", 120), GridColumn(QStringLiteral("DATAOP"), QStringLiteral("Data op"), ValueKind::Date, 90),
-                          GridColumn(QStringLiteral("ORAOP"), QStringLiteral("Ora op"), ValueKind::Time, 80), ascunsa("ID")},
+                         {coloanaText("CODSURSA", "Cod sursa", 100).count(QStringLiteral("#")), coloanaText("DENSURSA", "Denumire sursa", 240),
+                          coloanaText("OPERATOR", "Operator", 120), GridColumn(QStringLiteral("DATAOP"), QStringLiteral("Data op"), ValueKind::Date, 90),
+                          GridColumn(QStringLiteral("ORAOP"), QStringLiteral("Ora op"), ValueKind::Time, 80), coloanaAscunsa("ID")},
                          parent)
 {
     bValideaza = buton("bValideaza", "&Valideaza alegerea", [this] { alege(); });
@@ -244,7 +226,7 @@ QString TForm943::sqlLista() const
 
 TForm409::TForm409(shell::Services& services, QWidget* parent)
     : FereastraDictionar(services, QStringLiteral("TForm409"), QStringLiteral("Nomenclator grupe produse comercial"),
-                         {text("DENUMIRE", "Grupa", 300).count(QStringLiteral("#")), ascunsa("IDGRUPA")}, parent)
+                         {coloanaText("DENUMIRE", "Grupa", 300).count(QStringLiteral("#")), coloanaAscunsa("IDGRUPA")}, parent)
 {
     bNoua = buton("bNoua", "&Grupa. noua", [this] {
         id_.reset();
@@ -290,7 +272,7 @@ QString TForm409::sqlLista() const
 
 TForm962::TForm962(shell::Services& services, QWidget* parent)
     : FereastraDictionar(services, QStringLiteral("TForm962"), QStringLiteral("Nomenclator tip articol"),
-                         {text("TIPARTICOL", "Tip articol", 220).count(QStringLiteral("#")), text("DESCRIERE", "Descriere", 300), ascunsa("ID")},
+                         {coloanaText("TIPARTICOL", "Tip articol", 220).count(QStringLiteral("#")), coloanaText("DESCRIERE", "Descriere", 300), coloanaAscunsa("ID")},
                          parent)
 {
     bAdauga = buton("bAdauga", "&Adauga", [this] {

@@ -314,21 +314,22 @@ create table CARACCPVPROD (
 );
 create index IX_CARACCPVPROD_PROD on CARACCPVPROD (IDPROD);
 
+-- default accounts per item and warehouse; item "-" holds the company's defaults
 create table CONTARIPRODUSE (
     ID integer not null,
-    IDPROD varchar(30),
-    IDGESTIUNE integer default 0,
-    CONTRECEPTIE integer default 0,
-    CONTCONSUM integer default 0,
-    CONTTRANSFER integer default 0,
-    CONTVENIT integer default 0,
-    CONTPRODUCTIE integer default 0,
-    CONTGESTPROD integer default 0,
-    CONTCLASIFICARE integer default 0,
-    CENTRUCOST integer default 0,
-    constraint PK_CONTARIPRODUSE primary key (ID)
+    IDPROD varchar(30) not null,
+    IDGESTIUNE integer default 0 not null,
+    CONTRECEPTIE integer,
+    CONTCONSUM integer,
+    CONTTRANSFER integer,
+    CONTVENIT integer,
+    CONTPRODUCTIE integer,
+    CONTGESTPROD integer,
+    CONTCLASIFICARE integer,
+    CENTRUCOST integer,
+    constraint PK_CONTARIPRODUSE primary key (ID),
+    constraint UQ_CONTARIPRODUSE unique (IDPROD, IDGESTIUNE)
 );
-create index IX_CONTARIPRODUSE_PROD on CONTARIPRODUSE (IDPROD);
 
 -- supplier prices; the supplier price catalogue owns its further columns
 create table PRETCATALOG (
