@@ -284,22 +284,37 @@ TForm576* EditorListaPret(shell::Services& s)
     return e.fereastra;
 }
 
+namespace {
+
+// A chosen item or service appended as a line at price 0 in the header's basis.
+shell::PickerMode adaugaLinii(shell::Services& s, bool serviciu)
+{
+    return {[&s, serviciu](const shell::PickedRow& r) {
+                auto* w = waitingCaller<TForm576>(s);
+                if (!w)
+                    return false;
+                LiniePret l;
+                l.serviciu = serviciu;
+                if (serviciu)
+                    l.idServiciu = r.integer("ID");
+                else
+                    l.idProd = r.text("IDPROD");
+                l.denumire = r.text("DENUMIRE");
+                l.um = r.text("UM");
+                l.pret = 0;
+                l.bazaPret = w->cxComboBox2->currentText();
+                w->adaugaLinie(l);
+                return true;
+            },
+            true};
+}
+
+} // namespace
+
 void InregistreazaPickeriListaPret(shell::Services& s)
 {
     auto& p = s.pickers();
-    p.add(QStringLiteral("TForm67"), 67, shell::PickerMode{[&s](const shell::PickedRow& r) {
-              auto* w = waitingCaller<TForm576>(s);
-              if (!w)
-                  return false;
-              LiniePret l;
-              l.idProd = r.text("IDPROD");
-              l.denumire = r.text("DENUMIRE");
-              l.um = r.text("UM");
-              l.pret = 0;
-              l.bazaPret = w->cxComboBox2->currentText();
-              w->adaugaLinie(l);
-              return true;
-          }, true});
+    p.add(QStringLiteral("TForm67"), 67, adaugaLinii(s, false));
     p.add(QStringLiteral("TForm67"), 68, [&s](const shell::PickedRow& r) {
         auto* w = waitingCaller<TForm576>(s);
         if (!w)
@@ -307,20 +322,7 @@ void InregistreazaPickeriListaPret(shell::Services& s)
         w->inlocuiesteArticol(r.text("IDPROD"), r.text("DENUMIRE"));
         return true;
     });
-    p.add(QStringLiteral("TForm24"), 5, shell::PickerMode{[&s](const shell::PickedRow& r) {
-              auto* w = waitingCaller<TForm576>(s);
-              if (!w)
-                  return false;
-              LiniePret l;
-              l.serviciu = true;
-              l.idServiciu = r.integer("ID");
-              l.denumire = r.text("DENUMIRE");
-              l.um = r.text("UM");
-              l.pret = 0;
-              l.bazaPret = w->cxComboBox2->currentText();
-              w->adaugaLinie(l);
-              return true;
-          }, true});
+    p.add(QStringLiteral("TForm24"), 5, adaugaLinii(s, true));
     p.add(QStringLiteral("TForm24"), 6, [&s](const shell::PickedRow& r) {
         auto* w = waitingCaller<TForm576>(s);
         if (!w)
