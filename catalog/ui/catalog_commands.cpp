@@ -11,6 +11,7 @@
 #include "catalog/ui/partner_groups_window.h"
 #include "catalog/ui/partner_pickers.h"
 #include "catalog/ui/partner_register_window.h"
+#include "catalog/ui/price_list_register_window.h"
 #include "catalog/ui/sales_zones_windows.h"
 #include "catalog/ui/vat_receipt_windows.h"
 #include "shell/commands/command_registry.h"
@@ -41,6 +42,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm12>();
     registry.add<TForm16>();
     registerPartnerPickers(services);
+    InregistreazaPreturi(registry, services);
     registry.add<TForm715>();
     registry.add<TForm716>();
     registry.add<TForm416>();
