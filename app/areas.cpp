@@ -3,6 +3,7 @@
 #include "app/areas.h"
 #include "admin/ui/admin_commands.h"
 #include "catalog/ui/catalog_commands.h"
+#include "ledger/ui/ledger_commands.h"
 #include "setup/ui/setup_commands.h"
 #include "shell/ui/shell_commands.h"
 #include "stock/ui/stock_commands.h"
@@ -18,6 +19,7 @@ void registerAreas(shell::CommandRegistry& registry, shell::Services& services)
     catalog::registerWindows(registry, services);
     stock::registerWindows(registry, services);
     treasury::registerWindows(registry, services);
+    ledger::registerWindows(registry, services);
 }
 
 } // namespace app

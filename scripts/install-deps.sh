@@ -8,7 +8,7 @@ PKGS=(
   qt6-base-dev qt6-base-dev-tools qt6-svg-dev qt6-charts-dev qt6-l10n-tools
   libgl-dev libfontconfig-dev
   firebird3.0-server-core firebird3.0-utils firebird-dev libfbclient2
-  libcurl4-openssl-dev libssl-dev libzip-dev libxlsxwriter-dev libfreexl-dev libzint-dev
+  libcurl4-openssl-dev libssl-dev libzip-dev libxlsxwriter-dev libfreexl-dev libzint-dev libzxing-dev
   googletest libgtest-dev libgmock-dev libbenchmark-dev
   libxml2-utils libsaxonhe-java default-jre-headless
   poppler-utils xvfb xauth fonts-dejavu-core fonts-liberation fonts-liberation2

@@ -37,7 +37,7 @@ protected:
             QStringLiteral("insert into DATEFIRMA (IDFIRMA, LUNACUR, ANULCUR, LUNASTR) values (7, '11', '2024', 'Noiembrie')"),
             QStringLiteral("insert into PARTENERI (IDPARTENER, DENUMIRE, CODFISC) values (1, 'Alfa SRL', 'RO1')"),
             QStringLiteral("insert into PARTENERI (IDPARTENER, DENUMIRE, CODFISC) values (2, 'Beta SA', 'RO2')"),
-            QStringLiteral("insert into NOMNOTE (IDNOTA, NRNOTA) values (1, 1)"),
+            QStringLiteral("update or insert into NOMNOTE (IDNOTA, NRNOTA) values (1, 1) matching (IDNOTA)"),
             // account 0 is the root that unset account columns (default 0) point to
             QStringLiteral("insert into NCONT (IDCONT, DENCONT, DENUMIRE, CLASA, GRUPA, PARINTE, NRANALITIC, NIVEL) "
                            "values (0, '0', 'Plan de conturi', 0, 0, 0, 0, 0)"),

@@ -1,6 +1,7 @@
 // Every window the areas register, checked against the command tables and opened
 // on a fixture company. A new window is covered by its registration line alone.
 
+#include "admin/month_template.h"
 #include "app/areas.h"
 #include "app/tests/modal_watchdog.h"
 #include "platform/testing/window_checks.h"
@@ -25,7 +26,14 @@ protected:
     void SetUp() override
     {
         Instalare::SetUp();
-        firma(1, QStringLiteral("Alfa SRL"));
+        const QString cale = firma(1, QStringLiteral("Alfa SRL"));
+        {
+            // its working month's tables, as the month creation leaves them
+            platform::db::Database db(cale);
+            db.open();
+            for (const admin::MonthStatement& st : admin::monthStatements(QStringLiteral("032026"), QString(), false))
+                shell::test::run(db, st.sql);
+        }
         services = std::make_unique<shell::Services>(ctx, *tg, mesaje, fisiere);
         registry = std::make_unique<shell::CommandRegistry>(tabele, *services);
         app::registerAreas(*registry, *services);

@@ -3,6 +3,7 @@
 #include "catalog/length_units.h"
 #include "catalog/ui/store_commands.h"
 #include "catalog/ui/item_accounts_panel.h"
+#include "catalog/ui/item_card_commands.h"
 #include "catalog/ui/item_picker.h"
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/county_window.h"
@@ -17,6 +18,7 @@ namespace catalog {
 
 void registerWindows(shell::CommandRegistry& registry, shell::Services& services)
 {
+    registerItemCardWindows(registry, services);
     registerStoreWindows(registry, services);
 
     // the length-unit factors, kept for the session

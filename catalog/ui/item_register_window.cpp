@@ -1,4 +1,5 @@
 #include "catalog/ui/item_register_window.h"
+#include "catalog/ui/item_card_openers.h"
 
 #include "catalog/item_delete.h"
 #include "catalog/item_details.h"
@@ -134,7 +135,7 @@ TForm67::TForm67(shell::Services& services, QWidget* parent)
     aAplicaConturi = actiune(sqlart, QStringLiteral("Aplica conturi si gestiuni contabile ..."), "aAplicaConturi");
     aImportExcel = actiune(sqlart, QStringLiteral("I&mport din Excel"), "aImportExcel");
     // the item card, the commercial catalogue and the import come with their own windows
-    for (QAction* a : {Cloneazaarticolul1, aAplicaArticolComercial, aImportExcel})
+    for (QAction* a : {aAplicaArticolComercial, aImportExcel})
         a->setEnabled(false);
 
     // rename panel
@@ -208,9 +209,6 @@ TForm67::TForm67(shell::Services& services, QWidget* parent)
 
     LMDButton1 = buton(this, QStringLiteral("&Articol nou"), "LMDButton1");
     LMDButton2 = buton(this, QStringLiteral("&Modifica"), "LMDButton2");
-    // the openers of the item card come with its issue
-    LMDButton1->setEnabled(false);
-    LMDButton2->setEnabled(false);
     bSchimbaCod = buton(this, QStringLiteral("Schimba &codul"), "bSchimbaCod");
     bSterge = buton(this, QStringLiteral("&Sterge"), "bSterge");
     bIesire = buton(this, QStringLiteral("&Iesire"), "bIesire");
@@ -225,6 +223,7 @@ TForm67::TForm67(shell::Services& services, QWidget* parent)
     lay->addWidget(pagini, 1);
     lay->addLayout(jos);
     resize(1180, 660);
+    ConecteazaFisaArticol(*this, s_);
 
     new CautKeys(caut, sqlart, [this] { AlegeArticolul(); });
     platform::ui::chooseOnEnterOrDoubleClick(sqlart->view(), [this] { AlegeArticolul(); });

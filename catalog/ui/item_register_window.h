@@ -58,8 +58,7 @@ public:
     platform::ui::Grid* caracteristici;
     platform::ui::Grid* legaturi;
     QPushButton* bStergeMaparile;
-    // the item card's openers ("&Articol nou", "&Modifica", "Cloneaza articolul
-    // ..."), disabled until the card is built
+    // the item card's openers ("&Articol nou", "&Modifica", "Cloneaza articolul ...")
     QPushButton* LMDButton1;
     QPushButton* LMDButton2;
     QPushButton* bSchimbaCod;

@@ -41,6 +41,11 @@ QString Worksheet::cell(int rowIndex, int column)
     return cells.at(column);
 }
 
+bool Worksheet::isNumber(int row, int column) const
+{
+    return numbers_.contains(qint64(row) * kSheetColumns + column);
+}
+
 namespace {
 
 QString shown(const QString& path)
@@ -66,12 +71,15 @@ QString notAWorkbookMessage(const QString& path)
     return QStringLiteral("Fisierul \"%1\" nu este un registru Excel (.xlsx sau .xls).").arg(shown(path));
 }
 
-bool storeCell(std::vector<QStringList>& rows, qint64 row, qint64 column, const QString& text)
+bool storeCell(SheetCells& sheet, qint64 row, qint64 column, const QString& text, bool number)
 {
     if (row < 0 || row >= kSheetRows || column < 0 || column >= kSheetColumns)
         return false;
     if (text.isEmpty())
         return true;
+    if (number)
+        sheet.numbers.insert(row * kSheetColumns + column);
+    std::vector<QStringList>& rows = sheet.rows;
     if (static_cast<size_t>(row) >= rows.size())
         rows.resize(static_cast<size_t>(row) + 1);
     QStringList& cells = rows[static_cast<size_t>(row)];
@@ -124,7 +132,9 @@ Worksheet& Workbook::sheet(int index)
             QStringLiteral("Registrul \"%1\" nu are foaia %2.").arg(shown(path_)).arg(index + 1));
     Worksheet& s = sheets_[static_cast<size_t>(index)];
     if (!s.loaded_) {
-        s.rows_ = source_->readWorksheet(index);
+        SheetCells cells = source_->readWorksheet(index);
+        s.rows_ = std::move(cells.rows);
+        s.numbers_ = std::move(cells.numbers);
         s.loaded_ = true;
     }
     return s;

@@ -10,6 +10,7 @@
 //   for (int r = 0; r < sheet.rowCount(); ++r)
 //       use(sheet.cell(r, 0));
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -37,11 +38,15 @@ public:
     const QStringList& row(int index);
     // A cell's text; a column the row does not have raises SpreadsheetError.
     QString cell(int row, int column);
+    // Whether the cell holds a number (its text then in the neutral form), as
+    // opposed to text, a date or nothing.
+    bool isNumber(int row, int column) const;
 
 private:
     friend class Workbook;
     QString name_;
     std::vector<QStringList> rows_;
+    QSet<qint64> numbers_;
     bool loaded_ = false;
 };
 

@@ -3,6 +3,7 @@
 
 #include "platform/files/workbook.h"
 
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <memory>
@@ -14,13 +15,18 @@ namespace platform::files {
 constexpr int kSheetRows = 1048576;
 constexpr int kSheetColumns = 16384;
 
+// One worksheet as read: the rows, each as long as its last non-empty cell, with
+// no empty rows after the last filled one, and the cells that hold a number.
+struct SheetCells {
+    std::vector<QStringList> rows;
+    QSet<qint64> numbers;   // row * kSheetColumns + column
+};
+
 class WorkbookSource {
 public:
     virtual ~WorkbookSource() = default;
     virtual QStringList worksheetNames() const = 0;
-    // The rows of one worksheet, each as long as its last non-empty cell, with no
-    // empty rows after the last filled one.
-    virtual std::vector<QStringList> readWorksheet(int index) = 0;
+    virtual SheetCells readWorksheet(int index) = 0;
 };
 
 std::unique_ptr<WorkbookSource> openXlsx(const QString& path);
@@ -32,7 +38,8 @@ QString protectedFileMessage(const QString& path);
 QString notAWorkbookMessage(const QString& path);
 
 // Stores a cell's text into the rows, leaving empty texts out so that a row ends at
-// its last filled cell. False when the position is beyond a sheet's limits.
-bool storeCell(std::vector<QStringList>& rows, qint64 row, qint64 column, const QString& text);
+// its last filled cell; `number` marks a cell that holds a number (not a date). False
+// when the position is beyond a sheet's limits.
+bool storeCell(SheetCells& cells, qint64 row, qint64 column, const QString& text, bool number = false);
 
 } // namespace platform::files

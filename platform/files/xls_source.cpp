@@ -61,9 +61,9 @@ public:
 
     QStringList worksheetNames() const override { return names_; }
 
-    std::vector<QStringList> readWorksheet(int index) override
+    SheetCells readWorksheet(int index) override
     {
-        std::vector<QStringList> rows;
+        SheetCells rows;
         unsigned int rowCount = 0;
         unsigned short columnCount = 0;
         if (lib_.freexl_select_active_worksheet(handle_, static_cast<unsigned short>(index)) != FREEXL_OK
@@ -74,7 +74,8 @@ public:
                 FreeXL_CellValue v;
                 if (lib_.freexl_get_cell_value(handle_, r, c, &v) != FREEXL_OK)
                     throw SpreadsheetError(damagedFileMessage(path_, names_.value(index)));
-                if (!storeCell(rows, r, c, text(v)))
+                const bool number = v.type == FREEXL_CELL_INT || v.type == FREEXL_CELL_DOUBLE;
+                if (!storeCell(rows, r, c, text(v), number))
                     throw SpreadsheetError(damagedFileMessage(path_, names_.value(index)));
             }
         }

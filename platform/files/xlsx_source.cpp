@@ -193,7 +193,7 @@ public:
         return names;
     }
 
-    std::vector<QStringList> readWorksheet(int index) override;
+    SheetCells readWorksheet(int index) override;
 
 private:
     void readWorkbook();
@@ -202,6 +202,8 @@ private:
     void readStyles();
     void readSharedStrings();
     QString cellText(const QString& type, int style, const QString& value) const;
+    // A number shown as a number: no type or "n", a numeric value, a style that is not a date.
+    bool isNumberCell(const QString& type, int style, const QString& value) const;
 
     QString path_;
     zip_t* zip_ = nullptr;
@@ -344,9 +346,18 @@ QString XlsxSource::cellText(const QString& type, int style, const QString& valu
     return neutralNumber(number);
 }
 
-std::vector<QStringList> XlsxSource::readWorksheet(int index)
+bool XlsxSource::isNumberCell(const QString& type, int style, const QString& value) const
 {
-    std::vector<QStringList> rows;
+    if (!type.isEmpty() && type != u"n")
+        return false;
+    bool ok = false;
+    value.trimmed().toDouble(&ok);
+    return ok && !(style >= 0 && style < static_cast<int>(styleDates_.size()) && styleDates_[static_cast<size_t>(style)]);
+}
+
+SheetCells XlsxSource::readWorksheet(int index)
+{
+    SheetCells rows;
     PartReader r(zip_, sheets_.at(static_cast<size_t>(index)).second, path_);
     if (!r.exists())
         throw SpreadsheetError(damagedFileMessage(path_, sheets_.at(static_cast<size_t>(index)).second));
@@ -373,7 +384,7 @@ std::vector<QStringList> XlsxSource::readWorksheet(int index)
             value.clear();
             inCell = true;
         } else if (r.isEnd(QLatin1String("c"))) {
-            if (!storeCell(rows, row, column, cellText(type, style, value)))
+            if (!storeCell(rows, row, column, cellText(type, style, value), isNumberCell(type, style, value)))
                 throw SpreadsheetError(damagedFileMessage(path_, beyond));
             inCell = false;
         } else if (inCell && r.isStart(QLatin1String("rPh"))) {

@@ -28,6 +28,10 @@ void cutNewestPages(const QString& path)
         q.execute();
         tr.commit();
     }
+    // the engine may grow the file ahead of its pages: one more batch puts rows
+    // past the cut for certain
+    q.execute();
+    tr.commit();
     q.close();
     db.close();
     QFile(path).resize(before);

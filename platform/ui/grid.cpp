@@ -76,6 +76,12 @@ Grid::Grid(QWidget* parent, QVector<GridColumn> columns) : QWidget(parent), mode
         updateGroupPanel();
         view_->setRootIsDecorated(!model_->grouping().isEmpty());
     });
+    // the header lays its sections out anew on a layout change without saying
+    // so: the filter row and the footer follow it
+    connect(model_, &QAbstractItemModel::layoutChanged, this, [this] {
+        filterRow_->relayout();
+        footer_->relayout();
+    });
     connect(groupPanel_, &GroupPanel::groupRequested, model_, &GridModel::groupBy);
     connect(groupPanel_, &GroupPanel::ungroupRequested, model_, &GridModel::ungroup);
     connect(view_, &GridTreeView::chosen, this, &Grid::rowChosen);

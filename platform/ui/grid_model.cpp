@@ -397,6 +397,12 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
     const int row = dataRowOf(index);
     if (row < 0 || !data_.column(index.column()).editable)
         return false;
+    if (const auto edit = cellEdits_.constFind(index.column()); edit != cellEdits_.constEnd() && role == Qt::EditRole) {
+        if (!(*edit)(row, value.toString()))
+            return false;
+        rowChanged(row);
+        return true;
+    }
     const QVariant v = editedCellValue(data_.column(index.column()).kind, value, role);
     if (!v.isValid())
         return false;
@@ -410,6 +416,18 @@ bool GridModel::setData(const QModelIndex& index, const QVariant& value, int rol
         emit arrangementChanged();
     }
     return true;
+}
+
+void GridModel::rowChanged(int dataRow)
+{
+    const QModelIndex first = indexOfDataRow(dataRow, 0);
+    if (!first.isValid())
+        return;
+    emit dataChanged(first, first.siblingAtColumn(data_.columnCount() - 1));
+    addTotalsBelow(*root_);
+    emit layoutAboutToBeChanged();
+    emit layoutChanged();
+    emit arrangementChanged();
 }
 
 } // namespace platform::ui

@@ -7,6 +7,7 @@
 #include "platform/ui/grid_data.h"
 
 #include <QAbstractItemModel>
+#include <QHash>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -81,8 +82,15 @@ public:
     int rowCount(const QModelIndex& parent = {}) const override;
     int columnCount(const QModelIndex& parent = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
-    // A cell of an editable column; the rows keep their places until the next arrangement.
+    // A cell of an editable column; the rows keep their places until the next
+    // arrangement. A column with an edit of its own hands the typed text to it:
+    // the edit writes the row itself and says whether it took the text.
     bool setData(const QModelIndex& index, const QVariant& value, int role = Qt::EditRole) override;
+    using CellEdit = std::function<bool(int dataRow, const QString& text)>;
+    void setCellEdit(int column, CellEdit edit) { cellEdits_.insert(column, std::move(edit)); }
+    // After cells of a data row were written through data(): repaint the row and
+    // recount the totals, without arranging the rows again.
+    void rowChanged(int dataRow);
     QVariant headerData(int section, Qt::Orientation orientation, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
 
@@ -105,6 +113,7 @@ private:
     std::vector<int> arranged_;
     std::unique_ptr<Group> root_;
     std::vector<int> rowInArranged_;   // data row -> position in arranged_, -1 when filtered out
+    QHash<int, CellEdit> cellEdits_;
 };
 
 } // namespace platform::ui

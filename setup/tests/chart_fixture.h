@@ -69,7 +69,7 @@ protected:
         addMonth(db, QStringLiteral("11"), QStringLiteral("2024"), QStringLiteral("Noiembrie"));
         addMonth(db, QStringLiteral("12"), QStringLiteral("2024"), QStringLiteral("Decembrie"));
         runAll(db, {QStringLiteral("update or insert into PARTENERI (IDPARTENER, DENUMIRE) values (0, '-') matching (IDPARTENER)"),
-                    QStringLiteral("insert into NOMNOTE (IDNOTA, NRNOTA) values (0, 0)"),
+                    QStringLiteral("update or insert into NOMNOTE (IDNOTA, NRNOTA) values (0, 0) matching (IDNOTA)"),
                     QStringLiteral("insert into DATEFIRMA (IDFIRMA, LUNACUR, ANULCUR, LUNASTR) values (1, '12', '2024', 'Decembrie')"),
                     QStringLiteral("update CONSTFIRM set VALNUMAR = 12, VALSTR1 = '2024', VALSTR = 'Decembrie' where DENUMIRE = 'ultima'")});
         const QStringList charts{QStringLiteral("NCONT"), QStringLiteral("NCONT112024"), QStringLiteral("NCONT122024")};

@@ -1,4 +1,7 @@
 #include "setup/ui/account_tree.h"
+#include "setup/chart_lists.h"
+
+#include "platform/db/query.h"
 
 #include <QHash>
 #include <QHeaderView>
@@ -46,6 +49,27 @@ void fillAccountTree(QTreeWidget* tree, const std::vector<TreeAccount>& accounts
             tree->addTopLevelItem(items[i]);
     }
     tree->expandAll();
+}
+
+std::vector<TreeAccount> subtreeAccounts(platform::db::Transaction& rTrans, const QString& symbol)
+{
+    std::vector<TreeAccount> accounts;
+    platform::db::Query q(rTrans);
+    openSubtree(q, symbol);
+    for (; !q.eof(); q.next()) {
+        TreeAccount a;
+        a.id = q.field(QStringLiteral("IDCONT")).asInt();
+        a.parinte = q.field(QStringLiteral("IDPARENT")).asInt();
+        a.simbol = q.field(QStringLiteral("DENCONT")).asString();
+        a.denumire = q.field(QStringLiteral("DENUMIRE")).asString();
+        a.functiune = q.field(QStringLiteral("TIPCONT")).asString();
+        a.clasa = q.field(QStringLiteral("CLASA")).asInt();
+        a.grupa = q.field(QStringLiteral("GRUPA")).asInt();
+        a.esteParinte = q.field(QStringLiteral("ESTEPARINTE")).asInt() == 1;
+        accounts.push_back(a);
+    }
+    q.close();
+    return accounts;
 }
 
 } // namespace setup

@@ -3,6 +3,8 @@
 // parent's id, 0 at the root, with the columns "Simbol cont", "Denumire",
 // "Functiune cont", "Clasa", "Grupa" and "Cont parinte" (ticked for a parent).
 
+#include "platform/db/transaction.h"
+
 #include <QString>
 #include <QTreeWidget>
 #include <vector>
@@ -21,5 +23,7 @@ QTreeWidget* accountTree(QWidget* parent, const QString& objectName);
 // Replaces the tree's nodes and expands every one. An account whose parent is
 // not among the rows hangs at the root.
 void fillAccountTree(QTreeWidget* tree, const std::vector<TreeAccount>& accounts);
+// The master chart's account with this symbol and every account below it.
+std::vector<TreeAccount> subtreeAccounts(platform::db::Transaction& rTrans, const QString& symbol);
 
 } // namespace setup

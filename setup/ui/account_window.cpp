@@ -1,4 +1,5 @@
 #include "setup/ui/account_window.h"
+#include "setup/ui/lookup_box.h"
 #include "platform/ui/window_keys.h"
 #include "setup/account_save.h"
 #include "setup/chart_lists.h"
@@ -35,48 +36,6 @@ namespace setup {
 namespace {
 
 const QString kTitluSp = QStringLiteral("Planul de conturi ");
-
-// A drop-down whose list shows two columns; the box shows the first, the id
-// is kept with it.
-QComboBox* lookupBox(QWidget* parent, const QString& name, const QStringList& headers)
-{
-    auto* c = new QComboBox(parent);
-    c->setObjectName(name);
-    auto* model = new QStandardItemModel(0, 2, c);
-    model->setHorizontalHeaderLabels(headers);
-    c->setModel(model);
-    auto* view = new QTreeView(c);
-    view->setRootIsDecorated(false);
-    view->header()->setStretchLastSection(true);
-    c->setView(view);
-    c->setMinimumContentsLength(12);
-    return c;
-}
-
-void fillLookup(QComboBox* c, const QList<std::pair<QVariant, QStringList>>& rows)
-{
-    const QVariant kept = c->currentData();
-    auto* model = static_cast<QStandardItemModel*>(c->model());
-    model->removeRows(0, model->rowCount());
-    for (const auto& [key, texts] : rows) {
-        QList<QStandardItem*> items;
-        for (const QString& t : texts)
-            items << new QStandardItem(t);
-        items.front()->setData(key, Qt::UserRole);
-        model->appendRow(items);
-    }
-    c->setCurrentIndex(kept.isValid() ? c->findData(kept) : -1);
-}
-
-int lookupId(const QComboBox* c)
-{
-    return c->currentIndex() < 0 ? 0 : c->currentData().toInt();
-}
-
-void setLookup(QComboBox* c, const QVariant& key)
-{
-    c->setCurrentIndex(key.isNull() || key.toString().isEmpty() ? -1 : c->findData(key));
-}
 
 QLineEdit* amountBox(QWidget* parent)
 {
@@ -256,28 +215,16 @@ void TForm603::setDetailsEnabled(bool details)
 
 void TForm603::loadAccounts()
 {
-    QList<std::pair<QVariant, QStringList>> rows;
-    shell::readScoped(rTrans_, s_.messages(), kTitluSp, [&] {
-        platform::db::Query q(rTrans_);
-        q.setSql(QStringLiteral("select IDCONT, DENCONT, DENUMIRE from NCONT where IDCONT <> 0 order by DENCONT"));
-        for (q.open(); !q.eof(); q.next())
-            rows.push_back({q.field(0).asInt(), {q.field(1).asString().trimmed(), q.field(2).asString()}});
-        q.close();
-    });
+    LookupRows rows;
+    shell::readScoped(rTrans_, s_.messages(), kTitluSp, [&] { rows = masterAccountRows(rTrans_); });
     for (QComboBox* c : {cxLookupComboBox1, cxLookupComboBox2, cxLookupComboBox3})
         fillLookup(c, rows);
 }
 
 void TForm603::loadCurrencies()
 {
-    QList<std::pair<QVariant, QStringList>> rows;
-    shell::readScoped(rTrans_, s_.messages(), kTitluSp, [&] {
-        platform::db::Query q(rTrans_);
-        q.setSql(QStringLiteral("select SIMBOL, DENUMIRE from MONEDE order by IDMONEDA"));
-        for (q.open(); !q.eof(); q.next())
-            rows.push_back({q.field(0).asString().trimmed(), {q.field(0).asString().trimmed(), q.field(1).asString()}});
-        q.close();
-    });
+    LookupRows rows;
+    shell::readScoped(rTrans_, s_.messages(), kTitluSp, [&] { rows = currencyRows(rTrans_); });
     fillLookup(cxLookupComboBox4, rows);
 }
 
@@ -390,23 +337,8 @@ void TForm603::cxTextEdit2PropertiesChange()
 void TForm603::interogareArbore()
 {
     std::vector<TreeAccount> accounts;
-    shell::readScoped(rTrans_, s_.messages(), kTitluSp, [&] {
-        platform::db::Query q(rTrans_);
-        openSubtree(q, cxLookupComboBox1->currentText().trimmed());
-        for (; !q.eof(); q.next()) {
-            TreeAccount a;
-            a.id = q.field(QStringLiteral("IDCONT")).asInt();
-            a.parinte = q.field(QStringLiteral("IDPARENT")).asInt();
-            a.simbol = q.field(QStringLiteral("DENCONT")).asString();
-            a.denumire = q.field(QStringLiteral("DENUMIRE")).asString();
-            a.functiune = q.field(QStringLiteral("TIPCONT")).asString();
-            a.clasa = q.field(QStringLiteral("CLASA")).asInt();
-            a.grupa = q.field(QStringLiteral("GRUPA")).asInt();
-            a.esteParinte = q.field(QStringLiteral("ESTEPARINTE")).asInt() == 1;
-            accounts.push_back(a);
-        }
-        q.close();
-    });
+    shell::readScoped(rTrans_, s_.messages(), kTitluSp,
+                      [&] { accounts = subtreeAccounts(rTrans_, cxLookupComboBox1->currentText().trimmed()); });
     fillAccountTree(arb, accounts);
 }
 

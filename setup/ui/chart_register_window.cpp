@@ -91,6 +91,7 @@ TForm723::TForm723(shell::Services& services, QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(filtru);
     lay->addWidget(paginiPlan, 1);
+    buildOperations(lay);
     lay->addLayout(butoane);
     resize(1150, 640);
 

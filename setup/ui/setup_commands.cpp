@@ -1,9 +1,22 @@
 #include "setup/ui/setup_commands.h"
+#include "setup/ui/accounting_picker_modes.h"
 #include "setup/ui/account_picker_window.h"
 #include "setup/ui/account_window.h"
 #include "setup/ui/chart_register_window.h"
 #include "setup/ui/delivery_vat_codes_window.h"
 #include "setup/ui/operator_picker_window.h"
+#include "setup/ui/account_reattach_window.h"
+#include "setup/ui/currency_opening_window.h"
+#include "setup/ui/exchange_accounts_window.h"
+#include "setup/ui/item_accounts_window.h"
+#include "setup/ui/k_templates_window.h"
+#include "setup/ui/lei_opening_window.h"
+#include "setup/ui/number_centraliser_window.h"
+#include "setup/ui/opening_import_window.h"
+#include "setup/ui/promissory_forms_window.h"
+#include "setup/ui/parameters_window.h"
+#include "setup/ui/partner_accounts_window.h"
+#include "setup/ui/partner_opening_windows.h"
 #include "setup/ui/purchase_vat_codes_window.h"
 #include "setup/ui/series_window.h"
 #include "setup/ui/settings_window.h"
@@ -40,8 +53,23 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm1031>();
     registry.add<TForm47>();
     registry.add<TForm26>();
+    registry.add<TForm58>();
+    registry.add<TForm814>();
+    registry.add<TForm200>();
+    registry.add<TForm693>();
+    registry.add<TForm722>();
+    registry.add<TForm391>();
+    registry.add<TForm322>();
+    registry.add<TForm128>();
+    registry.add<TForm439>();
+    registry.add<TForm307>();
+    registry.add<TForm779>();
+    registry.add<TForm536>();
+    registry.add<TForm393>();
+    registry.add<TForm364>();
 
     services.pickers().setOpener(QStringLiteral("TForm33"), [&services](int code) { alegeCont(services, code); });
+    services.pickers().setOpener(QStringLiteral("TForm65"), [&services](int mode) { alegeJurnal(services, mode); });
     services.pickers().setOpener(QStringLiteral("TForm172"), [&services](int mode) {
         TForm172 w(services);
         w.SeteazaModAlegere(mode);
@@ -57,6 +85,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     });
     journalBoxes<TForm1018>(services, 33);
     journalBoxes<TForm1031>(services, 35);
+    registerAccountingPickerModes(services);
 }
 
 } // namespace setup

@@ -5,6 +5,7 @@
 
 #include "platform/ui/grid.h"
 #include "shell/commands/command_registry.h"
+#include "shell/ui/picked_rows.h"
 
 #include <QComboBox>
 #include <QHBoxLayout>
@@ -91,8 +92,14 @@ void TForm65::ActualJurnal()
 {
     const int r = cxGrid1DBTableView1->currentRow();
     const auto* scrie = s_.state<JournalPicker>().moduri.find(modAlegere());
-    if (r < 0 || !scrie)
+    if (r < 0)
         return;
+    // a mode another area registered with the shell's pickers
+    if (!scrie) {
+        if (s_.pickers().choose(QStringLiteral("TForm65"), modAlegere(), {shell::pickedRow(*cxGrid1DBTableView1, r)}))
+            accept();
+        return;
+    }
     const QString den = cxGrid1DBTableView1->value(r, QStringLiteral("DENUMIRE")).toString();
     (*scrie)({cxGrid1DBTableView1->value(r, QStringLiteral("IDJURNAL")).toInt(),
               cxGrid1DBTableView1->value(r, QStringLiteral("NRJURNAL")).toString(), den.trimmed(), den});

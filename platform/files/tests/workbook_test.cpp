@@ -71,6 +71,15 @@ TEST(Workbook, XlsFileOfBothDateSystems)
     EXPECT_EQ(book1904.firstSheet().cell(2, 3), QStringLiteral("2024-03-05 14:30:15"));
 }
 
+TEST(Workbook, XlsNumbersAreToldFromTextsAndDates)
+{
+    Workbook book(fixture("articole.xls"));
+    Worksheet& s = book.firstSheet();
+    EXPECT_TRUE(s.isNumber(1, 2));    // 12.5
+    EXPECT_FALSE(s.isNumber(1, 3));   // a date
+    EXPECT_FALSE(s.isNumber(1, 0));   // text
+}
+
 TEST(Workbook, RowsGrowAndMissingCellsAreErrors)
 {
     Workbook book(fixture("articole.xls"));
@@ -130,6 +139,14 @@ TEST(Workbook, XlsxWrittenByASpreadsheetLibrary)
     };
     EXPECT_EQ(dump(book.firstSheet()), expected);
     EXPECT_EQ(book.sheet(1).cell(0, 0), QStringLiteral("7"));
+    // numbers (a formula's too) are told from texts, dates and ticks
+    Worksheet& s = book.firstSheet();
+    EXPECT_TRUE(s.isNumber(1, 1));
+    EXPECT_TRUE(s.isNumber(2, 1));
+    EXPECT_FALSE(s.isNumber(0, 1));
+    EXPECT_FALSE(s.isNumber(1, 2));
+    EXPECT_FALSE(s.isNumber(2, 2));
+    EXPECT_FALSE(s.isNumber(4, 0));
 }
 
 TEST(Workbook, XlsxPartsOtherWritersUse)

@@ -240,6 +240,37 @@ TEST(GridUi, RowsOfAKeptListAndCellsEditedInPlace)
     EXPECT_EQ(readOnly.view()->editTriggers(), QAbstractItemView::NoEditTriggers);
 }
 
+TEST(GridUi, AnEditedCellKeepsTheFooterUnderItsColumnAndAColumnMayCheckItsOwnText)
+{
+    Grid g(nullptr, {GridColumn("ID", "Id", ValueKind::Integer).hidden(false), GridColumn("COD", "Cod").editableInPlace(),
+                     GridColumn("DEN", "Denumire", ValueKind::Text, 260),
+                     GridColumn("SUMA", "Suma", ValueKind::Number, 120).sum("0.00").editableInPlace()});
+    g.resize(900, 300);
+    g.show();
+    g.fillRows(1, [](int) { return QVariantList{1, QStringLiteral("A"), QString(), 1.0}; });
+    GridModel& m = g.model();
+    // the code's own check: "B" names record 2, anything else is refused
+    m.setCellEdit(1, [&](int row, const QString& text) {
+        if (text != u"B")
+            return false;
+        g.data().setValue(row, 0, 2);
+        g.data().setValue(row, 1, text);
+        return true;
+    });
+    EXPECT_FALSE(m.setData(m.indexOfDataRow(0, 1), QStringLiteral("C"), Qt::EditRole));
+    EXPECT_TRUE(m.setData(m.indexOfDataRow(0, 1), QStringLiteral("B"), Qt::EditRole));
+    EXPECT_EQ(g.value(0, QStringLiteral("ID")).toInt(), 2);
+
+    EXPECT_TRUE(m.setData(m.indexOfDataRow(0, 3), QStringLiteral("5"), Qt::EditRole));
+    QLabel* sum = nullptr;
+    for (QLabel* l : g.findChildren<QLabel*>())
+        if (l->text() == u"5,00")
+            sum = l;
+    ASSERT_TRUE(sum);
+    const QHeaderView* h = g.view()->header();
+    EXPECT_EQ(sum->mapTo(&g, QPoint(0, 0)).x(), h->mapTo(&g, QPoint(h->sectionViewportPosition(3), 0)).x());
+}
+
 TEST(GridUi, PrintedListCarriesHeaderGroupsTotalsAndEmptyText)
 {
     Grid g(nullptr, columns());

@@ -29,7 +29,7 @@ protected:
                  "insert into NCONT (IDCONT, DENCONT, CLASA, GRUPA, PARINTE, NRANALITIC, NIVEL) values (2, '707', 7, 70, 0, 0, 0)",
                  "update or insert into PARTENERI (IDPARTENER, DENUMIRE) values (0, '-') matching (IDPARTENER)",
                  "insert into PARTENERI (IDPARTENER, DENUMIRE) values (1, 'Alfa SRL')",
-                 "insert into NOMNOTE (IDNOTA, NRNOTA) values (3, 3)",
+                 "update or insert into NOMNOTE (IDNOTA, NRNOTA) values (3, 3) matching (IDNOTA)",
                  "update or insert into NOMJURNALE (IDJURNAL, NRJURNAL, DENUMIRE) values (4, 1, 'Vanzari') matching (IDJURNAL)",
                  "insert into JURNCONT112024 (ID, IDJURNCONT, POZITIA, IDNOTA, IDJURNAL, NRDOC, TIPDOC, DATA, IDCONTD, "
                  "IDCONTC, VALOARE, IDPARTD, IDPARTC) values (501, 77, 1, 3, 4, 'F1', 'FE', '2024-11-05', 1, 2, 100, 1, 0)",

@@ -1,0 +1,63 @@
+#pragma once
+// What the month-end runs share: the working month's tables, the setting
+// rows that give their note types, the note line every run writes in lei,
+// the recomputation of the month's turnovers and balances, and the rounding
+// of amounts to hundredths with halves to the even neighbour.
+
+#include "ledger/journal_writer.h"
+#include "platform/db/database.h"
+#include "platform/db/transaction.h"
+#include "shell/core/messages.h"
+#include "shell/core/working_context.h"
+
+#include <QDate>
+#include <QString>
+#include <functional>
+
+namespace ledger {
+
+// What a run works with: the company database, the window's transactions,
+// the working context and the messages; `progres` (position, maximum) may be empty.
+struct MediuInchidere {
+    platform::db::Database& db;
+    platform::db::Transaction& wTrans;
+    platform::db::Transaction& rTrans;
+    const shell::WorkingContext& ctx;
+    shell::Mesaje& mesaje;
+    std::function<void(int pozitie, int maxim)> progres = {};
+
+    QString sufix() const { return ctx.sufixLuna(); }
+    QString tabela(const QString& baza) const;   // checked name: base + month + year
+    QDate ultimaZi() const;                      // last day of the working month
+    void avans(int pozitie, int maxim) const
+    {
+        if (progres)
+            progres(pozitie, maxim);
+    }
+};
+
+// The note type of a CONTARITREZO row (16: income and expense closing, 17:
+// VAT closing); 0 when the row is missing.
+int TipNotaSetare(platform::db::Transaction& tr, int idSetare);
+
+// A journal line in lei as the month-end runs write it: one account pair, the
+// value also as the currency value, rate 1, "Leul romanesc" / "RON".
+LinieJurnal LinieInLei(int idNota, const QString& nrDoc, const QDate& data, int idContD, int idContC, double valoare,
+                       const QString& observatii);
+
+// x rounded to hundredths, an exact half to the even neighbour; noise below
+// the sixth decimal does not make a half.
+double RotunjireParaLaSutimi(double x);
+
+// The month's account turnovers from its journal, one step at a time on the
+// caller's transaction: every account's RULAJCD and RULAJCC to 0, then the
+// debit sums of the accounts debited, then the credit sums.
+enum class PasRulaje { Zero, Debit, Credit };
+void RecalculeazaRulajeleLunii(platform::db::Transaction& tr, const QString& sufix, PasRulaje pas);
+// Runs a per-month procedure (base + month) without a result.
+void ExecutaProceduraLunii(platform::db::Transaction& tr, const QString& baza, const QString& sufix);
+
+// The note of a kind in the month's journal: the id of its first line, -1 when none.
+int PrimaNotaDeTip(platform::db::Transaction& tr, const QString& tabela, const QString& tipDoc);
+
+} // namespace ledger

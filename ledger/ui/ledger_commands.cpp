@@ -1,0 +1,32 @@
+#include "ledger/ui/ledger_commands.h"
+
+#include "ledger/report_layouts.h"
+#include "ledger/ui/account_sheet_window.h"
+#include "ledger/ui/journal_list_windows.h"
+#include "ledger/ui/journal_register_window.h"
+#include "ledger/ui/note_picker_modes.h"
+#include "ledger/ui/note_types_window.h"
+#include "ledger/ui/note_window.h"
+#include "ledger/ui/posting_commands.h"
+#include "shell/commands/command_registry.h"
+
+namespace ledger {
+
+void registerWindows(shell::CommandRegistry& registry, shell::Services& services)
+{
+    IncarcaMachetele();
+    registry.add<TForm90>();
+    registry.add<TForm59>();
+    registry.add<TForm110>();
+    registry.add<TForm88>();
+    registry.add<TForm40>();
+    registry.add<TForm139>();
+    registry.add<TForm1089>();
+    registry.add<TForm108>();
+
+    services.pickers().setOpener(QStringLiteral("TForm59"), [&services](int mode) { alegeTipNota(services, mode); });
+    inregistreazaModurileJurnalului(services);
+    inregistreazaSabloaneleSiInchiderile(registry, services);
+}
+
+} // namespace ledger
