@@ -2,7 +2,7 @@
 
 #include <QFont>
 #include <QPainter>
-#include <zint.h>
+#include "platform/report/zint_library.h"
 
 #include <memory>
 
@@ -53,7 +53,9 @@ int CifraControlEan13(const QString& s)
 
 QImage DeseneazaCodBare(TipCodBare tip, const QString& date, QSize marime, QString* eroare)
 {
-    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(ZBarcode_Create(), ZBarcode_Delete);
+    // the library is opened by the first barcode, not at program start
+    const platform::report::ZintLibrary& z = platform::report::zintLibrary();
+    std::unique_ptr<zint_symbol, void (*)(zint_symbol*)> s(z.ZBarcode_Create(), z.ZBarcode_Delete);
     s->symbology = simbologie(tip);
     s->input_mode = UNICODE_MODE;
     s->show_hrt = 0;
@@ -65,7 +67,7 @@ QImage DeseneazaCodBare(TipCodBare tip, const QString& date, QSize marime, QStri
     if (tip == TipCodBare::Code39 || tip == TipCodBare::Code39Ext)
         s->option_2 = 0;   // no check character, as the preview shows the text
     const QByteArray bytes = date.toUtf8();
-    const int rc = ZBarcode_Encode_and_Buffer_Vector(s.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
+    const int rc = z.ZBarcode_Encode_and_Buffer_Vector(s.get(), reinterpret_cast<const unsigned char*>(bytes.constData()),
                                                      static_cast<int>(bytes.size()), 0);
     if (rc >= ZINT_ERROR || !s->vector || date.isEmpty() || marime.isEmpty()) {
         if (eroare)

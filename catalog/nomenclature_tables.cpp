@@ -7,7 +7,8 @@ namespace {
 // A nomenclature of one name under an integer key from GEN_<table>_ID.
 const QString kInUse = QStringLiteral("Inregistrarea este folosita in alte documente si nu poate fi stearsa");
 
-// `what`: the row in the genitive ("destinatiei"); `duplicate`: the message of a name already present.
+} // namespace
+
 Nomenclature named(const char* title, const char* table, const char* caption, const char* what, const char* duplicate)
 {
     Nomenclature n;
@@ -26,6 +27,8 @@ Nomenclature named(const char* title, const char* table, const char* caption, co
     n.inUseText = kInUse;
     return n;
 }
+
+namespace {
 
 NomenclatureField field(const char* column, const char* caption, FieldKind kind = FieldKind::Text, int width = 250)
 {

@@ -6,6 +6,10 @@
 
 namespace catalog {
 
+// A nomenclature of one name under an integer key from GEN_<table>_ID.
+// `what`: the row in the genitive ("destinatiei"); `duplicate`: the message of a name already present.
+Nomenclature named(const char* title, const char* table, const char* caption, const char* what, const char* duplicate);
+
 // The nomenclatures of one name under an ID.
 enum class NamedList {
     DestinationGroups,         // TForm20, GRUPAREDESTINATIE

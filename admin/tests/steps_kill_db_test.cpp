@@ -7,6 +7,7 @@
 #include "admin/tests/db_scalar.h"
 #include "admin/tests/db_structure.h"
 
+#include "platform/db/leftover_formats.h"
 #include "platform/db/steps.h"
 #include "platform/testing/kill_driver.h"
 #include "platform/testing/test_databases.h"
@@ -24,7 +25,8 @@ protected:
     void SetUp() override
     {
         work = dir.filePath(QStringLiteral("work.fdb"));
-        platform::db::Database reference(platform::testing::templateDatabase(kScope));
+        // on a copy: other test processes may hold the shared template
+        platform::db::Database reference(platform::testing::copyDatabase(kScope, dir, QStringLiteral("reference.fdb")));
         reference.open();
         expected = admin::test::structura(reference, QStringLiteral("112024"));
         reference.close();
@@ -56,7 +58,28 @@ protected:
         ASSERT_LE(static_cast<std::size_t>(done.size()), steps.size()) << where;
         for (qsizetype i = 0; i < done.size(); ++i)
             EXPECT_EQ(done[i], steps[static_cast<std::size_t>(i)].name) << where;
+        const bool leftovers = !platform::db::tablesWithLeftoverFormats(db).isEmpty();
         db.close();
+        if (leftovers)
+            refusedThenRestored(where);
+    }
+
+    // A kill inside the commit of a table change leaves formats that a second
+    // change of the table would turn into a bugcheck: the next run refuses,
+    // and after the operator's backup and restore the run can go on.
+    void refusedThenRestored(const std::string& where)
+    {
+        const platform::testing::ChildRun refused = child().run();
+        EXPECT_EQ(refused.exitCode, 1) << where << ": " << refused.output.toStdString();
+        EXPECT_TRUE(refused.output.contains(u"modificare de structura intrerupta")) << where << ": "
+                                                                                     << refused.output.toStdString();
+        const QStringList errors = platform::testing::restoreThroughBackup(work);
+        EXPECT_TRUE(errors.isEmpty()) << where << ": " << errors.join(u'\n').toStdString();
+    }
+
+    platform::testing::KillDriver child()
+    {
+        return platform::testing::KillDriver(QStringLiteral(KILL_CHILD), {QStringLiteral("steps"), kScope, work});
     }
 
     // The structure of a clean run; the month's procedures and views compile
@@ -100,7 +123,7 @@ protected:
     platform::testing::KillPlan plan()
     {
         return {[this] { freshDatabase(); },
-                [this] { return platform::testing::KillDriver(QStringLiteral(KILL_CHILD), {QStringLiteral("steps"), kScope, work}); },
+                [this] { return child(); },
                 [this](const std::string& where) { expectLandedPrefix(where); return true; },
                 [this](const std::string& where) { expectUsable(where); }};
     }

@@ -23,6 +23,7 @@ protected:
     {
         buc = t.scalar("select IDUM from UM where DENUMIRE = 'buc'").toInt();
         kg = t.scalar("select IDUM from UM where DENUMIRE = 'kg'").toInt();
+        t.exec("delete from ALFABET");   // each test sets the counters it needs
         t.exec("insert into PARTENERI (IDPARTENER, DENUMIRE) values (11, 'Furnizor A')");
         t.exec("insert into PARTENERI (IDPARTENER, DENUMIRE) values (12, 'Furnizor B')");
         t.exec("insert into PARTENERI (IDPARTENER, DENUMIRE) values (13, 'Client C')");

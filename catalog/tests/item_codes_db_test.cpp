@@ -36,6 +36,8 @@ protected:
     platform::testing::TestDb t{"company"};
     shell::ScriptedMessages mesaje;
 
+    void SetUp() override { t.exec("delete from ALFABET"); }   // each test sets the counters it needs
+
     QString cod(const QString& litera)
     {
         platform::db::Transaction r(t.db), w(t.db, platform::db::LockTimeout{5});

@@ -11,6 +11,8 @@
 #include "catalog/ui/partner_groups_window.h"
 #include "catalog/ui/partner_pickers.h"
 #include "catalog/ui/partner_register_window.h"
+#include "catalog/ui/sales_zones_windows.h"
+#include "catalog/ui/vat_receipt_windows.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
@@ -39,6 +41,10 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm12>();
     registry.add<TForm16>();
     registerPartnerPickers(services);
+    registry.add<TForm715>();
+    registry.add<TForm716>();
+    registry.add<TForm416>();
+    registry.add<TForm351>();
 }
 
 } // namespace catalog

@@ -196,8 +196,25 @@ QWidget* TForm13::generalPage()
     cxTextEdit9 = edit(p, "cxTextEdit9", 20);
     cxTextEdit9->setText(QStringLiteral("RO"));
     auto* f1 = form();
+    cxButton1 = new QPushButton(QStringLiteral("A&naf"), p);
+    cxButton1->setObjectName(QStringLiteral("cxButton1"));
+    cxButton1->setToolTip(QStringLiteral("Cauta la Anaf codul unic de inregistrare si datele entitatii comernciale"));
+    cxButton2 = new QPushButton(QStringLiteral("Check &VAT UE"), p);
+    cxButton2->setObjectName(QStringLiteral("cxButton2"));
+    cxButton2->setToolTip(QStringLiteral("Cauta  in Vies codul unic de inregistrare si verifica daca este platitor de TVA"));
+    for (QPushButton* b : {cxButton1, cxButton2}) {
+        b->setAutoDefault(false);
+        b->setFocusPolicy(Qt::NoFocus);
+    }
+    connect(cxButton1, &QPushButton::clicked, this, &TForm13::cxButton1Click);
+    connect(cxButton2, &QPushButton::clicked, this, &TForm13::cxButton2Click);
+    // the two online checks sit beside the short attribute box
+    auto* atribut = new QHBoxLayout;
+    atribut->addWidget(dxEdit1, 1);
+    atribut->addWidget(cxButton1);
+    atribut->addWidget(cxButton2);
     f1->addRow(QStringLiteral("CUI/CNP/NIF/Telefon"), Edit1);
-    f1->addRow(QStringLiteral("Atribut"), dxEdit1);
+    f1->addRow(QStringLiteral("Atribut"), atribut);
     f1->addRow(QStringLiteral("Denumire partener"), Edit2);
     f1->addRow(QStringLiteral("Denumire partener Declaratia 394"), cxTextEdit1);
     f1->addRow(QStringLiteral("Nr. reg. comertului"), dxEdit6);

@@ -62,6 +62,10 @@ public:
     // What the controls hold, as the save takes it.
     PartnerCard partenerCard() const;
 
+    void cxButton1Click();                  // "A&naf": company data by fiscal code
+    void cxButton2Click();                  // "Check &VAT UE": the VIES check
+    // The identity fields of `p` (what the two online checks change), lists untouched.
+    void AplicaDateOnline(const PartnerCard& p);
     void BitBtn3Click();                    // "&Salveaza"
     void BitBtn5Click();                    // "&Iesire"
     void ContExit(int account);             // leaving an account edit (cxButtonEdit10Exit …)
@@ -140,6 +144,8 @@ public:
     platform::ui::EditableSheet* cxGridTableView4;   // other addresses
     QPushButton* LMDButton5;     // balances "Adauga"
     QPushButton* LMDButton6;     // balances "Sterge"
+    QPushButton* cxButton1;
+    QPushButton* cxButton2;
     QPushButton* BitBtn3;
     QPushButton* BitBtn5;
 

@@ -110,13 +110,11 @@ TForm68::TForm68(shell::Services& services, QWidget* parent)
     dxEdit4->setObjectName(QStringLiteral("dxEdit4"));
     dxEdit4->setReadOnly(true);
     panouJudet->hide();
-    auto* panouUnificare = new QWidget(this);
-    cxButtonEdit3 = new QLineEdit(panouUnificare);
+    cxButtonEdit3 = new QLineEdit(this);
     cxButtonEdit3->setObjectName(QStringLiteral("cxButtonEdit3"));
     cxButtonEdit3->setReadOnly(true);
-    cxTextEdit8 = new QLineEdit(panouUnificare);
+    cxTextEdit8 = new QLineEdit(this);
     cxTextEdit8->setObjectName(QStringLiteral("cxTextEdit8"));
-    panouUnificare->hide();
 
     auto* export_ = new QAction(QStringLiteral("Export in Excel"), this);
     salveazaConfiguratia = new QAction(QStringLiteral("Salveaza configuratia ..."), this);
@@ -127,6 +125,7 @@ TForm68::TForm68(shell::Services& services, QWidget* parent)
     view->addAction(export_);
     view->addAction(salveazaConfiguratia);
     view->addAction(esteazacodfiscal1);
+    addMergePanel();
 
     auto* rand1 = new QHBoxLayout;
     rand1->addWidget(new QLabel(QStringLiteral("Filtru ..."), this));
@@ -140,6 +139,7 @@ TForm68::TForm68(shell::Services& services, QWidget* parent)
     auto* rand2 = new QHBoxLayout;
     rand2->addWidget(cxCheckBox1);
     rand2->addStretch();
+    addOnlineCommands(rand2);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(cxGridDBTableView2);
     split->addWidget(cxPageControl1);

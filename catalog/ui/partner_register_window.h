@@ -9,13 +9,18 @@
 // columns of that row: catalog/partner_picked_row.h. Modes 4 and 5 list only
 // partners whose D394 type is below 5 and 6.
 
+#include "catalog/company_lookup_balance_sheet.h"
 #include "platform/db/transaction.h"
 #include "shell/commands/services.h"
 
 #include <QDialog>
 
 class QAction;
+class QHBoxLayout;
+class QProgressBar;
+class QSpinBox;
 class QCheckBox;
+class QFrame;
 class QComboBox;
 class QLineEdit;
 class QPlainTextEdit;
@@ -57,6 +62,13 @@ public:
     void LMDButton3Click();               // "&Sterge partener"
     void esteazacodfiscal1Click();        // "Testeaza cod fiscal "
     void ExportClick();                   // "Export in Excel"
+    // "Actualizare denumire partener dupa cod fiscal - online": the selected partners
+    void ActualizaredenumirepartenerdupacodfiscalsiteANAF1Click();
+    void AdvGlowButton7Click();
+    void Unificarepartener1Click();       // "Unificare partener": the merge panel on the focused partner
+    void cxButton20Click();               // the merge panel's start
+    void SeteazaIdPartenerVechi(int id) { idPartenerVechi_ = id; }
+    int idPartenerVechi() const { return idPartenerVechi_; }           // "&Bilant anaf": the focused partner, the year beside it
 
     QLineEdit* caut;
     QPushButton* cxButton1;               // "&Actualizare"
@@ -77,11 +89,21 @@ public:
     QPushButton* LMDButton4;              // "&Iesire"
     QAction* esteazacodfiscal1;
     QAction* salveazaConfiguratia;
+    QAction* ActualizaredenumirepartenerdupacodfiscalsiteANAF1;
+    QPushButton* AdvGlowButton7;
+    QSpinBox* anBilant;
+    QProgressBar* progres;
     // the county of the county update, filled by the county picker (mode 2)
     QLineEdit* dxEdit4;
     // the partner a merge keeps, filled by the picker in mode 127
     QLineEdit* cxButtonEdit3;
     QLineEdit* cxTextEdit8;
+    // the merge panel: the replaced partner's id and name, start
+    QFrame* panouUnificare;
+    QLineEdit* cxTextEdit7;
+    QLineEdit* cxButtonEdit2;
+    QPushButton* cxButton20;
+    QAction* Unificarepartener1;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -91,6 +113,10 @@ private:
     int rememberRow() const;
     void positionOnRowNumber(int n);
     void applyRights();
+    void addOnlineCommands(QHBoxLayout* bara);
+    void addMergePanel();
+    // A merge id box left: the partner's id and name shown, or both cleared (0).
+    int validateMergeId(QLineEdit* id, QLineEdit* name);
 
     shell::Services& s_;
     platform::db::Transaction rTrans_;
@@ -98,7 +124,9 @@ private:
     int mod_ = 0;
     QString codJudet_, codJudetRom_;
     int idPartenerNou_ = 0;
+    int idPartenerVechi_ = 0;
     int randRetinut_ = 0;
+    TBilant bilant_;   // the last balance-sheet answer
 };
 
 // The picker's opener: a new register in `mode`, shown modally.

@@ -1,34 +1,6 @@
--- The counters of automatic item codes (one per initial letter and the numeric one),
--- the groups of the demo items with a sales grouping, a few outside services,
+-- The groups of the demo items with a sales grouping, a few outside services,
 -- item types and a classification class with its parameters.
 
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('A', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('B', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('C', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('D', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('E', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('F', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('G', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('H', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('I', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('J', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('K', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('L', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('M', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('N', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('O', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('P', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('Q', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('R', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('S', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('T', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('U', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('V', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('W', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('X', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('Y', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('Z', 0, 4);
-insert into ALFABET (LITERA, CONTOR, LUNGIME) values ('@', 0, 6);
 
 insert into GRUPA (DENUMIRE, VINZARE) values ('Ambalaje', null);
 insert into GRUPA (DENUMIRE, VINZARE) values ('Electrice', 'T');

@@ -1,5 +1,6 @@
 #include "platform/db/steps.h"
 #include "platform/db/kill_point.h"
+#include "platform/db/leftover_formats.h"
 #include "platform/db/query.h"
 #include "platform/db/relation_ids.h"
 #include "platform/db/script.h"
@@ -85,6 +86,7 @@ std::vector<QString> applySteps(Database& db, const QString& scope,
     }
 
     std::vector<QString> applied;
+    bool formatsChecked = false;
     for (const Step& step : stepsOf(scope)) {
         const auto it = landed.find(step.name);
         if (it != landed.end()) {
@@ -98,6 +100,10 @@ std::vector<QString> applySteps(Database& db, const QString& scope,
         if (!idsChecked) {
             skipLeftoverRelationIds(db);
             idsChecked = true;
+        }
+        if (!formatsChecked) {
+            refuseLeftoverFormats(db);
+            formatsChecked = true;
         }
         db.clearStatementCache();
         Transaction tr(db);

@@ -15,6 +15,9 @@ ZipLibrary load()
     lib.resolve(z.zip_fopen, "zip_fopen");
     lib.resolve(z.zip_fclose, "zip_fclose");
     lib.resolve(z.zip_fread, "zip_fread");
+    lib.resolve(z.zip_get_num_entries, "zip_get_num_entries");
+    lib.resolve(z.zip_get_name, "zip_get_name");
+    lib.resolve(z.zip_fopen_index, "zip_fopen_index");
     lib.resolve(z.zip_get_error, "zip_get_error");
     lib.resolve(z.zip_error_code_zip, "zip_error_code_zip");
     lib.resolve(z.zip_error_init_with_code, "zip_error_init_with_code");

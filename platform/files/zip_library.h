@@ -12,6 +12,9 @@ struct ZipLibrary {
     decltype(&::zip_fopen) zip_fopen;
     decltype(&::zip_fclose) zip_fclose;
     decltype(&::zip_fread) zip_fread;
+    decltype(&::zip_get_num_entries) zip_get_num_entries;
+    decltype(&::zip_get_name) zip_get_name;
+    decltype(&::zip_fopen_index) zip_fopen_index;
     decltype(&::zip_get_error) zip_get_error;
     decltype(&::zip_error_code_zip) zip_error_code_zip;
     decltype(&::zip_error_init_with_code) zip_error_init_with_code;

@@ -80,6 +80,8 @@ Response perform(EasyHandle& easy, const Request& r)
     return answer;
 }
 
+} // namespace
+
 Response post(const Request& r, const QByteArray& contentType, const QByteArray& body)
 {
     Request withType = r;
@@ -90,8 +92,6 @@ Response post(const Request& r, const QByteArray& contentType, const QByteArray&
     curl().easy_setopt(easy.get(), CURLOPT_POSTFIELDS, body.constData());
     return perform(easy, withType);
 }
-
-} // namespace
 
 Response get(const Request& request)
 {

@@ -45,6 +45,8 @@ struct Response {
 Response get(const Request& request);
 Response postForm(const Request& request, const FormFields& fields);
 Response postJson(const Request& request, const QByteArray& json);
+// Any other body (SOAP envelopes): sent with that Content-Type.
+Response post(const Request& request, const QByteArray& contentType, const QByteArray& body);
 
 // NetError(Kind::Http) for a status outside 200..299.
 void requireSuccess(const Response& response);

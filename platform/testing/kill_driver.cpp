@@ -39,7 +39,11 @@ ChildRun KillDriver::start(const QProcessEnvironment& base, int killAfterMillis)
     const int wait = killAfterMillis >= 0 ? killAfterMillis : 120000;
     if (!p.waitForFinished(wait)) {
         p.kill();
-        p.waitForFinished(10000);
+        // the next run may start only once this one has let go of its files
+        if (!p.waitForFinished(120000)) {
+            r.output = QStringLiteral("%1 nu s-a oprit dupa kill").arg(program_);
+            return r;
+        }
     }
     r.millis = static_cast<int>(clock.elapsed());
     r.output = QString::fromLocal8Bit(p.readAll());
@@ -124,18 +128,32 @@ void KillPlan::atRandomInstants(int count)
 
 namespace {
 
-QStringList gfix(const QStringList& arguments)
+// Runs a Firebird tool as SYSDBA; its merged output, or why it did not run.
+bool runTool(const QString& tool, const QStringList& arguments, QString& output)
 {
-    const QString program = QStandardPaths::findExecutable(QStringLiteral("gfix"));
-    if (program.isEmpty())
-        return {QStringLiteral("gfix lipseste (pachetul firebird3.0-utils)")};
+    const QString program = QStandardPaths::findExecutable(tool);
+    if (program.isEmpty()) {
+        output = QStringLiteral("%1 lipseste (pachetul firebird3.0-utils)").arg(tool);
+        return false;
+    }
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);
     p.start(program, QStringList{QStringLiteral("-user"), QStringLiteral("SYSDBA")} + arguments);
     p.waitForFinished(120000);
+    output = QString::fromLocal8Bit(p.readAll());
+    if (p.exitStatus() == QProcess::NormalExit && p.exitCode() == 0)
+        return true;
+    output += QStringLiteral("\n%1 %2 a iesit cu %3").arg(tool, arguments.join(u' ')).arg(p.exitCode());
+    return false;
+}
+
+QStringList gfix(const QStringList& arguments)
+{
+    QString output;
+    const bool ok = runTool(QStringLiteral("gfix"), arguments, output);
     QStringList errors;
     static const QRegularExpression count(QStringLiteral("^Number of .* (errors|warnings)\\s*:\\s*(\\d+)$"));
-    for (const QString& raw : QString::fromLocal8Bit(p.readAll()).split(u'\n')) {
+    for (const QString& raw : output.split(u'\n')) {
         const QString line = raw.trimmed();
         if (line.isEmpty() || line == u"Summary of validation errors")
             continue;
@@ -144,8 +162,9 @@ QStringList gfix(const QStringList& arguments)
             continue;
         errors << line;
     }
-    if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0)
-        errors << QStringLiteral("gfix %1 a iesit cu %2").arg(arguments.join(u' ')).arg(p.exitCode());
+    const QString exit = output.section(u'\n', -1);
+    if (!ok && (errors.isEmpty() || errors.last() != exit))
+        errors << exit;
     return errors;
 }
 
@@ -172,6 +191,23 @@ QStringList validationErrors(const QString& path)
     else
         errors << QStringLiteral("(copia validata: %1)").arg(copy);
     return errors;
+}
+
+QStringList restoreThroughBackup(const QString& path)
+{
+    const QString backup = path + QStringLiteral(".fbk");
+    const QString restored = path + QStringLiteral(".restaurat");
+    QFile::remove(backup);
+    QFile::remove(restored);
+    QString output;
+    if (!runTool(QStringLiteral("gbak"), {QStringLiteral("-b"), path, backup}, output) ||
+        !runTool(QStringLiteral("gbak"), {QStringLiteral("-c"), backup, restored}, output))
+        return {output};
+    QFile::remove(backup);
+    QFile::remove(path);
+    if (!QFile::rename(restored, path))
+        return {QStringLiteral("nu pot inlocui %1").arg(path)};
+    return {};
 }
 
 void expectValid(const QString& path, const std::string& where)

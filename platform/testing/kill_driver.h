@@ -82,4 +82,9 @@ QStringList validationErrors(const QString& path);
 // A test failure listing those errors, if any.
 void expectValid(const QString& path, const std::string& where);
 
+// Replaces a database file by its backup restored (gbak -b, then gbak -c), as
+// an operator does with a database Firebird can no longer change. Returns the
+// tools' errors, empty when the file was replaced.
+QStringList restoreThroughBackup(const QString& path);
+
 } // namespace platform::testing

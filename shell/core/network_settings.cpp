@@ -32,6 +32,13 @@ NetworkSettings readNetworkSettings(const QString& iniPath)
     n.anafRedirect = ini.readString(s, QStringLiteral("AnafRedirect"),
                                     QStringLiteral("http://127.0.0.1:8765/v1/callback"))
                          .trimmed();
+    n.companyData = withoutTrailingSlash(ini.readString(s, QStringLiteral("DateFirme")));
+    n.companyDataXml = withoutTrailingSlash(ini.readString(s, QStringLiteral("DateFirmeXml")));
+    n.balanceSheet = withoutTrailingSlash(ini.readString(s, QStringLiteral("Bilant")));
+    n.vies = ini.readString(s, QStringLiteral("Vies"),
+                            QStringLiteral("https://ec.europa.eu/taxation_customs/vies/services/checkVatService"))
+                 .trimmed();
+    n.vatOnReceipt = withoutTrailingSlash(ini.readString(s, QStringLiteral("TvaIncasare")));
     return n;
 }
 

@@ -15,6 +15,22 @@ QString TextScalarJson(const TJson& valoare)
     return {};
 }
 
+void ParcurgeScalariJson(const QString& nume, const TJson& valoare,
+                         const std::function<void(const QString& nume, const TJson& scalar)>& laScalar)
+{
+    if (auto* a = dynamic_cast<const TJsonArray*>(&valoare)) {
+        for (int i = 0; i < a->GetCount(); ++i)
+            ParcurgeScalariJson(QString(), *a->GetItem(i), laScalar);
+        return;
+    }
+    if (auto* o = dynamic_cast<const TJsonObject*>(&valoare)) {
+        for (int i = 0; i < o->Count(); ++i)
+            ParcurgeScalariJson(o->GetName(i), *o->GetValue(i), laScalar);
+        return;
+    }
+    laScalar(nume, valoare);
+}
+
 QString MembruJson(const TJson* obiect, const QString& nume)
 {
     auto* o = dynamic_cast<const TJsonObject*>(obiect);
