@@ -6,6 +6,7 @@
 #include "ledger/ui/ledger_commands.h"
 #include "setup/ui/setup_commands.h"
 #include "shell/ui/shell_commands.h"
+#include "stock/ui/stock_commands.h"
 #include "treasury/ui/treasury_commands.h"
 
 namespace app {
@@ -16,6 +17,7 @@ void registerAreas(shell::CommandRegistry& registry, shell::Services& services)
     admin::registerWindows(registry, services);
     setup::registerWindows(registry, services);
     catalog::registerWindows(registry, services);
+    stock::registerWindows(registry, services);
     treasury::registerWindows(registry, services);
     ledger::registerWindows(registry, services);
 }

@@ -59,7 +59,7 @@ const QList<MergeColumn>& mergeColumnsAfterMonths()
     static const QList<MergeColumn> l{
         {"OFERTARE", "IDPARTENER"}, {"OFERTE", "IDPARTENER"}, {"OFERTEPRETURI", "IDPARTENER"},
         {"OPERATIUNICASA", "IDPARTENER"}, {"OPERATIUNICASA", "IDPARTENERCREDITOR"}, {"ORDINEDEPLATA", "IDPART"},
-        {"OUTART", "IDCLIENT"}, {"PBCONT", "IDPART"}, {"PENALITATINEW", "IDPARTENER"}, {"PENALITATI", "IDPARTENER"},
+        {"OUTART", "IDCLIENT"}, {"OUTARTOLD", "IDCLIENT"}, {"PBCONT", "IDPART"}, {"PENALITATINEW", "IDPARTENER"}, {"PENALITATI", "IDPARTENER"},
         {"PENALITATICLIENTI", "IDPARTENER"}, {"PENALITATICOMERCIAL", "IDCLIENT"}, {"PERSCONTACTPART", "IDPARTENER"},
         {"POZAPROVIZPLATA", "IDPARTENER"}, {"PRETCATALOG", "IDPARTENER"}, {"PTREZORERIE", "IDPARTENER"},
         {"RAPORTFIN2", "IDPARTENER"}, {"RAPORTFIN3", "IDPARTENER"}, {"REGAUTO", "IDPARTENER"},
@@ -82,6 +82,7 @@ const QList<MergeColumn>& mergeExcludedColumns()
         {"TOPPARTENERI", "IDPARTENER"},    // remade at each run
         {"EXTRASCONTPART", "IDPARTENER"},  // remade at each run
         {"FISIERE_PARTENERI", "IDPARTENER"}, // files stay under the partner's folder
+        {"FISAMAG", "IDPART"},             // the stock card's rows, remade at each build
         // not on the merge's list: the journal history keeps what was written, the
         // VAT-journal work tables are remade at each run, the note line's own
         // partner copy and the generated series stay as they are
