@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include "bench/median_collector.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -116,19 +118,6 @@ void BareSelectOnTheNameIndex(benchmark::State& state)
 BENCHMARK(BareSelectOnTheNameIndex)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(9)->ReportAggregatesOnly(true);
 BENCHMARK(PartnerListingIntoGrid)->Unit(benchmark::kMillisecond)->MinTime(0.5)->Repetitions(9)->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's median time per iteration, to print the ratio.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median")
-                times[r.benchmark_name().substr(0, r.benchmark_name().find('/'))] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -136,7 +125,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     company();
-    Collector collector;
+    MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     const double listing = collector.times["PartnerListingIntoGrid"], bare = collector.times["BareSelectOnTheNameIndex"];
     if (bare > 0)

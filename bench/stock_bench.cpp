@@ -11,6 +11,8 @@
 
 #include <QCoreApplication>
 #include <QTemporaryDir>
+#include "bench/median_collector.h"
+
 #include <benchmark/benchmark.h>
 
 #include <map>
@@ -168,19 +170,6 @@ BENCHMARK(StocGestionar)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportA
 BENCHMARK(ProcedureRowsRaw)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 BENCHMARK(PickerSearchIntoGrid)->Unit(benchmark::kMillisecond)->Repetitions(5)->ReportAggregatesOnly(true);
 
-// Keeps each benchmark's median time per iteration, to print the ratios.
-class Collector : public benchmark::ConsoleReporter {
-public:
-    void ReportRuns(const std::vector<Run>& runs) override
-    {
-        for (const Run& r : runs)
-            if (r.aggregate_name == "median")
-                times[r.benchmark_name().substr(0, r.benchmark_name().find('/'))] = r.GetAdjustedRealTime();
-        ConsoleReporter::ReportRuns(runs);
-    }
-    std::map<std::string, double> times;
-};
-
 } // namespace
 
 int main(int argc, char** argv)
@@ -188,7 +177,7 @@ int main(int argc, char** argv)
     QCoreApplication app(argc, argv);
     benchmark::Initialize(&argc, argv);
     company();
-    Collector collector;
+    MedianCollector collector;
     benchmark::RunSpecifiedBenchmarks(&collector);
     auto ratio = [&](const char* a, const char* b) {
         const double tb = collector.times[b];
