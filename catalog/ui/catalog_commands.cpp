@@ -5,6 +5,7 @@
 #include "catalog/ui/item_accounts_panel.h"
 #include "catalog/ui/item_card_commands.h"
 #include "catalog/ui/item_picker.h"
+#include "catalog/ui/item_files_window.h"
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/county_window.h"
 #include "catalog/ui/partner_card_window.h"
@@ -33,6 +34,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     });
 
     registry.add<TForm67>();
+    registry.add<TForm442>();
     registerItemPicker(services);
     registerItemAccountCodes(services);
     // files of items renamed or deleted by a run that was cut short
