@@ -61,6 +61,25 @@ TEST_F(VatWindowsUi, AJournalPickedOrTypedFillsTheCodesJournalBoxesAndTheCodeIsS
     EXPECT_EQ(coduri->cxGrid2DBTableView2->value(0, QStringLiteral("TVA")).toInt(), 13);
 }
 
+TEST_F(VatWindowsUi, AnotherAreasModeOfTheDeliveryCodesGetsTheChosenRow)
+{
+    QString cod;
+    ts.services.pickers().add(QStringLiteral("TForm1018"), 7, [&](const shell::PickedRow& r) {
+        cod = r.text(QStringLiteral("CODTAXA"));
+        return true;
+    });
+    EXPECT_TRUE(ts.services.pickers().canOpen(QStringLiteral("TForm1018")));
+    auto* w = ts.registry.sharedWindow<setup::TForm1018>();
+    w->SeteazaModAlegere(7);
+    w->show();
+    ASSERT_GT(w->cxGrid2DBTableView2->data().rowCount(), 0);
+    const QString first = w->cxGrid2DBTableView2->currentValue(QStringLiteral("CODTAXA")).toString().trimmed();
+    w->ValideazaAlegerea();
+    EXPECT_FALSE(w->isVisible());
+    EXPECT_EQ(cod, first);
+    EXPECT_FALSE(cod.isEmpty());
+}
+
 TEST_F(VatWindowsUi, ThePurchasePickerHandsTheCallersRegimeCodeAndAWholeRate)
 {
     struct Caller {

@@ -1,4 +1,6 @@
 #include "setup/ui/delivery_vat_codes_window.h"
+#include "platform/ui/grid.h"
+#include "shell/ui/picked_rows.h"
 
 namespace setup {
 
@@ -48,8 +50,11 @@ TForm1018::TForm1018(shell::Services& services, QWidget* parent)
 bool TForm1018::choose(int mode, const CodTva& cod)
 {
     const auto* scrie = s_.state<DeliveryVatCodePicker>().moduri.find(mode);
-    if (!scrie)
-        return false;
+    if (!scrie) {
+        // a mode of another area: the chosen row, every column of the list
+        const int r = cxGrid2DBTableView2->currentRow();
+        return r >= 0 && s_.pickers().choose(QStringLiteral("TForm1018"), mode, {shell::pickedRow(*cxGrid2DBTableView2, r)});
+    }
     (*scrie)(cod);
     return true;
 }

@@ -70,6 +70,11 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
 
     services.pickers().setOpener(QStringLiteral("TForm33"), [&services](int code) { alegeCont(services, code); });
     services.pickers().setOpener(QStringLiteral("TForm65"), [&services](int mode) { alegeJurnal(services, mode); });
+    services.pickers().setOpener(QStringLiteral("TForm1018"), [&services](int mode) {
+        TForm1018 w(services);
+        w.SeteazaModAlegere(mode);
+        w.exec();
+    });
     services.pickers().setOpener(QStringLiteral("TForm172"), [&services](int mode) {
         TForm172 w(services);
         w.SeteazaModAlegere(mode);
