@@ -1,6 +1,6 @@
 #include "admin/ui/mail_server_window.h"
 #include "admin/mail_settings.h"
-#include "admin/ui/enter_moves_focus.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "shell/core/write_pattern.h"
 
 #include <QCheckBox>
@@ -68,7 +68,7 @@ TForm119::TForm119(shell::Services& services, QWidget* parent) : FirstShowDialog
     lay->addLayout(form);
     lay->addLayout(buttons);
 
-    admin::EnterMutaFocusul(this, {dxEdit1, dxEdit2, dxEdit3, dxEdit4, dxEdit5, dxEdit6});
+    platform::ui::enterMovesFocus(this, {dxEdit1, dxEdit2, dxEdit3, dxEdit4, dxEdit5, dxEdit6});
     connect(AdvGlowButton2, &QPushButton::clicked, this, &TForm119::AdvGlowButton2Click);
     connect(AdvGlowButton1, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,6 +1,6 @@
 #include "admin/ui/new_company_window.h"
 #include "admin/company_master_data.h"
-#include "admin/ui/enter_moves_focus.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
 #include "platform/ui/unsaved_edits.h"
@@ -275,7 +275,7 @@ TForm42::TForm42(shell::Services& services, QWidget* parent)
     for (std::size_t i = 0; i < 6; ++i)
         ordine << conturi[i] << banci[i];
     ordine << cale << cxTextEdit1 << cxTextEdit39 << cxTextEdit38;
-    admin::EnterMutaFocusul(this, ordine);
+    platform::ui::enterMovesFocus(this, ordine);
 
     connect(cxTextEdit13, &QLineEdit::editingFinished, this, &TForm42::cxTextEdit13Exit);
     connect(cxLookupComboBox1->lineEdit(), &QLineEdit::editingFinished, this, &TForm42::cxLookupComboBox1Exit);

@@ -1,5 +1,5 @@
 #include "admin/ui/operations_window.h"
-#include "admin/ui/enter_moves_focus.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "admin/ui/grid_ids.h"
 #include "admin/ui/operation_grid.h"
 #include "platform/ui/grid.h"
@@ -81,7 +81,7 @@ TForm341::TForm341(shell::Services& services, QWidget* parent)
     lay->addLayout(filtre);
     lay->addWidget(grila);
     resize(1100, 600);
-    admin::EnterMutaFocusul(this, {cGrupaPrincipala, eGrupa, eDenumire, eExplicatii, cTip});
+    platform::ui::enterMovesFocus(this, {cGrupaPrincipala, eGrupa, eDenumire, eExplicatii, cTip});
 
     connect(eFiltruGrupaPrincipala, &QLineEdit::textChanged, this, &TForm341::Interog);
     connect(eFiltruGrupa, &QLineEdit::textChanged, this, &TForm341::Interog);

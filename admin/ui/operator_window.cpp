@@ -1,6 +1,6 @@
 #include "admin/ui/operator_window.h"
 #include "admin/operator_password.h"
-#include "admin/ui/enter_moves_focus.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/transactions.h"
 #include "shell/core/write_pattern.h"
@@ -53,7 +53,7 @@ TForm70::TForm70(shell::Services& services, QWidget* parent)
     lay->addLayout(form);
     lay->addLayout(butoane);
 
-    admin::EnterMutaFocusul(this, {Edit2, dxEdit1, dxMaskEdit1, dxMaskEdit2, dxMaskEdit3});
+    platform::ui::enterMovesFocus(this, {Edit2, dxEdit1, dxMaskEdit1, dxMaskEdit2, dxMaskEdit3});
     connect(Button1, &QPushButton::clicked, this, &TForm70::Button1Click);
     connect(Button3, &QPushButton::clicked, this, &QDialog::reject);
 }

@@ -1,5 +1,5 @@
 #include "admin/ui/profile_card_window.h"
-#include "admin/ui/enter_moves_focus.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "admin/ui/grid_ids.h"
 #include "admin/ui/operation_grid.h"
 #include "platform/ui/grid.h"
@@ -55,7 +55,7 @@ TfProfileUseri::TfProfileUseri(shell::Services& services, QWidget* parent)
     lay->addLayout(bg);
     lay->addWidget(grila);
     resize(950, 550);
-    admin::EnterMutaFocusul(this, {eDenumire, eDescriere});
+    platform::ui::enterMovesFocus(this, {eDenumire, eDescriere});
     connect(bAdauga, &QPushButton::clicked, this, &TfProfileUseri::AdaugaClick);
     connect(bSterge, &QPushButton::clicked, this, &TfProfileUseri::StergeClick);
     connect(bSalveaza, &QPushButton::clicked, this, &TfProfileUseri::SalvezaClick);

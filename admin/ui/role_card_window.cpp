@@ -1,5 +1,5 @@
 #include "admin/ui/role_card_window.h"
-#include "admin/ui/enter_moves_focus.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "admin/ui/grid_ids.h"
 #include "platform/ui/grid.h"
 #include "shell/core/read_scope.h"
@@ -60,7 +60,7 @@ TfRoluri::TfRoluri(shell::Services& services, QWidget* parent)
     lay->addLayout(bg);
     lay->addWidget(grila);
     lay->addLayout(butoane);
-    admin::EnterMutaFocusul(this, {eDenumire, cParinte, mDescriere});
+    platform::ui::enterMovesFocus(this, {eDenumire, cParinte, mDescriere});
     connect(bAdauga, &QPushButton::clicked, this, &TfRoluri::AdaugaClick);
     connect(bSterge, &QPushButton::clicked, this, &TfRoluri::StergeClick);
     connect(bSalveaza, &QPushButton::clicked, this, &TfRoluri::SalvezaClick);

@@ -1,5 +1,5 @@
 #include "admin/ui/sms_gateways_window.h"
-#include "admin/ui/enter_moves_focus.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/grid.h"
 #include "shell/core/transactions.h"
 #include "shell/core/write_pattern.h"
@@ -112,7 +112,7 @@ TForm555::TForm555(shell::Services& services, QWidget* parent)
     lay->addWidget(panelButoane);
     lay->addWidget(panelEditare);
 
-    admin::EnterMutaFocusul(this, {dxEdit1, dxEdit2, dxEdit3, dxEdit4, dxEdit5, dxEdit6, dxEdit7, dxEdit8,
+    platform::ui::enterMovesFocus(this, {dxEdit1, dxEdit2, dxEdit3, dxEdit4, dxEdit5, dxEdit6, dxEdit7, dxEdit8,
                                        rbNumeParola, rbToken, cbPrincipal, cbActiv, BitBtn3});
     connect(BitBtn1, &QPushButton::clicked, this, &TForm555::BitBtn1Click);
     connect(BitBtn2, &QPushButton::clicked, this, &TForm555::BitBtn2Click);

@@ -1,5 +1,5 @@
 #include "admin/ui/user_card_window.h"
-#include "admin/ui/enter_moves_focus.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "admin/ui/role_picker_window.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/read_scope.h"
@@ -86,7 +86,7 @@ TfUtilizatori::TfUtilizatori(shell::Services& services, QWidget* parent)
     lay->addLayout(fotoRand);
     lay->addLayout(butoane);
 
-    admin::EnterMutaFocusul(this, {eNume, eLogin, eParola, eSalariat, eEmail, bRol, cSchimbaParola, eCodAcces});
+    platform::ui::enterMovesFocus(this, {eNume, eLogin, eParola, eSalariat, eEmail, bRol, cSchimbaParola, eCodAcces});
     connect(eSalariat, &QLineEdit::editingFinished, this, [this] {
         if (eSalariat->text().trimmed().isEmpty())
             idSalariat_ = 0;

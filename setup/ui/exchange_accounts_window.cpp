@@ -2,7 +2,7 @@
 #include "setup/exchange_accounts.h"
 #include "setup/ui/account_picker_window.h"
 #include "setup/ui/button_edit.h"
-#include "setup/ui/enter_moves_focus.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "setup/ui/named_control.h"
 #include "setup/ui/register_grid.h"
 
@@ -70,7 +70,7 @@ TForm693::TForm693(shell::Services& services, QWidget* parent)
     cxCurrencyEdit1->setRange(-999999, 999999);
     for (QWidget* w : {static_cast<QWidget*>(cxButtonEdit1), static_cast<QWidget*>(dxEdit2),
                        static_cast<QWidget*>(cxTextEdit1), static_cast<QWidget*>(cxCurrencyEdit1)})
-        enterMovesFocus(w);
+        platform::ui::enterMovesToNextControl(w);
     auto* campuri = new QFormLayout;
     campuri->addRow(QStringLiteral("Denumire cont"), be);
     campuri->addRow(QStringLiteral("Tip cont"), dxEdit2);

@@ -2,7 +2,7 @@
 #include "setup/item_accounts.h"
 #include "setup/ui/account_picker_window.h"
 #include "setup/ui/button_edit.h"
-#include "setup/ui/enter_moves_focus.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "setup/ui/filter_bar.h"
 #include "setup/ui/grid_rows.h"
 #include "setup/ui/named_control.h"
@@ -125,7 +125,7 @@ TForm779::TForm779(shell::Services& services, QWidget* parent)
     cxButtonEdit1 = articol->edit;
     alegeArticol = articol->button;
     cxButtonEdit1->installEventFilter(this);
-    enterMovesFocus(cxButtonEdit1);
+    platform::ui::enterMovesToNextControl(cxButtonEdit1);
     auto* denumire = new ButtonEdit(cxTabControl7, QStringLiteral("cxButtonEdit2"), [this] {
         s_.pickers().setSearch(QStringLiteral("TForm67"), {1, QString()});
         s_.pickers().open(QStringLiteral("TForm67"), 95);
@@ -143,7 +143,7 @@ TForm779::TForm779(shell::Services& services, QWidget* parent)
         auto* be = new ButtonEdit(cxTabControl7, QLatin1String(f.edit), [this, c] { deschideCampul(c); });
         camp[c] = be->edit;
         buton[c] = be->button;
-        enterMovesFocus(be->edit);
+        platform::ui::enterMovesToNextControl(be->edit);
         bifa[c] = c == CampGestiune ? nullptr : new QCheckBox(cxTabControl7);
         const int row = 2 + 2 * (k / 3), col = 1 + k % 3;
         grid->addWidget(new QLabel(QString::fromUtf8(f.label), cxTabControl7), row, col);

@@ -2,7 +2,7 @@
 #include "setup/k_templates.h"
 #include "setup/ui/account_picker_window.h"
 #include "setup/ui/button_edit.h"
-#include "setup/ui/enter_moves_focus.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "setup/ui/named_control.h"
 #include "setup/ui/register_grid.h"
 #include "setup/ui/typed_box.h"
@@ -81,13 +81,13 @@ TForm200::TForm200(shell::Services& services, QWidget* parent)
     auto* campuri = new QFormLayout;
     cxTextEdit1 = new QLineEdit(cxTabControl4);
     cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
-    enterMovesFocus(cxTextEdit1);
+    platform::ui::enterMovesToNextControl(cxTextEdit1);
     campuri->addRow(QStringLiteral("Denumire sablon"), cxTextEdit1);
     for (int i = 0; i < 5; ++i) {
         auto* be = new ButtonEdit(cxTabControl4, QStringLiteral("cxButtonEdit%1").arg(i + 1),
                                   [this, i] { setup::alegeCont(s_, 249 + i); });
         cxButtonEdit[i] = be->edit;
-        enterMovesFocus(be->edit);
+        platform::ui::enterMovesToNextControl(be->edit);
         attachAccount(be->edit, s_, rTrans_,
                       {{ChartOf::Master, AccountKind::Final, SymbolMatch::Exact},
                        {QStringLiteral("Note contabile"), QStringLiteral("Contul introdus nu exista in baza de date !!!")},

@@ -3,7 +3,7 @@
 #include "setup/param_storage.h"
 #include "setup/ui/account_picker_window.h"
 #include "setup/ui/button_edit.h"
-#include "setup/ui/enter_moves_focus.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "setup/ui/named_control.h"
 #include "setup/ui/record_rules.h"
 #include "setup/ui/typed_box.h"
@@ -115,7 +115,7 @@ QWidget* TForm536::parameterBox(QWidget* parent, const ParamEntry& e)
     l->addWidget(be);
     edits_.insert(e.edit, be->edit);
     buttons_.insert(e.edit, be->button);
-    enterMovesFocus(be->edit);
+    platform::ui::enterMovesToNextControl(be->edit);
 
     TypedRule rule = recordRule(s_, rTrans_, e.family, refusedTitle(e.edit));
     if (e.family == ParamFamily::Warehouse)

@@ -1,7 +1,7 @@
 #include "setup/ui/promissory_forms_window.h"
 #include "setup/promissory_forms.h"
 #include "setup/ui/button_edit.h"
-#include "setup/ui/enter_moves_focus.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "setup/ui/filter_bar.h"
 #include "setup/ui/grid_commands.h"
 #include "setup/ui/modal_window.h"
@@ -85,7 +85,7 @@ QLineEdit* field(QWidget* parent, const char* name, bool digits = false)
     e->setObjectName(QLatin1String(name));
     if (digits)
         e->setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9]*")), e));
-    enterMovesFocus(e);
+    platform::ui::enterMovesToNextControl(e);
     return e;
 }
 
@@ -145,7 +145,7 @@ TForm322::TForm322(shell::Services& services, QWidget* parent)
     auto* banca = new ButtonEdit(LMDSimplePanel3, QStringLiteral("cxButtonEdit1"),
                                  [this] { s_.pickers().open(QStringLiteral("TForm508"), 10); });
     cxButtonEdit1 = banca->edit;
-    enterMovesFocus(cxButtonEdit1);
+    platform::ui::enterMovesToNextControl(cxButtonEdit1);
     alegeBanca = banca->button;
     cxComboBox2 = new QComboBox(LMDSimplePanel3);
     cxComboBox2->setObjectName(QStringLiteral("cxComboBox2"));
