@@ -2,7 +2,7 @@
 
 #include "platform/process/termination_signals.h"
 #include "app/areas.h"
-#include "app/font_warm_up.h"
+#include "app/startup_fonts.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/command_table.h"
 #include "shell/core/company_choice.h"
@@ -34,7 +34,7 @@ namespace {
 constexpr int kVersiuneMajora = 1;
 
 // Everything before the message loop, then the loop itself.
-int run(app::FontWarmUp& fonts)
+int run(app::StartupFonts& fonts)
 {
     shell::WorkingContext ctx;
     shell::DialogFiles fisiere;
@@ -107,6 +107,7 @@ int run(app::FontWarmUp& fonts)
         return 1;
     if (!autentificat)
         return 0;
+    fonts.useSystemFonts();
 
     form1 = std::make_unique<shell::TForm1>(services);
     {
@@ -133,7 +134,7 @@ int run(app::FontWarmUp& fonts)
 int main(int argc, char** argv)
 {
     platform::blockTerminationSignals();   // before any thread starts
-    app::FontWarmUp fonts;
+    app::StartupFonts fonts;
     shell::GuardedApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Korvane"));
     QLocale::setDefault(shell::LocalaProgramului());
