@@ -71,7 +71,7 @@ void legaDeStoc(platform::db::Database& db, platform::db::Transaction& w, const 
             "DIAMETRU_INT, GROSIME, GREUTATE, MASANETA_LUNG, VOLUM, SUPRAFATA, UMMSNETA, UMLUNGIME, UMLATIME, UMINALTIME, "
             "UMDIAMETRU, UMDIAMETRU_I, UMGROSIME, UMVOLUM, UMSUPRAFATA, UMMSNETAKG, UMMSNETALG, CODIMPORT, ARTCOMPUS, "
             "TIPARTICOL, CODINTRASTAT, CATEGORIE, PACHET, OPERATOR, DATAOP, ORAOP) values (:CODARTICOL, :DENUMIRE, :DENUMIRE, "
-            ":umstoc, :umstoc, :umliv, :CODINTERN, :CALITATEMATERIAL, :idart, 0, 1, 'F', :CODARTFURN, :OBSERVATII, :LUNGIME, "
+            ":idumstoc, :idumstoc, :idumliv, :CODINTERN, :CALITATEMATERIAL, :idart, 0, 1, 'F', :CODARTFURN, :OBSERVATII, :LUNGIME, "
             ":LATIME, :INALTIME, :DIAMETRU, :DIAMETRU_INT, :GROSIME, :MASANETA, :MASANETA_LUNG, :VOLUM, :SUPRAFATA, :UMMSNETA, "
             ":UMLUNGIME, :UMLATIME, :UMINALTIME, :UMDIAMETRU, :UMDIAMETRU_I, :UMGROSIME, :UMVOLUM, :UMSUPRAFATA, :UMMSNETAKG, "
             ":UMMSNETALG, :CODIMPORT, :ARTCOMPUS, :TIPARTICOL, :CODINTRASTAT, :CATEGORIE, :PACHET, :op, :d, :o)"));
@@ -82,7 +82,7 @@ void legaDeStoc(platform::db::Database& db, platform::db::Transaction& w, const 
                 ins.set(p, a.numar(p));
         }
         ins.set("ARTCOMPUS", a.bifat(QStringLiteral("ARTCOMPUS")) ? 1 : 0);
-        ins.set("umstoc", umStoc).set("umliv", umLiv).set("idart", idArt);
+        ins.set("idumstoc", umStoc).set("idumliv", umLiv).set("idart", idArt);
         ins.set("op", st.operatorNume).set("d", st.data).set("o", st.ora);
         ins.execute();
     }
