@@ -379,9 +379,9 @@ bool TForm766::LMDButton7Click()
         s_.messages().eroare(kTitlu, refuz);
         return false;
     }
-    s_.messages().confirma(kTitluIntrebare, modif ? QStringLiteral("Sigur modific articolul in baza de date ?")
-                                                  : QStringLiteral("Sigur salvez articolul in baza de date ?"));
-    // the question stops nothing: the save goes on whatever the answer
+    if (!s_.messages().confirma(kTitluIntrebare, modif ? QStringLiteral("Sigur modific articolul in baza de date ?")
+                                                       : QStringLiteral("Sigur salvez articolul in baza de date ?")))
+        return false;
     SalvareArticolComercial s;
     s.modificare = modif;
     s.inDosarPrincipal = adaugaInDosar->isChecked();

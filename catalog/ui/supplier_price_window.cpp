@@ -231,7 +231,7 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
     lp->addWidget(cursValutar);
     lp->addWidget(cxButton1);
     lp->addWidget(inchidePret);
-    platform::ui::enterMovesFocus(this, {cxButtonEdit1, pretPrestabilit, cursValutar, cxButton1});
+    platform::ui::enterMovesFocus(this, {pretPrestabilit, cxButtonEdit1, cursValutar, cxButton1});
 
     panouBaza = panou(paginaArticole, "panouBaza", QStringLiteral("Aplica baza pret prestabilit"));
     bazaPret = new QComboBox(panouBaza);
@@ -554,6 +554,7 @@ void TForm116::umpleAnaliza()
     for (auto it = celule.cbegin(); it != celule.cend(); ++it, ++r)
         for (auto c = it.value().cbegin(); c != it.value().cend(); ++c)
             analiza->setItem(r, static_cast<int>(furnizori.indexOf(c.key())), new QTableWidgetItem(c.value()));
+    analiza->resizeColumnsToContents();
 }
 
 QStringList TForm116::coduriSelectate() const
