@@ -57,6 +57,17 @@ void DeschideIstoricRevizii(platform::db::Query& q, int idArt)
     q.open();
 }
 
+QList<std::pair<QString, QString>> Monede(platform::db::Transaction& tr)
+{
+    platform::db::Query q(tr);
+    q.setSql(QStringLiteral("select SIMBOL, DENUMIRE from MONEDE order by IDMONEDA"));
+    q.open();
+    QList<std::pair<QString, QString>> out;
+    for (; !q.eof(); q.next())
+        out.push_back({q.field(0).asString().trimmed(), q.field(1).asString().trimmed()});
+    return out;
+}
+
 QStringList GrupeComerciale(platform::db::Transaction& tr)
 {
     platform::db::Query q(tr);

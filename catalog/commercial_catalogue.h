@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <utility>
 
 namespace catalog {
 
@@ -28,6 +29,8 @@ void DeschideCatalogComercial(platform::db::Query& q, const FiltruCatalog& f);
 // The stock items linked to article idArt; items without a unit row are left out.
 void DeschideArticoleCorespondente(platform::db::Query& q, int idArt);
 void DeschideIstoricRevizii(platform::db::Query& q, int idArt);
+// The currencies (symbol, name) in their order.
+QList<std::pair<QString, QString>> Monede(platform::db::Transaction& tr);
 // Every DENUMIRE of GRUPAPRODUSE, each once.
 QStringList GrupeComerciale(platform::db::Transaction& tr);
 

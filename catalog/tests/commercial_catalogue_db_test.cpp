@@ -3,6 +3,7 @@
 
 #include "catalog/commercial_card.h"
 #include "catalog/commercial_catalogue.h"
+#include "catalog/tests/write_batch.h"
 #include "platform/testing/test_databases.h"
 #include "shell/core/transactions.h"
 
@@ -47,9 +48,7 @@ protected:
     template <typename F>
     void inLot(F&& f)
     {
-        shell::RestartTranzactie(w);
-        f();
-        shell::ConfirmaTranzactie(w);
+        catalog::test::inLot(w, f);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include "catalog/standard_price_entry.h"
 #include "catalog/supplier_price_catalogue.h"
+#include "catalog/tests/write_batch.h"
 #include "platform/testing/test_databases.h"
 #include "shell/core/transactions.h"
 
@@ -57,9 +58,7 @@ protected:
     template <typename F>
     void inLot(F&& f)
     {
-        shell::RestartTranzactie(w);
-        f();
-        shell::ConfirmaTranzactie(w);
+        catalog::test::inLot(w, f);
     }
 };
 

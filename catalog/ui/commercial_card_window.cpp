@@ -4,6 +4,7 @@
 #include "catalog/commercial_catalogue.h"
 #include "catalog/ui/card_widgets.h"
 #include "catalog/ui/commercial_catalogue_window.h"
+#include "catalog/ui/commercial_controls.h"
 #include "platform/db/query.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "shell/commands/command_registry.h"
@@ -318,17 +319,7 @@ void TForm766::showEvent(QShowEvent* e)
         grupa->addItems(GrupeComerciale(rTr_));
         grupa->setEditText(pastrata);
         auto* moneda = qobject_cast<QComboBox*>(campuri.value(QStringLiteral("MONEDA")));
-        const QString simbol = moneda->currentData().toString();
-        moneda->clear();
-        platform::db::Query q(rTr_);
-        q.setSql(QStringLiteral("select SIMBOL, DENUMIRE from MONEDE order by IDMONEDA"));
-        q.open();
-        for (; !q.eof(); q.next())
-            moneda->addItem(q.field(0).asString().trimmed() + QStringLiteral(" - ") + q.field(1).asString().trimmed(),
-                            q.field(0).asString().trimmed());
-        if (moneda->findData(simbol) < 0)
-            moneda->addItem(simbol, simbol);
-        moneda->setCurrentIndex(moneda->findData(simbol));
+        fillCurrencies(moneda, rTr_, moneda->currentData().toString());
         if (modificare_ == 0) {
             adaugaInDosar->setChecked(shell::ConstantaDa(s_.tg().dgest, rTr_, QStringLiteral("Adauga in nomeclator articole")));
             SeteazaCursEuro(UltimulCursEuro(rTr_));

@@ -3,7 +3,9 @@
 #include "catalog/commercial_card.h"
 #include "catalog/commercial_catalogue.h"
 #include "catalog/item_card_load.h"
+#include "catalog/ui/card_widgets.h"
 #include "catalog/ui/commercial_card_window.h"
+#include "catalog/ui/commercial_controls.h"
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/store_controls.h"
 #include "platform/ui/grid.h"
@@ -124,24 +126,6 @@ QVector<GridColumn> coloaneRevizii()
             GridColumn(QStringLiteral("ORAOP"), QStringLiteral("Ora operarii"), ValueKind::Time, 80)};
 }
 
-QGroupBox* panou(QWidget* parinte, const char* nume, const QString& titlu)
-{
-    auto* p = new QGroupBox(titlu, parinte);
-    p->setObjectName(QLatin1String(nume));
-    p->hide();
-    return p;
-}
-
-QDoubleSpinBox* suma(QWidget* parinte, const char* nume, int zecimale)
-{
-    auto* n = new QDoubleSpinBox(parinte);
-    n->setObjectName(QLatin1String(nume));
-    n->setDecimals(zecimale);
-    n->setRange(0, 1e12);
-    n->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    return n;
-}
-
 // Hands the article row to the caller's handler of this mode.
 bool alege(shell::Services& s, platform::ui::Grid& g, int mod)
 {
@@ -171,12 +155,7 @@ TForm262::TForm262(shell::Services& services, QWidget* parent)
     sort->setObjectName(QStringLiteral("sort"));
     sort->addItems(OptiuniFiltruCatalog());
     bValideaza = commandButton(this, "&Valideaza alegerea");
-    auto* sus = new QHBoxLayout;
-    sus->addWidget(new QLabel(QStringLiteral("Filtru ..."), this));
-    sus->addWidget(caut, 1);
-    sus->addWidget(new QLabel(QStringLiteral("Optiuni filtru"), this));
-    sus->addWidget(sort);
-    sus->addWidget(bValideaza);
+    QHBoxLayout* sus = filterBar(this, caut, QStringLiteral("Optiuni filtru"), sort, bValideaza);
 
     dxDBGrid1 = new platform::ui::Grid(this, coloaneCatalog(c));
     dxDBGrid1->setObjectName(QStringLiteral("dxDBGrid1"));
@@ -187,16 +166,9 @@ TForm262::TForm262(shell::Services& services, QWidget* parent)
         dxDBGrid1->setLayoutFile(documente + QStringLiteral("/dosararticolecom.ini"), QStringLiteral("Dosar articole comercial"));
 
     const auto actiune = [this](platform::ui::Grid* g, const char* nume, const char* textMeniu) {
-        auto* a = new QAction(QString::fromUtf8(textMeniu), this);
-        a->setObjectName(QLatin1String(nume));
-        g->view()->addAction(a);
-        return a;
+        return gridMenuAction(this, g, textMeniu, nume);
     };
-    const auto separator = [this](platform::ui::Grid* g) {
-        auto* a = new QAction(this);
-        a->setSeparator(true);
-        g->view()->addAction(a);
-    };
+    const auto separator = [this](platform::ui::Grid* g) { gridMenuSeparator(this, g); };
     dxDBGrid1->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     Salveazaconfiguratia1 = actiune(dxDBGrid1, "Salveazaconfiguratia1", "Salveaza configuratia ...");
     Cloneaza1 = actiune(dxDBGrid1, "Cloneaza1", "Cloneaza articolul/serviciu ...");
@@ -239,23 +211,23 @@ TForm262::TForm262(shell::Services& services, QWidget* parent)
         l->addWidget(salveaza);
         l->addWidget(inchide);
     };
-    cxTabControl8 = panou(this, "cxTabControl8", QStringLiteral("Grupa articole comercial"));
+    cxTabControl8 = hiddenPanel(this, "cxTabControl8", QStringLiteral("Grupa articole comercial"));
     grupa = new QComboBox(cxTabControl8);
     grupa->setObjectName(QStringLiteral("grupa"));
     grupa->setEditable(true);
     (new QHBoxLayout(cxTabControl8))->addWidget(grupa, 1);
     butoane(cxTabControl8, salveazaGrupa, "I&esire");
 
-    cxTabControl6 = panou(this, "cxTabControl6", QStringLiteral("Baza pret lista"));
+    cxTabControl6 = hiddenPanel(this, "cxTabControl6", QStringLiteral("Baza pret lista"));
     moneda = new QComboBox(cxTabControl6);
     moneda->setObjectName(QStringLiteral("moneda"));
     (new QHBoxLayout(cxTabControl6))->addWidget(moneda, 1);
     butoane(cxTabControl6, salveazaMoneda, "I&esire");
 
-    cxTabControl11 = panou(this, "cxTabControl11", QString());
+    cxTabControl11 = hiddenPanel(this, "cxTabControl11", QString());
     etichetaPret = new QLabel(cxTabControl11);
-    pretLista = suma(cxTabControl11, "pretLista", 2);
-    cursLista = suma(cxTabControl11, "cursLista", 4);
+    pretLista = numarNumit(cxTabControl11, "pretLista", 2);
+    cursLista = numarNumit(cxTabControl11, "cursLista", 4);
     modificaCelalalt = new QCheckBox(cxTabControl11);
     modificaCelalalt->setObjectName(QStringLiteral("modificaCelalalt"));
     auto* lp = new QHBoxLayout(cxTabControl11);
@@ -266,14 +238,14 @@ TForm262::TForm262(shell::Services& services, QWidget* parent)
     lp->addWidget(modificaCelalalt);
     butoane(cxTabControl11, salveazaPret, "I&esire");
 
-    cxTabControl4 = panou(this, "cxTabControl4", QStringLiteral("Caracteristici tehnice:"));
+    cxTabControl4 = hiddenPanel(this, "cxTabControl4", QStringLiteral("Caracteristici tehnice:"));
     caracteristici = new QPlainTextEdit(cxTabControl4);
     caracteristici->setObjectName(QStringLiteral("caracteristici"));
     caracteristici->setMaximumHeight(70);
     (new QHBoxLayout(cxTabControl4))->addWidget(caracteristici, 1);
     butoane(cxTabControl4, salveazaCaracteristici, "Renun&ta");
 
-    cxTabControl3 = panou(this, "cxTabControl3", QStringLiteral("Adauga corespondenta articol din dosar articole principale"));
+    cxTabControl3 = hiddenPanel(this, "cxTabControl3", QStringLiteral("Adauga corespondenta articol din dosar articole principale"));
     cxButtonEdit1 = new QLineEdit(cxTabControl3);
     cxButtonEdit1->setObjectName(QStringLiteral("cxButtonEdit1"));
     cxButtonEdit2 = new QLineEdit(cxTabControl3);
@@ -407,16 +379,7 @@ void TForm262::showEvent(QShowEvent* e)
     aratat_ = true;
     dxDBGrid1->restoreLayout();
     shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
-        moneda->clear();
-        platform::db::Query q(rTr_);
-        q.setSql(QStringLiteral("select SIMBOL, DENUMIRE from MONEDE order by IDMONEDA"));
-        q.open();
-        for (; !q.eof(); q.next())
-            moneda->addItem(q.field(0).asString().trimmed() + QStringLiteral(" - ") + q.field(1).asString().trimmed(),
-                            q.field(0).asString().trimmed());
-        if (moneda->findData(QStringLiteral("RON")) < 0)
-            moneda->insertItem(0, QStringLiteral("RON"), QStringLiteral("RON"));
-        moneda->setCurrentIndex(moneda->findData(QStringLiteral("RON")));
+        fillCurrencies(moneda, rTr_, QStringLiteral("RON"));
         SeteazaCursEuro(UltimulCursEuro(rTr_));
     });
     InterogareArticole();

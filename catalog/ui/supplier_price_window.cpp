@@ -5,6 +5,8 @@
 #include "catalog/standard_price_entry.h"
 #include "catalog/supplier_price_catalogue.h"
 #include "catalog/supplier_price_import.h"
+#include "catalog/ui/card_widgets.h"
+#include "catalog/ui/commercial_controls.h"
 #include "catalog/ui/sheet_view.h"
 #include "catalog/ui/store_controls.h"
 #include "platform/files/workbook.h"
@@ -123,24 +125,6 @@ QVector<GridColumn> coloaneCatalog(const shell::WorkingContext& c)
             GridColumn(QStringLiteral("IDPARTENER"), QStringLiteral("IDPARTENER"), ValueKind::Integer, 40).hidden(false)};
 }
 
-QGroupBox* panou(QWidget* parinte, const char* nume, const QString& titlu)
-{
-    auto* p = new QGroupBox(titlu, parinte);
-    p->setObjectName(QLatin1String(nume));
-    p->hide();
-    return p;
-}
-
-QDoubleSpinBox* suma(QWidget* parinte, const char* nume)
-{
-    auto* n = new QDoubleSpinBox(parinte);
-    n->setObjectName(QLatin1String(nume));
-    n->setDecimals(4);
-    n->setRange(0, 1e12);
-    n->setButtonSymbols(QAbstractSpinBox::NoButtons);
-    return n;
-}
-
 QComboBox* coloanaFoaie(QWidget* parinte, const char* nume, int implicita)
 {
     auto* c = new QComboBox(parinte);
@@ -149,20 +133,6 @@ QComboBox* coloanaFoaie(QWidget* parinte, const char* nume, int implicita)
         c->addItem(platform::files::columnLetters(i));
     c->setCurrentIndex(implicita);
     return c;
-}
-
-QAction* actiune(QObject* parinte, platform::ui::Grid* g, const char* t)
-{
-    auto* a = new QAction(QString::fromUtf8(t), parinte);
-    g->view()->addAction(a);
-    return a;
-}
-
-void separator(QObject* parinte, platform::ui::Grid* g)
-{
-    auto* a = new QAction(parinte);
-    a->setSeparator(true);
-    g->view()->addAction(a);
 }
 
 // A rate left at 0 counts as 1.
@@ -189,12 +159,7 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
     sort->addItems(OptiuniFiltruPreturi());
     sort->setCurrentIndex(1);
     actualizare = commandButton(this, "&Actualizare");
-    auto* sus = new QHBoxLayout;
-    sus->addWidget(new QLabel(QStringLiteral("Filtru ..."), this));
-    sus->addWidget(caut, 1);
-    sus->addWidget(new QLabel(QStringLiteral("Optiune filtru"), this));
-    sus->addWidget(sort);
-    sus->addWidget(actualizare);
+    QHBoxLayout* sus = filterBar(this, caut, QStringLiteral("Optiune filtru"), sort, actualizare);
 
     // the items and their standard price
     auto* paginaArticole = new QWidget(this);
@@ -204,20 +169,20 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
     istoric = new platform::ui::Grid(paginaArticole, coloaneIstoric());
     istoric->setObjectName(QStringLiteral("istoric"));
     articole->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
-    aplicaPret = actiune(this, articole, "Aplica pret prestabilit ...");
-    aplicaBaza = actiune(this, articole, "Aplica baza pret prestabilit ...");
-    aplicaImplicit = actiune(this, articole, "Aplica pret implicit in  nomenclator articole pentru necesar aprovizionare  ...");
-    separator(this, articole);
-    blocheaza = actiune(this, articole, "Blocheaza pretul ...");
-    deblocheaza = actiune(this, articole, "Deblocheaza pretul ...");
+    aplicaPret = gridMenuAction(this, articole, "Aplica pret prestabilit ...");
+    aplicaBaza = gridMenuAction(this, articole, "Aplica baza pret prestabilit ...");
+    aplicaImplicit = gridMenuAction(this, articole, "Aplica pret implicit in  nomenclator articole pentru necesar aprovizionare  ...");
+    gridMenuSeparator(this, articole);
+    blocheaza = gridMenuAction(this, articole, "Blocheaza pretul ...");
+    deblocheaza = gridMenuAction(this, articole, "Deblocheaza pretul ...");
 
-    panouPret = panou(paginaArticole, "panouPret", QStringLiteral("Aplica pret prestabilit"));
-    pretPrestabilit = suma(panouPret, "pretPrestabilit");
+    panouPret = hiddenPanel(paginaArticole, "panouPret", QStringLiteral("Aplica pret prestabilit"));
+    pretPrestabilit = numarNumit(panouPret, "pretPrestabilit", 4);
     cxButtonEdit1 = new QLineEdit(panouPret);
     cxButtonEdit1->setObjectName(QStringLiteral("cxButtonEdit1"));
     bFurnizor = commandButton(panouPret, "&...");
     bFurnizor->setFixedWidth(36);
-    cursValutar = suma(panouPret, "cursValutar");
+    cursValutar = numarNumit(panouPret, "cursValutar", 4);
     unuLaZero(cursValutar);
     cxButton1 = commandButton(panouPret, "Sa&lveaza");
     auto* inchidePret = commandButton(panouPret, "I&esire");
@@ -233,7 +198,7 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
     lp->addWidget(inchidePret);
     platform::ui::enterMovesFocus(this, {pretPrestabilit, cxButtonEdit1, cursValutar, cxButton1});
 
-    panouBaza = panou(paginaArticole, "panouBaza", QStringLiteral("Aplica baza pret prestabilit"));
+    panouBaza = hiddenPanel(paginaArticole, "panouBaza", QStringLiteral("Aplica baza pret prestabilit"));
     bazaPret = new QComboBox(panouBaza);
     bazaPret->setObjectName(QStringLiteral("bazaPret"));
     bazaPret->addItems(BazePret());
@@ -264,13 +229,13 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
                                                             QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
                                QStringLiteral("Preturi furnizori"));
     catalog->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
-    salveazaConfig = actiune(this, catalog, "Salveaza configuratia ...");
-    aplicaPrestabil = actiune(this, catalog, "Aplica pret implicit in  nomenclator articole pentru antecalcul  ...");
-    aplicaAchizitii = actiune(this, catalog, "Aplica pret implicit in achizitii ...");
-    aplicaFurnizor = actiune(this, catalog, "Aplica furnizor ...");
-    stergePreturi = actiune(this, catalog, "Sterge preturile ...");
+    salveazaConfig = gridMenuAction(this, catalog, "Salveaza configuratia ...");
+    aplicaPrestabil = gridMenuAction(this, catalog, "Aplica pret implicit in  nomenclator articole pentru antecalcul  ...");
+    aplicaAchizitii = gridMenuAction(this, catalog, "Aplica pret implicit in achizitii ...");
+    aplicaFurnizor = gridMenuAction(this, catalog, "Aplica furnizor ...");
+    stergePreturi = gridMenuAction(this, catalog, "Sterge preturile ...");
 
-    panouFurnizor = panou(paginaCatalog, "panouFurnizor", QStringLiteral("Aplica furnizor"));
+    panouFurnizor = hiddenPanel(paginaCatalog, "panouFurnizor", QStringLiteral("Aplica furnizor"));
     cxButtonEdit3 = new QLineEdit(panouFurnizor);
     cxButtonEdit3->setObjectName(QStringLiteral("cxButtonEdit3"));
     bPartener = commandButton(panouFurnizor, "&...");
@@ -284,7 +249,7 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
     lf->addWidget(salveazaFurnizor);
     lf->addWidget(inchideFurnizor);
 
-    panouImport = panou(paginaCatalog, "panouImport", QStringLiteral("Import preturi furnizori"));
+    panouImport = hiddenPanel(paginaCatalog, "panouImport", QStringLiteral("Import preturi furnizori"));
     fisier = new QLineEdit(panouImport);
     fisier->setObjectName(QStringLiteral("fisier"));
     bFisier = commandButton(panouImport, ".&..");
@@ -292,7 +257,7 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
     bazaImport = new QComboBox(panouImport);
     bazaImport->setObjectName(QStringLiteral("bazaImport"));
     bazaImport->addItems(BazePret());
-    cursImport = suma(panouImport, "cursImport");
+    cursImport = numarNumit(panouImport, "cursImport", 4);
     unuLaZero(cursImport);
     platform::ui::enterMovesToNextControl(cursImport);
     cursBnr = commandButton(panouImport, "Curs &BNR");
@@ -339,7 +304,7 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
     li->addLayout(r2);
     li->addWidget(foaie, 1);
 
-    panouNeimportate = panou(paginaCatalog, "panouNeimportate", QStringLiteral("Articole neimportate"));
+    panouNeimportate = hiddenPanel(paginaCatalog, "panouNeimportate", QStringLiteral("Articole neimportate"));
     neimportate = new QPlainTextEdit(panouNeimportate);
     neimportate->setObjectName(QStringLiteral("neimportate"));
     neimportate->setReadOnly(true);
