@@ -14,6 +14,7 @@
 #include <QDoubleSpinBox>
 #include <QGroupBox>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPointer>
 #include <QPushButton>
 
@@ -108,6 +109,32 @@ TEST_F(CommercialWindowsUi, TheCatalogueHandsItsArticleToTheItemRegisterAndTakes
     EXPECT_FALSE(cat.cxTabControl3->isVisible());
     EXPECT_EQ(scalar(QStringLiteral("select IDPROD || ' ' || IDPRODCOMERCIAL from CORESPARTICOLE")), "A101 1");
     EXPECT_EQ(cat.cxGridDBTableView1->data().rowCount(), 1);
+}
+
+void mouse(QWidget* w, QEvent::Type t, QPoint p, Qt::KeyboardModifiers mod = {})
+{
+    QMouseEvent e(t, p, w->mapToGlobal(p), Qt::LeftButton, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, mod);
+    QApplication::sendEvent(w, &e);
+}
+
+TEST_F(CommercialWindowsUi, APanelMovesAndResizesWithTheMouseButNeverBelow21Pixels)
+{
+    TForm262* cat = deschide<TForm262>();
+    cat->Aplicagrupa1->trigger();
+    QGroupBox* p = cat->cxTabControl8;
+    ASSERT_TRUE(p->isVisible());
+    const QPoint start = p->pos();
+    mouse(p, QEvent::MouseButtonPress, {5, 5});
+    mouse(p, QEvent::MouseMove, {35, 15});
+    EXPECT_EQ(p->pos(), start + QPoint(30, 10));
+    mouse(p, QEvent::MouseMove, {300, 120}, Qt::ShiftModifier);
+    EXPECT_EQ(p->size(), QSize(300, 120));
+    mouse(p, QEvent::MouseMove, {20, 21}, Qt::ShiftModifier);
+    EXPECT_EQ(p->size(), QSize(300, 21));
+    mouse(p, QEvent::MouseButtonRelease, {20, 21});
+    // released, the mouse moves nothing
+    mouse(p, QEvent::MouseMove, {90, 90});
+    EXPECT_EQ(p->pos(), start + QPoint(30, 10));
 }
 
 TEST_F(CommercialWindowsUi, ThePriceWindowShowsNothingUntilAskedAndOnlyThePermittedGroups)

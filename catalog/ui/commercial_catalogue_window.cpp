@@ -241,7 +241,6 @@ TForm262::TForm262(shell::Services& services, QWidget* parent)
     cxTabControl4 = hiddenPanel(this, "cxTabControl4", QStringLiteral("Caracteristici tehnice:"));
     caracteristici = new QPlainTextEdit(cxTabControl4);
     caracteristici->setObjectName(QStringLiteral("caracteristici"));
-    caracteristici->setMaximumHeight(70);
     (new QHBoxLayout(cxTabControl4))->addWidget(caracteristici, 1);
     butoane(cxTabControl4, salveazaCaracteristici, "Renun&ta");
 
@@ -280,15 +279,18 @@ TForm262::TForm262(shell::Services& services, QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(sus);
     lay->addWidget(dxDBGrid1, 3);
-    for (QWidget* p : std::initializer_list<QWidget*>{cxTabControl8, cxTabControl6, cxTabControl11, cxTabControl4, cxTabControl3})
-        lay->addWidget(p);
+    // the price-base panel alone stays where it shows
+    for (QWidget* p : std::initializer_list<QWidget*>{cxTabControl8, cxTabControl11, cxTabControl4, cxTabControl3})
+        makeFloating(p);
     lay->addWidget(jos, 2);
     lay->addLayout(bara);
     resize(1300, 690);
 
     platform::ui::chooseOnEnterOrDoubleClick(dxDBGrid1->view(), [this] { ValideazaAlegerea(); });
     platform::ui::chooseOnEnterOrDoubleClick(cxGridDBTableView1->view(), [this] { ValideazaAlegerea(); });
-    caut->installEventFilter(this);
+    for (QObject* o : {static_cast<QObject*>(caut), static_cast<QObject*>(dxDBGrid1->view()),
+                       static_cast<QObject*>(cxGridDBTableView1->view())})
+        o->installEventFilter(this);
     connect(caut, &QLineEdit::returnPressed, this, &TForm262::ValideazaAlegerea);
     connect(caut, &QLineEdit::textChanged, this, [this] {
         InterogareArticole();
@@ -367,6 +369,12 @@ bool TForm262::eventFilter(QObject* o, QEvent* e)
             dxDBGrid1->view()->setFocus();
             return true;
         }
+    }
+    // Up on the catalogue's first row goes back to the filter
+    if (e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_Up &&
+        (o == dxDBGrid1->view() || o == cxGridDBTableView1->view()) && dxDBGrid1->view()->currentIndex().row() <= 0) {
+        caut->setFocus();
+        return true;
     }
     return QDialog::eventFilter(o, e);
 }
@@ -466,7 +474,7 @@ void TForm262::arataPanou(QWidget* p)
     for (QWidget* alt : std::initializer_list<QWidget*>{cxTabControl8, cxTabControl6, cxTabControl11, cxTabControl4, cxTabControl3})
         if (alt != p)
             alt->hide();
-    p->show();
+    showFloating(p, dxDBGrid1);
 }
 
 void TForm262::SalveazaGrupa()

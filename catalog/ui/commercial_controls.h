@@ -24,6 +24,12 @@ QHBoxLayout* filterBar(QWidget* parent, QLineEdit* filter, const QString& option
                        QPushButton* button);
 // A titled panel, hidden until its command shows it.
 QGroupBox* hiddenPanel(QWidget* parent, const char* name, const QString& title);
+// A panel floating over its window: shown over the lower part of `over` (at
+// the size it was left, else as wide as `over` and `height` tall), raised.
+// The left mouse button drags it about, or with Shift held resizes it to the
+// cursor (each side only above 20 pixels).
+void makeFloating(QWidget* panel);
+void showFloating(QWidget* panel, QWidget* over, int height = 0);
 // An entry of the grid's context menu.
 QAction* gridMenuAction(QObject* owner, platform::ui::Grid* grid, const char* text, const char* name = nullptr);
 void gridMenuSeparator(QObject* owner, platform::ui::Grid* grid);

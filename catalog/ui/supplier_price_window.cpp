@@ -213,8 +213,6 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
 
     auto* la = new QVBoxLayout(paginaArticole);
     la->addWidget(articole, 3);
-    la->addWidget(panouPret);
-    la->addWidget(panouBaza);
     la->addWidget(new QLabel(QStringLiteral("Istoric preturi prestabilite"), paginaArticole));
     la->addWidget(istoric, 1);
 
@@ -308,7 +306,6 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
     neimportate = new QPlainTextEdit(panouNeimportate);
     neimportate->setObjectName(QStringLiteral("neimportate"));
     neimportate->setReadOnly(true);
-    neimportate->setMaximumHeight(90);
     auto* inchideNeimportate = commandButton(panouNeimportate, "Iesi&re");
     auto* ln = new QHBoxLayout(panouNeimportate);
     ln->addWidget(neimportate, 1);
@@ -320,9 +317,9 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
     rImport->addStretch();
     lc->addLayout(rImport);
     lc->addWidget(catalog, 2);
-    lc->addWidget(panouFurnizor);
-    lc->addWidget(panouImport, 2);
-    lc->addWidget(panouNeimportate);
+
+    for (QWidget* p : std::initializer_list<QWidget*>{panouPret, panouBaza, panouFurnizor, panouImport, panouNeimportate})
+        makeFloating(p);
 
     analiza = new QTableWidget(this);
     analiza->setObjectName(QStringLiteral("analiza"));
@@ -357,12 +354,12 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
     connect(articole, &platform::ui::Grid::currentRowChanged, this, &TForm116::InterogareIstoricPreturi);
     connect(aplicaPret, &QAction::triggered, this, [this] {
         panouBaza->hide();
-        panouPret->show();
+        showFloating(panouPret, articole);
         pretPrestabilit->setFocus();
     });
     connect(aplicaBaza, &QAction::triggered, this, [this] {
         panouPret->hide();
-        panouBaza->show();
+        showFloating(panouBaza, articole);
     });
     connect(inchidePret, &QPushButton::clicked, panouPret, &QWidget::hide);
     connect(inchideBaza, &QPushButton::clicked, panouBaza, &QWidget::hide);
@@ -392,7 +389,7 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
     });
     connect(aplicaFurnizor, &QAction::triggered, this, [this] {
         panouImport->hide();
-        panouFurnizor->show();
+        showFloating(panouFurnizor, catalog);
         cxButtonEdit3->setFocus();
     });
     connect(inchideFurnizor, &QPushButton::clicked, panouFurnizor, &QWidget::hide);
@@ -404,10 +401,10 @@ TForm116::TForm116(shell::Services& services, QWidget* parent)
     });
     connect(importXls, &QPushButton::clicked, this, [this] {
         panouFurnizor->hide();
-        panouImport->show();
+        showFloating(panouImport, catalog, 360);
     });
     connect(inchideImport, &QPushButton::clicked, panouImport, &QWidget::hide);
-    connect(bNeimportate, &QPushButton::clicked, panouNeimportate, &QWidget::show);
+    connect(bNeimportate, &QPushButton::clicked, this, [this] { showFloating(panouNeimportate, catalog, 140); });
     connect(inchideNeimportate, &QPushButton::clicked, panouNeimportate, &QWidget::hide);
     connect(bFisier, &QPushButton::clicked, this, [this] {
         const QString cale = QFileDialog::getOpenFileName(this, kTitlu, QString(), QStringLiteral("Excel (*.xlsx *.xls)"));
