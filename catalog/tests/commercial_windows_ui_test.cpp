@@ -3,6 +3,7 @@
 // the group permissions, with the standard-price panel and its supplier edit.
 
 #include "catalog/tests/item_fixture.h"
+#include "catalog/tests/sheet_file.h"
 #include "catalog/ui/commercial_card_window.h"
 #include "catalog/ui/commercial_catalogue_window.h"
 #include "catalog/ui/item_register_window.h"
@@ -10,6 +11,8 @@
 #include "platform/ui/grid.h"
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QComboBox>
 #include <QDoubleSpinBox>
 #include <QGroupBox>
@@ -34,7 +37,8 @@ protected:
              QStringLiteral("insert into PRETCATALOG (IDPRETCATALOG, IDPARTENER, IDPROD, PRETINLEI) values (2, 11, 'B200', 7)"),
              QStringLiteral("update PRODUSE set IDPRETIMPLICIT = 0, PRETIMPLICIT = 'Pret in RON', GREUTATE = 2 where IDPROD = 'A100'"),
              QStringLiteral("insert into PERMISIUNIGRUPEMATPRIME (NUMEGRUPA, IDUSER) values ('Metale', 7)"),
-             QStringLiteral("alter sequence GEN_PRODUSEFINITE_ID restart with 100")});
+             QStringLiteral("alter sequence GEN_PRODUSEFINITE_ID restart with 100"),
+             QStringLiteral("alter sequence GEN_PRETCATALOG_ID restart with 100")});
     }
 
     template <typename W>
@@ -179,6 +183,27 @@ TEST_F(CommercialWindowsUi, TheStandardPricePanelNeedsAPriceAndASupplier)
                                     "from PRODUSE where IDPROD = 'A100'")),
               "100.0000/20.0000/50.0000/Metalurgica SA");
     EXPECT_EQ(w->istoric->data().rowCount(), 1);
+}
+
+TEST_F(CommercialWindowsUi, TheImportPanelReadsTheSheetAndListsWhatItCouldNotWrite)
+{
+    TForm116* w = deschide<TForm116>();
+    w->importXls->click();
+    w->Procesare();
+    EXPECT_EQ(ts.mesaje.lastText(), "Selectati fisierul pentru import!");
+
+    const QString cale = test::scrieFoaie(dir.filePath(QStringLiteral("preturi.xlsx")),
+                                          {{"Cod", "Denumire", "Furnizor", "Pret"},
+                                           {"a100", nullptr, "Metalica SRL", "12,5"},
+                                           {"B200", nullptr, nullptr, "3"}});
+    w->fisier->setText(cale);
+    w->preturiImplicite->setChecked(true);
+    w->Procesare();
+    EXPECT_EQ(ts.mesaje.lastText(), "S-au importat 1 articole din 3");
+    EXPECT_EQ(scalar(QStringLiteral("select IDPARTENER || ' ' || PRETINLEI || ' ' || IMPLICIT from PRETCATALOG "
+                                    "where IDPROD = 'A100' and IDPRETCATALOG <> 1")),
+              "11 12.5000 T");
+    EXPECT_TRUE(w->neimportate->toPlainText().isEmpty());
 }
 
 } // namespace
