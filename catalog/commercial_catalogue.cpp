@@ -123,6 +123,33 @@ void AplicaPretLista(platform::db::Transaction& w, const QList<int>& ids, int ti
     pentruFiecare(q, ids);
 }
 
+PreturiLinieOferta PreturiDinArticol(const QString& moneda, double pretVal, double pretUnitar, double curs,
+                                     std::optional<double> cantitate)
+{
+    PreturiLinieOferta p;
+    if (moneda.trimmed() != u"RON") {
+        if (pretVal == 0)
+            return p;
+        p.pretValuta = pretVal;
+        if (curs != 0)
+            p.pretLei = shell::RotunjireZecimale(4, curs * pretVal);
+    } else {
+        if (pretUnitar == 0)
+            return p;
+        p.pretLei = pretUnitar;
+        if (curs != 0)
+            p.pretValuta = shell::RotunjireZecimale(4, pretUnitar / curs);
+    }
+    // a price the line does not get gives no value in that currency
+    if (cantitate) {
+        if (p.pretLei)
+            p.valoareLei = shell::RotunjireZecimale(2, *p.pretLei * *cantitate);
+        if (p.pretValuta)
+            p.valoareValuta = shell::RotunjireZecimale(2, *p.pretValuta * *cantitate);
+    }
+    return p;
+}
+
 void AdaugaCorespondenta(platform::db::Transaction& w, const QList<int>& ids, const QString& idProd, const Stampila& st)
 {
     platform::db::Query q(w);

@@ -11,6 +11,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <optional>
 #include <utility>
 
 namespace catalog {
@@ -50,6 +51,15 @@ void SeteazaIndicatorComercial(platform::db::Transaction& w, const QList<int>& i
 enum { PretListaValuta = 1, PretListaLei = 2 };
 void AplicaPretLista(platform::db::Transaction& w, const QList<int>& ids, int tip, double pret, double curs,
                      bool converteste);
+
+// The prices an offer line takes from an article (the offer request's mode 8):
+// the list price in the article's base currency, the other one at the rate,
+// and the values when the line has a quantity. Unset fields stay as the line had them.
+struct PreturiLinieOferta {
+    std::optional<double> pretValuta, pretLei, valoareLei, valoareValuta;
+};
+PreturiLinieOferta PreturiDinArticol(const QString& moneda, double pretVal, double pretUnitar, double curs,
+                                     std::optional<double> cantitate);
 
 // The stock item idProd linked to each article (matched on the pair).
 void AdaugaCorespondenta(platform::db::Transaction& w, const QList<int>& ids, const QString& idProd, const Stampila& st);

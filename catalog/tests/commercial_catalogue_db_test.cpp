@@ -204,4 +204,29 @@ TEST(CommercialCardPrices, ConversionAtTheRateRoundsHalvesAwayFromZero)
     EXPECT_DOUBLE_EQ(PretInLei(0.00005, 1), 0.0001);
 }
 
+TEST(CommercialOfferPrices, TheBaseCurrencysPriceAndTheOtherAtTheRate)
+{
+    struct Caz {
+        const char* moneda;
+        double pretVal, pretUnitar, curs;
+        std::optional<double> cantitate;
+        PreturiLinieOferta asteptat;
+    };
+    const Caz cazuri[] = {
+        {"EUR", 10, 0, 4.9755, 2, {10, 49.755, 99.51, 20}},
+        {"RON", 0, 100, 0, std::nullopt, {std::nullopt, 100, std::nullopt, std::nullopt}},
+        {"RON", 5, 100, 4, std::nullopt, {25, 100, std::nullopt, std::nullopt}},
+        // a zero list price in the base currency leaves the line as it was
+        {"EUR", 0, 100, 4.9755, 2, {}},
+        {"EUR", 3.33333, 0, 1, 3, {3.33333, 3.3333, 10, 10}},
+    };
+    for (const Caz& c : cazuri) {
+        const PreturiLinieOferta p = PreturiDinArticol(QString::fromLatin1(c.moneda), c.pretVal, c.pretUnitar, c.curs, c.cantitate);
+        EXPECT_EQ(p.pretValuta, c.asteptat.pretValuta) << c.moneda << c.pretVal;
+        EXPECT_EQ(p.pretLei, c.asteptat.pretLei) << c.moneda << c.pretVal;
+        EXPECT_EQ(p.valoareLei, c.asteptat.valoareLei) << c.moneda << c.pretVal;
+        EXPECT_EQ(p.valoareValuta, c.asteptat.valoareValuta) << c.moneda << c.pretVal;
+    }
+}
+
 } // namespace

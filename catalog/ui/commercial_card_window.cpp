@@ -12,6 +12,7 @@
 #include "shell/core/settings_lookup.h"
 #include "shell/core/write_pattern.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -118,6 +119,9 @@ TForm766::TForm766(shell::Services& services, QWidget* parent)
             s_.pickers().open(QStringLiteral("TForm787"), 8);
     }, 20);
     retine(QStringLiteral("CODINTRASTAT"), cxButtonEdit10);
+    // the Intrastat list comes with the sales area
+    for (QAction* a : cxButtonEdit10->actions())
+        a->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm787")));
     adaugaCamp(g, r, 0, "Tip articol", tip);
     adaugaCamp(g, r, 2, "Cod INTRASTAT / TARIC3", cxButtonEdit10);
     adaugaCamp(g, r, 4, "Masa neta", cuUm(suma("MASANETA"), um("UMMSNETA", kUmMasa)));
