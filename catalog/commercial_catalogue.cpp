@@ -150,13 +150,34 @@ PreturiLinieOferta PreturiDinArticol(const QString& moneda, double pretVal, doub
     return p;
 }
 
+namespace {
+
+void legatura(platform::db::Query& q, const Stampila& st)
+{
+    q.setSql(QStringLiteral("update or insert into CORESPARTICOLE (IDPROD, IDPRODCOMERCIAL, OPERATOR, DATAOP, ORAOP) "
+                            "values (:p, :id, :op, :d, :o) matching (IDPROD, IDPRODCOMERCIAL)"));
+    q.set("op", st.operatorNume).set("d", st.data).set("o", st.ora);
+}
+
+} // namespace
+
 void AdaugaCorespondenta(platform::db::Transaction& w, const QList<int>& ids, const QString& idProd, const Stampila& st)
 {
     platform::db::Query q(w);
-    q.setSql(QStringLiteral("update or insert into CORESPARTICOLE (IDPROD, IDPRODCOMERCIAL, OPERATOR, DATAOP, ORAOP) "
-                            "values (:p, :id, :op, :d, :o) matching (IDPROD, IDPRODCOMERCIAL)"));
-    q.set("p", idProd).set("op", st.operatorNume).set("d", st.data).set("o", st.ora);
+    legatura(q, st);
+    q.set("p", idProd);
     pentruFiecare(q, ids);
+}
+
+void LeagaArticoleStoc(platform::db::Transaction& w, const QStringList& coduri, int idArt, const Stampila& st)
+{
+    platform::db::Query q(w);
+    legatura(q, st);
+    q.set("id", idArt);
+    for (const QString& c : coduri) {
+        q.set("p", c);
+        q.execute();
+    }
 }
 
 void StergeCorespondente(platform::db::Transaction& w, int idArt, const QStringList& coduri)

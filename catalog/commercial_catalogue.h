@@ -63,6 +63,8 @@ PreturiLinieOferta PreturiDinArticol(const QString& moneda, double pretVal, doub
 
 // The stock item idProd linked to each article (matched on the pair).
 void AdaugaCorespondenta(platform::db::Transaction& w, const QList<int>& ids, const QString& idProd, const Stampila& st);
+// The item register's side: each stock item linked to article idArt.
+void LeagaArticoleStoc(platform::db::Transaction& w, const QStringList& coduri, int idArt, const Stampila& st);
 void StergeCorespondente(platform::db::Transaction& w, int idArt, const QStringList& coduri);
 
 } // namespace catalog

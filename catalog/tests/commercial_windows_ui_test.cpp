@@ -115,6 +115,27 @@ TEST_F(CommercialWindowsUi, TheCatalogueHandsItsArticleToTheItemRegisterAndTakes
     EXPECT_EQ(cat.cxGridDBTableView1->data().rowCount(), 1);
 }
 
+TEST_F(CommercialWindowsUi, TheItemRegisterLinksItsItemsToTheArticleChosenInTheCatalogue)
+{
+    TForm67* registru = deschide<TForm67>();
+    ASSERT_TRUE(registru->aAplicaArticolComercial->isEnabled());
+    ts.services.pickers().setOpener(QStringLiteral("TForm262"), [this](int mode) {
+        shell::PickedRow r;
+        r.set("IDART", 1);
+        r.set("DENUMIRE", QStringLiteral("Cadru "));
+        ts.services.pickers().choose(QStringLiteral("TForm262"), mode, {r});
+    });
+    registru->aAplicaArticolComercial->trigger();
+    EXPECT_FALSE(registru->bSalveazaGrupa->isEnabled());
+    registru->bAlegeGrupa->click();
+    EXPECT_EQ(registru->cxButtonEdit1->text(), "Cadru");
+    ASSERT_TRUE(registru->bSalveazaGrupa->isEnabled());
+    registru->sqlart->positionOn(QStringLiteral("IDPROD"), QStringLiteral("B200"));
+    registru->bSalveazaGrupa->click();
+    EXPECT_EQ(scalar(QStringLiteral("select list(IDPROD || ':' || IDPRODCOMERCIAL || ':' || OPERATOR) from CORESPARTICOLE")),
+              "B200:1:Ion Pop");
+}
+
 void mouse(QWidget* w, QEvent::Type t, QPoint p, Qt::KeyboardModifiers mod = {})
 {
     QMouseEvent e(t, p, w->mapToGlobal(p), Qt::LeftButton, t == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton, mod);
