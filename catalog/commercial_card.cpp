@@ -36,9 +36,11 @@ bool exista(platform::db::Transaction& tr, const char* coloana, const QString& v
     return !q.eof();
 }
 
-// The IDUM of the unit named so, made when missing.
+// The IDUM of the unit named so, made when missing; no name is the unit "-" (0).
 int unitate(platform::db::Database& db, platform::db::Transaction& w, const QString& nume)
 {
+    if (nume.trimmed().isEmpty())
+        return 0;
     platform::db::Query q(w);
     q.setSql(QStringLiteral("select first 1 IDUM from UM where lower(DENUMIRE) = :n"));
     q.set("n", nume.trimmed().toLower());
@@ -63,7 +65,9 @@ void legaDeStoc(platform::db::Database& db, platform::db::Transaction& w, const 
     q.execute();
     if (q.rowsAffected() == 0) {
         const int umLiv = unitate(db, w, a.text(QStringLiteral("UM")));
-        const int umStoc = unitate(db, w, a.text(QStringLiteral("UMLIV")));
+        // without a stock unit the item is kept in its delivery unit
+        const QString stoc = a.text(QStringLiteral("UMLIV"));
+        const int umStoc = stoc.isEmpty() ? umLiv : unitate(db, w, stoc);
         platform::db::Query ins(w);
         ins.setSql(QStringLiteral(
             "insert into PRODUSE (IDPROD, DENUMIRE, DENTIPARIBIL, IDUM, IDUMSEC, IDUMLIV, CODINTERN, CALITATEMATERIAL, "

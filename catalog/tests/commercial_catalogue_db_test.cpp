@@ -174,6 +174,15 @@ TEST_F(CommercialCatalogueDb, ANewArticleMakesItsStockItemAndMissingUnit)
                                       "from PRODUSE p join UM s on s.IDUM = p.IDUM join UM l on l.IDUM = p.IDUMLIV where p.IDPROD = 'NOU-1'")),
               QStringLiteral("Cadru nou|bax|buc|2.5000|%1").arg(id));
     EXPECT_EQ(t.scalar(QStringLiteral("select count(*) from CORESPARTICOLE where IDPROD = 'NOU-1' and IDPRODCOMERCIAL = %1").arg(id)), "1");
+
+    // no stock unit: the item is kept in its delivery unit, no nameless unit is made
+    ArticolComercial b = articol("NOU-2", "Cadru fara unitate de stoc");
+    b.v.insert(QStringLiteral("UMLIV"), QString());
+    inLot([&] { SalveazaArticolComercial(t.db, w, b, s); });
+    EXPECT_EQ(t.scalar("select s.DENUMIRE || '|' || l.DENUMIRE from PRODUSE p join UM s on s.IDUM = p.IDUM "
+                       "join UM l on l.IDUM = p.IDUMLIV where p.IDPROD = 'NOU-2'"),
+              "buc|buc");
+    EXPECT_EQ(t.scalar("select count(*) from UM").toInt(), unitati + 1);
 }
 
 TEST_F(CommercialCatalogueDb, AChangedRevisionIsRecordedAndAnExistingStockItemIsLinked)

@@ -10,6 +10,9 @@ alter table PRODUSEFINITE
     add IDEMAG integer,
     add IDPRODSITE integer;
 
+-- the card takes codes of up to 50 characters
+alter table PRODUSEFINITE alter CODARTICOL type varchar(50);
+
 create generator GEN_ISTORICREVIZIICOM_ID;
 
 create table ISTORICREVIZIICOM (
