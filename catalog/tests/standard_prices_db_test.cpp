@@ -2,6 +2,7 @@
 // the bulk actions that move prices between the two sets.
 
 #include "catalog/standard_price_actions.h"
+#include "catalog/tests/write_batch.h"
 #include "platform/testing/test_databases.h"
 #include "shell/core/transactions.h"
 
@@ -40,9 +41,7 @@ protected:
     template <typename F>
     void inLot(F&& f)
     {
-        shell::RestartTranzactie(w);
-        f();
-        shell::ConfirmaTranzactie(w);
+        catalog::test::inLot(w, f);
     }
 };
 

@@ -5,6 +5,7 @@
 #include "catalog/supplier_price_import.h"
 #include "platform/db/query.h"
 #include "platform/files/workbook.h"
+#include "catalog/tests/sheet_file.h"
 #include "platform/testing/test_databases.h"
 
 #include <QTemporaryDir>
@@ -28,18 +29,9 @@ protected:
         t.exec("insert into PRETCATALOG (IDPARTENER, IDPROD, PRETINLEI, IMPLICIT) values (12, 'FER-02', 1, 'T')");
     }
 
-    // Rows of text cells; a null pointer leaves the cell empty.
     QString foaie(const std::vector<std::vector<const char*>>& randuri)
     {
-        const QString cale = dir.filePath(QStringLiteral("furnizori.xlsx"));
-        lxw_workbook* wb = workbook_new(cale.toUtf8().constData());
-        lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
-        for (size_t i = 0; i < randuri.size(); ++i)
-            for (size_t c = 0; c < randuri[i].size(); ++c)
-                if (randuri[i][c])
-                    worksheet_write_string(ws, static_cast<lxw_row_t>(i), static_cast<lxw_col_t>(c), randuri[i][c], nullptr);
-        EXPECT_EQ(workbook_close(wb), LXW_NO_ERROR);
-        return cale;
+        return catalog::test::scrieFoaie(dir.filePath(QStringLiteral("furnizori.xlsx")), randuri);
     }
 
     catalog::RezultatImportPreturi importa(const QString& cale, catalog::SetariImportPreturi s)

@@ -7,6 +7,7 @@
 #include "catalog/ui/item_picker.h"
 #include "catalog/ui/item_files_window.h"
 #include "catalog/ui/item_register_window.h"
+#include "catalog/ui/commercial_catalogue_window.h"
 #include "catalog/ui/county_window.h"
 #include "catalog/ui/partner_card_window.h"
 #include "catalog/ui/partner_groups_window.h"
@@ -14,6 +15,7 @@
 #include "catalog/ui/partner_register_window.h"
 #include "catalog/ui/price_list_register_window.h"
 #include "catalog/ui/sales_zones_windows.h"
+#include "catalog/ui/supplier_price_window.h"
 #include "catalog/ui/vat_receipt_windows.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
@@ -45,6 +47,8 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm16>();
     registerPartnerPickers(services);
     InregistreazaPreturi(registry, services);
+    InregistreazaCatalogComercial(registry, services);
+    InregistreazaPreturiFurnizori(registry, services);
     registry.add<TForm715>();
     registry.add<TForm716>();
     registry.add<TForm416>();

@@ -1,6 +1,7 @@
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/item_card_openers.h"
 
+#include "catalog/commercial_catalogue.h"
 #include "catalog/item_delete.h"
 #include "catalog/item_details.h"
 #include "catalog/item_groups_apply.h"
@@ -16,6 +17,7 @@
 #include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/settings_lookup.h"
+#include "shell/core/write_pattern.h"
 #include "shell/ui/picked_rows.h"
 
 #include <QAction>
@@ -253,8 +255,16 @@ TForm67::TForm67(shell::Services& services, QWidget* parent)
     connect(bSalveazaGrupa, &QPushButton::clicked, this, &TForm67::AplicaGrupaClick);
     connect(bRenuntaGrupa, &QPushButton::clicked, panouGrupa, &QWidget::hide);
     connect(cxButtonEdit1, &QLineEdit::textChanged, this, [this] {
-        bSalveazaGrupa->setEnabled(rolGrupa_ == RolGrupa::Principala ? idGrupaP_ != 0
-                                                                      : !cxButtonEdit1->text().trimmed().isEmpty());
+        bSalveazaGrupa->setEnabled(rolGrupa_ == RolGrupa::Principala        ? idGrupaP_ != 0
+                                   : rolGrupa_ == RolGrupa::ArticolComercial ? idProdComercial_ != 0
+                                                                             : !cxButtonEdit1->text().trimmed().isEmpty());
+    });
+    // the commercial article of the stock items, chosen in the commercial catalogue (its mode 1)
+    aAplicaArticolComercial->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm262")));
+    connect(aAplicaArticolComercial, &QAction::triggered, this, [this] { arataAplicaGrupa(RolGrupa::ArticolComercial); });
+    connect(bAlegeGrupa, &QPushButton::clicked, this, [this] {
+        if (rolGrupa_ == RolGrupa::ArticolComercial)
+            s_.pickers().open(QStringLiteral("TForm262"), 1);
     });
 }
 
@@ -272,6 +282,7 @@ void TForm67::SeteazaIdGrupaP(int Id)
 void TForm67::SeteazaIdProdComercial(int Id)
 {
     idProdComercial_ = Id;
+    bSalveazaGrupa->setEnabled(rolGrupa_ == RolGrupa::ArticolComercial && Id != 0);
 }
 
 void TForm67::showEvent(QShowEvent* e)
@@ -443,10 +454,13 @@ void TForm67::arataAplicaGrupa(RolGrupa rol)
 {
     rolGrupa_ = rol;
     idGrupaP_ = 0;
-    panouGrupa->setTitle(rol == RolGrupa::Principala ? QStringLiteral("Aplica grupa principala")
-                                                     : QStringLiteral("Aplica grupa materii prime/semifabricate"));
+    idProdComercial_ = 0;
+    panouGrupa->setTitle(rol == RolGrupa::Principala  ? QStringLiteral("Aplica grupa principala")
+                         : rol == RolGrupa::Secundara ? QStringLiteral("Aplica grupa materii prime/semifabricate")
+                                                      : QStringLiteral("Aplica articol comercial"));
     cxButtonEdit1->clear();
     bSalveazaGrupa->setEnabled(false);
+    bAlegeGrupa->setEnabled(rol == RolGrupa::ArticolComercial);
     arataPanou(panouGrupa);
 }
 
@@ -455,9 +469,13 @@ void TForm67::AplicaGrupaClick()
     const QStringList coduri = coduriSelectate();
     if (coduri.isEmpty())
         return;
-    const bool scris = rolGrupa_ == RolGrupa::Principala
-                           ? applyMainGroup(wTr_, s_.messages(), coduri, idGrupaP_, cxButtonEdit1->text())
-                           : applySecondaryGroup(wTr_, s_.messages(), coduri, cxButtonEdit1->text());
+    const Stampila st{s_.context().NumePrenumeUtilizator, QDate::currentDate(), QTime::currentTime()};
+    const bool scris =
+        rolGrupa_ == RolGrupa::Principala   ? applyMainGroup(wTr_, s_.messages(), coduri, idGrupaP_, cxButtonEdit1->text())
+        : rolGrupa_ == RolGrupa::Secundara ? applySecondaryGroup(wTr_, s_.messages(), coduri, cxButtonEdit1->text())
+                                           : shell::ScrieInBazaServer(wTr_, s_.messages(), kTitlu, [&] {
+                                                 LeagaArticoleStoc(wTr_, coduri, idProdComercial_, st);
+                                             });
     if (!scris)
         return;
     panouGrupa->hide();

@@ -91,7 +91,7 @@ protected:
     void showEvent(QShowEvent* e) override;
 
 private:
-    enum class RolGrupa { Principala, Secundara };
+    enum class RolGrupa { Principala, Secundara, ArticolComercial };
     void arataPanou(QWidget* panou);
     void arataAplicaGrupa(RolGrupa rol);
     QStringList coduriSelectate() const;

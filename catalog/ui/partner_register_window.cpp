@@ -433,8 +433,11 @@ void TForm68::ExportClick()
 
 void openPartnerPicker(shell::Services& services, int mode)
 {
+    const shell::PickerSearch cautare = services.pickers().takeSearch(QStringLiteral("TForm68"));
     TForm68 w(services);
     w.SeteazaModAlegere(mode);
+    if (!cautare.text.isEmpty())
+        w.caut->setText(cautare.text);
     w.exec();
 }
 

@@ -3,6 +3,7 @@
 #include "catalog/price_list_import.h"
 #include "catalog/ui/card_grid.h"
 #include "catalog/ui/price_list_editor_window.h"
+#include "catalog/ui/sheet_view.h"
 #include "catalog/ui/store_controls.h"
 #include "platform/files/workbook.h"
 #include "shell/core/read_scope.h"
@@ -114,22 +115,7 @@ bool TForm768::incarcaFisier(const QString& cale)
 {
     try {
         auto carte = std::make_unique<platform::files::Workbook>(cale);
-        platform::files::Worksheet& foaie = carte->firstSheet();
-        int coloaneFoaie = 0;
-        for (int r = 0; r < foaie.rowCount(); ++r)
-            coloaneFoaie = std::max(coloaneFoaie, static_cast<int>(foaie.row(r).size()));
-        excel->clear();
-        excel->setRowCount(foaie.rowCount());
-        excel->setColumnCount(coloaneFoaie);
-        QStringList litere;
-        for (int c = 0; c < coloaneFoaie; ++c)
-            litere << platform::files::columnLetters(c);
-        excel->setHorizontalHeaderLabels(litere);
-        for (int r = 0; r < foaie.rowCount(); ++r) {
-            const QStringList& rand = foaie.row(r);
-            for (int c = 0; c < rand.size(); ++c)
-                excel->setItem(r, c, new QTableWidgetItem(rand.at(c)));
-        }
+        arataFoaie(excel, carte->firstSheet());
         fisier_ = std::move(carte);
         cxButtonEdit1->setText(cale);
         return true;
