@@ -70,7 +70,7 @@ TEST_F(SupplierPriceCatalogueDb, AUserWithoutTheRightSeesOnlyHisSecondaryGroups)
     EXPECT_EQ(randuri(DeschidePreturiCatalog, f, "IDPRETCATALOG"), QStringList({"1", "2", "3"}));
     f.idUtilizator = 8;
     EXPECT_EQ(randuri(DeschidePreturiCatalog, f, "IDPRETCATALOG"), QStringList());
-    // with the right every group; a row whose supplier is gone never shows
+    // with the right every group; the deleted supplier's price went with it
     f.toateGrupele = true;
     EXPECT_EQ(randuri(DeschidePreturiCatalog, f, "IDPRETCATALOG"), QStringList({"1", "2", "3", "4"}));
     f.optiune = 5;   // "Grupa de materii prime semifabricate"
@@ -97,7 +97,7 @@ TEST_F(SupplierPriceCatalogueDb, TheLaterOfTwoRowsOfAnItemEndsAsItsOnlyDefault)
 {
     inLot([&] { FaPretImplicitAchizitii(w, {{3, "P1"}, {2, "P1"}, {4, "P2"}}); });
     EXPECT_EQ(t.scalar("select list(x) from (select IDPRETCATALOG || coalesce(IMPLICIT, '-') as x from PRETCATALOG order by IDPRETCATALOG)"),
-              "1F,2T,3F,4T,5F");
+              "1F,2T,3F,4T");
 
     inLot([&] { AplicaPretCatalogCaPrestabilit(w, {{2, "P1"}}); });
     EXPECT_EQ(t.scalar("select COSTPRESTABILIT || '|' || coalesce(COSTPRESTABILITEURO, 'null') || '|' || FURNIZOR || '|' || PRETIMPLICIT "
@@ -108,7 +108,7 @@ TEST_F(SupplierPriceCatalogueDb, TheLaterOfTwoRowsOfAnItemEndsAsItsOnlyDefault)
     inLot([&] { StergePreturiCatalog(w, {}); });
     inLot([&] { StergePreturiCatalog(w, {{3, "P1"}}); });
     EXPECT_EQ(t.scalar("select list(x) from (select IDPRETCATALOG || ':' || IDPARTENER as x from PRETCATALOG order by IDPRETCATALOG)"),
-              "1:12,2:12,4:11,5:13");
+              "1:12,2:12,4:11");
 }
 
 TEST(StandardPriceForms, EachBasisAtTheRateAndWeight)
@@ -171,7 +171,7 @@ TEST_F(SupplierPriceCatalogueDb, TheDefaultFromTheStandardPriceNeedsASupplierOfT
     bool facut = false;
     inLot([&] { facut = PretImplicitDinPrestabilit(t.db, w, QStringLiteral("P2"), st); });
     EXPECT_FALSE(facut);
-    EXPECT_EQ(t.scalar("select count(*) from PRETCATALOG where IDPROD = 'P2'"), "2");
+    EXPECT_EQ(t.scalar("select count(*) from PRETCATALOG where IDPROD = 'P2'"), "1");
 
     inLot([&] { facut = PretImplicitDinPrestabilit(t.db, w, QStringLiteral("P1"), st); });
     EXPECT_TRUE(facut);
