@@ -8,9 +8,11 @@
 
 #include <QComboBox>
 #include <QHBoxLayout>
+#include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QTableWidget>
 #include <QToolButton>
 
 namespace catalog {
@@ -58,6 +60,13 @@ QHBoxLayout* workbookPathRow(QWidget* window, shell::FileDialogs& files, QLineEd
     rand->addWidget(edit, 1);
     rand->addWidget(alege);
     return rand;
+}
+
+void fitImportColumns(QTableWidget* grid)
+{
+    // long imports are measured on their first rows only
+    grid->horizontalHeader()->setResizeContentsPrecision(100);
+    grid->resizeColumnsToContents();
 }
 
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons)

@@ -14,6 +14,7 @@ class QComboBox;
 class QHBoxLayout;
 class QLineEdit;
 class QPushButton;
+class QTableWidget;
 class QWidget;
 
 namespace shell { class FileDialogs; class Services; }
@@ -30,6 +31,9 @@ int chosenColumn(const QComboBox* chooser);
 // open a file dialog with `filter` (empty: every file) and put the choice into the edit.
 QHBoxLayout* workbookPathRow(QWidget* window, shell::FileDialogs& files, QLineEdit*& edit, const QString& editName,
                              const QString& filter);
+
+// The grid's columns as wide as their caption and the first rows' texts.
+void fitImportColumns(QTableWidget* grid);
 
 // The window's bottom row: the buttons at its right.
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> buttons);

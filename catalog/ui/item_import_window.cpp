@@ -219,6 +219,7 @@ TForm963::TForm963(shell::Services& services, QWidget* parent)
     PanaLaPozitia->setRange(0, 1048576);
     Moneda = new QComboBox(paginaColoane);
     Moneda->setObjectName(QStringLiteral("Moneda"));
+    Moneda->setSizeAdjustPolicy(QComboBox::AdjustToContents);
     cursValutar = new QDoubleSpinBox(paginaColoane);
     cursValutar->setObjectName(QStringLiteral("cursValutar"));
     cursValutar->setDecimals(6);
@@ -506,7 +507,7 @@ void TForm963::afiseaza(const std::vector<RandImportArticol>& randuri)
             afiseazaRand(dev->adaugaRand(), r);
     });
     dev->setUpdatesEnabled(true);
-    dev->potrivesteColoane();
+    fitImportColumns(dev);
 }
 
 void TForm963::afiseazaRand(int i, const RandImportArticol& r)

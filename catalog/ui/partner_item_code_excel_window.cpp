@@ -280,7 +280,7 @@ void TForm577::seteazaRanduri(std::vector<RandCodImport> v)
     for (int i = 0; i < dev->rowCount(); ++i)
         afiseazaRand(i);
     dev->setUpdatesEnabled(true);
-    dev->potrivesteColoane();
+    fitImportColumns(dev);
 }
 
 void TForm577::afiseazaRand(int i)

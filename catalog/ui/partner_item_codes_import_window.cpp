@@ -214,7 +214,7 @@ void TForm961::afiseaza(const std::vector<RandCodPartener>& v)
         }
     });
     dev->setUpdatesEnabled(true);
-    dev->potrivesteColoane();
+    fitImportColumns(dev);
 }
 
 std::vector<RandCodPartener> TForm961::randuri() const
