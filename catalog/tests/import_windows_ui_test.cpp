@@ -19,6 +19,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QDoubleSpinBox>
+#include <QFile>
 #include <QSpinBox>
 #include <QComboBox>
 #include <QLabel>
@@ -112,6 +113,19 @@ TEST_F(ImportWindowsUi, ItemImportReadsEditsAndSavesItsRowsAndKeepsItsColumns)
     EXPECT_EQ(scalar("select DENUMIRE || '/' || COSTPRESTABILIT from PRODUSE where IDPROD = 'A100'"), "Surub nou/10.0000");
     EXPECT_EQ(scalar("select FURNIZOR || '/' || IDUM || '/' || PRETIMPLICIT from PRODUSE where IDPROD = 'N-1'"),
               "Metalica SRL/0/Pret in EURO");
+
+    // a file that is no workbook: the reader's message, the rows stay
+    QFile text(dir.filePath("nu-e-excel.xlsx"));
+    ASSERT_TRUE(text.open(QIODevice::WriteOnly));
+    text.write("Cod;Denumire\n");
+    text.close();
+    w.caleFisier->setText(text.fileName());
+    ts.mesaje.log.clear();
+    w.LMDButton5Click();
+    ASSERT_EQ(ts.mesaje.log.size(), 1u);
+    EXPECT_EQ(ts.mesaje.last().titlu, "Import Excel");
+    EXPECT_FALSE(ts.mesaje.lastText().isEmpty());
+    EXPECT_EQ(w.dev->rowCount(), 2);
 
     // the letters come back with the next window
     w.close();
