@@ -105,6 +105,12 @@ TEST_F(ImportWindowsUi, ItemImportReadsEditsAndSavesItsRowsAndKeepsItsColumns)
     EXPECT_EQ(w.dev->text(1, "devFurnizor"), "Metalica SRL");
     EXPECT_EQ(w.dev->valoare(1, "devidpartener").toInt(), 11);
 
+    // a cleared cell has no value, a cell read empty has one
+    EXPECT_FALSE(w.randuri()[0].tipArticol.isNull());
+    w.dev->item(0, w.dev->coloana("devDen"))->setText(QString());
+    EXPECT_TRUE(w.randuri()[0].denumire.isNull());
+    w.dev->item(0, w.dev->coloana("devDen"))->setText(QStringLiteral("Surub nou"));
+
     ts.mesaje.answer(true);   // units missing from the list
     ts.mesaje.answer(true);   // "Sigur salvez  articolele ?"
     w.cxButton1Click();

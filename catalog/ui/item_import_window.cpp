@@ -177,10 +177,10 @@ QVariant celula(const std::optional<double>& d)
     return d ? QVariant(*d) : QVariant();
 }
 
-// A cell typed empty has no value.
+// A null cell has no value; a read one holds its text, empty or not.
 QString text(const QVariant& v)
 {
-    return v.isNull() || v.toString().isEmpty() ? (v.isNull() ? QString() : QStringLiteral("")) : v.toString();
+    return v.isNull() ? QString() : cuValoare(v.toString());
 }
 
 std::optional<double> numar(const QVariant& v)
@@ -381,10 +381,14 @@ TForm963::TForm963(shell::Services& services, QWidget* parent)
         dev->verticalHeader()->setSectionResizeMode(on ? QHeaderView::Fixed : QHeaderView::ResizeToContents);
     });
     connect(dev, &GrilaFisa::celulaAcceptata, this, [this](int r, const QString& col, const QVariant&) {
-        if (col == u"devFurnizor")
+        if (col == u"devFurnizor") {
             ValideazaFurnizor(r, dev->text(r, col));
-        else
-            coloreaza(r);
+            return;
+        }
+        // a cell the user cleared has no value: the column-choice save leaves its column alone
+        if (dev->text(r, col).isEmpty())
+            dev->faraSemnal([&] { dev->seteaza(r, col, QVariant()); });
+        coloreaza(r);
     });
 }
 
