@@ -6,6 +6,7 @@
 
 #include "catalog/item_import_read.h"
 #include "catalog/item_import_save.h"
+#include "catalog_bench_company.h"
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
 #include "platform/files/workbook.h"
@@ -22,35 +23,17 @@ namespace {
 constexpr int kRanduri = 50000;
 constexpr int kSalvate = 5000;
 
-struct Firma {
-    QTemporaryDir dir;
-    std::unique_ptr<platform::db::Database> db;
-    std::unique_ptr<platform::files::Workbook> carte;
-};
+using Firma = CatalogBenchCompany;
 
 Firma& firma()
 {
     static std::unique_ptr<Firma> f;
     if (f)
         return *f;
-    f = std::make_unique<Firma>();
-    const QString path = f->dir.filePath(QStringLiteral("firma.fdb"));
-    platform::db::createFromSteps(path, QStringLiteral("company"));
-    f->db = std::make_unique<platform::db::Database>(path);
-    f->db->open();
+    f = std::make_unique<Firma>(1000, 0);
     {
         platform::db::Transaction w(*f->db);
         platform::db::Query q(w);
-        q.setSql(QStringLiteral("insert into PARTENERI (IDPARTENER, DENUMIRE) values (:id, :d)"));
-        for (int i = 1; i <= 5; ++i) {
-            q.set("id", 100 + i).set("d", QStringLiteral("Furnizor %1").arg(i));
-            q.execute();
-        }
-        q.setSql(QStringLiteral("insert into PRODUSE (IDPROD, DENUMIRE) values (:p, :d)"));
-        for (int i = 0; i < 1000; ++i) {
-            q.set("p", QStringLiteral("ART-%1").arg(i)).set("d", QStringLiteral("Articol %1").arg(i));
-            q.execute();
-        }
         q.setSql(QStringLiteral("insert into CLASE (ID, COD, LUNGIME, CONTOR) values (1, 'TV', 3, 0)"));
         q.execute();
         w.commit();
@@ -67,8 +50,7 @@ Firma& firma()
         worksheet_write_string(ws, i, 5, "tv", nullptr);
     }
     workbook_close(wb);
-    f->carte = std::make_unique<platform::files::Workbook>(foaie);
-    f->carte->firstSheet().rowCount();   // read once, outside the timing
+    f->citeste(foaie);
     return *f;
 }
 
