@@ -4,6 +4,7 @@
 // bare through Query, in the same run.
 
 #include "catalog/supplier_price_import.h"
+#include "catalog_bench_company.h"
 #include "platform/db/generators.h"
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
@@ -20,37 +21,14 @@ namespace {
 constexpr int kRanduri = 10000;
 constexpr int kArticole = 500;
 
-struct Firma {
-    QTemporaryDir dir;
-    std::unique_ptr<platform::db::Database> db;
-    std::unique_ptr<platform::files::Workbook> carte;
-};
+using Firma = CatalogBenchCompany;
 
 Firma& firma()
 {
     static std::unique_ptr<Firma> f;
     if (f)
         return *f;
-    f = std::make_unique<Firma>();
-    const QString path = f->dir.filePath(QStringLiteral("firma.fdb"));
-    platform::db::createFromSteps(path, QStringLiteral("company"));
-    f->db = std::make_unique<platform::db::Database>(path);
-    f->db->open();
-    {
-        platform::db::Transaction w(*f->db);
-        platform::db::Query q(w);
-        q.setSql(QStringLiteral("insert into PARTENERI (IDPARTENER, DENUMIRE) values (:id, :d)"));
-        for (int i = 1; i <= 5; ++i) {
-            q.set("id", 100 + i).set("d", QStringLiteral("Furnizor %1").arg(i));
-            q.execute();
-        }
-        q.setSql(QStringLiteral("insert into PRODUSE (IDPROD, DENUMIRE, GREUTATE) values (:p, :d, 2)"));
-        for (int i = 0; i < kArticole; ++i) {
-            q.set("p", QStringLiteral("ART-%1").arg(i)).set("d", QStringLiteral("Articol %1").arg(i));
-            q.execute();
-        }
-        w.commit();
-    }
+    f = std::make_unique<Firma>(kArticole, 2);
     const QString foaie = f->dir.filePath(QStringLiteral("preturi.xlsx"));
     lxw_workbook* wb = workbook_new(foaie.toUtf8().constData());
     lxw_worksheet* ws = workbook_add_worksheet(wb, nullptr);
@@ -60,8 +38,7 @@ Firma& firma()
         worksheet_write_string(ws, i, 3, QStringLiteral("%1,25").arg(i % 97).toUtf8().constData(), nullptr);
     }
     workbook_close(wb);
-    f->carte = std::make_unique<platform::files::Workbook>(foaie);
-    f->carte->firstSheet().rowCount();   // read once, outside the timing
+    f->citeste(foaie);
     return *f;
 }
 

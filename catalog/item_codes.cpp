@@ -87,4 +87,23 @@ QString CodArticolUrmator(const QString& Litera, platform::db::Database& db, pla
     return FormeazaCodArticol(secventa ? QString() : c->litera, c->contor, c->lungime);
 }
 
+QString CodClasaUrmator(const QString& codClasa, platform::db::Transaction& trScriere, shell::Mesaje& mesaje)
+{
+    std::optional<Contor> c;
+    const bool rezervat = ScrieInBaza(trScriere, mesaje, QStringLiteral(" "), [&] {
+        platform::db::Query q(trScriere);
+        q.setSql(QStringLiteral("update CLASE set CONTOR = CONTOR + 1 where lower(COD) = :cod"));
+        q.set(QStringLiteral("cod"), codClasa.toLower());
+        avanseazaContor(q, trScriere);
+        q.setSql(QStringLiteral("select first 1 COD, CONTOR, LUNGIME from CLASE where lower(COD) = :cod"));
+        q.set(QStringLiteral("cod"), codClasa.toLower());
+        q.open();
+        if (!q.eof())
+            c = Contor{q["COD"].asString(), q["CONTOR"].asInt64(), q["LUNGIME"].isNull() ? 0 : q["LUNGIME"].asInt()};
+    });
+    if (!rezervat || !c)
+        return QString();
+    return FormeazaCodArticol(c->litera, c->contor, c->lungime);
+}
+
 } // namespace catalog

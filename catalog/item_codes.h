@@ -22,4 +22,8 @@ QString FormeazaCodArticol(const QString& prefix, qint64 n, int lungime);
 QString CodArticolUrmator(const QString& Litera, platform::db::Database& db, platform::db::Transaction& trCitire,
                           platform::db::Transaction& trScriere, shell::Mesaje& mesaje);
 
+// The same for the counter of a classification class (CLASE), found by its code
+// ignoring case; the code carries the class code as stored.
+QString CodClasaUrmator(const QString& codClasa, platform::db::Transaction& trScriere, shell::Mesaje& mesaje);
+
 } // namespace catalog

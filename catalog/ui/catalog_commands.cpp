@@ -6,6 +6,11 @@
 #include "catalog/ui/item_card_commands.h"
 #include "catalog/ui/item_picker.h"
 #include "catalog/ui/item_files_window.h"
+#include "catalog/ui/item_import_window.h"
+#include "catalog/ui/partner_import_window.h"
+#include "catalog/ui/partner_item_code_excel_window.h"
+#include "catalog/ui/partner_item_codes_import_window.h"
+#include "catalog/ui/purchase_price_import_window.h"
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/commercial_catalogue_window.h"
 #include "catalog/ui/county_window.h"
@@ -53,6 +58,14 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm716>();
     registry.add<TForm416>();
     registry.add<TForm351>();
+    registry.add<TForm963>();
+    registerItemImportPickers(services);
+    registry.add<TForm961>();
+    registerPartnerItemCodesPickers(services);
+    registry.add<TForm577>();
+    registerPartnerItemCodeExcelPickers(services);
+    registry.add<TForm613>();
+    registry.add<TForm614>();
 }
 
 } // namespace catalog

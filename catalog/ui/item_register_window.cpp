@@ -15,6 +15,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
+#include "shell/commands/command_registry.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/settings_lookup.h"
 #include "shell/core/write_pattern.h"
@@ -136,9 +137,8 @@ TForm67::TForm67(shell::Services& services, QWidget* parent)
     aAplicaArticolComercial = actiune(sqlart, QStringLiteral("Aplica articol comercial ..."), "aAplicaArticolComercial");
     aAplicaConturi = actiune(sqlart, QStringLiteral("Aplica conturi si gestiuni contabile ..."), "aAplicaConturi");
     aImportExcel = actiune(sqlart, QStringLiteral("I&mport din Excel"), "aImportExcel");
-    // the item card, the commercial catalogue and the import come with their own windows
-    for (QAction* a : {aAplicaArticolComercial, aImportExcel})
-        a->setEnabled(false);
+    // the commercial catalogue comes with its own window
+    aAplicaArticolComercial->setEnabled(false);
 
     // rename panel
     panouCod = new QGroupBox(QStringLiteral("Schimba codul articolului"), this);
@@ -252,6 +252,9 @@ TForm67::TForm67(shell::Services& services, QWidget* parent)
     connect(aAplicaGrupaPrincipala, &QAction::triggered, this, [this] { arataAplicaGrupa(RolGrupa::Principala); });
     connect(aAplicaGrupaSecundara, &QAction::triggered, this, [this] { arataAplicaGrupa(RolGrupa::Secundara); });
     connect(aAplicaConturi, &QAction::triggered, this, [this] { arataPanou(panouConturi); });
+    // the import's own command: its right (1314) and its one window
+    connect(aImportExcel, &QAction::triggered, this,
+            [this] { s_.commands().runHandler(QStringLiteral("dxBarLargeButton927Click")); });
     connect(bSalveazaGrupa, &QPushButton::clicked, this, &TForm67::AplicaGrupaClick);
     connect(bRenuntaGrupa, &QPushButton::clicked, panouGrupa, &QWidget::hide);
     connect(cxButtonEdit1, &QLineEdit::textChanged, this, [this] {
