@@ -1,6 +1,7 @@
 #include "catalog/ui/catalog_commands.h"
 #include "catalog/item_files.h"
 #include "catalog/length_units.h"
+#include "catalog/partner_statement.h"
 #include "catalog/ui/store_commands.h"
 #include "catalog/ui/item_accounts_panel.h"
 #include "catalog/ui/item_card_commands.h"
@@ -43,6 +44,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm13>();
     registry.add<TForm12>();
     registry.add<TForm16>();
+    IncarcaMachetaExtrase();
     registerPartnerPickers(services);
     InregistreazaPreturi(registry, services);
     registry.add<TForm715>();

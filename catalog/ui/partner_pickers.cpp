@@ -54,6 +54,13 @@ void registerPartnerPickers(shell::Services& services)
         addMode<TForm13>(services, QStringLiteral("TForm33"), 111 + a, [a](TForm13& card, const shell::PickedRow& r) {
             card.SeteazaContAles(a, r.integer("IDCONT"), r.text("DENCONT"));
         });
+    // the discount editor's items: a new line per chosen item, or the focused line
+    addMode<TForm68>(services, QStringLiteral("TForm67"), 62, [](TForm68& registru, const shell::PickedRow& r) {
+        registru.AdaugaLinieDiscount(r.text("IDPROD"), r.text("DENUMIRE"));
+    });
+    addMode<TForm68>(services, QStringLiteral("TForm67"), 63, [](TForm68& registru, const shell::PickedRow& r) {
+        registru.SeteazaArticolDiscount(r.text("IDPROD"), r.text("DENUMIRE"));
+    });
     // the merge's partner goes to the program-wide register, not to the picker's caller
     addMode<TForm68>(services, QStringLiteral("TForm68"), 127, [](TForm68& registru, const shell::PickedRow& r) {
         registru.SeteazaIdPartenerNou(r.integer("IDPARTENER"));
