@@ -1,0 +1,210 @@
+// The partner register's panels on the fixture company: advertising SMS through
+// a gateway on 127.0.0.1, alerts added and deleted, a county applied through
+// the county picker, supplier discounts chosen through the item picker.
+
+#include "partner_ui_fixture.h"
+
+#include "admin/sms_sending.h"
+#include "catalog/ui/county_window.h"
+#include "catalog/ui/floating_panel.h"
+#include "catalog/ui/item_register_window.h"
+#include "catalog/ui/partner_register_window.h"
+#include "platform/net/testing/local_http_server.h"
+#include "platform/ui/grid_tree_view.h"
+#include "shell/commands/sms_sender.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QDoubleSpinBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTabWidget>
+#include <QTableWidget>
+#include <QTimer>
+#include <QToolButton>
+
+namespace {
+
+using catalog::TForm68;
+using platform::net::testing::LocalHttpServer;
+using platform::net::testing::Reply;
+
+class PartnerPanelsUi : public catalog::test::PartnerUiFixture {
+protected:
+    TForm68& registru()
+    {
+        auto* w = ts.registry.sharedWindow<TForm68>();
+        w->SeteazaModAlegere(0);
+        w->show();
+        return *w;
+    }
+    // A context-menu entry of the partner grid, submenus included.
+    static QAction* entry(TForm68& w, const QString& text)
+    {
+        std::function<QAction*(const QList<QAction*>&)> find = [&](const QList<QAction*>& l) -> QAction* {
+            for (QAction* a : l) {
+                if (a->text() == text)
+                    return a;
+                if (a->menu())
+                    if (QAction* s = find(a->menu()->actions()))
+                        return s;
+            }
+            return nullptr;
+        };
+        return find(w.cxGridDBTableView2->view()->actions());
+    }
+};
+
+TEST_F(PartnerPanelsUi, AnSmsGoesToEachSelectedPartnerWithANumber)
+{
+    LocalHttpServer server;
+    server.route("/sms", Reply::json(R"({"status":1,"id":"A1","cost":"0,05"})"));
+    exec(QStringLiteral("insert into SERVERSMS (ID, NUMEPROVIDER, ISACTIV, ISPRINCIPAL, ISTOKEN, UTILIZATOR, PAROLA, NUMESURSA, "
+                        "SERVERGATEWAY) values (1, 'Rezerva', 1, 0, 0, 'u', 'p', 'FIRMA', '%1')")
+             .arg(server.url(QStringLiteral("/sms?"))));
+    exec(QStringLiteral("insert into SERVERSMS (ID, NUMEPROVIDER, ISACTIV, ISPRINCIPAL, ISTOKEN, UTILIZATOR, PAROLA, NUMESURSA, "
+                        "SERVERGATEWAY) values (2, 'Principal', 1, 1, 0, 'ion', 'secret', 'FIRMA', '%1')")
+             .arg(server.url(QStringLiteral("/sms?"))));
+    exec(QStringLiteral("insert into SERVERSMS (ID, NUMEPROVIDER, ISACTIV, ISPRINCIPAL) values (3, 'Oprit', 0, 1)"));
+    exec(QStringLiteral("update PARTENERI set SMSPHONE = ' 0722000111 ' where IDPARTENER = 5"));
+    exec(QStringLiteral("update PARTENERI set SMSPHONE = '0733000222' where IDPARTENER = 6"));
+    ts.services.state<shell::TrimitereSms>().trimite = [this](platform::db::Transaction& tr, const shell::CerereSmsPartener& c) {
+        return admin::TrimiteSMS(ts.tg.dgest, tr, {c.utilizator, c.parola, c.mesaj, c.catre, c.deLa, c.gateway, c.referinta, c.tip},
+                                 QStringLiteral("Ion Pop"));
+    };
+
+    TForm68& reg = registru();
+    reg.TrimiteSMS1Click();
+    EXPECT_TRUE(reg.panouSms->isVisible());
+    EXPECT_EQ(reg.serverSms->count(), 2);
+    EXPECT_EQ(reg.serverSms->currentText(), QStringLiteral("Principal"));
+    reg.mesajSms->setPlainText(QStringLiteral("   "));
+    reg.TrimiteSMSClick();
+    EXPECT_EQ(ts.mesaje.last().text, QStringLiteral("Introduceti mesajul !!!"));
+    reg.mesajSms->setPlainText(QStringLiteral("  Oferta  "));
+    EXPECT_EQ(reg.nrCaractere->text(), QStringLiteral("Nr. caractere : 6"));
+
+    reg.cxGridDBTableView2->view()->selectAll();
+    reg.TrimiteSMSClick();
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 2);
+    EXPECT_EQ(requests[0].query(QStringLiteral("catre")), QStringLiteral("0722000111"));
+    EXPECT_EQ(requests[0].query(QStringLiteral("user")), QStringLiteral("ion"));
+    EXPECT_EQ(requests[1].query(QStringLiteral("mesaj")), QStringLiteral("Oferta"));
+    EXPECT_EQ(listed(*reg.statusSms, QStringLiteral("STATUS")), (QStringList{"Succes", "Succes", "Netransmis"}));
+    EXPECT_EQ(listed(*reg.statusSms, QStringLiteral("PARTENER")), (QStringList{"Alfa SRL", "Beta SA", "Gamma"}));
+    EXPECT_EQ(scalar(QStringLiteral("select list(REFERINTA) from CENTRUSMS")), QStringLiteral("Alfa SRL,Beta SA"));
+
+    // without a principal gateway none is chosen and the send asks for one
+    exec(QStringLiteral("update SERVERSMS set ISPRINCIPAL = 0"));
+    reg.TrimiteSMS1Click();
+    EXPECT_EQ(reg.serverSms->currentIndex(), -1);
+    EXPECT_EQ(reg.statusSms->data().rowCount(), 0);
+    reg.TrimiteSMSClick();
+    EXPECT_EQ(ts.mesaje.last().text, QStringLiteral("Selectati serverul SMS  !!! Nu pot trimite SMS-ul !!!"));
+    reg.close();
+}
+
+TEST_F(PartnerPanelsUi, AlertsAreAddedToTheSelectedPartnersListedAndDeleted)
+{
+    TForm68& reg = registru();
+    entry(reg, QStringLiteral("Adauga atentionare partener ..."))->trigger();
+    EXPECT_TRUE(reg.panouAtentionari->isVisible());
+    reg.locAtentionare->setCurrentIndex(3);
+    reg.textAtentionare->setPlainText(QString(600, u'a'));
+    EXPECT_EQ(reg.textAtentionare->toPlainText().size(), 500);
+    reg.cxGridDBTableView2->view()->selectAll();
+    reg.SalveazaAtentionari();
+    EXPECT_FALSE(reg.panouAtentionari->isVisible());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from ATENTIONAREPARTENERI where CODAPLICATIE = 3 and DENAPLICATIE = 'Vanzari'")), 3);
+
+    reg.restrictie3->setChecked(true);
+    reg.SalveazaRestrictii();
+    EXPECT_EQ(ts.mesaje.last().text, QStringLiteral("Introduceti plafonul la vanzari "));
+    EXPECT_EQ(count(QStringLiteral("select count(*) from ATENTIONAREPARTENERI where ISRESTRICTIE = 1")), 0);
+
+    ASSERT_TRUE(reg.cxGridDBTableView2->positionOn(QStringLiteral("IDPARTENER"), 5));
+    reg.cxPageControl1->setCurrentWidget(reg.gridAtentionari);
+    ASSERT_EQ(reg.gridAtentionari->data().rowCount(), 1);
+    reg.gridAtentionari->positionOnRow(0);
+    reg.StergeAtentionare();
+    EXPECT_EQ(reg.gridAtentionari->data().rowCount(), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select ISCOMENTARIU from PARTENERI where IDPARTENER = 5")), QStringLiteral("X"));
+    reg.close();
+}
+
+TEST_F(PartnerPanelsUi, TheCountyPanelAppliesTheCountyChosenInThePicker)
+{
+    TForm68& reg = registru();
+    entry(reg, QStringLiteral("Aplica judet..."))->trigger();
+    ASSERT_TRUE(reg.panouJudet->isVisible());
+    QTimer::singleShot(0, [] {
+        auto* p = qobject_cast<catalog::TForm16*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(p);
+        p->cxGrid1DBTableView1->positionOn(QStringLiteral("CODJUDET"), QStringLiteral("IS"));
+        p->ValideazaAlegerea();
+    });
+    ts.services.pickers().open(QStringLiteral("TForm16"), 2);
+    EXPECT_EQ(reg.dxEdit4->text(), QString::fromUtf8("Iași"));
+    reg.cxGridDBTableView2->view()->selectAll();
+    reg.panouJudet->findChild<QPushButton*>(QStringLiteral("salveazaJudet"))->click();
+    EXPECT_FALSE(reg.panouJudet->isVisible());
+    EXPECT_EQ(scalar(QStringLiteral("select list(distinct CODJUDET || '/' || JUDET || '/' || CODJUDETROM) from PARTENERI "
+                                    "where IDPARTENER in (5, 6, 7)")),
+              QString::fromUtf8("22/Iași/IS"));
+    // the D394 panel refuses an empty choice
+    entry(reg, QStringLiteral("Aplica tip partener Declaratia 394 ..."))->trigger();
+    reg.panouD394->findChild<QPushButton*>(QStringLiteral("salveazaD394"))->click();
+    EXPECT_EQ(ts.mesaje.last().text, QStringLiteral("Selectati tip partener Declaratia 394 !!!"));
+    EXPECT_TRUE(reg.panouD394->isVisible());
+    reg.close();
+}
+
+TEST_F(PartnerPanelsUi, DiscountLinesComeFromTheItemPickerAndAreSavedForThePartner)
+{
+    exec(QStringLiteral("insert into PRODUSE (IDPROD, DENUMIRE) values ('A1', 'Surub')"));
+    exec(QStringLiteral("insert into PRODUSE (IDPROD, DENUMIRE) values ('B2', 'Piulita')"));
+    TForm68& reg = registru();
+    ASSERT_TRUE(reg.cxGridDBTableView2->positionOn(QStringLiteral("IDPARTENER"), 6));
+    entry(reg, QStringLiteral("Aplica discount produse pe partener"))->trigger();
+    ASSERT_TRUE(reg.panouDiscount->isVisible());
+    QTimer::singleShot(0, [] {
+        auto* p = qobject_cast<catalog::TForm67*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(p);
+        p->sqlart->view()->selectAll();
+        p->AlegeArticolul();
+    });
+    reg.panouDiscount->findChild<QToolButton*>(QStringLiteral("adaugaArticole"))->click();
+    ASSERT_EQ(reg.liniiDiscount().size(), 2);
+
+    // the value panel refuses 0 and applies a negative value to every line
+    reg.SeteazaModAplicareDiscount(2);
+    reg.valoareDiscount->setValue(0);
+    reg.AplicaValoareDiscountClick();
+    EXPECT_EQ(ts.mesaje.last().text, QStringLiteral("Introduceti discount-ul!"));
+    reg.valoareDiscount->setValue(-5);
+    reg.AplicaValoareDiscountClick();
+    reg.SalveazaDiscountClick();
+    EXPECT_FALSE(reg.panouDiscount->isVisible());
+    EXPECT_EQ(scalar(QStringLiteral("select list(IDPROD || ':' || DISCOUNT) from (select * from DISCOUNTPROD "
+                                    "where IDPARTENER = 6 order by IDPROD)")),
+              QStringLiteral("A1:-5.0000,B2:-5.0000"));
+
+    reg.cxPageControl1->setCurrentWidget(reg.gridDiscount);
+    ASSERT_TRUE(reg.cxGridDBTableView2->positionOn(QStringLiteral("IDPARTENER"), 6));
+    reg.InterogDiscount();
+    ASSERT_EQ(reg.gridDiscount->data().rowCount(), 2);
+    reg.gridDiscount->view()->selectAll();
+    ts.mesaje.answer(true);
+    reg.StergeDiscountClick();
+    EXPECT_EQ(ts.mesaje.last().icoana, 1);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from DISCOUNTPROD")), 0);
+    reg.close();
+}
+
+} // namespace
