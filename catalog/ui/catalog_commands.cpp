@@ -8,6 +8,7 @@
 #include "catalog/ui/item_picker.h"
 #include "catalog/ui/item_files_window.h"
 #include "catalog/ui/item_register_window.h"
+#include "catalog/ui/legal_interest_windows.h"
 #include "catalog/ui/county_window.h"
 #include "catalog/ui/partner_card_window.h"
 #include "catalog/ui/partner_groups_window.h"
@@ -44,6 +45,8 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm13>();
     registry.add<TForm12>();
     registry.add<TForm16>();
+    registry.add<TForm660>();
+    registry.add<TForm661>();
     IncarcaMachetaExtrase();
     registerPartnerPickers(services);
     InregistreazaPreturi(registry, services);

@@ -7,10 +7,8 @@
 #include "catalog/ui/floating_panel.h"
 #include "catalog/ui/partner_register_window.h"
 
-#include "platform/db/query.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_tree_view.h"
-#include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
 #include <QAction>
@@ -162,14 +160,16 @@ void TForm68::addMassUpdateCommands()
     });
     panouD394->addExitButton();
 
-    // the legal-interest template: chosen from the templates' list
+    // the legal-interest template, chosen in the templates' register (mode 1)
     panouSablon = new FloatingPanel(this, QStringLiteral("panouSablon"));
-    sablon = new QComboBox(panouSablon);
+    sablon = new QLineEdit(panouSablon);
     sablon->setObjectName(QStringLiteral("sablon"));
-    sablon->setMinimumContentsLength(24);
+    sablon->setReadOnly(true);
+    sablon->setMinimumWidth(280);
+    auto* alegeSablon = sablon->addAction(style()->standardIcon(QStyle::SP_FileDialogStart), QLineEdit::TrailingPosition);
+    connect(alegeSablon, &QAction::triggered, this, [this] { s_.pickers().open(QStringLiteral("TForm661"), 1); });
     panouSablon->body()->addWidget(new QLabel(QStringLiteral("Sablon dobanda legala"), panouSablon));
     panouSablon->body()->addWidget(sablon);
-    connect(sablon, &QComboBox::activated, this, [this](int i) { SeteazaIdSablonDobanda(sablon->itemData(i).toInt()); });
     connect(panouSablon->addButton("aplicaSablon", QStringLiteral("&Aplica")), &QPushButton::clicked, this, [this] {
         if (AplicaParteneri(partnerColumnUpdate(QStringLiteral("IDSABLONDOB"), idSablonDobanda_), false))
             panouSablon->hide();
@@ -265,18 +265,7 @@ void TForm68::addMassUpdateCommands()
           percent(4, QStringLiteral("Penalitati contractuale")));
     panel(penalitati, QStringLiteral("Aplica procent penalitati necontractuale"),
           percent(5, QStringLiteral("Penalitati necontractuale")));
-    panel(penalitati, QStringLiteral("Aplica sablon implicit pentru dobanzi legale ..."), [this] {
-        sablon->clear();
-        sablon->addItem(QString(), 0);
-        shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
-            platform::db::Query q(rTrans_);
-            q.setSql(QStringLiteral("select ID, DENUMIRE from DOBANZILEGALE order by DENUMIRE"));
-            for (q.open(); !q.eof(); q.next())
-                sablon->addItem(q.field(1).asString(), q.field(0).asInt());
-        });
-        sablon->setCurrentIndex(std::max(0, sablon->findData(idSablonDobanda_)));
-        panouSablon->showCentred();
-    });
+    panel(penalitati, QStringLiteral("Aplica sablon implicit pentru dobanzi legale ..."), [this] { panouSablon->showCentred(); });
     QAction* penalitatiA = action(this, QStringLiteral("Penalitati ..."));
     penalitatiA->setMenu(penalitati);
     meniuAplica_ = new QMenu(this);

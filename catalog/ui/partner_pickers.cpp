@@ -3,6 +3,7 @@
 #include "catalog/ui/county_window.h"
 #include "catalog/ui/partner_card_window.h"
 #include "catalog/ui/partner_groups_window.h"
+#include "catalog/ui/legal_interest_windows.h"
 #include "catalog/ui/partner_register_window.h"
 
 #include "shell/commands/command_registry.h"
@@ -35,6 +36,7 @@ void registerPartnerPickers(shell::Services& services)
     p.setOpener(QStringLiteral("TForm68"), [&services](int mode) { openPartnerPicker(services, mode); });
     p.setOpener(QStringLiteral("TForm16"), [&services](int mode) { openCountyPicker(services, mode); });
     p.setOpener(QStringLiteral("TForm12"), [&services](int mode) { openGroupingPicker(services, mode); });
+    p.setOpener(QStringLiteral("TForm661"), [&services](int mode) { openInterestTemplatePicker(services, mode); });
 
     addMode<TForm13>(services, QStringLiteral("TForm16"), 1, [](TForm13& card, const shell::PickedRow& r) {
         card.SeteazaJudet(r.text("DENJUDET"), r.text("CODD394"), r.text("CODJUDET"));
@@ -60,6 +62,10 @@ void registerPartnerPickers(shell::Services& services)
     });
     addMode<TForm68>(services, QStringLiteral("TForm67"), 63, [](TForm68& registru, const shell::PickedRow& r) {
         registru.SeteazaArticolDiscount(r.text("IDPROD"), r.text("DENUMIRE"));
+    });
+    addMode<TForm68>(services, QStringLiteral("TForm661"), 1, [](TForm68& registru, const shell::PickedRow& r) {
+        registru.SeteazaIdSablonDobanda(r.integer("ID"));
+        registru.sablon->setText(r.text("DENUMIRE"));
     });
     // the merge's partner goes to the program-wide register, not to the picker's caller
     addMode<TForm68>(services, QStringLiteral("TForm68"), 127, [](TForm68& registru, const shell::PickedRow& r) {

@@ -199,6 +199,7 @@ void TForm68::showEvent(QShowEvent* e)
     }
     applyRights();
     SeteazaIdSablonDobanda(0);
+    sablon->clear();
     QStringList grupe;
     shell::readScoped(rTrans_, s_.messages(), kTitluParteneri, [&] { grupe = groupingChoices(rTrans_); });
     dxPickEdit1->clear();

@@ -172,8 +172,8 @@ public:
         *panouSablon, *panouConditii, *panouObsBanca;
     QLabel *etichetaZile, *etichetaProcent;
     QDoubleSpinBox *zile, *procent, *limitaCredit;
-    QLineEdit *textCod, *tipPartener, *obsBanca;
-    QComboBox *tara, *tipD394, *sablon, *conditii;
+    QLineEdit *textCod, *tipPartener, *obsBanca, *sablon;
+    QComboBox *tara, *tipD394, *conditii;
     QAction *aplicaZilePlata, *aplicaZileIncasare, *aplicaTipPartener, *aplicaConditii;
     // alerts
     FloatingPanel* panouAtentionari;
