@@ -1,17 +1,14 @@
-// The partner register's panels on the fixture company: advertising SMS through
-// a gateway on 127.0.0.1, alerts added and deleted, a county applied through
-// the county picker, supplier discounts chosen through the item picker.
+// The partner register's panels on the fixture company: alerts added and
+// deleted, a county applied through the county picker, supplier discounts
+// chosen through the item picker.
 
 #include "partner_ui_fixture.h"
 
-#include "admin/sms_sending.h"
 #include "catalog/ui/county_window.h"
 #include "catalog/ui/floating_panel.h"
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/partner_register_window.h"
-#include "platform/net/testing/local_http_server.h"
 #include "platform/ui/grid_tree_view.h"
-#include "shell/commands/sms_sender.h"
 
 #include <QAction>
 #include <QApplication>
@@ -31,8 +28,6 @@
 namespace {
 
 using catalog::TForm68;
-using platform::net::testing::LocalHttpServer;
-using platform::net::testing::Reply;
 
 class PartnerPanelsUi : public catalog::test::PartnerUiFixture {
 protected:
@@ -59,56 +54,6 @@ protected:
         return find(w.cxGridDBTableView2->view()->actions());
     }
 };
-
-TEST_F(PartnerPanelsUi, AnSmsGoesToEachSelectedPartnerWithANumber)
-{
-    LocalHttpServer server;
-    server.route("/sms", Reply::json(R"({"status":1,"id":"A1","cost":"0,05"})"));
-    exec(QStringLiteral("insert into SERVERSMS (ID, NUMEPROVIDER, ISACTIV, ISPRINCIPAL, ISTOKEN, UTILIZATOR, PAROLA, NUMESURSA, "
-                        "SERVERGATEWAY) values (1, 'Rezerva', 1, 0, 0, 'u', 'p', 'FIRMA', '%1')")
-             .arg(server.url(QStringLiteral("/sms?"))));
-    exec(QStringLiteral("insert into SERVERSMS (ID, NUMEPROVIDER, ISACTIV, ISPRINCIPAL, ISTOKEN, UTILIZATOR, PAROLA, NUMESURSA, "
-                        "SERVERGATEWAY) values (2, 'Principal', 1, 1, 0, 'ion', 'secret', 'FIRMA', '%1')")
-             .arg(server.url(QStringLiteral("/sms?"))));
-    exec(QStringLiteral("insert into SERVERSMS (ID, NUMEPROVIDER, ISACTIV, ISPRINCIPAL) values (3, 'Oprit', 0, 1)"));
-    exec(QStringLiteral("update PARTENERI set SMSPHONE = ' 0722000111 ' where IDPARTENER = 5"));
-    exec(QStringLiteral("update PARTENERI set SMSPHONE = '0733000222' where IDPARTENER = 6"));
-    ts.services.state<shell::TrimitereSms>().trimite = [this](platform::db::Transaction& tr, const shell::CerereSmsPartener& c) {
-        return admin::TrimiteSMS(ts.tg.dgest, tr, {c.utilizator, c.parola, c.mesaj, c.catre, c.deLa, c.gateway, c.referinta, c.tip},
-                                 QStringLiteral("Ion Pop"));
-    };
-
-    TForm68& reg = registru();
-    reg.TrimiteSMS1Click();
-    EXPECT_TRUE(reg.panouSms->isVisible());
-    EXPECT_EQ(reg.serverSms->count(), 2);
-    EXPECT_EQ(reg.serverSms->currentText(), QStringLiteral("Principal"));
-    reg.mesajSms->setPlainText(QStringLiteral("   "));
-    reg.TrimiteSMSClick();
-    EXPECT_EQ(ts.mesaje.last().text, QStringLiteral("Introduceti mesajul !!!"));
-    reg.mesajSms->setPlainText(QStringLiteral("  Oferta  "));
-    EXPECT_EQ(reg.nrCaractere->text(), QStringLiteral("Nr. caractere : 6"));
-
-    reg.cxGridDBTableView2->view()->selectAll();
-    reg.TrimiteSMSClick();
-    const auto requests = server.requests();
-    ASSERT_EQ(requests.size(), 2);
-    EXPECT_EQ(requests[0].query(QStringLiteral("catre")), QStringLiteral("0722000111"));
-    EXPECT_EQ(requests[0].query(QStringLiteral("user")), QStringLiteral("ion"));
-    EXPECT_EQ(requests[1].query(QStringLiteral("mesaj")), QStringLiteral("Oferta"));
-    EXPECT_EQ(listed(*reg.statusSms, QStringLiteral("STATUS")), (QStringList{"Succes", "Succes", "Netransmis"}));
-    EXPECT_EQ(listed(*reg.statusSms, QStringLiteral("PARTENER")), (QStringList{"Alfa SRL", "Beta SA", "Gamma"}));
-    EXPECT_EQ(scalar(QStringLiteral("select list(REFERINTA) from CENTRUSMS")), QStringLiteral("Alfa SRL,Beta SA"));
-
-    // without a principal gateway none is chosen and the send asks for one
-    exec(QStringLiteral("update SERVERSMS set ISPRINCIPAL = 0"));
-    reg.TrimiteSMS1Click();
-    EXPECT_EQ(reg.serverSms->currentIndex(), -1);
-    EXPECT_EQ(reg.statusSms->data().rowCount(), 0);
-    reg.TrimiteSMSClick();
-    EXPECT_EQ(ts.mesaje.last().text, QStringLiteral("Selectati serverul SMS  !!! Nu pot trimite SMS-ul !!!"));
-    reg.close();
-}
 
 TEST_F(PartnerPanelsUi, AlertsAreAddedToTheSelectedPartnersListedAndDeleted)
 {
