@@ -9,6 +9,7 @@
 #include "catalog/ui/item_files_window.h"
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/legal_interest_windows.h"
+#include "catalog/ui/supplier_evaluation_windows.h"
 #include "catalog/ui/county_window.h"
 #include "catalog/ui/partner_card_window.h"
 #include "catalog/ui/partner_groups_window.h"
@@ -47,6 +48,9 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm16>();
     registry.add<TForm660>();
     registry.add<TForm661>();
+    registry.add<TForm967>();
+    registry.add<TForm968>();
+    registry.add<TForm969>();
     IncarcaMachetaExtrase();
     registerPartnerPickers(services);
     InregistreazaPreturi(registry, services);

@@ -5,6 +5,7 @@
 #include "catalog/ui/partner_groups_window.h"
 #include "catalog/ui/legal_interest_windows.h"
 #include "catalog/ui/partner_register_window.h"
+#include "catalog/ui/supplier_evaluation_windows.h"
 
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
@@ -66,6 +67,10 @@ void registerPartnerPickers(shell::Services& services)
     addMode<TForm68>(services, QStringLiteral("TForm661"), 1, [](TForm68& registru, const shell::PickedRow& r) {
         registru.SeteazaIdSablonDobanda(r.integer("ID"));
         registru.sablon->setText(r.text("DENUMIRE"));
+    });
+    addMode<TForm967>(services, QStringLiteral("TForm68"), 12, [](TForm967& chestionar, const shell::PickedRow& r) {
+        chestionar.cxButtonEdit1->setText(r.text("DENUMIRE"));
+        chestionar.SeteazaIdFurnizor(r.integer("IDPARTENER"));
     });
     // the merge's partner goes to the program-wide register, not to the picker's caller
     addMode<TForm68>(services, QStringLiteral("TForm68"), 127, [](TForm68& registru, const shell::PickedRow& r) {
