@@ -9,6 +9,7 @@
 #include "catalog/ui/item_files_window.h"
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/legal_interest_windows.h"
+#include "catalog/ui/partner_lists_window.h"
 #include "catalog/ui/supplier_evaluation_windows.h"
 #include "catalog/ui/county_window.h"
 #include "catalog/ui/partner_card_window.h"
@@ -51,6 +52,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm967>();
     registry.add<TForm968>();
     registry.add<TForm969>();
+    registry.add<TForm799>();
     IncarcaMachetaExtrase();
     registerPartnerPickers(services);
     InregistreazaPreturi(registry, services);

@@ -45,7 +45,8 @@ void TForm68::addDiscountCommands()
     gridDiscount = new platform::ui::Grid(this, discountColumns());
     gridDiscount->setObjectName(QStringLiteral("gridDiscount"));
     gridDiscount->setMultiSelect(true);
-    cxPageControl1->addTab(gridDiscount, QStringLiteral("Discount furnizor pe produse"));
+    // before the files, as the tabs go
+    cxPageControl1->insertTab(cxPageControl1->indexOf(gridFisiere), gridDiscount, QStringLiteral("Discount furnizor pe produse"));
     auto* modifica = new QAction(QStringLiteral("Modifica discount"), this);
     auto* sterge = new QAction(QStringLiteral("Sterge discount"), this);
     gridDiscount->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
