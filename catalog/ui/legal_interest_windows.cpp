@@ -1,6 +1,7 @@
 #include "catalog/ui/legal_interest_windows.h"
 
 #include "platform/db/query.h"
+#include "catalog/ui/card_widgets.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
@@ -30,13 +31,6 @@ const QString kEditor = QStringLiteral("Dobanda legala penalitati");
 const QString kRegistru = QStringLiteral("Dosar dobanda legala penalitati");
 enum Col { ColDeLa, ColPinaLa, ColDobanda };
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QString dateText(const QDate& d)
 {
@@ -72,16 +66,16 @@ TForm660::TForm660(shell::Services& services, QWidget* parent)
     cxDateEdit3->setObjectName(QStringLiteral("cxDateEdit3"));
     cxDateEdit3->setCalendarPopup(true);
     cxDateEdit3->setDisplayFormat(shell::FormatDataScurta());
-    auto* adauga = button(this, "LMDButton10", QStringLiteral("&Adauga"));
-    auto* sterge = button(this, "LMDButton11", QStringLiteral("S&terge"));
+    auto* adauga = butonNumit(this, "LMDButton10", "&Adauga");
+    auto* sterge = butonNumit(this, "LMDButton11", "S&terge");
     lav = new QTableWidget(0, 3, this);
     lav->setObjectName(QStringLiteral("lav"));
     lav->setHorizontalHeaderLabels({QStringLiteral("De la data"), QStringLiteral("Pina la data"), QStringLiteral("Dobanda")});
     lav->horizontalHeader()->setStretchLastSection(true);
     lav->setSelectionMode(QAbstractItemView::ExtendedSelection);
     lav->setSelectionBehavior(QAbstractItemView::SelectRows);
-    auto* salveaza = button(this, "BitBtn5", QStringLiteral("&Salveaza"));
-    auto* iesire = button(this, "BitBtn4", QStringLiteral("&Iesire"));
+    auto* salveaza = butonNumit(this, "BitBtn5", "&Salveaza");
+    auto* iesire = butonNumit(this, "BitBtn4", "&Iesire");
 
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(new QLabel(QStringLiteral("Denumire sablon dobanda legata penalitati"), this));
@@ -225,7 +219,7 @@ TForm661::TForm661(shell::Services& services, QWidget* parent)
     using platform::ui::ValueKind;
     filtru = new QLineEdit(this);
     filtru->setObjectName(QStringLiteral("filtru"));
-    auto* alege = button(this, "cxButton1", QStringLiteral("&Valideaza alegerea"));
+    auto* alege = butonNumit(this, "cxButton1", "&Valideaza alegerea");
     sqldob = new platform::ui::Grid(
         this, {GridColumn(QStringLiteral("DENUMIRE"), QStringLiteral("Denumire sablon dobanda legata penalitati"), ValueKind::Text, 280)
                    .count(),
@@ -251,10 +245,10 @@ TForm661::TForm661(shell::Services& services, QWidget* parent)
     auto* cloneaza = new QAction(QStringLiteral("Cloneaza sablonul ..."), this);
     sqldob->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     sqldob->view()->addActions({implicit, separator, cloneaza});
-    auto* adauga = button(this, "cxButton2", QStringLiteral("&Adauga"));
-    auto* modifica = button(this, "cxButton3", QStringLiteral("&Modifica"));
-    auto* sterge = button(this, "cxButton4", QStringLiteral("&Sterge"));
-    auto* iesire = button(this, "cxButton5", QStringLiteral("&Iesire"));
+    auto* adauga = butonNumit(this, "cxButton2", "&Adauga");
+    auto* modifica = butonNumit(this, "cxButton3", "&Modifica");
+    auto* sterge = butonNumit(this, "cxButton4", "&Sterge");
+    auto* iesire = butonNumit(this, "cxButton5", "&Iesire");
 
     auto* sus = new QHBoxLayout;
     sus->addWidget(new QLabel(QStringLiteral("Filtru ..."), this));

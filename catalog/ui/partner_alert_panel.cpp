@@ -7,6 +7,7 @@
 #include "catalog/ui/partner_register_window.h"
 
 #include "platform/db/query.h"
+#include "catalog/ui/card_widgets.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_tree_view.h"
 #include "shell/core/read_scope.h"
@@ -40,13 +41,6 @@ QDoubleSpinBox* amountBox(QWidget* parent, const char* name)
     return b;
 }
 
-QPushButton* panelButton(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -69,8 +63,8 @@ void TForm68::addAlertPanel()
         if (t.size() > 500)
             textAtentionare->setPlainText(t.left(500));
     });
-    auto* salveaza1 = panelButton(atn, "salveazaAtentionari", QStringLiteral("&Salveaza"));
-    auto* iesire1 = panelButton(atn, "iesireAtentionari", QStringLiteral("&Iesire"));
+    auto* salveaza1 = butonNumit(atn, "salveazaAtentionari", "&Salveaza");
+    auto* iesire1 = butonNumit(atn, "iesireAtentionari", "&Iesire");
     auto* l1 = new QVBoxLayout(atn);
     auto* sus = new QHBoxLayout;
     sus->addWidget(new QLabel(QStringLiteral("Se aplica la ..."), atn));
@@ -93,8 +87,8 @@ void TForm68::addAlertPanel()
     restrictie4 = new QCheckBox(QStringLiteral("Plafon limitat la receptii privind ramas de plata in suma de ..."), res);
     plafonVanzari = amountBox(res, "plafonVanzari");
     plafonAchizitii = amountBox(res, "plafonAchizitii");
-    auto* salveaza2 = panelButton(res, "salveazaRestrictii", QStringLiteral("&Salveaza"));
-    auto* iesire2 = panelButton(res, "iesireRestrictii", QStringLiteral("&Iesire"));
+    auto* salveaza2 = butonNumit(res, "salveazaRestrictii", "&Salveaza");
+    auto* iesire2 = butonNumit(res, "iesireRestrictii", "&Iesire");
     auto* g = new QGridLayout(res);
     g->addWidget(restrictie1, 0, 0, 1, 2);
     g->addWidget(restrictie2, 1, 0, 1, 2);

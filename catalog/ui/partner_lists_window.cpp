@@ -2,6 +2,7 @@
 #include "catalog/partner_grouping_lists.h"
 
 #include "platform/db/query.h"
+#include "catalog/ui/card_widgets.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_print.h"
 #include "platform/ui/grid_tree_view.h"
@@ -49,13 +50,6 @@ platform::ui::Grid* grid(QWidget* parent, const char* name, QVector<GridColumn> 
     return g;
 }
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -84,8 +78,8 @@ TForm799::TForm799(shell::Services& services, QWidget* parent)
     grupa = new QComboBox(panouGrupa);
     grupa->setObjectName(QStringLiteral("grupa"));
     grupa->setMinimumContentsLength(24);
-    auto* salveaza = button(panouGrupa, "salveazaGrupa", QStringLiteral("S&alveaza"));
-    auto* iesireGrupa = button(panouGrupa, "iesireGrupa", QStringLiteral("Iesi&re"));
+    auto* salveaza = butonNumit(panouGrupa, "salveazaGrupa", "S&alveaza");
+    auto* iesireGrupa = butonNumit(panouGrupa, "iesireGrupa", "Iesi&re");
     auto* pg = new QHBoxLayout(panouGrupa);
     pg->addWidget(new QLabel(QStringLiteral("Grupa"), panouGrupa));
     pg->addWidget(grupa);
@@ -109,12 +103,12 @@ TForm799::TForm799(shell::Services& services, QWidget* parent)
     grupare->view()->setContextMenuPolicy(Qt::ActionsContextMenu);
     grupare->view()->addActions({sterge, adauga});
 
-    auto* iesire = button(this, "iesire", QStringLiteral("&Iesire"));
-    auto* listeaza = button(this, "listeaza", QStringLiteral("&Listeaza"));
-    auto* expandare = button(this, "expandare", QStringLiteral("&Expandare"));
-    auto* compactare = button(this, "compactare", QStringLiteral("&Compactare"));
-    auto* grupe = button(this, "reactualizareGrupe", QStringLiteral("Reactualizare &grupe"));
-    auto* parteneri = button(this, "reactualizareParteneri", QStringLiteral("Reactualizare &parteneri"));
+    auto* iesire = butonNumit(this, "iesire", "&Iesire");
+    auto* listeaza = butonNumit(this, "listeaza", "&Listeaza");
+    auto* expandare = butonNumit(this, "expandare", "&Expandare");
+    auto* compactare = butonNumit(this, "compactare", "&Compactare");
+    auto* grupe = butonNumit(this, "reactualizareGrupe", "Reactualizare &grupe");
+    auto* parteneri = butonNumit(this, "reactualizareParteneri", "Reactualizare &parteneri");
     auto* jos = new QHBoxLayout;
     for (QPushButton* b : {listeaza, expandare, compactare, grupe, parteneri})
         jos->addWidget(b);

@@ -1,6 +1,7 @@
 #include "catalog/ui/supplier_evaluation_windows.h"
 
 #include "platform/db/query.h"
+#include "catalog/ui/card_widgets.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/window_keys.h"
 #include "shell/commands/command_registry.h"
@@ -33,13 +34,6 @@ using platform::ui::ValueKind;
 const QString kKorvane = QStringLiteral("Korvane");
 const QString kCentralizator = QStringLiteral("Centralizator  chestionare evaluari furnizori");
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QHBoxLayout* buttonRow(std::initializer_list<QPushButton*> left, QPushButton* right)
 {
@@ -107,10 +101,10 @@ TForm970::TForm970(shell::Services& services, QWidget* parent)
     scala->horizontalHeader()->setStretchLastSection(true);
     scala->setSelectionBehavior(QAbstractItemView::SelectRows);
     scala->setSelectionMode(QAbstractItemView::ExtendedSelection);
-    auto* adauga = button(this, "adauga", QStringLiteral("&Adauga"));
-    auto* sterge = button(this, "sterge", QStringLiteral("S&terge"));
-    auto* salveaza = button(this, "salveaza", QStringLiteral("&Salveaza"));
-    auto* iesire = button(this, "iesire", QStringLiteral("&Iesire"));
+    auto* adauga = butonNumit(this, "adauga", "&Adauga");
+    auto* sterge = butonNumit(this, "sterge", "S&terge");
+    auto* salveaza = butonNumit(this, "salveaza", "&Salveaza");
+    auto* iesire = butonNumit(this, "iesire", "&Iesire");
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("Cod criteriu"), cod);
     form->addRow(QStringLiteral("Denumire criteriu"), denumire);
@@ -210,10 +204,10 @@ TForm969::TForm969(shell::Services& services, QWidget* parent)
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(criterii);
     split->addWidget(note);
-    auto* adauga = button(this, "adauga", QStringLiteral("&Adauga"));
-    auto* modifica = button(this, "modifica", QStringLiteral("&Modifica"));
-    auto* sterge = button(this, "sterge", QStringLiteral("&Sterge"));
-    auto* iesire = button(this, "iesire", QStringLiteral("&Iesire"));
+    auto* adauga = butonNumit(this, "adauga", "&Adauga");
+    auto* modifica = butonNumit(this, "modifica", "&Modifica");
+    auto* sterge = butonNumit(this, "sterge", "&Sterge");
+    auto* iesire = butonNumit(this, "iesire", "&Iesire");
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(split, 1);
     lay->addLayout(buttonRow({adauga, modifica, sterge}, iesire));
@@ -348,8 +342,8 @@ TForm967::TForm967(shell::Services& services, QWidget* parent)
     total = new QLineEdit(this);
     total->setObjectName(QStringLiteral("total"));
     total->setReadOnly(true);
-    auto* salveaza = button(this, "salveaza", QStringLiteral("&Salveaza"));
-    auto* iesire = button(this, "iesire", QStringLiteral("&Iesire"));
+    auto* salveaza = butonNumit(this, "salveaza", "&Salveaza");
+    auto* iesire = butonNumit(this, "iesire", "&Iesire");
     auto* sus = new QHBoxLayout;
     sus->addWidget(new QLabel(QStringLiteral("Data evaluarii"), this));
     sus->addWidget(dataEvaluarii);
@@ -568,10 +562,10 @@ TForm968::TForm968(shell::Services& services, QWidget* parent)
     pagini = new QTabWidget(this);
     pagini->addTab(split, QStringLiteral("Chestionare grupate dupa furnizor"));
     pagini->addTab(punctaje, QStringLiteral("Centralizator punctaje furnizori"));
-    auto* noua = button(this, "noua", QStringLiteral("&Evaluare noua"));
-    auto* modifica = button(this, "modifica", QStringLiteral("&Modifica"));
-    auto* sterge = button(this, "sterge", QStringLiteral("&Sterge"));
-    auto* iesire = button(this, "iesire", QStringLiteral("&Iesire"));
+    auto* noua = butonNumit(this, "noua", "&Evaluare noua");
+    auto* modifica = butonNumit(this, "modifica", "&Modifica");
+    auto* sterge = butonNumit(this, "sterge", "&Sterge");
+    auto* iesire = butonNumit(this, "iesire", "&Iesire");
     auto* lay = new QVBoxLayout(this);
     lay->addWidget(pagini, 1);
     lay->addLayout(buttonRow({noua, modifica, sterge}, iesire));

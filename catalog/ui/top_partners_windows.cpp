@@ -2,6 +2,7 @@
 #include "catalog/top_partners.h"
 
 #include "platform/db/query.h"
+#include "catalog/ui/card_widgets.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_sheets.h"
 #include "platform/ui/window_keys.h"
@@ -30,13 +31,6 @@ using platform::ui::ValueKind;
 
 const QString kConfigurare = QStringLiteral("Configurare top parteneri");
 
-QPushButton* button(QWidget* parent, const char* name, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 } // namespace
 
@@ -45,9 +39,9 @@ TForm345::TForm345(shell::Services& services, QWidget* parent)
 {
     setObjectName(QStringLiteral("TForm345"));
     setWindowTitle(QStringLiteral("Top parteneri"));
-    cxButton1 = button(this, "cxButton1", QStringLiteral("&Configurare top parteneri"));
-    cxButton2 = button(this, "cxButton2", QStringLiteral("&Export in Excel"));
-    cxButton3 = button(this, "cxButton3", QStringLiteral("&Iesire"));
+    cxButton1 = butonNumit(this, "cxButton1", "&Configurare top parteneri");
+    cxButton2 = butonNumit(this, "cxButton2", "&Export in Excel");
+    cxButton3 = butonNumit(this, "cxButton3", "&Iesire");
     cxGrid1DBTableView1 = new platform::ui::Grid(
         this, {GridColumn(QStringLiteral("DENUMIRE"), QStringLiteral("Partener"), ValueKind::Text, 260),
                GridColumn(QStringLiteral("VALOARE"), QStringLiteral("Valoare"), ValueKind::Number, 120)
@@ -125,10 +119,10 @@ TForm346::TForm346(shell::Services& services, QWidget* parent)
     cxGrid1DBTableView1->setMultiSelect(true);
 
     baraButoane = new QWidget(this);
-    auto* nou = button(baraButoane, "cxButton1", QStringLiteral("Cont &nou"));
-    auto* modifica = button(baraButoane, "cxButton2", QStringLiteral("&Modifica"));
-    auto* sterge = button(baraButoane, "cxButton3", QStringLiteral("&Sterge"));
-    auto* iesire = button(baraButoane, "cxButton4", QStringLiteral("&Iesire"));
+    auto* nou = butonNumit(baraButoane, "cxButton1", "Cont &nou");
+    auto* modifica = butonNumit(baraButoane, "cxButton2", "&Modifica");
+    auto* sterge = butonNumit(baraButoane, "cxButton3", "&Sterge");
+    auto* iesire = butonNumit(baraButoane, "cxButton4", "&Iesire");
     auto* bb = new QHBoxLayout(baraButoane);
     bb->setContentsMargins(0, 0, 0, 0);
     for (QPushButton* b : {nou, modifica, sterge})
@@ -152,8 +146,8 @@ TForm346::TForm346(shell::Services& services, QWidget* parent)
     auto* fl = new QHBoxLayout(fel);
     fl->addWidget(clienti);
     fl->addWidget(furnizori);
-    auto* salveaza = button(baraEditare, "cxButton5", QStringLiteral("S&alveaza"));
-    auto* renunta = button(baraEditare, "cxButton6", QStringLiteral("&Renunta"));
+    auto* salveaza = butonNumit(baraEditare, "cxButton5", "S&alveaza");
+    auto* renunta = butonNumit(baraEditare, "cxButton6", "&Renunta");
     auto* be = new QHBoxLayout(baraEditare);
     be->setContentsMargins(0, 0, 0, 0);
     be->addWidget(new QLabel(QStringLiteral("Denumire cont"), baraEditare));
