@@ -9,11 +9,17 @@
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/partner_register_window.h"
 #include "platform/ui/grid_tree_view.h"
+#include "shell/reports/report_module_set.h"
+#include "shell/reports/report_modules.h"
+#include "shell/ui/grid_lists.h"
+#include "shell/ui/print_preview_window.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCheckBox>
+#include <QTemporaryDir>
 #include <QComboBox>
+#include <QDir>
 #include <QLineEdit>
 #include <QDoubleSpinBox>
 #include <QLabel>
@@ -149,6 +155,32 @@ TEST_F(PartnerPanelsUi, DiscountLinesComeFromTheItemPickerAndAreSavedForThePartn
     reg.StergeDiscountClick();
     EXPECT_EQ(ts.mesaje.last().icoana, 1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from DISCOUNTPROD")), 0);
+    reg.close();
+}
+
+TEST_F(PartnerPanelsUi, StatementsInOnePreviewOrOnePdfPerPartnerWithLines)
+{
+    exec(QStringLiteral("insert into EXTRASCONT (IDCONT, DENCONT) values (3, '4111')"));
+    exec(QStringLiteral("insert into SP112024 (IDCONT, IDPART, POZITIA, SOLDFD) values (3, 5, 1, 100)"));
+    exec(QStringLiteral("insert into SP112024 (IDCONT, IDPART, POZITIA, SOLDFD) values (4, 6, 1, 50)"));
+    const auto rapoarte = shell::CreeazaModuleRapoarte();
+    ts.services.setReports(rapoarte.get());
+    int pagini = -1;
+    const auto previzualizare = shell::ArataPrevizualizarea();
+    shell::ArataPrevizualizarea() = [&](shell::TForm56& f) { pagini = f.Pagini().pageCount(); };
+    TForm68& reg = registru();
+    reg.cxGridDBTableView2->view()->selectAll();
+    reg.AdvGlowButton9Click();
+    EXPECT_EQ(pagini, 2);   // Alfa with its line, Beta without a statement account
+    EXPECT_EQ(count(QStringLiteral("select count(*) from EXTRASCONTPART")), 0);
+
+    QTemporaryDir folder;
+    reg.extrasPdf->setChecked(true);
+    reg.caleExtrase->setText(folder.path());
+    reg.AdvGlowButton9Click();
+    EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Alfa SRL.pdf"});
+    shell::ArataPrevizualizarea() = previzualizare;
+    ts.services.setReports(nullptr);
     reg.close();
 }
 
