@@ -8,6 +8,7 @@
 #include "catalog/ui/floating_panel.h"
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/partner_register_window.h"
+#include "catalog/ui/top_partners_windows.h"
 #include "platform/ui/grid_tree_view.h"
 #include "shell/reports/report_module_set.h"
 #include "shell/reports/report_modules.h"
@@ -19,6 +20,7 @@
 #include <QCheckBox>
 #include <QTemporaryDir>
 #include <QComboBox>
+#include <QRadioButton>
 #include <QDir>
 #include <QLineEdit>
 #include <QDoubleSpinBox>
@@ -181,6 +183,40 @@ TEST_F(PartnerPanelsUi, StatementsInOnePreviewOrOnePdfPerPartnerWithLines)
     EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files), QStringList{"Alfa SRL.pdf"});
     shell::ArataPrevizualizarea() = previzualizare;
     ts.services.setReports(nullptr);
+    reg.close();
+}
+
+TEST_F(PartnerPanelsUi, TopPartnersShowTheConfiguredTurnoverAndTheConfigurationChecksItsRows)
+{
+    exec(QStringLiteral("insert into TOPPART (IDCONT, TIPCONT, DENUMIRETIPCONT, FELTOP, DENUMIREFELTOP) values (3, 'C', 'Credit', 'C', 'Clienti')"));
+    exec(QStringLiteral("insert into SP112024 (IDCONT, IDPART, POZITIA, RULAJPC, RULAJCC) values (3, 5, 1, 10, 20)"));
+    exec(QStringLiteral("insert into SP112024 (IDCONT, IDPART, POZITIA, RULAJPC) values (3, 6, 1, -5)"));
+    TForm68& reg = registru();
+    QTimer::singleShot(0, [this] {
+        auto* top = qobject_cast<catalog::TForm345*>(QApplication::activeModalWidget());
+        ASSERT_TRUE(top);
+        EXPECT_EQ(listed(*top->cxGrid1DBTableView1), QStringList{"Alfa SRL"});
+        EXPECT_EQ(top->cxGrid1DBTableView1->value(0, QStringLiteral("VALOARE")).toDouble(), 30);
+        top->close();
+    });
+    reg.TopParteneri->click();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from TOPPARTENERI")), 0);
+
+    catalog::TForm346 c(ts.services);
+    c.show();
+    ASSERT_EQ(c.cxGrid1DBTableView1->data().rowCount(), 1);
+    c.ContNouClick();
+    c.SalveazaClick();
+    EXPECT_EQ(ts.mesaje.last().text, QStringLiteral("Introduceti contul pentru configurari !!!! "));
+    c.SeteazaIdCont(3);   // as the chart of accounts hands it back
+    c.debit->setChecked(true);
+    c.SalveazaClick();
+    EXPECT_EQ(ts.mesaje.last().text, QStringLiteral(" Selectati fel top"));
+    c.furnizori->setChecked(true);
+    c.SalveazaClick();
+    EXPECT_EQ(ts.mesaje.last().text, QStringLiteral(" Contul trebuie sa fie unic"));
+    EXPECT_TRUE(c.baraEditare->isVisible());
+    c.close();
     reg.close();
 }
 
