@@ -35,14 +35,11 @@ QAction* action(QObject* parent, const QString& text)
 
 } // namespace
 
-bool TForm68::AplicaParteneri(const PartnerUpdate& u, bool detalii)
+bool TForm68::AplicaParteneri(const PartnerUpdate& u)
 {
     const QList<int> ids = selectedPartners();
     const bool ok = shell::ScrieInBaza(wTrans_, s_.messages(), kTitlu, [&] { AplicaSelectiei(wTrans_, ids, u); });
-    InterogarePartener();
-    if (!detalii)
-        return ok;
-    InterogarePozitiiPart();
+    InterogarePartener();   // with the details of the focused partner
     return ok;
 }
 
@@ -171,7 +168,7 @@ void TForm68::addMassUpdateCommands()
     panouSablon->body()->addWidget(new QLabel(QStringLiteral("Sablon dobanda legala"), panouSablon));
     panouSablon->body()->addWidget(sablon);
     connect(panouSablon->addButton("aplicaSablon", QStringLiteral("&Aplica")), &QPushButton::clicked, this, [this] {
-        if (AplicaParteneri(partnerColumnUpdate(QStringLiteral("IDSABLONDOB"), idSablonDobanda_), false))
+        if (AplicaParteneri(partnerColumnUpdate(QStringLiteral("IDSABLONDOB"), idSablonDobanda_)))
             panouSablon->hide();
     });
     panouSablon->addExitButton();
@@ -190,7 +187,7 @@ void TForm68::addMassUpdateCommands()
     panouConditii->body()->addWidget(new QLabel(QStringLiteral("Limita creditare"), panouConditii));
     panouConditii->body()->addWidget(limitaCredit);
     connect(panouConditii->addButton("salveazaConditii", QStringLiteral("&Salveaza")), &QPushButton::clicked, this, [this] {
-        if (AplicaParteneri(deliveryConditionsUpdate(conditii->currentIndex(), limitaCredit->value()), false))
+        if (AplicaParteneri(deliveryConditionsUpdate(conditii->currentIndex(), limitaCredit->value())))
             panouConditii->hide();
     });
     panouConditii->addExitButton();

@@ -89,7 +89,7 @@ public:
     void SeteazaIdSablonDobanda(int id) { idSablonDobanda_ = id; }
     // One member over the selected partners (bank accounts): true when committed;
     // the listing (or the bank accounts) again in any case.
-    bool AplicaParteneri(const PartnerUpdate& u, bool detalii = true);
+    bool AplicaParteneri(const PartnerUpdate& u);
     bool AplicaConturiBancare(const PartnerUpdate& u);
 
     // Alerts and restrictions of the selected partners
