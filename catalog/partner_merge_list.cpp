@@ -79,7 +79,7 @@ const QList<MergeColumn>& mergeExcludedColumns()
         {"GRUPAPART", "IDPARTENER"},       // deleted
         {"SP", "IDPART"},                  // summed by month
         {"EVALFURNIZORI", "IDPARTENER"},   // the yearly evaluation stays with the partner it scored
-        {"TOPPARTENERI", "IDPARTENER"},    // remade at each run
+        {"TOPPARTENERI", "IDPART"},        // remade at each run
         {"EXTRASCONTPART", "IDPARTENER"},  // remade at each run
         {"FISIERE_PARTENERI", "IDPARTENER"}, // files stay under the partner's folder
         {"FISAMAG", "IDPART"},             // the stock card's rows, remade at each build

@@ -22,7 +22,10 @@
 #include "admin/ui/update_check_timer.h"
 #include "admin/ui/update_prompt_window.h"
 #include "admin/ui/users_window.h"
+#include "admin/sms_sending.h"
 #include "shell/commands/command_registry.h"
+#include "shell/commands/network_access.h"
+#include "shell/commands/sms_sender.h"
 
 #include <QLineEdit>
 
@@ -71,6 +74,14 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm1046>();
     registry.add<TForm539>();
     PornesteVerificareaVersiunii(services);
+
+    // the SMS of the other areas' windows go through the gateways kept here
+    services.state<shell::TrimitereSms>().trimite = [&services](platform::db::Transaction& wTrans,
+                                                                 const shell::CerereSmsPartener& c) {
+        return TrimiteSMS(services.tg().dgest, wTrans,
+                          CerereSms{c.utilizator, c.parola, c.mesaj, c.catre, c.deLa, c.gateway, c.referinta, c.tip},
+                          services.context().NumePrenumeUtilizator, shell::networkSettings(services).caFile);
+    };
 
     services.setPasswordChange([&services](const shell::DateUtilizator& u) {
         return schimbaParolaLaConectare(services, u);

@@ -97,10 +97,9 @@ TEST_F(PartnerMergeDb, RefusalsAndNoChangeNothing)
 TEST_F(PartnerMergeDb, AnErrorRollsTheWholeMergeBack)
 {
     // both partners hold the same item discount: the unique key refuses the move
-    exec(QStringLiteral("create table DISCOUNTPROD (IDPARTENER integer, IDPROD integer, DISCOUNT numeric(15,2), "
-                        "constraint UQ_DISCOUNTPROD unique (IDPARTENER, IDPROD))"));
-    exec(QStringLiteral("insert into DISCOUNTPROD (IDPARTENER, IDPROD, DISCOUNT) values (10, 0, 1)"));
-    exec(QStringLiteral("insert into DISCOUNTPROD (IDPARTENER, IDPROD, DISCOUNT) values (20, 0, 2)"));
+    exec(QStringLiteral("update or insert into PRODUSE (IDPROD, DENUMIRE) values ('A1', 'Surub')"));
+    exec(QStringLiteral("insert into DISCOUNTPROD (IDPARTENER, IDPROD, DISCOUNT) values (10, 'A1', 1)"));
+    exec(QStringLiteral("insert into DISCOUNTPROD (IDPARTENER, IDPROD, DISCOUNT) values (20, 'A1', 2)"));
     mesaje.answer(true);
     EXPECT_FALSE(merge({10, 20, QStringLiteral("Vechi"), QStringLiteral("Corect")}));
     EXPECT_EQ(scalar(QStringLiteral("select IDPARTC from JURNCONT112024")), QStringLiteral("10"));

@@ -1,6 +1,7 @@
 #include "catalog/ui/catalog_commands.h"
 #include "catalog/item_files.h"
 #include "catalog/length_units.h"
+#include "catalog/partner_statement.h"
 #include "catalog/ui/store_commands.h"
 #include "catalog/ui/item_accounts_panel.h"
 #include "catalog/ui/item_card_commands.h"
@@ -13,6 +14,9 @@
 #include "catalog/ui/purchase_price_import_window.h"
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/commercial_catalogue_window.h"
+#include "catalog/ui/legal_interest_windows.h"
+#include "catalog/ui/partner_lists_window.h"
+#include "catalog/ui/supplier_evaluation_windows.h"
 #include "catalog/ui/county_window.h"
 #include "catalog/ui/partner_card_window.h"
 #include "catalog/ui/partner_groups_window.h"
@@ -50,6 +54,13 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm13>();
     registry.add<TForm12>();
     registry.add<TForm16>();
+    registry.add<TForm660>();
+    registry.add<TForm661>();
+    registry.add<TForm967>();
+    registry.add<TForm968>();
+    registry.add<TForm969>();
+    registry.add<TForm799>();
+    IncarcaMachetaExtrase();
     registerPartnerPickers(services);
     InregistreazaPreturi(registry, services);
     InregistreazaCatalogComercial(registry, services);

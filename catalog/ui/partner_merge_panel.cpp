@@ -53,7 +53,6 @@ void TForm68::addMergePanel()
 
     Unificarepartener1 = new QAction(QStringLiteral("Unificare partener"), this);
     Unificarepartener1->setObjectName(QStringLiteral("Unificarepartener1"));
-    cxGridDBTableView2->view()->addAction(Unificarepartener1);
     connect(Unificarepartener1, &QAction::triggered, this, &TForm68::Unificarepartener1Click);
     connect(alege, &QAction::triggered, this, [this] { openPartnerPicker(s_, 127); });
     connect(cxTextEdit7, &QLineEdit::editingFinished, this, [this] {

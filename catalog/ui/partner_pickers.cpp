@@ -3,7 +3,9 @@
 #include "catalog/ui/county_window.h"
 #include "catalog/ui/partner_card_window.h"
 #include "catalog/ui/partner_groups_window.h"
+#include "catalog/ui/legal_interest_windows.h"
 #include "catalog/ui/partner_register_window.h"
+#include "catalog/ui/supplier_evaluation_windows.h"
 
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
@@ -35,6 +37,7 @@ void registerPartnerPickers(shell::Services& services)
     p.setOpener(QStringLiteral("TForm68"), [&services](int mode) { openPartnerPicker(services, mode); });
     p.setOpener(QStringLiteral("TForm16"), [&services](int mode) { openCountyPicker(services, mode); });
     p.setOpener(QStringLiteral("TForm12"), [&services](int mode) { openGroupingPicker(services, mode); });
+    p.setOpener(QStringLiteral("TForm661"), [&services](int mode) { openInterestTemplatePicker(services, mode); });
 
     addMode<TForm13>(services, QStringLiteral("TForm16"), 1, [](TForm13& card, const shell::PickedRow& r) {
         card.SeteazaJudet(r.text("DENJUDET"), r.text("CODD394"), r.text("CODJUDET"));
@@ -54,6 +57,21 @@ void registerPartnerPickers(shell::Services& services)
         addMode<TForm13>(services, QStringLiteral("TForm33"), 111 + a, [a](TForm13& card, const shell::PickedRow& r) {
             card.SeteazaContAles(a, r.integer("IDCONT"), r.text("DENCONT"));
         });
+    // the discount editor's items: a new line per chosen item, or the focused line
+    addMode<TForm68>(services, QStringLiteral("TForm67"), 62, [](TForm68& registru, const shell::PickedRow& r) {
+        registru.AdaugaLinieDiscount(r.text("IDPROD"), r.text("DENUMIRE"));
+    });
+    addMode<TForm68>(services, QStringLiteral("TForm67"), 63, [](TForm68& registru, const shell::PickedRow& r) {
+        registru.SeteazaArticolDiscount(r.text("IDPROD"), r.text("DENUMIRE"));
+    });
+    addMode<TForm68>(services, QStringLiteral("TForm661"), 1, [](TForm68& registru, const shell::PickedRow& r) {
+        registru.SeteazaIdSablonDobanda(r.integer("ID"));
+        registru.sablon->setText(r.text("DENUMIRE"));
+    });
+    addMode<TForm967>(services, QStringLiteral("TForm68"), 12, [](TForm967& chestionar, const shell::PickedRow& r) {
+        chestionar.cxButtonEdit1->setText(r.text("DENUMIRE"));
+        chestionar.SeteazaIdFurnizor(r.integer("IDPARTENER"));
+    });
     // the merge's partner goes to the program-wide register, not to the picker's caller
     addMode<TForm68>(services, QStringLiteral("TForm68"), 127, [](TForm68& registru, const shell::PickedRow& r) {
         registru.SeteazaIdPartenerNou(r.integer("IDPARTENER"));

@@ -129,4 +129,39 @@ QVector<GridColumn> balanceRowColumns()
             amount("SOLDFC", "Sold final creditor")};
 }
 
+QVector<GridColumn> alertColumns()
+{
+    return {shown("DENAPLICATIE", "Se aplica la ", ValueKind::Text, 140).count(),
+            shown("ATENTIONARE", "Atentionare", ValueKind::Text, 320),
+            shown("OPERATOR", "Operator"),
+            shown("DATAOP", "Data operarii", ValueKind::Date, 90),
+            shown("ORAOP", "Ora op.", ValueKind::Time, 70),
+            shown("ATENTIONAREACTIVA", "Atentionare activa", ValueKind::Boolean, 110),
+            shown("ISRESTRICTIE", "Restrictie", ValueKind::Boolean, 80),
+            amount("SUMA", "Suma")};
+}
+
+QVector<GridColumn> discountColumns()
+{
+    return {shown("IDPROD", "Cod articol", ValueKind::Text, 120), shown("DENUMIRE", "Denumire articol", ValueKind::Text, 260),
+            shown("DISCOUNT", "Discount", ValueKind::Number, 90).formatted(QStringLiteral(",0.00 %"))};
+}
+
+QVector<GridColumn> partnerFileColumns()
+{
+    return {shown("NUMEFISIER", "Nume fisier", ValueKind::Text, 220).count(), shown("EXTENSIE", "Extensie", ValueKind::Text, 70),
+            shown("OBS", "Observatii", ValueKind::Text, 200), shown("OPERATOR", "Operator"),
+            shown("DATAOP", "Data op.", ValueKind::Date, 90), shown("ORAOP", "Ora op.", ValueKind::Time, 70)};
+}
+
+QVector<GridColumn> statementAccountColumns()
+{
+    return {shown("DENCONT", "Cont contabil", ValueKind::Text, 160)};
+}
+
+QVector<GridColumn> smsStatusColumns()
+{
+    return {shown("PARTENER", "Partener", ValueKind::Text, 200).count(), shown("STATUS", "Status SMS", ValueKind::Text, 100)};
+}
+
 } // namespace catalog

@@ -13,5 +13,10 @@ QVector<platform::ui::GridColumn> bankAccountColumns();
 QVector<platform::ui::GridColumn> contactPersonColumns();
 QVector<platform::ui::GridColumn> branchColumns();
 QVector<platform::ui::GridColumn> balanceRowColumns();
+QVector<platform::ui::GridColumn> alertColumns();
+QVector<platform::ui::GridColumn> discountColumns();
+QVector<platform::ui::GridColumn> partnerFileColumns();
+QVector<platform::ui::GridColumn> statementAccountColumns();
+QVector<platform::ui::GridColumn> smsStatusColumns();
 
 } // namespace catalog

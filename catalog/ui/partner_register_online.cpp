@@ -43,8 +43,6 @@ void TForm68::addOnlineCommands(QHBoxLayout* bara)
         new QAction(QStringLiteral("Actualizare denumire partener dupa cod fiscal - online"), this);
     ActualizaredenumirepartenerdupacodfiscalsiteANAF1->setObjectName(
         QStringLiteral("ActualizaredenumirepartenerdupacodfiscalsiteANAF1"));
-    // before "Testeaza cod fiscal ", as the menu lists them
-    cxGridDBTableView2->view()->insertAction(esteazacodfiscal1, ActualizaredenumirepartenerdupacodfiscalsiteANAF1);
     connect(ActualizaredenumirepartenerdupacodfiscalsiteANAF1, &QAction::triggered, this,
             &TForm68::ActualizaredenumirepartenerdupacodfiscalsiteANAF1Click);
 }

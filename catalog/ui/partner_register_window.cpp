@@ -7,6 +7,7 @@
 #include "catalog/partner_picked_row.h"
 #include "catalog/ui/partner_card_window.h"
 #include "catalog/ui/partner_register_columns.h"
+#include "catalog/ui/top_partners_windows.h"
 
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_sheets.h"
@@ -60,7 +61,8 @@ platform::ui::Grid* grid(QWidget* parent, const char* name, QVector<platform::ui
 } // namespace
 
 TForm68::TForm68(shell::Services& services, QWidget* parent)
-    : QDialog(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest)
+    : QDialog(parent, Qt::Window), s_(services), rTrans_(services.tg().dgest), wTrans_(services.tg().dgest),
+      rTransDoc_(services.tg().dbDoc), wTransDoc_(services.tg().dbDoc)
 {
     setObjectName(QStringLiteral("TForm68"));
     setWindowTitle(kTitlu);
@@ -105,11 +107,10 @@ TForm68::TForm68(shell::Services& services, QWidget* parent)
     LMDButton4 = button(this, "LMDButton4", QStringLiteral("&Iesire"));
 
     // filled by pickers for the county update and the merge, which show them
-    auto* panouJudet = new QWidget(this);
-    dxEdit4 = new QLineEdit(panouJudet);
+    dxEdit4 = new QLineEdit(this);
     dxEdit4->setObjectName(QStringLiteral("dxEdit4"));
     dxEdit4->setReadOnly(true);
-    panouJudet->hide();
+    dxEdit4->hide();
     cxButtonEdit3 = new QLineEdit(this);
     cxButtonEdit3->setObjectName(QStringLiteral("cxButtonEdit3"));
     cxButtonEdit3->setReadOnly(true);
@@ -122,9 +123,7 @@ TForm68::TForm68(shell::Services& services, QWidget* parent)
     esteazacodfiscal1->setObjectName(QStringLiteral("esteazacodfiscal1"));
     auto* view = cxGridDBTableView2->view();
     view->setContextMenuPolicy(Qt::ActionsContextMenu);
-    view->addAction(export_);
-    view->addAction(salveazaConfiguratia);
-    view->addAction(esteazacodfiscal1);
+    meniu_ << export_ << salveazaConfiguratia;
     addMergePanel();
 
     auto* rand1 = new QHBoxLayout;
@@ -138,8 +137,15 @@ TForm68::TForm68(shell::Services& services, QWidget* parent)
     rand1->addWidget(cxButton2);
     auto* rand2 = new QHBoxLayout;
     rand2->addWidget(cxCheckBox1);
+    addStatementCommands(rand2);
+    addFileCommands(rand2);
     rand2->addStretch();
     addOnlineCommands(rand2);
+    addSmsPanel();
+    addAlertPanel();
+    addMassUpdateCommands();
+    addDiscountCommands();
+    arrangeContextMenu();
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(cxGridDBTableView2);
     split->addWidget(cxPageControl1);
@@ -149,6 +155,9 @@ TForm68::TForm68(shell::Services& services, QWidget* parent)
     for (QPushButton* b : {LMDButton1, LMDButton2, LMDButton3})
         jos->addWidget(b);
     jos->addStretch();
+    TopParteneri = button(this, "TopParteneri", QStringLiteral("Top parteneri"));
+    TopParteneri->hide();
+    jos->addWidget(TopParteneri);
     jos->addWidget(LMDButton4);
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(rand1);
@@ -170,6 +179,7 @@ TForm68::TForm68(shell::Services& services, QWidget* parent)
     connect(LMDButton2, &QPushButton::clicked, this, &TForm68::LMDButton2Click);
     connect(LMDButton3, &QPushButton::clicked, this, &TForm68::LMDButton3Click);
     connect(LMDButton4, &QPushButton::clicked, this, &QDialog::close);
+    connect(TopParteneri, &QPushButton::clicked, this, &TForm68::TopParteneriClick);
     connect(export_, &QAction::triggered, this, &TForm68::ExportClick);
     connect(salveazaConfiguratia, &QAction::triggered, this, [this] { cxGridDBTableView2->saveLayout(); });
     connect(esteazacodfiscal1, &QAction::triggered, this, &TForm68::esteazacodfiscal1Click);
@@ -188,6 +198,8 @@ void TForm68::showEvent(QShowEvent* e)
             QStringLiteral("Dosar parteneri"));
     }
     applyRights();
+    SeteazaIdSablonDobanda(0);
+    sablon->clear();
     QStringList grupe;
     shell::readScoped(rTrans_, s_.messages(), kTitluParteneri, [&] { grupe = groupingChoices(rTrans_); });
     dxPickEdit1->clear();
@@ -205,6 +217,12 @@ void TForm68::applyRights()
     LMDButton3->setEnabled(s_.hasRight(33));
     esteazacodfiscal1->setEnabled(s_.hasRight(37));
     cxGrid5DBTableView1->setVisible(s_.hasRight(36));
+    aplicaZilePlata->setEnabled(s_.hasRight(38));
+    aplicaZileIncasare->setEnabled(s_.hasRight(39));
+    aplicaTipPartener->setEnabled(s_.hasRight(40));
+    Unificarepartener1->setEnabled(s_.hasRight(41));
+    AdvGlowButton9->setEnabled(s_.hasRight(42));
+    aplicaConditii->setEnabled(s_.hasRight(1319));
 }
 
 void TForm68::InterogarePartener()
@@ -252,6 +270,12 @@ void TForm68::InterogarePozitiiPart()
         InterogareSolduri();
         break;
     default:
+        if (cxPageControl1->currentWidget() == gridDiscount)
+            InterogDiscount();
+        else if (cxPageControl1->currentWidget() == gridFisiere)
+            InterogFisiere();
+        else if (cxPageControl1->currentWidget() == gridAtentionari)
+            InterogareAtentioanare();
         break;
     }
 }
@@ -429,6 +453,35 @@ void TForm68::ExportClick()
 {
     shell::ExportaInExcel(s_.messages(), this, platform::ui::GridSheet(*cxGridDBTableView2), QStringLiteral("Dosar parteneri"),
                           QStringLiteral("Dosar parteneri"));
+}
+
+void TForm68::TopParteneriClick()
+{
+    TForm345 top(s_, this);
+    top.exec();
+}
+
+void TForm68::arrangeContextMenu()
+{
+    auto separator = [this] {
+        auto* a = new QAction(this);
+        a->setSeparator(true);
+        return a;
+    };
+    meniu_ << trimiteSms_ << adaugaAtentionare_ << ActualizaredenumirepartenerdupacodfiscalsiteANAF1 << masa_
+           << configurareExtras_ << esteazacodfiscal1 << separator() << Unificarepartener1;
+    QWidget* view = cxGridDBTableView2->view();
+    for (QAction* a : view->actions())
+        view->removeAction(a);
+    view->addActions(meniu_);
+}
+
+QList<int> TForm68::selectedPartners() const
+{
+    QList<int> ids;
+    for (int r : cxGridDBTableView2->selectedRows())
+        ids << cxGridDBTableView2->value(r, QStringLiteral("IDPARTENER")).toInt();
+    return ids;
 }
 
 void openPartnerPicker(shell::Services& services, int mode)

@@ -10,12 +10,15 @@
 // partners whose D394 type is below 5 and 6.
 
 #include "catalog/company_lookup_balance_sheet.h"
+#include "catalog/partner_mass_update.h"
+#include "catalog/supplier_discounts.h"
 #include "platform/db/transaction.h"
 #include "shell/commands/services.h"
 
 #include <QDialog>
 
 class QAction;
+class QMenu;
 class QHBoxLayout;
 class QProgressBar;
 class QSpinBox;
@@ -26,10 +29,18 @@ class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
 class QTabWidget;
+class QDoubleSpinBox;
+class QLabel;
+class QTableWidget;
+class QTreeView;
+class QDropEvent;
+class QDragEnterEvent;
 
 namespace platform::ui { class Grid; }
 
 namespace catalog {
+
+class FloatingPanel;
 
 class TForm68 : public QDialog {
     Q_OBJECT
@@ -70,6 +81,57 @@ public:
     void SeteazaIdPartenerVechi(int id) { idPartenerVechi_ = id; }
     int idPartenerVechi() const { return idPartenerVechi_; }           // "&Bilant anaf": the focused partner, the year beside it
 
+    // Mass updates: the panel kinds (1 payment, 2 penalty, 3 collection days, 4
+    // contractual, 5 non-contractual penalty percent; 1 county code, 2 locality,
+    // 3 country code) and the legal-interest template chosen.
+    void SeteazaTipTermenAplicat(int t) { tipTermen_ = t; }
+    void SeteazaTipCodAplicat(int t) { tipCod_ = t; }
+    void SeteazaIdSablonDobanda(int id) { idSablonDobanda_ = id; }
+    // One member over the selected partners (bank accounts): true when committed;
+    // the listing (or the bank accounts) again in any case.
+    bool AplicaParteneri(const PartnerUpdate& u);
+    bool AplicaConturiBancare(const PartnerUpdate& u);
+
+    // Alerts and restrictions of the selected partners
+    void Adaugaatentionare1Click();
+    void SalveazaAtentionari();
+    void SalveazaRestrictii();
+    void InterogareAtentioanare();
+    void StergeAtentionare();
+
+    // Supplier item discounts: the edited partner, 0 adding / -1 changing, the value panel's scope
+    void SeteazaIdPartenerDiscount(int id) { idPartenerDiscount_ = id; }
+    void SeteazaModEditareDiscount(int m) { modEditareDiscount_ = m; }
+    void SeteazaModAplicareDiscount(int m) { modAplicareDiscount_ = m; }
+    int idPartenerDiscount() const { return idPartenerDiscount_; }
+    void AplicaDiscount1Click();          // "Aplica discount produse pe partener"
+    void ModificaDiscountClick();
+    void StergeDiscountClick();
+    void SalveazaDiscountClick();
+    void AplicaValoareDiscountClick();
+    void InterogDiscount();
+    // What the item picker hands back (modes 62 and 63)
+    void AdaugaLinieDiscount(const QString& idProd, const QString& denumire);
+    void SeteazaArticolDiscount(const QString& idProd, const QString& denumire);
+    QList<DiscountLine> liniiDiscount() const;
+
+    // Partner files
+    void InterogFisiere();
+    void AdaugaFisiere(const QStringList& paths);
+    void DeschideFisier();
+    void StergeFisierClick();
+
+    // Advertising SMS
+    void TrimiteSMS1Click();
+    void TrimiteSMSClick();
+
+    // Statements of account
+    void AdvGlowButton9Click();
+    void Configurareextrasdecont1Click();
+
+    // "Top parteneri" (hidden on the bar)
+    void TopParteneriClick();
+
     QLineEdit* caut;
     QPushButton* cxButton1;               // "&Actualizare"
     QComboBox* sort;                      // "Optiune filtru"
@@ -105,8 +167,49 @@ public:
     QPushButton* cxButton20;
     QAction* Unificarepartener1;
 
+    // mass-update panels
+    FloatingPanel *panouZile, *panouProcent, *panouText, *panouJudet, *panouTara, *panouTipPartener, *panouD394,
+        *panouSablon, *panouConditii, *panouObsBanca;
+    QLabel *etichetaZile, *etichetaProcent;
+    QDoubleSpinBox *zile, *procent, *limitaCredit;
+    QLineEdit *textCod, *tipPartener, *obsBanca, *sablon;
+    QComboBox *tara, *tipD394, *conditii;
+    QAction *aplicaZilePlata, *aplicaZileIncasare, *aplicaTipPartener, *aplicaConditii;
+    // alerts
+    FloatingPanel* panouAtentionari;
+    QComboBox* locAtentionare;
+    QPlainTextEdit* textAtentionare;
+    QCheckBox *restrictie1, *restrictie2, *restrictie3, *restrictie4;
+    QDoubleSpinBox *plafonVanzari, *plafonAchizitii;
+    platform::ui::Grid* gridAtentionari;
+    // discounts
+    platform::ui::Grid* gridDiscount;
+    FloatingPanel *panouDiscount, *panouValoareDiscount;
+    QWidget* baraDiscount;
+    QTableWidget* liniiDiscount_;
+    QDoubleSpinBox* valoareDiscount;
+    // files
+    QLineEdit* obsFisier;
+    platform::ui::Grid* gridFisiere;
+    // SMS
+    FloatingPanel* panouSms;
+    QPlainTextEdit* mesajSms;
+    QLabel* nrCaractere;
+    QComboBox* serverSms;
+    platform::ui::Grid* statusSms;
+    // statements
+    QPushButton* AdvGlowButton9;          // "Extras de cont"
+    QCheckBox *extrasPdf, *extrasEngleza;
+    FloatingPanel* panouExtras;
+    QLineEdit *nrInregistrare, *dataInreg, *caleExtrase;
+    QCheckBox* persoaneImplicite;
+    platform::ui::Grid* gridConturiExtras;
+    QPushButton* TopParteneri;
+
 protected:
     void showEvent(QShowEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     int focusedPartner() const;
@@ -115,6 +218,15 @@ private:
     void applyRights();
     void addOnlineCommands(QHBoxLayout* bara);
     void addMergePanel();
+    void addMassUpdateCommands();
+    void addAlertPanel();
+    void addDiscountCommands();
+    void addFileCommands(QHBoxLayout* bara);
+    void addSmsPanel();
+    void addStatementCommands(QHBoxLayout* bara);
+    void arrangeContextMenu();
+    QList<int> selectedPartners() const;
+    void openItemPickerForDiscount(int mode, int column);
     // A merge id box left: the partner's id and name shown, or both cleared (0).
     int validateMergeId(QLineEdit* id, QLineEdit* name);
 
@@ -127,6 +239,15 @@ private:
     int idPartenerVechi_ = 0;
     int randRetinut_ = 0;
     TBilant bilant_;   // the last balance-sheet answer
+    int tipTermen_ = 0, tipCod_ = 0, idSablonDobanda_ = 0;
+    int idPartenerDiscount_ = 0, modEditareDiscount_ = 0, modAplicareDiscount_ = 0;
+    platform::db::Transaction rTransDoc_;
+    platform::db::Transaction wTransDoc_;
+    // the context menu's parts, put in their order by arrangeContextMenu
+    QList<QAction*> meniu_;
+    QAction *trimiteSms_ = nullptr, *adaugaAtentionare_ = nullptr, *configurareExtras_ = nullptr;
+    QList<QAction*> masa_;   // the mass updates, with their submenus
+    QMenu* meniuAplica_ = nullptr;
 };
 
 // The picker's opener: a new register in `mode`, shown modally.

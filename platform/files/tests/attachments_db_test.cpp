@@ -36,10 +36,10 @@ QByteArray readFile(const QString& path)
 TEST(AttachmentsDb, StoredReadBackOpenedAndDeleted)
 {
     platform::testing::TestDb t(QStringLiteral("documents"));
-    t.exec(QStringLiteral("create table FISIERE_PARTENERI (ID bigint not null primary key, IDPARTENER integer, "
+    t.exec(QStringLiteral("create table FISIERE_PROBA (ID bigint not null primary key, IDPARTENER integer, "
                           "NUMEFISIER varchar(255), EXTENSIE varchar(20), DOCUMENT blob, OBS varchar(500), "
                           "OPERATOR varchar(100), DATAOP date)"));
-    const Attachments files({QStringLiteral("FISIERE_PARTENERI"), QStringLiteral("IDPARTENER"),
+    const Attachments files({QStringLiteral("FISIERE_PROBA"), QStringLiteral("IDPARTENER"),
                              QStringLiteral("GEN_DOCUMENTE_ID")});
     QTemporaryDir dir;
     QByteArray binary(70000, '\0');
@@ -61,7 +61,7 @@ TEST(AttachmentsDb, StoredReadBackOpenedAndDeleted)
     EXPECT_EQ(listed[0].name, QStringLiteral("contract semnat.pdf"));
     EXPECT_EQ(listed[0].extension, QStringLiteral(".pdf"));
     EXPECT_EQ(listed[1].extension, QString());
-    EXPECT_EQ(t.scalar(QStringLiteral("select OBS from FISIERE_PARTENERI where ID = %1").arg(a)), QStringLiteral("contract"));
+    EXPECT_EQ(t.scalar(QStringLiteral("select OBS from FISIERE_PROBA where ID = %1").arg(a)), QStringLiteral("contract"));
     EXPECT_EQ(files.content(t.db, t.tr, a), binary);
 
     // opened twice: two folders of their own, the file under its stored name

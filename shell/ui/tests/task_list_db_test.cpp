@@ -66,6 +66,7 @@ TEST_F(TasksDb, YesterdayAndTodayAreNewOtherDatesOldNoDateNotListed)
 
 TEST_F(TasksDb, PartnerAlertsOfOneApplication)
 {
+    exec(QStringLiteral("update or insert into PARTENERI (IDPARTENER, DENUMIRE) values (12, 'Alfa')"));
     exec(QStringLiteral("insert into ATENTIONAREPARTENERI (IDPARTENER, ATENTIONARE, CODAPLICATIE, ATENTIONAREACTIVA) "
                         "values (12, 'Plata numai in avans', 3, 1)"));
     exec(QStringLiteral("insert into ATENTIONAREPARTENERI (IDPARTENER, ATENTIONARE, CODAPLICATIE, ATENTIONAREACTIVA) "
