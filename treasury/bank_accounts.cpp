@@ -85,6 +85,15 @@ void seteazaIndicatorConturi(platform::db::Transaction& tr, const QList<int>& id
     }
 }
 
+std::optional<int> notaDupaNumar(platform::db::Transaction& tr, int nrNota)
+{
+    platform::db::Query q(tr);
+    q.setSql(QStringLiteral("select * from nomnote where nrnota=:param"));
+    q.set("param", nrNota);
+    q.open();
+    return q.eof() ? std::nullopt : std::optional<int>(q.field("IDNOTA").asInt());
+}
+
 std::optional<ContBancar> contDupaCod(platform::db::Transaction& tr, const QString& cod)
 {
     platform::db::Query q(tr);

@@ -38,4 +38,7 @@ void seteazaIndicatorConturi(platform::db::Transaction& tr, const QList<int>& id
 // account's symbol; nullopt when there is none.
 std::optional<ContBancar> contDupaCod(platform::db::Transaction& tr, const QString& cod);
 
+// The accounting-note type numbered `nrNota` (NOMNOTE); nullopt when there is none.
+std::optional<int> notaDupaNumar(platform::db::Transaction& tr, int nrNota);
+
 } // namespace treasury

@@ -2,6 +2,8 @@
 
 #include "platform/db/identifiers.h"
 
+#include <QTime>
+
 namespace treasury {
 
 namespace {
@@ -262,6 +264,29 @@ void seteazaObiectivul(platform::db::Transaction& tr, int idDoc, int idLucrare)
     q.set("idlucrare", idLucrare);
     q.set("IDDOC", idDoc);
     q.execute();
+}
+
+void stampileazaOrdine(platform::db::Transaction& tr, const QList<int>& idDocs, Stampila stampila, const QString& utilizator)
+{
+    const bool blocare = stampila == Stampila::Blocare || stampila == Stampila::Deblocare;
+    Query q(tr);
+    q.setSql(blocare ? QStringLiteral("update ordinedeplata set aprobat=:param,OPERATORAPROB=:operator,dataaprob=:data,"
+                                      "oraaprob=:ora where iddoc=:iddoc ")
+                     : QStringLiteral("update ordinedeplata set verificat=:param,operatorver=:operator,dataver=:data,"
+                                      "oraver=:ora where iddoc=:iddoc "));
+    for (int id : idDocs) {
+        switch (stampila) {
+        case Stampila::Blocare: q.set("param", QStringLiteral("T")); break;
+        case Stampila::Deblocare: q.setNull("param"); break;
+        case Stampila::Verificare: q.set("param", QStringLiteral("T")); break;
+        case Stampila::AnulareVerificare: q.set("param", QStringLiteral("F")); break;
+        }
+        q.set("operator", utilizator);
+        q.set("data", QDate::currentDate());
+        q.set("ora", QTime::currentTime());
+        q.set("iddoc", id);
+        q.execute();
+    }
 }
 
 QString codurileRepartizarii(platform::db::Transaction& tr, int idDoc)

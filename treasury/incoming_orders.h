@@ -37,6 +37,11 @@ QList<AllocationLine> alocarileOrdinului(platform::db::Transaction& tr, int idDo
 int obiectivulDinFacturi(platform::db::Transaction& tr, int idDoc);
 void seteazaObiectivul(platform::db::Transaction& tr, int idDoc, int idLucrare);
 
+// The block family of the register: each selected order stamped with the
+// user, today and now.
+enum class Stampila { Blocare, Deblocare, Verificare, AnulareVerificare };
+void stampileazaOrdine(platform::db::Transaction& tr, const QList<int>& idDocs, Stampila stampila, const QString& utilizator);
+
 // "Verifica repartizarea pe categorii....": the codes of the order's split,
 // each followed by ";".
 QString codurileRepartizarii(platform::db::Transaction& tr, int idDoc);

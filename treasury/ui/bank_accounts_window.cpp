@@ -75,7 +75,7 @@ TForm508::TForm508(shell::Services& services, QWidget* parent)
     cont = textEdit(panou, "cont");
     banca = textEdit(panou, "banca");
     descriere = textEdit(panou, "descriere");
-    contContabil = new ButtonEdit(panou, "contContabil", [this] { s_.pickers().open(QStringLiteral("TForm33"), 45); });
+    contContabil = buttonEdit(panou, "contContabil", [this] { s_.pickers().open(QStringLiteral("TForm33"), 45); });
     contContabil->edit->setReadOnly(true);
     incasarea = new QComboBox(panou);
     plata = new QComboBox(panou);
@@ -238,22 +238,15 @@ void TForm508::cautaNota()
         idNota_ = 0;
         return;
     }
-    int id = -1;
-    shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
-        platform::db::Query q(rTrans_);
-        q.setSql(QStringLiteral("select * from nomnote where nrnota=:param"));
-        q.set("param", nr);
-        q.open();
-        if (!q.eof())
-            id = q.field("IDNOTA").asInt();
-    });
-    if (id < 0) {
+    std::optional<int> id;
+    shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] { id = notaDupaNumar(rTrans_, nr); });
+    if (!id) {
         s_.messages().eroare(kTitlu, QStringLiteral("Nu gasesc nota introdusa"));
         idNota_ = 0;
         nrNota->setValue(0);
         return;
     }
-    idNota_ = id;
+    idNota_ = *id;
 }
 
 void TForm508::salveaza()

@@ -147,8 +147,8 @@ void TForm106::construiesteAntet(QWidget* antet)
     dxDateEdit1 = new QDateEdit(QDate::currentDate(), antet);
     dxDateEdit1->setObjectName(QStringLiteral("dxDateEdit1"));
     dxDateEdit1->setCalendarPopup(true);
-    cxButtonEdit1 = new ButtonEdit(antet, "cxButtonEdit1", picker("TForm508", 4));
-    dxEdit9 = new ButtonEdit(antet, "dxEdit9", picker("TForm508", 4));
+    cxButtonEdit1 = buttonEdit(antet, "cxButtonEdit1", picker("TForm508", 4));
+    dxEdit9 = buttonEdit(antet, "dxEdit9", picker("TForm508", 4));
     dxEdit9->edit->setReadOnly(true);
     dxEdit10 = textEdit(antet, "dxEdit10");
     cxLookupComboBox2 = new QComboBox(antet);
@@ -157,32 +157,32 @@ void TForm106::construiesteAntet(QWidget* antet)
     cxButton4->setToolTip(QStringLiteral("Necesita conexiune la internet"));
     cxCurrencyEdit5 = amountEdit(antet, "cxCurrencyEdit5", 4);
     cxCurrencyEdit5->setValue(1);
-    dxEdit2 = new ButtonEdit(antet, "dxEdit2", picker("TForm68", 13));
+    dxEdit2 = buttonEdit(antet, "dxEdit2", picker("TForm68", 13));
     dxEdit11 = textEdit(antet, "dxEdit11", 20);
     dxEdit7 = textEdit(antet, "dxEdit7");
     dxEdit8 = textEdit(antet, "dxEdit8", 50);
     cxTextEdit1 = textEdit(antet, "cxTextEdit1", 50);
-    dxEdit4 = new ButtonEdit(antet, "dxEdit4", picker("TForm33", 304));
-    dxEdit5 = new ButtonEdit(antet, "dxEdit5", picker("TForm33", 305));
-    cxButtonEdit4 = new ButtonEdit(antet, "cxButtonEdit4", picker("TForm33", 306));
+    dxEdit4 = buttonEdit(antet, "dxEdit4", picker("TForm33", 304));
+    dxEdit5 = buttonEdit(antet, "dxEdit5", picker("TForm33", 305));
+    cxButtonEdit4 = buttonEdit(antet, "cxButtonEdit4", picker("TForm33", 306));
     dxCurrencyEdit1 = amountEdit(antet, "dxCurrencyEdit1");
     cxCurrencyEdit4 = amountEdit(antet, "cxCurrencyEdit4");
     dxEdit3 = textEdit(antet, "dxEdit3", 200);
-    cxButtonEdit9 = new ButtonEdit(antet, "cxButtonEdit9", picker("TForm68", 163));
+    cxButtonEdit9 = buttonEdit(antet, "cxButtonEdit9", picker("TForm68", 163));
     cxCurrencyEdit3 = amountEdit(antet, "cxCurrencyEdit3", 0);
-    cxButtonEdit2 = new ButtonEdit(antet, "cxButtonEdit2", picker("TForm33", 307));
+    cxButtonEdit2 = buttonEdit(antet, "cxButtonEdit2", picker("TForm33", 307));
     cxCurrencyEdit2 = amountEdit(antet, "cxCurrencyEdit2");
     cxCurrencyEdit6 = amountEdit(antet, "cxCurrencyEdit6");
-    cxButtonEdit7 = new ButtonEdit(antet, "cxButtonEdit7", picker("TForm408", 44), true);
-    cxButtonEdit8 = new ButtonEdit(antet, "cxButtonEdit8", picker("TForm407", 45), true);
-    cxButtonEdit6 = new ButtonEdit(antet, "cxButtonEdit6", picker("TForm406", 52), true);
-    cxButtonEdit10 = new ButtonEdit(antet, "cxButtonEdit10", picker("TForm941", 12), true);
+    cxButtonEdit7 = buttonEdit(antet, "cxButtonEdit7", picker("TForm408", 44), true);
+    cxButtonEdit8 = buttonEdit(antet, "cxButtonEdit8", picker("TForm407", 45), true);
+    cxButtonEdit6 = buttonEdit(antet, "cxButtonEdit6", picker("TForm406", 52), true);
+    cxButtonEdit10 = buttonEdit(antet, "cxButtonEdit10", picker("TForm941", 12), true);
     cxTextEdit2 = textEdit(antet, "cxTextEdit2", 50);
     cxTextEdit2->setReadOnly(true);
     dxEdit6 = textEdit(antet, "dxEdit6", 200);
-    cxButtonEdit3 = new ButtonEdit(antet, "cxButtonEdit3", picker("TForm295", 55));
+    cxButtonEdit3 = buttonEdit(antet, "cxButtonEdit3", picker("TForm295", 55));
     cxTextEdit3 = textEdit(antet, "cxTextEdit3", 50);
-    cxButtonEdit5 = new ButtonEdit(antet, "cxButtonEdit5", picker("TForm456", 14));
+    cxButtonEdit5 = buttonEdit(antet, "cxButtonEdit5", picker("TForm456", 14));
     cxCheckBox2 = named<QCheckBox>(antet, "cxCheckBox2", "Surse proprii");
     cxCheckBox3 = named<QCheckBox>(antet, "cxCheckBox3", "Genereaza nota contabila");
 
@@ -196,6 +196,7 @@ void TForm106::construiesteAntet(QWidget* antet)
     auto* nr = new QWidget(antet);
     auto* nrl = new QHBoxLayout(nr);
     nrl->setContentsMargins(0, 0, 0, 0);
+    dxEdit1->setMinimumWidth(90);
     nrl->addWidget(dxEdit1, 1);
     nrl->addWidget(LMDCheckBox1);
     pune(0, 0, "Nr. doc.", nr);
@@ -237,6 +238,7 @@ void TForm106::construiesteAntet(QWidget* antet)
     auto* categ = new QWidget(antet);
     auto* cl = new QHBoxLayout(categ);
     cl->setContentsMargins(0, 0, 0, 0);
+    cxTextEdit2->setMinimumWidth(120);
     cl->addWidget(cxButtonEdit10);
     cl->addWidget(cxTextEdit2, 1);
     pune(9, 0, "Cod categorie comision", categ);
@@ -732,22 +734,15 @@ void TForm106::cautaNota()
         o_.idNota = 0;
         return;
     }
-    int id = -1;
-    shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
-        platform::db::Query q(rTrans_);
-        q.setSql(QStringLiteral("select * from nomnote where nrnota=:param"));
-        q.set("param", nr);
-        q.open();
-        if (!q.eof())
-            id = q.field("IDNOTA").asInt();
-    });
-    if (id < 0) {
+    std::optional<int> id;
+    shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] { id = notaDupaNumar(rTrans_, nr); });
+    if (!id) {
         s_.messages().eroare(kOrdine, QStringLiteral("Nu gasesc nota introdusa"));
         o_.idNota = 0;
         cxCurrencyEdit3->setValue(0);
         return;
     }
-    o_.idNota = id;
+    o_.idNota = *id;
 }
 
 void TForm106::cautaCodAnalitic(ButtonEdit* edit, const QString& sql, const char* coloanaId, int& tinta)

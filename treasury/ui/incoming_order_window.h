@@ -16,11 +16,14 @@ class QDoubleSpinBox;
 class QLineEdit;
 class QPushButton;
 
-namespace platform::ui { class Grid; }
+namespace platform::ui {
+class ButtonEdit;
+class Grid;
+} // namespace platform::ui
 
 namespace treasury {
 
-class ButtonEdit;
+using platform::ui::ButtonEdit;
 
 class TForm106 : public QWidget {
     Q_OBJECT

@@ -232,10 +232,10 @@ TForm111::TForm111(shell::Services& services, QWidget* parent)
     connect(cloneaza, &QAction::triggered, this, [this] { preda(Predare::Clonare); });
     connect(storneaza, &QAction::triggered, this, [this] { preda(Predare::Stornare); });
     connect(verificaRepartizareaA, &QAction::triggered, this, &TForm111::verificaRepartizarea);
-    connect(blocheazaOrdin, &QAction::triggered, this, [this] { blocheaza(true); });
-    connect(deblocheazaOrdin, &QAction::triggered, this, [this] { blocheaza(false); });
-    connect(verificat, &QAction::triggered, this, [this] { verifica(true); });
-    connect(anuleazaVerificarea, &QAction::triggered, this, [this] { verifica(false); });
+    connect(blocheazaOrdin, &QAction::triggered, this, [this] { stampileaza(Stampila::Blocare); });
+    connect(deblocheazaOrdin, &QAction::triggered, this, [this] { stampileaza(Stampila::Deblocare); });
+    connect(verificat, &QAction::triggered, this, [this] { stampileaza(Stampila::Verificare); });
+    connect(anuleazaVerificarea, &QAction::triggered, this, [this] { stampileaza(Stampila::AnulareVerificare); });
     connect(obiectivFacturi, &QAction::triggered, this, &TForm111::obiectivDinFacturi);
     // the accounting notes viewer comes with the cash and bank register
     operatiiContabile->setEnabled(false);
@@ -292,7 +292,8 @@ void TForm111::InterogarePOperatiuniOP()
     shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
         platform::db::Query q(rTrans_);
         q.setSql(QStringLiteral(
-            "select a.*,b.*,c.TOTAL,c.VALINVALUTA as VALDOC,c.OBS,c.DATA as DATAFACT,d.DENUMIRE,e.DENCONT "
+            "select a.*,b.ID,b.POZITIA,b.FELDOC,b.SUMA,b.IDJURNCONTNEW,b.IDDOCTREZ,b.IDDOCFACT,c.IDPARTENER,c.NRDOC,c.TOTAL,"
+            "c.VALINVALUTA as VALDOC,c.OBS,c.DATA as DATAFACT,d.DENUMIRE,e.DENCONT "
             "from INTEROG_POZ_TREZ1(:param) a, ptrezorerie b,documente c,parteneri d,ncont e "
             "where a.id=b.id and b.iddocfact=c.iddoc and c.idpartener=d.idpartener and c.idcont=e.idcont"));
         q.set("param", id);
@@ -431,49 +432,14 @@ QList<int> TForm111::ordineSelectate() const
     return ids;
 }
 
-void TForm111::blocheaza(bool blocat)
+void TForm111::stampileaza(Stampila stampila)
 {
     const QList<int> ids = ordineSelectate();
     if (ids.isEmpty())
         return;
-    shell::ScrieInBazaServer(wTrans_, s_.messages(), kOrdine + u' ', [&] {
-        platform::db::Query q(wTrans_);
-        q.setSql(QStringLiteral("update ordinedeplata set APROBAT=:APROBAT,OPERATORAPROB=:OPERATOR,DATAAPROB=:DATA,"
-                                "ORAAPROB=:ORA where IDDOC=:IDDOC"));
-        for (int id : ids) {
-            if (blocat)
-                q.set("APROBAT", QStringLiteral("T"));
-            else
-                q.setNull("APROBAT");
-            q.set("OPERATOR", s_.context().NumePrenumeUtilizator);
-            q.set("DATA", QDate::currentDate());
-            q.set("ORA", QTime::currentTime());
-            q.set("IDDOC", id);
-            q.execute();
-        }
-    });
-    interogareOPuri();
-}
-
-void TForm111::verifica(bool verificatOrdin)
-{
-    const QList<int> ids = ordineSelectate();
-    if (ids.isEmpty())
-        return;
-    shell::ScrieInBazaServer(wTrans_, s_.messages(), kOrdine + u' ', [&] {
-        platform::db::Query q(wTrans_);
-        q.setSql(QStringLiteral("update ordinedeplata set VERIFICAT=:VERIFICAT,OPERATORVER=:OPERATOR,DATAVER=:DATA,"
-                                "ORAVER=:ORA where IDDOC=:IDDOC"));
-        for (int id : ids) {
-            q.set("VERIFICAT", verificatOrdin ? QStringLiteral("T") : QStringLiteral("F"));
-            q.set("OPERATOR", s_.context().NumePrenumeUtilizator);
-            q.set("DATA", QDate::currentDate());
-            q.set("ORA", QTime::currentTime());
-            q.set("IDDOC", id);
-            q.execute();
-        }
-    });
-    interogareOPuri();
+    if (shell::ScrieInBazaServer(wTrans_, s_.messages(), kOrdine + u' ',
+                                 [&] { stampileazaOrdine(wTrans_, ids, stampila, s_.context().NumePrenumeUtilizator); }))
+        interogareOPuri();
 }
 
 void TForm111::verificaRepartizarea()

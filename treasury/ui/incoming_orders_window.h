@@ -36,8 +36,7 @@ public:
     // The entry window closed: the list again, on the order it held.
     void dupaOrdin(int idDoc);
     // "Blocheaza" / "Deblocheaza", "Ordin de plata verificat" / "Anuleaza verificarea".
-    void blocheaza(bool blocat);
-    void verifica(bool verificat);
+    void stampileaza(Stampila stampila);
     void obiectivDinFacturi();
     void verificaRepartizarea();   // "Verifica repartizarea pe categorii...."
     void genereazaNotele();   // "Genereaza notele contabile ..."

@@ -4,14 +4,8 @@
 
 #include <QApplication>
 #include <QDoubleSpinBox>
-#include <QEvent>
-#include <QEventLoop>
 #include <QFontMetrics>
-#include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
-#include <QToolButton>
 
 namespace treasury {
 
@@ -25,32 +19,11 @@ QLineEdit* textEdit(QWidget* parent, const char* name, int maxLength)
     return e;
 }
 
-ButtonEdit::ButtonEdit(QWidget* parent, const char* name, std::function<void()> pick, bool f1)
-    : QWidget(parent), pick_(std::move(pick)), f1_(f1)
+ButtonEdit* buttonEdit(QWidget* parent, const char* name, std::function<void()> pick, bool f1)
 {
-    edit = textEdit(this, name);
-    button = new QToolButton(this);
-    button->setText(QStringLiteral("..."));
-    button->setFocusPolicy(Qt::NoFocus);
-    auto* l = new QHBoxLayout(this);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->setSpacing(1);
-    l->addWidget(edit, 1);
-    l->addWidget(button);
-    connect(button, &QToolButton::clicked, this, [this] {
-        if (pick_)
-            pick_();
-    });
-    edit->installEventFilter(this);
-}
-
-bool ButtonEdit::eventFilter(QObject* o, QEvent* e)
-{
-    if (f1_ && o == edit && e->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(e)->key() == Qt::Key_F1 && pick_) {
-        pick_();
-        return true;
-    }
-    return QWidget::eventFilter(o, e);
+    auto* b = new ButtonEdit(parent, QLatin1String(name), std::move(pick), f1);
+    platform::ui::enterMovesToNextControl(b->edit);
+    return b;
 }
 
 QDoubleSpinBox* amountEdit(QWidget* parent, const char* name, int decimals)
@@ -70,47 +43,16 @@ QDoubleSpinBox* amountEdit(QWidget* parent, const char* name, int decimals)
 platform::ui::GridColumn column(const char* field, const char* caption, platform::ui::ValueKind kind)
 {
     const QString text = QString::fromUtf8(caption);
-    const int width = std::max(70, QFontMetrics(QApplication::font()).horizontalAdvance(text) + 40);
+    const QFontMetrics m(QApplication::font());
+    // a date column fits its dates, whatever its caption
+    const int valori = kind == platform::ui::ValueKind::Date ? m.horizontalAdvance(QStringLiteral("00.00.00000")) + 16 : 70;
+    const int width = std::max(valori, m.horizontalAdvance(text) + 40);
     return platform::ui::GridColumn(QString::fromLatin1(field), text, kind, width);
 }
 
 platform::ui::GridColumn amountColumn(const char* field, const char* caption)
 {
     return column(field, caption, platform::ui::ValueKind::Number).formatted(QStringLiteral(",0.00"));
-}
-
-namespace {
-
-class QuitOnClose : public QObject {
-public:
-    explicit QuitOnClose(QEventLoop& loop) : loop_(loop) {}
-
-protected:
-    bool eventFilter(QObject*, QEvent* e) override
-    {
-        if (e->type() == QEvent::Close)
-            loop_.quit();
-        return false;
-    }
-
-private:
-    QEventLoop& loop_;
-};
-
-} // namespace
-
-void showModally(QWidget* window)
-{
-    QEventLoop loop;
-    QuitOnClose quit(loop);
-    QPointer<QWidget> w(window);
-    window->installEventFilter(&quit);
-    QObject::connect(window, &QObject::destroyed, &loop, &QEventLoop::quit);
-    window->setWindowModality(Qt::ApplicationModal);
-    window->show();
-    loop.exec();
-    if (w)
-        w->removeEventFilter(&quit);
 }
 
 } // namespace treasury

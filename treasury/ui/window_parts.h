@@ -4,7 +4,10 @@
 // wide enough for their captions, modal showing and the picker modes that
 // write into a program-wide window.
 
+#include "platform/ui/button_edit.h"
 #include "platform/ui/grid_column.h"
+#include "platform/ui/modal_window.h"
+#include "platform/ui/named_control.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
@@ -14,36 +17,17 @@
 
 class QDoubleSpinBox;
 class QLineEdit;
-class QToolButton;
 
 namespace treasury {
 
-template <typename W>
-W* named(QWidget* parent, const char* name, const char* caption)
-{
-    auto* w = new W(QString::fromUtf8(caption), parent);
-    if (name)
-        w->setObjectName(QLatin1String(name));
-    return w;
-}
+using platform::ui::ButtonEdit;
+using platform::ui::named;
+using platform::ui::showModally;
 
 QLineEdit* textEdit(QWidget* parent, const char* name, int maxLength = 0);
 
-// An edit with its ellipsis; F1 opens the picker too when `f1` is set.
-class ButtonEdit : public QWidget {
-    Q_OBJECT
-public:
-    ButtonEdit(QWidget* parent, const char* name, std::function<void()> pick, bool f1 = false);
-    QLineEdit* edit;
-    QToolButton* button;
-
-protected:
-    bool eventFilter(QObject* o, QEvent* e) override;
-
-private:
-    std::function<void()> pick_;
-    bool f1_;
-};
+// An edit with its ellipsis named `name`, Enter moving on from it.
+ButtonEdit* buttonEdit(QWidget* parent, const char* name, std::function<void()> pick, bool f1 = false);
 
 // An amount (2 decimals) or a rate (4 decimals), negative values allowed.
 QDoubleSpinBox* amountEdit(QWidget* parent, const char* name, int decimals = 2);
@@ -52,9 +36,6 @@ QDoubleSpinBox* amountEdit(QWidget* parent, const char* name, int decimals = 2);
 platform::ui::GridColumn column(const char* field, const char* caption,
                                 platform::ui::ValueKind kind = platform::ui::ValueKind::Text);
 platform::ui::GridColumn amountColumn(const char* field, const char* caption);
-
-// Shows a window modally; returns when it is closed.
-void showModally(QWidget* window);
 
 // A picker mode that writes into the program-wide window of W, when there is one.
 template <typename W>
