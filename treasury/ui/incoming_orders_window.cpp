@@ -111,6 +111,19 @@ QVector<platform::ui::GridColumn> coloaneAlocari()
             column("OBS", "Observatii")};
 }
 
+QVector<platform::ui::GridColumn> coloanePozitii()
+{
+    return {column("NRDOC", "Nr. factura").count(QStringLiteral("#")),
+            column("DATADOC", "Data", ValueKind::Date),
+            column("IDPROD", "Cod articol"),
+            column("DENUMIRE", "Denumire articol / serviciu"),
+            column("UM", "U.M."),
+            column("CANTITATE", "Cantitate", ValueKind::Number),
+            amountColumn("PRETUNITAR", "Pret de vanzare"),
+            amountColumn("VALOARECUTVA", "Valoare vanz cu TVA").sum(),
+            column("PARTENER", "Partener")};
+}
+
 QVector<platform::ui::GridColumn> coloaneRepartizare()
 {
     return {column("CODCATEG", "Cod categorie").count(QStringLiteral("#")),
@@ -159,9 +172,11 @@ TForm111::TForm111(shell::Services& services, QWidget* parent)
     cxGrid1DBTableView1->setFilterPrompt(QStringLiteral("Apasati aici pentru a  crea filtru"));
     facturiInchise = grila(this, "facturiInchise", coloaneAlocari());
     repartizare = grila(this, "repartizare", coloaneRepartizare());
+    pozitiiFacturi = grila(this, "pozitiiFacturi", coloanePozitii());
     auto* pagini = new QTabWidget(this);
     pagini->addTab(facturiInchise, QStringLiteral("Facturi inchise"));
     pagini->addTab(repartizare, QStringLiteral("Repartizarea pe categorii"));
+    pagini->addTab(pozitiiFacturi, QStringLiteral("Pozitii facturi"));
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(cxGrid1DBTableView1);
     split->addWidget(pagini);
@@ -304,6 +319,20 @@ void TForm111::InterogarePOperatiuniOP()
         q.set("IDDOCTREZ", id);
         q.open();
         repartizare->fill(q);
+    });
+    InterogarePozitii();
+}
+
+void TForm111::InterogarePozitii()
+{
+    const int r = cxGrid1DBTableView1->currentRow();
+    const int id = r < 0 ? 0 : cxGrid1DBTableView1->value(r, QStringLiteral("IDDOC")).toInt();
+    shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
+        platform::db::Query q(rTrans_);
+        q.setSql(QStringLiteral("select * from ORDINE_POZITIIFACT(:id) "));
+        q.set("id", id);
+        q.open();
+        pozitiiFacturi->fill(q);
     });
 }
 

@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE void SeteazaModAlegere(int mod) { modAlegere_ = mod; }
     void interogareOPuri();
     void InterogarePOperatiuniOP();
+    // The invoice lines the focused order settles ("Pozitii facturi").
+    void InterogarePozitii();
     void ValideazaAlegerea();
     void ordinNou();
     void modifica();
@@ -56,6 +58,7 @@ public:
     platform::ui::Grid* cxGrid1DBTableView1;   // the orders
     platform::ui::Grid* facturiInchise;        // "Facturi inchise"
     platform::ui::Grid* repartizare;           // "Repartizarea pe categorii"
+    platform::ui::Grid* pozitiiFacturi;        // "Pozitii facturi"
     QAction* verificaRepartizareaA;
     QAction* genereazaNoteleContabile;
     QAction* stergeNoteleContabile;
