@@ -4,11 +4,14 @@
 #include "ledger/ui/account_sheet_window.h"
 #include "ledger/ui/journal_list_windows.h"
 #include "ledger/ui/journal_register_window.h"
+#include "ledger/ui/month_reclose_window.h"
 #include "ledger/ui/note_picker_modes.h"
 #include "ledger/ui/note_types_window.h"
 #include "ledger/ui/note_window.h"
 #include "ledger/ui/posting_commands.h"
+#include "ledger/ui/posting_note_viewer.h"
 #include "shell/commands/command_registry.h"
+#include "shell/commands/posted_note_viewer.h"
 
 namespace ledger {
 
@@ -23,10 +26,14 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm139>();
     registry.add<TForm1089>();
     registry.add<TForm108>();
+    registry.add<TForm124>();
 
     services.pickers().setOpener(QStringLiteral("TForm59"), [&services](int mode) { alegeTipNota(services, mode); });
     inregistreazaModurileJurnalului(services);
     inregistreazaSabloaneleSiInchiderile(registry, services);
+    services.state<shell::VizualizareNote>().arata = [&services](int idJurnCont, const QDate& data, const QString& titlu) {
+        ArataContarea(services, idJurnCont, data, titlu);
+    };
 }
 
 } // namespace ledger
