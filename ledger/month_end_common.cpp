@@ -98,6 +98,17 @@ void ExecutaProceduraLunii(platform::db::Transaction& tr, const QString& baza, c
     q.close();
 }
 
+void RulajeParteneriLunii(platform::db::Transaction& tr, const QString& sufix)
+{
+    platform::db::Query q(tr);
+    q.setSql(QStringLiteral("execute procedure %1 (:PARAM1, :PARAM2)")
+                 .arg(platform::db::checkedIdentifier(QStringLiteral("CALCUL_RULAJEPART_") + sufix)));
+    q.set("PARAM1", "%1%");
+    q.set("PARAM2", "%2%");
+    q.execute();
+    q.close();
+}
+
 int PrimaNotaDeTip(platform::db::Transaction& tr, const QString& tabela, const QString& tipDoc)
 {
     platform::db::Query q(tr);

@@ -72,6 +72,9 @@ void RecalculeazaRulajeleLunii(platform::db::Transaction& tr, const QString& suf
 // computed rows are replaced, opening and new-year rows stay.
 void RulajeValutaConturi(platform::db::Transaction& tr, const LunaContabila& luna);
 void RulajeValutaParteneri(platform::db::Transaction& tr, const LunaContabila& luna);
+// The month's turnovers per account and partner (SP) from its journal, for the
+// accounts followed per partner (ALTTIP holding 1 or 2).
+void RulajeParteneriLunii(platform::db::Transaction& tr, const QString& sufix);
 // Runs a per-month procedure (base + month) without a result.
 void ExecutaProceduraLunii(platform::db::Transaction& tr, const QString& baza, const QString& sufix);
 

@@ -21,14 +21,9 @@ const QString kNefavorabile = QStringLiteral("Diferente nefavorabile de curs val
 void solduriParteneri(platform::db::Transaction& tr, const MediuInchidere& m)
 {
     const QString sufix = m.sufix();
-    platform::db::Query q(tr);
-    q.setSql(QStringLiteral("execute procedure %1 (:PARAM1, :PARAM2)")
-                 .arg(platform::db::checkedIdentifier(QStringLiteral("CALCUL_RULAJEPART_") + sufix)));
-    q.set("PARAM1", "%1%");
-    q.set("PARAM2", "%2%");
-    q.execute();
-    q.close();
+    RulajeParteneriLunii(tr, sufix);
     ExecutaProceduraLunii(tr, QStringLiteral("CALCSFP"), sufix);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("delete from %1 where SOLDID = 0 and SOLDIC = 0 and RULAJPD = 0 and RULAJPC = 0 and RULAJCD = 0 "
                             "and RULAJCC = 0 and SOLDFD = 0 and SOLDFC = 0 and TOTRULD = 0 and TOTRULC = 0")
                  .arg(m.tabela(QStringLiteral("SP"))));

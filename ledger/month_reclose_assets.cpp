@@ -10,13 +10,6 @@ namespace ledger {
 
 namespace {
 
-void executa(platform::db::Transaction& tr, const QString& sql)
-{
-    platform::db::Query q(tr);
-    q.setSql(sql);
-    q.execute();
-}
-
 // Step A, the next month's register from the current one.
 void registrul(platform::db::Transaction& tr, const Reinchidere& r)
 {
@@ -24,11 +17,11 @@ void registrul(platform::db::Transaction& tr, const Reinchidere& r)
     int pozitie = 0;
     const auto avans = [&] { r.avans(PanouReinchidere::MijloaceFixe, ++pozitie, 8); };
     r.avans(PanouReinchidere::MijloaceFixe, 0, 8);
-    executa(tr, QStringLiteral("delete from MIFIX"));
+    Executa(tr, QStringLiteral("delete from MIFIX"));
     avans();
-    executa(tr, QStringLiteral("delete from %1 where VECHI = 'V'").arg(urm));
+    Executa(tr, QStringLiteral("delete from %1 where VECHI = 'V'").arg(urm));
     avans();
-    executa(tr, QStringLiteral("insert into MIFIX select * from %1").arg(cur));
+    Executa(tr, QStringLiteral("insert into MIFIX select * from %1").arg(cur));
     avans();
     for (const char* vechi : {"V", "N"}) {
         platform::db::Query q(tr);
@@ -41,9 +34,9 @@ void registrul(platform::db::Transaction& tr, const Reinchidere& r)
         q.execute();
         avans();
     }
-    executa(tr, QStringLiteral("update MIFIX set VECHI = 'V'"));
+    Executa(tr, QStringLiteral("update MIFIX set VECHI = 'V'"));
     avans();
-    executa(tr, QStringLiteral("insert into %1 select * from MIFIX").arg(urm));
+    Executa(tr, QStringLiteral("insert into %1 select * from MIFIX").arg(urm));
 
     const QString jurnal = r.tabelaUrmatoare(QStringLiteral("JURNCONT"));
     const int notaMf = PrimaNotaDeTip(tr, jurnal, QStringLiteral("MF"));
@@ -134,7 +127,7 @@ void registrul(platform::db::Transaction& tr, const Reinchidere& r)
         u.execute();
     }
     avans();
-    executa(tr, QStringLiteral("delete from MIFIX"));
+    Executa(tr, QStringLiteral("delete from MIFIX"));
     avans();
 }
 
@@ -156,7 +149,7 @@ void fiseleMijloacelor(platform::db::Transaction& tr, const Reinchidere& r)
     for (const char* c : coloane)
         atribuiri << QStringLiteral("%1 = (select u.%1 from %2 u where u.IDMIJLFIX = i.IDMIJLFIX)").arg(QLatin1String(c), urm);
     // one statement over every asset of the next month, instead of one per asset
-    executa(tr, QStringLiteral("update ISTORICMIFIX i set %1 where i.IDMIJLFIX in (select IDMIJLFIX from %2)")
+    Executa(tr, QStringLiteral("update ISTORICMIFIX i set %1 where i.IDMIJLFIX in (select IDMIJLFIX from %2)")
                     .arg(atribuiri.join(QStringLiteral(", ")), urm));
     r.avans(PanouReinchidere::MijloaceFixe, total, total);
     platform::db::Query q(tr);

@@ -7,13 +7,6 @@ namespace ledger {
 
 namespace {
 
-void executa(platform::db::Transaction& tr, const QString& sql)
-{
-    platform::db::Query q(tr);
-    q.setSql(sql);
-    q.execute();
-}
-
 // The chart, account-currency and partner-currency turnovers of a month, one abort step each.
 int rulajeleLunii(const Reinchidere& r, const LunaContabila& luna, int pozitie)
 {
@@ -58,17 +51,6 @@ void solduriValutaAnNou(platform::db::Transaction& tr, const Reinchidere& r, boo
     q.execute();
 }
 
-void rulajeParteneri(platform::db::Transaction& tr, const QString& sufix)
-{
-    platform::db::Query q(tr);
-    q.setSql(QStringLiteral("execute procedure %1 (:PARAM1, :PARAM2)")
-                 .arg(platform::db::checkedIdentifier(QStringLiteral("CALCUL_RULAJEPART_") + sufix)));
-    q.set("PARAM1", "%1%");
-    q.set("PARAM2", "%2%");
-    q.execute();
-    q.close();
-}
-
 } // namespace
 
 void ActualizeazaSolduriConturi(const Reinchidere& r)
@@ -80,13 +62,13 @@ void ActualizeazaSolduriConturi(const Reinchidere& r)
     }
 
     const QString ncontCur = r.tabelaCurenta(QStringLiteral("NCONT")), ncontUrm = r.tabelaUrmatoare(QStringLiteral("NCONT"));
-    r.pasContinuare([&](platform::db::Transaction& tr) { executa(tr, QStringLiteral("update %1 set PREL = null").arg(ncontUrm)); });
+    r.pasContinuare([&](platform::db::Transaction& tr) { Executa(tr, QStringLiteral("update %1 set PREL = null").arg(ncontUrm)); });
     r.pasContinuare([&](platform::db::Transaction& tr) {
-        executa(tr, QStringLiteral("insert into %2 select * from %1 c where not exists (select 1 from %2 n where n.IDCONT = c.IDCONT)")
+        Executa(tr, QStringLiteral("insert into %2 select * from %1 c where not exists (select 1 from %2 n where n.IDCONT = c.IDCONT)")
                         .arg(ncontCur, ncontUrm));
     });
     r.pasContinuare([&](platform::db::Transaction& tr) {
-        executa(tr, QStringLiteral("update %2 n set SOLDFDP = (select c.SOLDFD from %1 c where c.IDCONT = n.IDCONT), "
+        Executa(tr, QStringLiteral("update %2 n set SOLDFDP = (select c.SOLDFD from %1 c where c.IDCONT = n.IDCONT), "
                                    "SOLDFCP = (select c.SOLDFC from %1 c where c.IDCONT = n.IDCONT)")
                         .arg(ncontCur, ncontUrm));
     });
@@ -115,32 +97,32 @@ void ActualizeazaSolduriParteneri(const Reinchidere& r)
     int pozitie = 0;
     const auto avans = [&] { r.avans(PanouReinchidere::Parteneri, ++pozitie, 6); };
     r.avans(PanouReinchidere::Parteneri, 0, 6);
-    r.pasContinuare([&](platform::db::Transaction& tr) { rulajeParteneri(tr, r.curenta.sufix); });
+    r.pasContinuare([&](platform::db::Transaction& tr) { RulajeParteneriLunii(tr, r.curenta.sufix); });
     avans();
     r.pasContinuare([&](platform::db::Transaction& tr) { ExecutaProceduraLunii(tr, QStringLiteral("CALCSFP"), r.curenta.sufix); });
     avans();
     r.pasContinuare([&](platform::db::Transaction& tr) {
-        executa(tr, QStringLiteral("delete from %1").arg(spUrm));
+        Executa(tr, QStringLiteral("delete from %1").arg(spUrm));
         avans();
-        executa(tr, QStringLiteral("insert into %2 select * from %1").arg(spCur, spUrm));
+        Executa(tr, QStringLiteral("insert into %2 select * from %1").arg(spCur, spUrm));
     });
     avans();
     for (const char* coloane : {"SOLDFDP = (select c.SOLDFD", "SOLDFCP = (select c.SOLDFC"})
         r.pasContinuare([&](platform::db::Transaction& tr) {
-            executa(tr, QStringLiteral("update %2 n set %3 from %1 c where c.IDCONT = n.IDCONT and c.IDPART = n.IDPART)")
+            Executa(tr, QStringLiteral("update %2 n set %3 from %1 c where c.IDCONT = n.IDCONT and c.IDPART = n.IDPART)")
                             .arg(spCur, spUrm, QLatin1String(coloane)));
         });
     r.pasContinuare([&](platform::db::Transaction& tr) {
         if (r.urmatoareEstePrima) {
-            executa(tr, QStringLiteral("update %1 set SOLDIC = SOLDFC, SOLDID = SOLDFD").arg(spUrm));
-            executa(tr, QStringLiteral("update %1 set SOLDFC = 0, SOLDFD = 0, RULAJPD = 0, RULAJPC = 0, RULAJCC = 0, RULAJCD = 0")
+            Executa(tr, QStringLiteral("update %1 set SOLDIC = SOLDFC, SOLDID = SOLDFD").arg(spUrm));
+            Executa(tr, QStringLiteral("update %1 set SOLDFC = 0, SOLDFD = 0, RULAJPD = 0, RULAJPC = 0, RULAJCC = 0, RULAJCD = 0")
                             .arg(spUrm));
-            executa(tr, QStringLiteral("delete from %1 where SOLDIC = 0 and SOLDID = 0").arg(spUrm));
+            Executa(tr, QStringLiteral("delete from %1 where SOLDIC = 0 and SOLDID = 0").arg(spUrm));
         } else {
             ExecutaProceduraLunii(tr, QStringLiteral("UPSOLDP"), r.urmatoare.sufix);
         }
     });
-    r.pasContinuare([&](platform::db::Transaction& tr) { rulajeParteneri(tr, r.urmatoare.sufix); });
+    r.pasContinuare([&](platform::db::Transaction& tr) { RulajeParteneriLunii(tr, r.urmatoare.sufix); });
     avans();
     r.pasContinuare([&](platform::db::Transaction& tr) { ExecutaProceduraLunii(tr, QStringLiteral("CALCSFP"), r.urmatoare.sufix); });
     avans();

@@ -25,13 +25,6 @@ struct Tabele {
     }
 };
 
-void executa(platform::db::Transaction& tr, const QString& sql)
-{
-    platform::db::Query q(tr);
-    q.setSql(sql);
-    q.execute();
-}
-
 // A list kept outside the month tables, copied from the working month to the next.
 void copiazaLista(platform::db::Transaction& tr, const Reinchidere& r, const QString& tabela, const QString& coloaneCopiate,
                   const QString& coloanaAngajat)
@@ -89,7 +82,7 @@ void salarizarea(platform::db::Transaction& tr, const Reinchidere& r)
     q.close();
     avans();
 
-    executa(tr, QStringLiteral("insert into %2 select * from %1 c where c.ACTIV = 'T' "
+    Executa(tr, QStringLiteral("insert into %2 select * from %1 c where c.ACTIV = 'T' "
                                "and not exists (select 1 from %2 n where n.ID = c.ID)").arg(t.salariatiCur, t.salariatiUrm));
     avans();
     const QString coloaneSalarii = QStringLiteral(
@@ -98,21 +91,21 @@ void salarizarea(platform::db::Transaction& tr, const Reinchidere& r)
     QStringList dinCurenta;
     for (const QString& c : coloaneSalarii.split(QStringLiteral(", ")))
         dinCurenta << QStringLiteral("s.") + c;
-    executa(tr, QStringLiteral("insert into %3 (ID, MARCA, %4) select n.ID, n.MARCA, %5 from %1 n join %2 s on s.ID = n.ID "
+    Executa(tr, QStringLiteral("insert into %3 (ID, MARCA, %4) select n.ID, n.MARCA, %5 from %1 n join %2 s on s.ID = n.ID "
                                "where not exists (select 1 from %3 x where x.ID = n.ID)")
                     .arg(t.salariatiUrm, cur("SALARII"), urm("SALARII"), coloaneSalarii, dinCurenta.join(QStringLiteral(", "))));
     avans();
-    executa(tr, QStringLiteral("insert into %2 (IDANGAJAT, IDCOMPARTIMENT, NRLUCRATENEW, NRMEDIUSALARIAT) "
+    Executa(tr, QStringLiteral("insert into %2 (IDANGAJAT, IDCOMPARTIMENT, NRLUCRATENEW, NRMEDIUSALARIAT) "
                                "select n.ID, n.IDCOMPARTIMENT, 0, 0 from %1 n "
                                "where not exists (select 1 from %2 p where p.IDANGAJAT = n.ID)").arg(t.salariatiUrm, urm("PONTAJ")));
     avans();
-    executa(tr, QStringLiteral("insert into %2 (ID, IDANGAJAT, IDCOMPARTIMENT) select p.ID, p.IDANGAJAT, p.IDCOMPARTIMENT from %1 p "
+    Executa(tr, QStringLiteral("insert into %2 (ID, IDANGAJAT, IDCOMPARTIMENT) select p.ID, p.IDANGAJAT, p.IDCOMPARTIMENT from %1 p "
                                "where not exists (select 1 from %2 x where x.IDANGAJAT = p.IDANGAJAT)").arg(urm("PONTAJ"), urm("PONTAJTIP")));
     avans();
 
     if (dejaInLuna == 0) {
         for (const char* b : {"INTRETINUTI", "RETINERI", "SPORSALARIATI"})
-            executa(tr, QStringLiteral("insert into %2 select * from %1 where IDANGAJAT in (select ID from %3)")
+            Executa(tr, QStringLiteral("insert into %2 select * from %1 where IDANGAJAT in (select ID from %3)")
                             .arg(cur(b), urm(b), t.salariatiUrm));
         copiazaLista(tr, r, QStringLiteral("NEWSPORSALARIATI"), QStringLiteral("IDSPOR, IDANGAJAT, POZITIA, ISORE"),
                      QStringLiteral("IDANGAJAT"));
@@ -121,14 +114,14 @@ void salarizarea(platform::db::Transaction& tr, const Reinchidere& r)
                      QStringLiteral("IDSALARIAT, TIPASIGURARE, SUMAASIG, IMPOZABIL, DESCRIERE, OBS, OPERATOR, DATAOP, ORAOP"),
                      QStringLiteral("IDSALARIAT"));
         for (const char* b : {"BAZACALCSAL", "NOTECONTABILESAL"})
-            executa(tr, QStringLiteral("insert into %2 select * from %1 where IDANGAJAT in (select ID from %3)")
+            Executa(tr, QStringLiteral("insert into %2 select * from %1 where IDANGAJAT in (select ID from %3)")
                             .arg(cur(b), urm(b), t.salariatiUrm));
     }
 
     // the lists first: they name the employees by id only
     stergeListaPlecati(tr, r, QStringLiteral("NEWSPORSALARIATI"), QStringLiteral("IDANGAJAT"), t.salariatiCur);
     stergeListaPlecati(tr, r, QStringLiteral("ASIGSALARIATI"), QStringLiteral("IDSALARIAT"), t.salariatiCur);
-    executa(tr, QStringLiteral("delete from %2 where ID in (select ID from %1 where ACTIV = 'F')").arg(t.salariatiCur, t.salariatiUrm));
+    Executa(tr, QStringLiteral("delete from %2 where ID in (select ID from %1 where ACTIV = 'F')").arg(t.salariatiCur, t.salariatiUrm));
     avans();
 
     const QDate prima(r.curenta.anul, r.curenta.luna, 1);
@@ -141,13 +134,13 @@ void salarizarea(platform::db::Transaction& tr, const Reinchidere& r)
     });
     avans();
     faraErori(tr, [&] {
-        executa(tr, QStringLiteral("insert into PERIOADEANGAJARE (IDANGAJAT, DATASTART, DATAINCETARII) "
+        Executa(tr, QStringLiteral("insert into PERIOADEANGAJARE (IDANGAJAT, DATASTART, DATAINCETARII) "
                                    "select ID, DATAANGAJARES, DATAINCETARII from %1 where ACTIV = 'F'").arg(t.salariatiCur));
     });
     avans();
 
     avans();
-    executa(tr, QStringLiteral(
+    Executa(tr, QStringLiteral(
                     "update %2 n set "
                     "VECHIMEINMUNCAANI = (select coalesce(c.VECHIMEINMUNCAANI, 0) from %1 c where c.ID = n.ID), "
                     "VECHIMEINMUNCALUNI = (select coalesce(c.VECHIMEINMUNCALUNI, 0) from %1 c where c.ID = n.ID), "
@@ -156,7 +149,7 @@ void salarizarea(platform::db::Transaction& tr, const Reinchidere& r)
                     "where exists (select 1 from %1 c where c.ID = n.ID)").arg(t.salariatiCur, t.salariatiUrm));
     avans();
     // one month more, the same rule as OLunaInPlus; a missing count is 0
-    executa(tr, QStringLiteral(
+    Executa(tr, QStringLiteral(
                     "update %1 set "
                     "VECHIMEINMUNCAANI = coalesce(VECHIMEINMUNCAANI, 0) + iif(coalesce(VECHIMEINMUNCALUNI, 0) + 1 >= 12, 1, 0), "
                     "VECHIMEINMUNCALUNI = iif(coalesce(VECHIMEINMUNCALUNI, 0) + 1 >= 12, 0, coalesce(VECHIMEINMUNCALUNI, 0) + 1), "
@@ -164,7 +157,7 @@ void salarizarea(platform::db::Transaction& tr, const Reinchidere& r)
                     "VECHIMEINFIRMALUNI = iif(coalesce(VECHIMEINFIRMALUNI, 0) + 1 >= 12, 0, coalesce(VECHIMEINFIRMALUNI, 0) + 1)")
                     .arg(t.salariatiUrm));
     avans();
-    executa(tr, QStringLiteral("insert into %2 select c.* from %1 c where c.IDANGAJAT in (select n.ID from %3 n "
+    Executa(tr, QStringLiteral("insert into %2 select c.* from %1 c where c.IDANGAJAT in (select n.ID from %3 n "
                                "where not exists (select 1 from %2 x where x.IDANGAJAT = n.ID))")
                     .arg(cur("NOTECONTABILESAL"), urm("NOTECONTABILESAL"), t.salariatiUrm));
     avans();

@@ -2,6 +2,7 @@
 
 #include "platform/db/identifiers.h"
 #include "platform/db/kill_point.h"
+#include "platform/db/query.h"
 #include "shell/core/write_pattern.h"
 
 namespace ledger {
@@ -30,6 +31,13 @@ bool Reinchidere::pasContinuare(const std::function<void(platform::db::Transacti
     const bool scris = shell::ScrieInBaza(wTrans, mesaje, kTitluReinchidere, [&] { lucru(wTrans); });
     platform::db::killPoint("reclose.step");
     return scris;
+}
+
+void Executa(platform::db::Transaction& tr, const QString& sql)
+{
+    platform::db::Query q(tr);
+    q.setSql(sql);
+    q.execute();
 }
 
 } // namespace ledger

@@ -45,4 +45,7 @@ struct Reinchidere {
     bool pasContinuare(const std::function<void(platform::db::Transaction&)>& lucru) const;
 };
 
+// One statement without parameters on the step's transaction.
+void Executa(platform::db::Transaction& tr, const QString& sql);
+
 } // namespace ledger

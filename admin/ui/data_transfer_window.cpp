@@ -1,6 +1,7 @@
 #include "admin/ui/data_transfer_window.h"
 
 #include "admin/data_transfer.h"
+#include "admin/ui/tool_controls.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/configuration.h"
 #include "shell/core/file_dialogs.h"
@@ -17,17 +18,7 @@
 namespace admin {
 
 namespace {
-
 const QString kKorvane = QStringLiteral("Korvane");
-
-QPushButton* buton(QWidget* parent, const char* nume, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(nume));
-    b->setAutoDefault(false);
-    return b;
-}
-
 } // namespace
 
 TForm284::TForm284(shell::Services& services, QWidget* parent)
@@ -42,12 +33,12 @@ TForm284::TForm284(shell::Services& services, QWidget* parent)
     cxButtonEdit10->setObjectName(QStringLiteral("cxButtonEdit10"));
     cxButtonEdit1 = new QLineEdit(this);
     cxButtonEdit1->setObjectName(QStringLiteral("cxButtonEdit1"));
-    alegeSursa = buton(this, "alegeSursa", QStringLiteral("..."));
-    alegeDestinatie = buton(this, "alegeDestinatie", QStringLiteral("..."));
-    cxButton1 = buton(this, "cxButton1", QStringLiteral("&Test conexiune"));
-    cxButton2 = buton(this, "cxButton2", QStringLiteral("Test &conexiune"));
-    cxButton8 = buton(this, "cxButton8", QStringLiteral("I&mport"));
-    cxButton3 = buton(this, "cxButton3", QStringLiteral("&Iesire"));
+    alegeSursa = butonNumit(this, "alegeSursa", QStringLiteral("..."));
+    alegeDestinatie = butonNumit(this, "alegeDestinatie", QStringLiteral("..."));
+    cxButton1 = butonNumit(this, "cxButton1", QStringLiteral("&Test conexiune"));
+    cxButton2 = butonNumit(this, "cxButton2", QStringLiteral("Test &conexiune"));
+    cxButton8 = butonNumit(this, "cxButton8", QStringLiteral("I&mport"));
+    cxButton3 = butonNumit(this, "cxButton3", QStringLiteral("&Iesire"));
     cxProgressBar1 = new QProgressBar(this);
     cxProgressBar1->setObjectName(QStringLiteral("cxProgressBar1"));
     cxProgressBar1->hide();
@@ -123,5 +114,4 @@ void TForm284::cxButton8Click()
         s_.messages().eroare(kKorvane, QStringLiteral("Nu exista conexiune la bazele de date sursa sau destinatie !!! "));
     }
 }
-
 } // namespace admin

@@ -2,6 +2,7 @@
 
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/grid.h"
+#include "admin/ui/tool_controls.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
@@ -18,14 +19,6 @@ namespace admin {
 
 namespace {
 const QString kTitlu = QStringLiteral("Tabel generatorare");
-
-QPushButton* buton(QWidget* parent, const char* nume, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(nume));
-    b->setAutoDefault(false);
-    return b;
-}
 } // namespace
 
 TForm760::TForm760(shell::Services& services, QWidget* parent)
@@ -46,8 +39,8 @@ TForm760::TForm760(shell::Services& services, QWidget* parent)
     cxGrid1->setFooterVisible(true);
 
     panelButoane = new QWidget(this);
-    cxButton1 = buton(panelButoane, "cxButton1", QStringLiteral("&Modifica"));
-    cxButton3 = buton(panelButoane, "cxButton3", QStringLiteral("&Iesire"));
+    cxButton1 = butonNumit(panelButoane, "cxButton1", QStringLiteral("&Modifica"));
+    cxButton3 = butonNumit(panelButoane, "cxButton3", QStringLiteral("&Iesire"));
     auto* bara = new QHBoxLayout(panelButoane);
     bara->addWidget(cxButton1);
     bara->addStretch();
@@ -58,8 +51,8 @@ TForm760::TForm760(shell::Services& services, QWidget* parent)
     cxCurrencyEdit1->setObjectName(QStringLiteral("cxCurrencyEdit1"));
     cxCurrencyEdit1->setValidator(
         new QRegularExpressionValidator(QRegularExpression(QStringLiteral("-?\\d{0,18}")), cxCurrencyEdit1));
-    cxButton2 = buton(panelEditare, "cxButton2", QStringLiteral("&Salveaza"));
-    cxButton4 = buton(panelEditare, "cxButton4", QStringLiteral("&Iesire"));
+    cxButton2 = butonNumit(panelEditare, "cxButton2", QStringLiteral("&Salveaza"));
+    cxButton4 = butonNumit(panelEditare, "cxButton4", QStringLiteral("&Iesire"));
     auto* editare = new QHBoxLayout(panelEditare);
     auto* form = new QFormLayout;
     form->addRow(QStringLiteral("&Valoare generator"), cxCurrencyEdit1);
@@ -129,5 +122,4 @@ void TForm760::cxButton2Click()
     arataBara(false);
     InterogareGeneratori();
 }
-
 } // namespace admin

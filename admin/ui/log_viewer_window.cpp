@@ -2,6 +2,7 @@
 
 #include "admin/log_viewer.h"
 #include "platform/ui/grid.h"
+#include "admin/ui/tool_controls.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
 
@@ -18,20 +19,10 @@
 namespace admin {
 
 namespace {
-
-QPushButton* buton(QWidget* parent, const char* nume, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(nume));
-    b->setAutoDefault(false);
-    return b;
-}
-
 platform::ui::GridColumn text(const char* camp, const char* titlu, int latime)
 {
     return platform::ui::GridColumn(QLatin1String(camp), QLatin1String(titlu), platform::ui::ValueKind::Text, latime);
 }
-
 } // namespace
 
 TForm806::TForm806(shell::Services& services, QWidget* parent)
@@ -86,9 +77,9 @@ TForm806::TForm806(shell::Services& services, QWidget* parent)
     connect(cbPinaLa, &QCheckBox::toggled, cxDateEdit2, &QWidget::setEnabled);
     cxCheckBox1 = new QCheckBox(QStringLiteral("&Toate inregistrarile"), this);
     cxCheckBox1->setObjectName(QStringLiteral("cxCheckBox1"));
-    cxButton1 = buton(this, "cxButton1", QStringLiteral("&Cauta"));
-    cxButton2 = buton(this, "cxButton2", QStringLiteral("&Reactualizare"));
-    cxButton3 = buton(this, "cxButton3", QStringLiteral("&Iesire"));
+    cxButton1 = butonNumit(this, "cxButton1", QStringLiteral("&Cauta"));
+    cxButton2 = butonNumit(this, "cxButton2", QStringLiteral("&Reactualizare"));
+    cxButton3 = butonNumit(this, "cxButton3", QStringLiteral("&Iesire"));
 
     auto* filtru = new QHBoxLayout;
     auto* eticheta = new QLabel(QStringLiteral("&Optiuni filtru"), this);
@@ -137,5 +128,4 @@ void TForm806::Interogarejurnal()
         cxGrid2->fill(q);
     });
 }
-
 } // namespace admin

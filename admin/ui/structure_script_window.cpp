@@ -1,6 +1,7 @@
 #include "admin/ui/structure_script_window.h"
 
 #include "admin/structure_script.h"
+#include "admin/ui/tool_controls.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/configuration.h"
 #include "shell/core/data_module.h"
@@ -21,24 +22,7 @@
 namespace admin {
 
 namespace {
-
 const QString kKorvane = QStringLiteral("Korvane");
-
-QPushButton* buton(QWidget* parent, const char* nume, const QString& text)
-{
-    auto* b = new QPushButton(text, parent);
-    b->setObjectName(QLatin1String(nume));
-    b->setAutoDefault(false);
-    return b;
-}
-
-QCheckBox* bifa(QWidget* parent, const char* nume, const QString& text)
-{
-    auto* b = new QCheckBox(text, parent);
-    b->setObjectName(QLatin1String(nume));
-    return b;
-}
-
 } // namespace
 
 TForm10::TForm10(shell::Services& services, QWidget* parent) : QWidget(parent, Qt::Window), s_(services)
@@ -56,7 +40,7 @@ TForm10::TForm10(shell::Services& services, QWidget* parent) : QWidget(parent, Q
     split->addWidget(Memo1);
     split->addWidget(Memo2);
 
-    cxCheckBox1 = bifa(this, "cxCheckBox1", QStringLiteral("Actualizeaza &tabele lunare"));
+    cxCheckBox1 = bifaNumita(this, "cxCheckBox1", QStringLiteral("Actualizeaza &tabele lunare"));
     cxComboBox1 = new QComboBox(this);
     cxComboBox1->setObjectName(QStringLiteral("cxComboBox1"));
     cxComboBox1->addItems(BazeTabeleLunare());
@@ -64,11 +48,11 @@ TForm10::TForm10(shell::Services& services, QWidget* parent) : QWidget(parent, Q
     cxTextEdit1->setObjectName(QStringLiteral("cxTextEdit1"));
     cxTextEdit2 = new QLineEdit(this);
     cxTextEdit2->setObjectName(QStringLiteral("cxTextEdit2"));
-    cxCheckBox2 = bifa(this, "cxCheckBox2", QStringLiteral("Actualizeaza &numai serverul curent"));
-    cxCheckBox3 = bifa(this, "cxCheckBox3", QStringLiteral("Servere &documente"));
-    cxButton4 = buton(this, "cxButton4", QStringLiteral("&Actualizare"));
-    cxButton1 = buton(this, "cxButton1", QStringLiteral("Actualizare ad&min"));
-    cxButton2 = buton(this, "cxButton2", QStringLiteral("&Iesire"));
+    cxCheckBox2 = bifaNumita(this, "cxCheckBox2", QStringLiteral("Actualizeaza &numai serverul curent"));
+    cxCheckBox3 = bifaNumita(this, "cxCheckBox3", QStringLiteral("Servere &documente"));
+    cxButton4 = butonNumit(this, "cxButton4", QStringLiteral("&Actualizare"));
+    cxButton1 = butonNumit(this, "cxButton1", QStringLiteral("Actualizare ad&min"));
+    cxButton2 = butonNumit(this, "cxButton2", QStringLiteral("&Iesire"));
 
     auto* lunar = new QHBoxLayout;
     lunar->addWidget(cxCheckBox1);
@@ -139,5 +123,4 @@ void TForm10::cxButton1Click()
         s_.messages().eroare(kKorvane, shell::MesajEroareBD(e));
     }
 }
-
 } // namespace admin

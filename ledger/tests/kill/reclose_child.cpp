@@ -5,43 +5,10 @@
 #include "ledger/month_reclose_run.h"
 
 #include "platform/db/query.h"
+#include "shell/testing/child_process.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 #include <cstdio>
-
-namespace {
-
-class PrintedMessages : public shell::Mesaje {
-public:
-    void eroare(const QString& titlu, const QString& text) override
-    {
-        QTextStream(stdout) << titlu << ": " << text << Qt::endl;
-    }
-    bool confirma(const QString&, const QString&, int) override { return true; }
-};
-
-shell::WorkingContext firstMonth(platform::db::Database& db)
-{
-    shell::WorkingContext ctx;
-    platform::db::Transaction tr(db);
-    platform::db::Query q(tr);
-    q.setSql(QStringLiteral("select first 1 idluna, trim(simbol) as simbol, trim(anul) as anul, trim(luna) as luna "
-                            "from idluna order by idluna"));
-    q.open();
-    if (!q.eof()) {
-        ctx.IdLunaCurenta = q.field("IDLUNA").asInt();
-        ctx.LunaCurenta = q.field("SIMBOL").asString();
-        ctx.AnulCurent = q.field("ANUL").asString();
-        ctx.LunaStr = q.field("LUNA").asString();
-    }
-    q.close();
-    tr.commit();
-    ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");
-    return ctx;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -54,9 +21,10 @@ int main(int argc, char** argv)
     try {
         platform::db::Database db(a[2]);
         db.open();
-        const shell::WorkingContext ctx = firstMonth(db);
+        shell::WorkingContext ctx = shell::contextPeLuna(db, shell::LunaFirmei::Prima);
+        ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");
         platform::db::Transaction wTrans(db), rTrans(db);
-        PrintedMessages mesaje;
+        shell::PrintedMessages mesaje;
         ledger::SectiuniReinchidere s;
         s.mijloaceFixe = s.salarizare = true;
         const auto r = ledger::ReinchideLuna(db, wTrans, rTrans, ctx, mesaje, s);
