@@ -51,6 +51,7 @@ TForm124::TForm124(shell::Services& services, QWidget* parent)
     auto* lay = new QVBoxLayout(this);
     lay->addLayout(panouri);
     lay->addLayout(bara({LMDButton1}, {LMDButton2}));
+    lay->setSizeConstraint(QLayout::SetFixedSize);
     connect(LMDButton1, &QPushButton::clicked, this, &TForm124::LMDButton1Click);
     connect(LMDButton2, &QPushButton::clicked, this, &QWidget::close);
 }
