@@ -70,8 +70,9 @@ void liniileDeInchidere(platform::db::Transaction& tr)
 
 bool InchidCheltVen(const MediuInchidere& m)
 {
-    auto garda = IncepeInchiderea(m.db, {blocare::VenituriCheltuieli}, m.ctx.NumePrenumeUtilizator, m.mesaje, kFereastra);
-    if (!garda)
+    std::unique_ptr<GardaInchidere> garda;
+    if (!m.gardaTinuta
+        && !(garda = IncepeInchiderea(m.db, {blocare::VenituriCheltuieli}, m.ctx.NumePrenumeUtilizator, m.mesaje, kFereastra)))
         return false;
     const QString jurnal = m.tabela(QStringLiteral("JURNCONT"));
 

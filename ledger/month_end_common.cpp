@@ -5,12 +5,24 @@
 #include "shell/text/month_dates.h"
 
 #include <cmath>
+#include <tuple>
+#include <utility>
 
 namespace ledger {
 
 QString MediuInchidere::tabela(const QString& baza) const
 {
     return platform::db::checkedIdentifier(baza + sufix());
+}
+
+LunaContabila LunaDeLucru(const shell::WorkingContext& ctx)
+{
+    return {ctx.sufixLuna(), ctx.IdLunaCurenta, ctx.LunaCurenta.toInt(), ctx.AnulCurent.toInt()};
+}
+
+LunaContabila MediuInchidere::luna() const
+{
+    return LunaDeLucru(ctx);
 }
 
 QDate MediuInchidere::ultimaZi() const
@@ -86,6 +98,17 @@ void ExecutaProceduraLunii(platform::db::Transaction& tr, const QString& baza, c
     q.close();
 }
 
+void RulajeParteneriLunii(platform::db::Transaction& tr, const QString& sufix)
+{
+    platform::db::Query q(tr);
+    q.setSql(QStringLiteral("execute procedure %1 (:PARAM1, :PARAM2)")
+                 .arg(platform::db::checkedIdentifier(QStringLiteral("CALCUL_RULAJEPART_") + sufix)));
+    q.set("PARAM1", "%1%");
+    q.set("PARAM2", "%2%");
+    q.execute();
+    q.close();
+}
+
 int PrimaNotaDeTip(platform::db::Transaction& tr, const QString& tabela, const QString& tipDoc)
 {
     platform::db::Query q(tr);
@@ -93,6 +116,74 @@ int PrimaNotaDeTip(platform::db::Transaction& tr, const QString& tabela, const Q
     q.set("tipdoc", tipDoc);
     q.open();
     return q.eof() || q.field("IDJURNCONT").isNull() ? -1 : q.field("IDJURNCONT").asInt();
+}
+
+namespace {
+
+// The month's computed rows of a currency table go (the opening and new-year
+// rows stay), and the next statement's month parameters are set.
+void golesteRulajeleLunii(platform::db::Query& q, const QString& tabela, const LunaContabila& luna)
+{
+    q.setSql(QStringLiteral("delete from %1 where IDLUNA=:idluna and ISSOLDINI=0 and ISAN_NOU=0").arg(tabela));
+    q.set("idluna", luna.idLuna);
+    q.execute();
+}
+
+void legaLuna(platform::db::Query& q, const LunaContabila& luna)
+{
+    q.set("anul", luna.anul);
+    q.set("luna", luna.luna);
+    q.set("idluna", luna.idLuna);
+}
+
+} // namespace
+
+void RulajeValutaConturi(platform::db::Transaction& tr, const LunaContabila& luna)
+{
+    const QString jurnal = platform::db::checkedIdentifier(QStringLiteral("JURNCONT") + luna.sufix);
+    platform::db::Query q(tr);
+    q.setSql(QStringLiteral("delete from RULAJECONT"));
+    q.execute();
+    for (const auto& [cont, coloana] : {std::pair{"IDCONTD", "DEBIT"}, std::pair{"IDCONTC", "CREDIT"}}) {
+        q.setSql(QStringLiteral("insert into RULAJECONT (IDCONT, %2) select j.%3, sum(j.VALINVALUTA) from %1 j "
+                                "where j.SIMBOLMONEDA <> 'RON' "
+                                "and exists (select 1 from CONTURIVALUTA v where v.IDCONT = j.%3 and v.SIMBOLMONEDA <> 'RON') "
+                                "and exists (select 1 from NCONT n where n.IDCONT = j.%3 and n.ALTTIP <> '12') "
+                                "group by j.%3")
+                     .arg(jurnal, QLatin1String(coloana), QLatin1String(cont)));
+        q.execute();
+    }
+    golesteRulajeleLunii(q, QStringLiteral("SOLDURIVALUTA"), luna);
+    q.setSql(QStringLiteral("insert into SOLDURIVALUTA (IDCONT, RULAJCD, RULAJCC, ANUL, LUNA, IDLUNA, SIMBOLMONEDA) "
+                            "select r.IDCONT, sum(r.DEBIT), sum(r.CREDIT), :anul, :luna, :idluna, v.SIMBOLMONEDA "
+                            "from RULAJECONT r join CONTURIVALUTA v on v.IDCONT = r.IDCONT "
+                            "group by r.IDCONT, v.SIMBOLMONEDA"));
+    legaLuna(q, luna);
+    q.execute();
+}
+
+void RulajeValutaParteneri(platform::db::Transaction& tr, const LunaContabila& luna)
+{
+    const QString jurnal = platform::db::checkedIdentifier(QStringLiteral("JURNCONT") + luna.sufix);
+    platform::db::Query q(tr);
+    q.setSql(QStringLiteral("delete from RULAJECONT"));
+    q.execute();
+    for (const auto& [cont, part, coloana] :
+         {std::tuple{"IDCONTD", "IDPARTD", "DEBIT"}, std::tuple{"IDCONTC", "IDPARTC", "CREDIT"}}) {
+        q.setSql(QStringLiteral("insert into RULAJECONT (IDCONT, %2, IDPART, SIMBOLMONEDA) "
+                                "select j.%3, sum(j.VALINVALUTA), j.%4, j.SIMBOLMONEDA from %1 j "
+                                "where j.SIMBOLMONEDA <> 'RON' and j.%4 <> 0 "
+                                "and exists (select 1 from NCONT n where n.IDCONT = j.%3 and n.ALTTIP = '12') "
+                                "group by j.%3, j.%4, j.SIMBOLMONEDA")
+                     .arg(jurnal, QLatin1String(coloana), QLatin1String(cont), QLatin1String(part)));
+        q.execute();
+    }
+    golesteRulajeleLunii(q, QStringLiteral("SOLDURIVALUTAPART"), luna);
+    q.setSql(QStringLiteral("insert into SOLDURIVALUTAPART (IDCONT, IDPARTENER, RULAJCD, RULAJCC, ANUL, LUNA, IDLUNA, SIMBOLMONEDA) "
+                            "select IDCONT, IDPART, sum(DEBIT), sum(CREDIT), :anul, :luna, :idluna, SIMBOLMONEDA "
+                            "from RULAJECONT group by IDCONT, IDPART, SIMBOLMONEDA"));
+    legaLuna(q, luna);
+    q.execute();
 }
 
 } // namespace ledger

@@ -16,6 +16,15 @@
 
 namespace ledger {
 
+// A month as its turnovers are rebuilt: table suffix, IDLUNA id, month and year.
+struct LunaContabila {
+    QString sufix;
+    int idLuna = 0;
+    int luna = 0, anul = 0;
+};
+
+LunaContabila LunaDeLucru(const shell::WorkingContext& ctx);
+
 // What a run works with: the company database, the window's transactions,
 // the working context and the messages; `progres` (position, maximum) may be empty.
 struct MediuInchidere {
@@ -25,10 +34,13 @@ struct MediuInchidere {
     const shell::WorkingContext& ctx;
     shell::Mesaje& mesaje;
     std::function<void(int pozitie, int maxim)> progres = {};
+    // The caller (the month re-closing) already holds the guard of every kind.
+    bool gardaTinuta = false;
 
     QString sufix() const { return ctx.sufixLuna(); }
     QString tabela(const QString& baza) const;   // checked name: base + month + year
     QDate ultimaZi() const;                      // last day of the working month
+    LunaContabila luna() const;                  // the working month
     void avans(int pozitie, int maxim) const
     {
         if (progres)
@@ -54,6 +66,15 @@ double RotunjireParaLaSutimi(double x);
 // debit sums of the accounts debited, then the credit sums.
 enum class PasRulaje { Zero, Debit, Credit };
 void RecalculeazaRulajeleLunii(platform::db::Transaction& tr, const QString& sufix, PasRulaje pas);
+// The month's currency turnovers per account (accounts kept in a currency,
+// not followed per partner), then per account and partner (accounts with
+// ALTTIP "12", lines naming a partner), from lines in a currency; the month's
+// computed rows are replaced, opening and new-year rows stay.
+void RulajeValutaConturi(platform::db::Transaction& tr, const LunaContabila& luna);
+void RulajeValutaParteneri(platform::db::Transaction& tr, const LunaContabila& luna);
+// The month's turnovers per account and partner (SP) from its journal, for the
+// accounts followed per partner (ALTTIP holding 1 or 2).
+void RulajeParteneriLunii(platform::db::Transaction& tr, const QString& sufix);
 // Runs a per-month procedure (base + month) without a result.
 void ExecutaProceduraLunii(platform::db::Transaction& tr, const QString& baza, const QString& sufix);
 

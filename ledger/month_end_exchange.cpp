@@ -17,84 +17,13 @@ namespace {
 const QString kFavorabile = QStringLiteral("Diferente favorabile de curs valutar");
 const QString kNefavorabile = QStringLiteral("Diferente nefavorabile de curs valutar");
 
-// The month's computed rows of a currency table go (the opening and new-year
-// rows stay), and the next statement's month parameters are set.
-void golesteRulajeleLunii(platform::db::Query& q, const QString& tabela, const MediuInchidere& m)
-{
-    q.setSql(QStringLiteral("delete from %1 where IDLUNA=:idluna and ISSOLDINI=0 and ISAN_NOU=0").arg(tabela));
-    q.set("idluna", m.ctx.IdLunaCurenta);
-    q.execute();
-}
-
-void legaLuna(platform::db::Query& q, const MediuInchidere& m)
-{
-    q.set("anul", m.ctx.AnulCurent.toInt());
-    q.set("luna", m.ctx.LunaCurenta.toInt());
-    q.set("idluna", m.ctx.IdLunaCurenta);
-}
-
-// Step 3: the account-level currency turnovers of the month.
-void rulajeValutaConturi(platform::db::Transaction& tr, const MediuInchidere& m)
-{
-    const QString jurnal = m.tabela(QStringLiteral("JURNCONT"));
-    platform::db::Query q(tr);
-    q.setSql(QStringLiteral("delete from RULAJECONT"));
-    q.execute();
-    for (const auto& [cont, coloana] : {std::pair{"IDCONTD", "DEBIT"}, std::pair{"IDCONTC", "CREDIT"}}) {
-        q.setSql(QStringLiteral("insert into RULAJECONT (IDCONT, %2) select j.%3, sum(j.VALINVALUTA) from %1 j "
-                                "where j.SIMBOLMONEDA <> 'RON' "
-                                "and exists (select 1 from CONTURIVALUTA v where v.IDCONT = j.%3 and v.SIMBOLMONEDA <> 'RON') "
-                                "and exists (select 1 from NCONT n where n.IDCONT = j.%3 and n.ALTTIP <> '12') "
-                                "group by j.%3")
-                     .arg(jurnal, QLatin1String(coloana), QLatin1String(cont)));
-        q.execute();
-    }
-    golesteRulajeleLunii(q, QStringLiteral("SOLDURIVALUTA"), m);
-    q.setSql(QStringLiteral("insert into SOLDURIVALUTA (IDCONT, RULAJCD, RULAJCC, ANUL, LUNA, IDLUNA, SIMBOLMONEDA) "
-                            "select r.IDCONT, sum(r.DEBIT), sum(r.CREDIT), :anul, :luna, :idluna, v.SIMBOLMONEDA "
-                            "from RULAJECONT r join CONTURIVALUTA v on v.IDCONT = r.IDCONT "
-                            "group by r.IDCONT, v.SIMBOLMONEDA"));
-    legaLuna(q, m);
-    q.execute();
-}
-
-// Step 4: the same per account, partner and currency, for the accounts revalued per partner.
-void rulajeValutaParteneri(platform::db::Transaction& tr, const MediuInchidere& m)
-{
-    const QString jurnal = m.tabela(QStringLiteral("JURNCONT"));
-    platform::db::Query q(tr);
-    q.setSql(QStringLiteral("delete from RULAJECONT"));
-    q.execute();
-    for (const auto& [cont, part, coloana] :
-         {std::tuple{"IDCONTD", "IDPARTD", "DEBIT"}, std::tuple{"IDCONTC", "IDPARTC", "CREDIT"}}) {
-        q.setSql(QStringLiteral("insert into RULAJECONT (IDCONT, %2, IDPART, SIMBOLMONEDA) "
-                                "select j.%3, sum(j.VALINVALUTA), j.%4, j.SIMBOLMONEDA from %1 j "
-                                "where j.SIMBOLMONEDA <> 'RON' and j.%4 <> 0 "
-                                "and exists (select 1 from NCONT n where n.IDCONT = j.%3 and n.ALTTIP = '12') "
-                                "group by j.%3, j.%4, j.SIMBOLMONEDA")
-                     .arg(jurnal, QLatin1String(coloana), QLatin1String(cont), QLatin1String(part)));
-        q.execute();
-    }
-    golesteRulajeleLunii(q, QStringLiteral("SOLDURIVALUTAPART"), m);
-    q.setSql(QStringLiteral("insert into SOLDURIVALUTAPART (IDCONT, IDPARTENER, RULAJCD, RULAJCC, ANUL, LUNA, IDLUNA, SIMBOLMONEDA) "
-                            "select IDCONT, IDPART, sum(DEBIT), sum(CREDIT), :anul, :luna, :idluna, SIMBOLMONEDA "
-                            "from RULAJECONT group by IDCONT, IDPART, SIMBOLMONEDA"));
-    legaLuna(q, m);
-    q.execute();
-}
-
 // Step 5: the partner balances, and the partner rows left without any figure dropped.
 void solduriParteneri(platform::db::Transaction& tr, const MediuInchidere& m)
 {
     const QString sufix = m.sufix();
-    platform::db::Query q(tr);
-    q.setSql(QStringLiteral("execute procedure %1 (:PARAM1, :PARAM2)")
-                 .arg(platform::db::checkedIdentifier(QStringLiteral("CALCUL_RULAJEPART_") + sufix)));
-    q.set("PARAM1", "%1%");
-    q.set("PARAM2", "%2%");
-    q.execute();
-    q.close();
+    RulajeParteneriLunii(tr, sufix);
     ExecutaProceduraLunii(tr, QStringLiteral("CALCSFP"), sufix);
+    platform::db::Query q(tr);
     q.setSql(QStringLiteral("delete from %1 where SOLDID = 0 and SOLDIC = 0 and RULAJPD = 0 and RULAJPC = 0 and RULAJCD = 0 "
                             "and RULAJCC = 0 and SOLDFD = 0 and SOLDFC = 0 and TOTRULD = 0 and TOTRULC = 0")
                  .arg(m.tabela(QStringLiteral("SP"))));
@@ -243,9 +172,10 @@ std::optional<QVector<DiferentaCurs>> CalculeazaDiferente(const MediuInchidere& 
         RecalculeazaRulajeleLunii(m.wTrans, sufix, PasRulaje::Debit);
         RecalculeazaRulajeleLunii(m.wTrans, sufix, PasRulaje::Credit);
     });
-    pas(QString(), [&] { rulajeValutaConturi(m.wTrans, m); });
+    const LunaContabila luna = m.luna();
+    pas(QString(), [&] { RulajeValutaConturi(m.wTrans, luna); });
     m.avans(1, 4);
-    if (!pas(QString(), [&] { rulajeValutaParteneri(m.wTrans, m); }))
+    if (!pas(QString(), [&] { RulajeValutaParteneri(m.wTrans, luna); }))
         return std::nullopt;
     pas(QStringLiteral(" "), [&] { solduriParteneri(m.wTrans, m); });
     for (const char* procedura : {"CPSOLD", "RULPARINTI", "CALCSOLDBALANTA"})

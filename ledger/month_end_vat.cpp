@@ -106,8 +106,9 @@ bool InchidTVANou(const MediuInchidere& m)
 {
     if (lunaInchisa(m))
         return false;
-    auto garda = IncepeInchiderea(m.db, {blocare::Tva}, m.ctx.NumePrenumeUtilizator, m.mesaje, kFereastra);
-    if (!garda)
+    std::unique_ptr<GardaInchidere> garda;
+    if (!m.gardaTinuta
+        && !(garda = IncepeInchiderea(m.db, {blocare::Tva}, m.ctx.NumePrenumeUtilizator, m.mesaje, kFereastra)))
         return false;
     const QString jurnal = m.tabela(QStringLiteral("JURNCONT")), ncont = m.tabela(QStringLiteral("NCONT"));
     int idJurnCont = 0;

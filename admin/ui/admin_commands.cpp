@@ -3,6 +3,11 @@
 #include "admin/ui/anaf_token_window.h"
 #include "admin/ui/access_views_window.h"
 #include "admin/ui/companies_window.h"
+#include "admin/ui/data_transfer_window.h"
+#include "admin/ui/generators_window.h"
+#include "admin/ui/log_viewer_window.h"
+#include "admin/ui/query_window.h"
+#include "admin/ui/structure_script_window.h"
 #include "admin/ui/mail_server_window.h"
 #include "admin/ui/mail_templates_window.h"
 #include "admin/ui/new_mail_window.h"
@@ -51,6 +56,11 @@ bool schimbaParolaLaConectare(shell::Services& services, const shell::DateUtiliz
 void registerWindows(shell::CommandRegistry& registry, shell::Services& services)
 {
     registry.add<TfUtilizatoriD>();
+    registry.add<TForm10>();
+    registry.add<TForm284>();
+    registry.add<TForm760>();
+    registry.add<TForm806>();
+    registry.add<TForm827>();
     registry.add<TfRoluriD>();
     registry.add<TfProfileD>();
     registry.add<TfProfileUseri>();

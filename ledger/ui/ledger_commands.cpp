@@ -6,13 +6,16 @@
 #include "ledger/ui/account_sheet_window.h"
 #include "ledger/ui/journal_list_windows.h"
 #include "ledger/ui/journal_register_window.h"
+#include "ledger/ui/month_reclose_window.h"
 #include "ledger/ui/note_picker_modes.h"
 #include "ledger/ui/note_types_window.h"
 #include "ledger/ui/note_window.h"
 #include "ledger/ui/posting_commands.h"
+#include "ledger/ui/posting_note_viewer.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/document_journal.h"
 #include "shell/commands/services.h"
+#include "shell/commands/posted_note_viewer.h"
 
 namespace ledger {
 
@@ -27,6 +30,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm139>();
     registry.add<TForm1089>();
     registry.add<TForm108>();
+    registry.add<TForm124>();
 
     services.pickers().setOpener(QStringLiteral("TForm59"), [&services](int mode) { alegeTipNota(services, mode); });
     inregistreazaModurileJurnalului(services);
@@ -40,6 +44,9 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
             ActualizeazaDatoriiStat(idJurnCont, tipCreanta, ctx.LunaCurenta, ctx.AnulCurent, tg.dgest, tg.rTrans, tg.wtrans,
                                     ctx.NumePrenumeUtilizator, services.messages());
         }};
+    services.state<shell::VizualizareNote>().arata = [&services](int idJurnCont, const QDate& data, const QString& titlu) {
+        ArataContarea(services, idJurnCont, data, titlu);
+    };
 }
 
 } // namespace ledger

@@ -40,6 +40,8 @@ SetariFereastraPrincipala CitesteSetarileFerestreiPrincipale(platform::db::Datab
 void AplicaSetarile(WorkingContext& ctx, const SetariFereastraPrincipala& s)
 {
     ctx.Particularizare = s.Particularizare;
+    ctx.CursBnrAlterat = s.CursBnrAlterat;
+    ctx.ProcentCursAlterat = s.ProcentCursAlterat;
     ctx.TrasabilitateUIC = s.TrasabilitateUIC;
     ctx.DataFirma.CheieApi = s.CheieApi;
     ctx.AtributArticol1 = s.AtributArticol1;

@@ -87,6 +87,9 @@ struct WorkingContext {
     int IdLunaCurenta = 0;
     bool LunaInchisa = false, SalarizareInchisa = false, EstePrimaLuna = false;
     double CotaTVALuna = 0.0;
+    // the main window's "Curs valutar  BNR alterat cu": every rate read is raised by the percentage
+    bool CursBnrAlterat = false;
+    double ProcentCursAlterat = 0.0;
     DateFirma DataFirma;
     ConstanteSMS ConstanteSms;
     ConstanteEmail ConstanteMail;

@@ -167,10 +167,11 @@ void TForm1::buildUtileItems()
     row->addWidget(cxBarEditItem6);
     grid->addLayout(row);
     connect(cxBarEditItem8, &QCheckBox::toggled, this, [this](bool on) {
-        CursBnrAlterat = on;
-        ProcentCursAlterat = cxBarEditItem6->value();
+        CursBnrAlterat = ctx_.CursBnrAlterat = on;
+        ProcentCursAlterat = ctx_.ProcentCursAlterat = cxBarEditItem6->value();
     });
-    connect(cxBarEditItem6, &QDoubleSpinBox::valueChanged, this, [this](double v) { ProcentCursAlterat = v; });
+    connect(cxBarEditItem6, &QDoubleSpinBox::valueChanged, this,
+            [this](double v) { ProcentCursAlterat = ctx_.ProcentCursAlterat = v; });
     static_cast<QHBoxLayout*>(utile->layout())->addWidget(box);
 }
 

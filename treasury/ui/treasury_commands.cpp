@@ -121,7 +121,8 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
             double curs = 1;
             shell::Tg& tg = services.tg();
             shell::ReadScope scope(tg.rTrans);
-            CursValutar(tg.dgest, tg.rTrans, simbol, data, gasit, curs, {});
+            const shell::WorkingContext& ctx = services.context();
+            CursValutar(tg.dgest, tg.rTrans, simbol, data, gasit, curs, {ctx.CursBnrAlterat, ctx.ProcentCursAlterat});
             return gasit ? std::optional<double>(curs) : std::nullopt;
         },
         [&services](const QDate& data) { ratesOfTheRun(services).CautaCursValutar(data); }};

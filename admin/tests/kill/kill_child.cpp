@@ -6,48 +6,10 @@
 
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
+#include "shell/testing/child_process.h"
 
 #include <QCoreApplication>
-#include <QTextStream>
 #include <cstdio>
-
-namespace {
-
-class PrintedMessages : public shell::Mesaje {
-public:
-    void eroare(const QString& titlu, const QString& text) override
-    {
-        QTextStream(stdout) << titlu << ": " << text << Qt::endl;
-    }
-    bool confirma(const QString&, const QString&, int) override { return true; }
-};
-
-// The working context of a user on the company's last month.
-shell::WorkingContext lastMonth(platform::db::Database& db)
-{
-    shell::WorkingContext ctx;
-    platform::db::Transaction tr(db);
-    platform::db::Query q(tr);
-    q.setSql(QStringLiteral("select first 1 idluna, trim(simbol) as simbol, trim(anul) as anul, trim(luna) as luna "
-                            "from idluna order by idluna desc"));
-    q.open();
-    if (!q.eof()) {
-        ctx.IdLunaCurenta = q.field("IDLUNA").asInt();
-        ctx.LunaCurenta = q.field("SIMBOL").asString();
-        ctx.AnulCurent = q.field("ANUL").asString();
-        ctx.LunaStr = q.field("LUNA").asString();
-    }
-    q.close();
-    q.setSql(QStringLiteral("select first 1 idfirma from datefirma"));
-    q.open();
-    if (!q.eof())
-        ctx.IdFirma = q.field("IDFIRMA").asInt();
-    q.close();
-    tr.commit();
-    return ctx;
-}
-
-} // namespace
 
 int main(int argc, char** argv)
 {
@@ -57,8 +19,8 @@ int main(int argc, char** argv)
         if (a.size() == 3 && a[1] == u"month") {
             platform::db::Database db(a[2]);
             db.open();
-            shell::WorkingContext ctx = lastMonth(db);
-            PrintedMessages mesaje;
+            shell::WorkingContext ctx = shell::contextPeLuna(db, shell::LunaFirmei::Ultima);
+            shell::PrintedMessages mesaje;
             admin::CreareLunaNoua op(db, ctx, mesaje);
             return op.executa() ? 0 : 3;
         }
