@@ -1,26 +1,6 @@
--- The open-item and settlement columns the VAT-on-collection runs read, and
--- the two procedures that give them an invoice's VAT rows and the remainders
--- of receivables that turn exigible on their 90th day.
+-- The two procedures the VAT-on-collection runs read: an invoice's VAT rows
+-- and the remainders of receivables that turn exigible on their 90th day.
 
-alter table DOCUMENTE
-    add NRDOC varchar(30),
-    add DATA date,
-    add TOTAL decimal(15,2) default 0,
-    add FELDOCUMENT varchar(20),
-    add IDPARTENER integer,
-    add TVALAINCASARE integer default 0,
-    add COTATVA decimal(15,2) default 0;
-
-alter table PTREZORERIE
-    add IDDOCTREZ integer,
-    add NRDOC varchar(30),
-    add DATA date,
-    add SUMA decimal(15,2) default 0,
-    add TIPDOC varchar(50),
-    add FELDOC varchar(20);
-
-alter table DOCUMENTE add constraint FK_DOCUMENTE_PARTENER foreign key (IDPARTENER)
-    references PARTENERI (IDPARTENER);
 create index IX_DOCUMENTE_TVALAINCASARE on DOCUMENTE (TVALAINCASARE);
 
 set term ^ ;
