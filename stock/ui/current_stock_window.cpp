@@ -4,9 +4,12 @@
 #include "platform/ui/window_keys.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/settings_lookup.h"
+#include "shell/commands/stock_choice.h"
 #include "shell/core/write_pattern.h"
 #include "stock/current_stock.h"
 #include "stock/lot_maintenance.h"
+#include "stock/stock_ops_handover.h"
+#include "stock/ui/chosen_lots_window.h"
 #include "stock/ui/stock_card_window.h"
 #include "stock/ui/stock_controls.h"
 
@@ -133,6 +136,23 @@ TForm319::TForm319(shell::Services& services, QWidget* parent)
     Deblocheazastocurile1 = menuAction(grid, QStringLiteral("Deblocheza stocurile ..."), "Deblocheazastocurile1");
     Blocheazastocurile1->setEnabled(s_.hasRight(1082));
     Deblocheazastocurile1->setEnabled(s_.hasRight(1083));
+    Rezervarestoc1 = menuAction(grid, QStringLiteral("Rezervare stoc ..."), "Rezervarestoc1");
+    Genereazaconsumdemateriale1 =
+        menuAction(grid, QStringLiteral("Genereaza consum de materiale ..."), "Genereazaconsumdemateriale1");
+    Dezmembrareprodus1 = menuAction(grid, QStringLiteral("Dezmembrare produs"), "Dezmembrareprodus1");
+    Storneazastoculnegativ1 = menuAction(grid, QStringLiteral("Storneaza stocul negativ ..."), "Storneazastoculnegativ1");
+    Reglarestocnegativcustocpozitiv1 =
+        menuAction(grid, QStringLiteral("Reglare stoc negativ cu stoc pozitiv"), "Reglarestocnegativcustocpozitiv1");
+    const QList<std::pair<QAction*, int>> predari = {{Rezervarestoc1, 13},
+                                                     {Genereazaconsumdemateriale1, 18},
+                                                     {Dezmembrareprodus1, 16},
+                                                     {Storneazastoculnegativ1, 15},
+                                                     {Reglarestocnegativcustocpozitiv1, 22}};
+    for (const auto& [action, mode] : predari) {
+        // off until the receiving document's area registers the mode
+        action->setEnabled(s_.state<shell::StockChoice>().lineMode(mode) != nullptr);
+        connect(action, &QAction::triggered, this, [this, m = mode] { handOver(m); });
+    }
 
     auto* jos = new QHBoxLayout;
     jos->addStretch(1);
@@ -202,6 +222,42 @@ void TForm319::AlegArticolul()
                       grid->value(r, QStringLiteral("GESTIONAR")).toString().trimmed(), QDate(an, 1, 1), last);
     card->show();
     card->raise();
+}
+
+void TForm319::handOver(int mode)
+{
+    const Handover* h = handoverOf(mode);
+    const QList<int> rows = grid->selectedRows();
+    if (!h || rows.isEmpty() || grid->currentRow() < 0)
+        return;
+    auto text = [this](int r, const char* f) { return grid->value(r, QString::fromLatin1(f)).toString(); };
+    QList<SelectedLot> lots;
+    for (int r : rows) {
+        SelectedLot s;
+        s.id = grid->value(r, QStringLiteral("ID")).toInt();
+        s.idprod = text(r, "IDPROD");
+        s.denumire = text(r, "DENUMIRE");
+        s.um = text(r, "UM");
+        s.codintern = text(r, "CODINTERN");
+        s.codbare = text(r, "CODBARE");
+        s.warehouseId = grid->value(r, QStringLiteral("IDGESTIONAR")).toInt();
+        s.warehouseName = text(r, "GESTIONAR");
+        s.stock = grid->value(r, QStringLiteral("RAMASA")).toDouble();
+        s.available = grid->value(r, QStringLiteral("STOCDISPONIBIL")).toDouble();
+        lots << s;
+    }
+    const HandoverRows predare = handoverRows(*h, lots);
+    if (predare.mixedWarehouses) {
+        s_.messages().eroare(h->title, h->mixedWarehouses);
+        return;
+    }
+    TForm222 w(s_, this);
+    w.SeteazaModAlegere(mode);
+    w.SeteazaIdGestionar(predare.warehouseId);
+    w.SeteazaDenumireGestionar(predare.warehouseName);
+    for (const ChosenLot& lot : predare.rows)
+        w.adaugaLot(lot);
+    w.exec();
 }
 
 void TForm319::BlocheazaStocurile(bool blocat)

@@ -25,6 +25,8 @@ public:
     void InterogareStocuri();
     void AlegArticolul();
     void BlocheazaStocurile(bool blocat);
+    // The selected lots into the chosen-lots window in `mode` (13, 15, 16, 18, 22).
+    void handOver(int mode);
 
     QLineEdit* eCodArticol;
     QLineEdit* eCodBare;
@@ -38,6 +40,11 @@ public:
     QPushButton* bIesire;
     QAction* Blocheazastocurile1;
     QAction* Deblocheazastocurile1;
+    QAction* Rezervarestoc1;
+    QAction* Genereazaconsumdemateriale1;
+    QAction* Dezmembrareprodus1;
+    QAction* Storneazastoculnegativ1;
+    QAction* Reglarestocnegativcustocpozitiv1;
     platform::ui::Grid* grid;
 
 private:
