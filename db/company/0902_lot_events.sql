@@ -67,3 +67,8 @@ begin
 end^
 
 set term ; ^
+
+-- Per lot of every warehouse, archived ones too: received and issued; the
+-- summaries of the current-stock window read it.
+create view INTEROGARESTOCURI (ID, INTRARI, IESIRI) as
+    select ID, INTRARI, IESIRI from STOCLOTURI(0, '', 0, 1);

@@ -1,21 +1,30 @@
 #pragma once
 // TForm319 "Stocuri la zi": every lot with what was received, issued and
-// reserved, its stock and value; lots are blocked and unblocked here, and a
-// row opens the stock card of its item.
+// reserved, its stock and value, and the same summarised by item, by item and
+// unit price, by barcode and item, and as a pivot. The lots selected in the
+// detailed view are maintained here (texts, prices, states, blocking,
+// archiving, codes, deletion), handed to the stock operations, and a row opens
+// the stock card of its item or the issues of its lot.
 
 #include "platform/db/transaction.h"
 #include "shell/commands/services.h"
 
 #include <QDialog>
 
+#include <functional>
+
 class QAction;
 class QCheckBox;
 class QLineEdit;
 class QPushButton;
+class QTabWidget;
 
-namespace platform::ui { class Grid; }
+namespace platform::ui { class Grid; class PivotView; }
 
 namespace stock {
+
+class LotRowDelegate;
+struct ShownLot;
 
 class TForm319 : public QDialog {
     Q_OBJECT
@@ -23,11 +32,18 @@ public:
     explicit TForm319(shell::Services& services, QWidget* parent = nullptr);
 
     void InterogareStocuri();
+    void InterogareStocSumar();
+    void InterogareStocSumarPretUnitar();
+    void InterogareStocSumarCodBare();
     void AlegArticolul();
     void BlocheazaStocurile(bool blocat);
     // The selected lots into the chosen-lots window in `mode` (13, 15, 16, 18, 22).
     void handOver(int mode);
+    // The issues (or reservations) of the focused lot.
+    void InterogareIesiri(bool rezervari);
+    void StergeIntrarea();
 
+    QTabWidget* cxPageControl1;
     QLineEdit* eCodArticol;
     QLineEdit* eCodBare;
     QLineEdit* eDenumire;
@@ -37,6 +53,10 @@ public:
     QCheckBox* cStocNegativ;
     QPushButton* bActualizare;
     QPushButton* bFisaMagazie;
+    QPushButton* bStergeIntrarea;
+    QPushButton* bTiparesteStocul;
+    QPushButton* bExport;
+    QPushButton* bLegenda;
     QPushButton* bIesire;
     QAction* Blocheazastocurile1;
     QAction* Deblocheazastocurile1;
@@ -45,11 +65,44 @@ public:
     QAction* Dezmembrareprodus1;
     QAction* Storneazastoculnegativ1;
     QAction* Reglarestocnegativcustocpozitiv1;
+    QAction* Salveazaconfiguratia1;
     platform::ui::Grid* grid;
+    platform::ui::Grid* gridSumar;
+    platform::ui::Grid* gridSumarPret;
+    platform::ui::Grid* gridSumarCodBare;
+    QCheckBox* cStocPozitivCodBare;
+    platform::ui::PivotView* pivotCantitate;
+    platform::ui::PivotView* pivotValoare;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 
 private:
+    QWidget* detailTab();
+    QWidget* summaryTab(platform::ui::Grid*& g, const std::function<void()>& run, QCheckBox** positive = nullptr);
+    QWidget* pivotTab();
+    void addEditActions();
+    void addLotAction(const QString& caption, const char* name, int right,
+                      const std::function<void(platform::db::Transaction&, const ShownLot&)>& edit,
+                      bool oneTransaction);
+    // The selected lots as the edits see them.
+    QList<ShownLot> selectedLots() const;
+    void editText(int mode, const QString& caption);
+    void editNumber(int mode, const QString& label);
+    void editStatus();
+    void editExpiry();
+    void editQualityWarning();
+    void runSummary(platform::ui::Grid* g, int kind);
+    void exportGrid(platform::ui::Grid* g);
+    void printGrid(platform::ui::Grid* g, const QString& title);
+    void showLegend();
+    bool applyToSelected(const QString& title, const std::function<void(int lotId)>& edit);
+
     shell::Services& s_;
     platform::db::Transaction rTr_, wTr_;
+    LotRowDelegate* culori_;
+    QString textPanou_;
+    double valoarePanou_ = 0;
 };
 
 } // namespace stock
