@@ -17,7 +17,9 @@
 #include "stock/lot_row_style.h"
 #include "stock/stock_ops_handover.h"
 #include "stock/ui/chosen_lots_window.h"
+#include "stock/lot_files.h"
 #include "stock/ui/lot_edit_dialog.h"
+#include "stock/ui/lot_files_popup.h"
 #include "stock/ui/lot_issues_popup.h"
 #include "stock/ui/lot_row_delegate.h"
 #include "stock/ui/stock_card_window.h"
@@ -28,6 +30,8 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDoubleValidator>
+#include <QFileDialog>
+#include <QFormLayout>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
@@ -281,6 +285,8 @@ QWidget* TForm319::detailTab()
         const QString field = grid->data().column(i.column()).field;
         if (field == QStringLiteral("CANTIES") || field == QStringLiteral("REZERVAT"))
             InterogareIesiri(field == QStringLiteral("REZERVAT"));
+        if (field == QStringLiteral("ISFISIER"))
+            InterogFisiere();
     });
     return pagina;
 }
@@ -608,6 +614,10 @@ void TForm319::addEditActions()
             &QAction::triggered, this, [this] {
                 applyToSelected(QStringLiteral(" "), [this](int id) { setLotQualityWarning(wTr_, id, 0); });
             });
+    connect(menuAction(grid, QStringLiteral("Adauga fisiere ..."), "Adaugafisiere1"), &QAction::triggered, this,
+            &TForm319::AdaugaFisiere);
+    connect(menuAction(grid, QStringLiteral("Adauga motivatie/atentionare/eveniment ..."), "Adaugamotivatie1"),
+            &QAction::triggered, this, &TForm319::AdaugaMotivatie);
     const QString cine = s_.context().NumePrenumeUtilizator;
     for (const bool arhiveaza : {true, false})
         addLotAction(arhiveaza ? QStringLiteral("Arhiveaza pozitiile din stoc ...")
@@ -747,6 +757,72 @@ void TForm319::StergeIntrarea()
     if (!s_.messages().confirma(QStringLiteral("Situatie stocuri"), intrebare, 1))
         return;
     applyToSelected(titlu, [this](int id) { deleteLot(wTr_, id); });
+}
+
+void TForm319::InterogFisiere()
+{
+    const int r = grid->currentRow();
+    if (r < 0)
+        return;
+    LotFilesPopup w(s_, grid->value(r, QStringLiteral("ID")).toInt(), this);
+    w.exec();
+}
+
+void TForm319::AdaugaFisiere()
+{
+    const QList<ShownLot> lots = selectedLots();
+    if (lots.isEmpty())
+        return;
+    const QStringList cai = QFileDialog::getOpenFileNames(
+        this, QStringLiteral("Incarca raportul"), QString(),
+        QStringLiteral("Fisiere pdf  (*.pdf);;Fisiere excel (*.xls);;Fisiere document (*.doc);;Fisiere jpg (*.jpg);;"
+                       "Fisiere fax (*.tif);;Fisiere E-draw (*.edrw);;Fisiere bmp (*.bmp);;Fisiere text (*.txt);;"
+                       "Alte fisiere (*.*)"));
+    if (cai.isEmpty())
+        return;
+    QList<LotFileLine> linii;
+    for (const QString& c : cai)
+        linii << LotFileLine{c};
+    QList<int> loturi;
+    for (const ShownLot& lot : lots)
+        loturi << lot.id;
+    platform::db::Transaction docTr(s_.tg().dbDoc);
+    // the documents database commits first: a lot is never marked for a file that is not stored
+    shell::ScrieInBaza(wTr_, s_.messages(), QStringLiteral("Korvane"), [&] {
+        attachLotFiles(docTr, wTr_, linii, loturi, s_.context().NumePrenumeUtilizator);
+        docTr.commit();
+    });
+    if (docTr.inTransaction())
+        docTr.rollBackOrDrop();
+}
+
+void TForm319::AdaugaMotivatie()
+{
+    const QList<ShownLot> lots = selectedLots();
+    if (lots.isEmpty())
+        return;
+    auto* panou = new QWidget;
+    auto* motivatie = new QLineEdit(panou);
+    motivatie->setMaxLength(255);
+    auto* responsabil = new QLineEdit(panou);
+    auto* f = new QFormLayout(panou);
+    f->addRow(QStringLiteral("Motivatie /Atentionare/Eveniment"), motivatie);
+    f->addRow(QStringLiteral("Responsabilul"), responsabil);
+    LotEditDialog d(QStringLiteral("Motivatie/Atentionare/Eveniment"), QString(), panou, [&] {
+        const QList<LotEventLine> linii = {{motivatie->text(), responsabil->text().trimmed()}};
+        if (const std::optional<int> p = lineWithoutMotivation(linii)) {
+            s_.messages().eroare(QStringLiteral("Korvane"),
+                                 QStringLiteral("La pozitia %1 nu ati introdus Motivatia /Atentionare/Eveniment !!!").arg(*p));
+            return false;
+        }
+        QList<int> loturi;
+        for (const ShownLot& lot : lots)
+            loturi << lot.id;
+        return shell::ScrieInBaza(wTr_, s_.messages(), QString(), [&] {
+            addLotEvents(wTr_, loturi, linii, s_.context().NumePrenumeUtilizator);
+        });
+    }, this);
+    d.exec();
 }
 
 } // namespace stock

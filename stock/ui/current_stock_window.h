@@ -42,6 +42,11 @@ public:
     // The issues (or reservations) of the focused lot.
     void InterogareIesiri(bool rezervari);
     void StergeIntrarea();
+    // The files and the events of the focused lot.
+    void InterogFisiere();
+    // Files and typed events for the selected lots.
+    void AdaugaFisiere();
+    void AdaugaMotivatie();
 
     QTabWidget* cxPageControl1;
     QLineEdit* eCodArticol;
