@@ -4,6 +4,7 @@
 
 #include <QDateTime>
 
+#include <cmath>
 #include <functional>
 
 namespace stock {
@@ -175,6 +176,79 @@ void setLotNumber(platform::db::Transaction& tr, int lotId, int mode, double val
     else if (mode == 2)
         update(tr, QStringLiteral("update INART set PRETUNITAR = :V, VALOARE = CANTITATE * :V where ID = :ID"), lotId,
                [&](Query& q) { q.set("V", value); });
+}
+
+void setLotChoice(platform::db::Transaction& tr, int lotId, int mode, int id, const QString& name)
+{
+    if (mode == 1) {
+        update(tr, QStringLiteral("update INART set IDLUCRARE = :I, DENLUCRARE = :N where ID = :ID"), lotId,
+               [&](Query& q) { q.set("I", id).set("N", name.trimmed()); });
+    } else if (mode == 2) {
+        update(tr, QStringLiteral("update INART set IDGESTIONAR = :I where ID = :ID"), lotId, [&](Query& q) { q.set("I", id); });
+        update(tr, QStringLiteral("update OUTART set IDGESTIONAR = :I where IDINDEX = :ID"), lotId,
+               [&](Query& q) { q.set("I", id); });
+    } else if (mode == 3) {
+        update(tr, QStringLiteral("update INART set IDFURNIZOR = :I where ID = :ID"), lotId, [&](Query& q) { q.set("I", id); });
+    }
+}
+
+void setLotAccount(platform::db::Transaction& tr, int lotId, int accountId)
+{
+    update(tr, QStringLiteral("update INART set IDGESTCONT = :I where ID = :ID"), lotId, [&](Query& q) { q.set("I", accountId); });
+}
+
+void setLotLocation(platform::db::Transaction& tr, int lotId, int locationId, const QString& location)
+{
+    update(tr, QStringLiteral("update INART set IDLOCATIE = :I, LOCATIA = :L where ID = :ID"), lotId,
+           [&](Query& q) { q.set("I", locationId).set("L", location.trimmed()); });
+}
+
+void setLotItem(platform::db::Transaction& tr, int lotId, const QString& idprod)
+{
+    update(tr, QStringLiteral("update INART set IDPROD = :P where ID = :ID"), lotId, [&](Query& q) { q.set("P", idprod); });
+    update(tr, QStringLiteral("update OUTART set IDPROD = :P where IDINDEX = :ID"), lotId, [&](Query& q) { q.set("P", idprod); });
+}
+
+void setLotQuantity(platform::db::Transaction& tr, int lotId, double quantity)
+{
+    update(tr, QStringLiteral("update INART set CANTITATE = :Q, VALOARE = PRETUNITAR * :Q where ID = :ID"), lotId,
+           [&](Query& q) { q.set("Q", quantity); });
+}
+
+UnitConversion conversionFromRatio(double quantity, double value, double ratio)
+{
+    UnitConversion c;
+    c.ratio = ratio;
+    c.newQuantity = quantity * ratio;
+    c.newPrice = c.newQuantity != 0 ? value / c.newQuantity : 0;
+    return c;
+}
+
+UnitConversion conversionFromQuantity(double quantity, double value, double newQuantity)
+{
+    UnitConversion c;
+    c.newQuantity = newQuantity;
+    // a lot that received nothing has no ratio to convert by
+    c.ratio = newQuantity != 0 && quantity != 0 ? newQuantity / quantity : 0;
+    if (newQuantity != 0) {
+        const double scaled = value / newQuantity * 10000;
+        const double whole = std::floor(scaled);
+        const double diff = scaled - whole;
+        // halves to even
+        const double rounded = diff > 0.5 || (diff == 0.5 && std::fmod(whole, 2) != 0) ? whole + 1 : whole;
+        c.newPrice = rounded / 10000;
+    }
+    return c;
+}
+
+void convertLotUnit(platform::db::Transaction& tr, int lotId, const UnitConversion& c)
+{
+    update(tr, QStringLiteral("update INART set CANTITATE = :Q, PRETUNITAR = :P where ID = :ID"), lotId,
+           [&](Query& q) { q.set("Q", c.newQuantity).set("P", c.newPrice); });
+    for (const char* table : {"INART", "OUTART"})
+        update(tr, QStringLiteral("update %1 set CANTITATE = CANTITATE * :R, PRETUNITAR = :P where IDINDEX = :ID")
+                       .arg(QString::fromLatin1(table)),
+               lotId, [&](Query& q) { q.set("R", c.ratio).set("P", c.newPrice); });
 }
 
 bool lotInUse(platform::db::Transaction& tr, int lotId)

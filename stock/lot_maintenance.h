@@ -56,6 +56,29 @@ void setLotSalePrices(platform::db::Transaction& tr, int lotId, int mode, double
 // Mode 1: weight per unit; mode 2: unit cost, the lot's value following it.
 void setLotNumber(platform::db::Transaction& tr, int lotId, int mode, double value);
 
+// The picker panel: mode 1 objective (id and name), 2 warehouse (its issues
+// follow it), 3 supplier.
+void setLotChoice(platform::db::Transaction& tr, int lotId, int mode, int id, const QString& name);
+// The stock account (an account that is not a parent) and the location.
+void setLotAccount(platform::db::Transaction& tr, int lotId, int accountId);
+void setLotLocation(platform::db::Transaction& tr, int lotId, int locationId, const QString& location);
+// A new item code for the lot and its issues.
+void setLotItem(platform::db::Transaction& tr, int lotId, const QString& idprod);
+// A new received quantity, the value following it.
+void setLotQuantity(platform::db::Transaction& tr, int lotId, double quantity);
+
+// The unit conversion of one lot: `ratio` new units per old unit; the new
+// unit price keeps the lot's value. The lot, the lots derived from it and its
+// issues are converted.
+struct UnitConversion {
+    double ratio = 0, newQuantity = 0, newPrice = 0;
+};
+// From a typed ratio, or from a typed new quantity (ratio 0 when the lot
+// received nothing); the price from a typed quantity is rounded to 4 decimals.
+UnitConversion conversionFromRatio(double quantity, double value, double ratio);
+UnitConversion conversionFromQuantity(double quantity, double value, double newQuantity);
+void convertLotUnit(platform::db::Transaction& tr, int lotId, const UnitConversion& c);
+
 // A lot with issues, reservations or derived lots cannot be deleted.
 bool lotInUse(platform::db::Transaction& tr, int lotId);
 void deleteLot(platform::db::Transaction& tr, int lotId);

@@ -151,3 +151,46 @@ TEST_F(LotMaintenanceDb, GeneratedBarcodes)
 }
 
 } // namespace stock::test
+
+namespace stock::test {
+
+TEST(LotUnitConversion, FromRatioOrQuantity)
+{
+    const UnitConversion r = conversionFromRatio(10, 25, 4);
+    EXPECT_DOUBLE_EQ(r.newQuantity, 40);
+    EXPECT_DOUBLE_EQ(r.newPrice, 0.625);
+    const UnitConversion q = conversionFromQuantity(3, 10, 6);
+    EXPECT_DOUBLE_EQ(q.ratio, 2);
+    EXPECT_DOUBLE_EQ(q.newPrice, 1.6667);
+    // 1/8 = 0.125: kept; 0.00005 halves go to even
+    EXPECT_DOUBLE_EQ(conversionFromQuantity(1, 0.00125, 0.5).newPrice, 0.0025);
+    EXPECT_DOUBLE_EQ(conversionFromQuantity(1, 0.00125, 1).newPrice, 0.0012);
+    EXPECT_DOUBLE_EQ(conversionFromQuantity(0, 5, 2).ratio, 0);
+    EXPECT_DOUBLE_EQ(conversionFromQuantity(5, 5, 0).newPrice, 0);
+}
+
+TEST_F(LotMaintenanceDb, MovesCarryTheIssues)
+{
+    lot(1, QStringLiteral("SURUB"), 10, 1, QStringLiteral("2026-12-01"), 2.5);
+    lot(2, QStringLiteral("SURUB"), 4, 1);
+    issue(1, 1, 3);
+    exec(QStringLiteral("update INART set IDINDEX = 1 where ID = 2"));
+    write([&](auto& tr) {
+        setLotChoice(tr, 1, 2, 2, QString());
+        setLotItem(tr, 1, QStringLiteral("PIULITA"));
+        convertLotUnit(tr, 1, conversionFromRatio(10, 25, 2));
+    });
+    EXPECT_EQ(scalar(QStringLiteral("select IDGESTIONAR || '|' || IDPROD || '|' || CANTITATE || '|' || PRETUNITAR "
+                                    "from INART where ID = 1")),
+              QStringLiteral("2|PIULITA|20.0000|1.2500"));
+    EXPECT_EQ(scalar(QStringLiteral("select IDGESTIONAR || '|' || IDPROD || '|' || CANTITATE || '|' || PRETUNITAR "
+                                    "from OUTART where ID = 1")),
+              QStringLiteral("2|PIULITA|6.0000|1.2500"));
+    // the derived lot is converted, not moved
+    EXPECT_EQ(scalar(QStringLiteral("select IDGESTIONAR || '|' || CANTITATE from INART where ID = 2")),
+              QStringLiteral("1|8.0000"));
+    write([&](auto& tr) { setLotQuantity(tr, 1, 30); });
+    EXPECT_EQ(scalar(QStringLiteral("select VALOARE from INART where ID = 1")), QStringLiteral("37.5000"));
+}
+
+} // namespace stock::test

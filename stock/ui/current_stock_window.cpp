@@ -32,6 +32,7 @@
 #include <QDoubleValidator>
 #include <QFileDialog>
 #include <QFormLayout>
+#include <QGridLayout>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
@@ -198,6 +199,12 @@ QWidget* TForm319::detailTab()
     bExport = button(pagina, QStringLiteral("E&xport in Excel"), "bExport");
     bLegenda = button(pagina, QStringLiteral("&Legenda"), "bLegenda");
     bIesire = button(pagina, QStringLiteral("&Iesire"), "bIesire");
+    bSchimbaCodArticol = button(pagina, QStringLiteral("Schimba &cod articol"), "bSchimbaCodArticol");
+    bSchimbaUM = button(pagina, QStringLiteral("Schimba &U.M."), "bSchimbaUM");
+    bSchimbaCodArticol->setEnabled(s_.hasRight(973));
+    bSchimbaUM->setEnabled(s_.hasRight(972));
+    connect(bSchimbaCodArticol, &QPushButton::clicked, this, [this] { editChoice(4); });
+    connect(bSchimbaUM, &QPushButton::clicked, this, &TForm319::SchimbaUM);
 
     auto* filtre = new QHBoxLayout;
     auto cutie = [&](const char* eticheta, QLineEdit* e) {
@@ -258,6 +265,8 @@ QWidget* TForm319::detailTab()
     jos->addWidget(bExport);
     jos->addWidget(bLegenda);
     jos->addStretch(1);
+    jos->addWidget(bSchimbaCodArticol);
+    jos->addWidget(bSchimbaUM);
     jos->addWidget(bStergeIntrarea);
     jos->addWidget(bFisaMagazie);
     jos->addWidget(bIesire);
@@ -604,6 +613,18 @@ void TForm319::addEditActions()
         a->setEnabled(right == 0 || s_.hasRight(right));
         connect(a, &QAction::triggered, this, [this, m = mode, e = QString::fromLatin1(eticheta)] { editNumber(m, e); });
     }
+    const QList<std::tuple<int, const char*, const char*>> alegeri = {
+        {1, "Modifica gestiunea", "Modificagestiunea1"},
+        {2, "Aplica furnizorul ...", "Aplicafurnizorul1"},
+        {3, "Aplica gestiunea contabila ...", "Aplicagestiuneacontabila1"}};
+    for (const auto& [kind, caption, name] : alegeri) {
+        QAction* a = menuAction(grid, QString::fromLatin1(caption), name);
+        a->setEnabled(s_.hasRight(969));
+        connect(a, &QAction::triggered, this, [this, k = kind] { editChoice(k); });
+    }
+    QAction* cantitate = menuAction(grid, QStringLiteral("Modifica cantitatea initiala..."), "Modificacantitatea1");
+    cantitate->setEnabled(s_.hasRight(969) && s_.hasRight(970));
+    connect(cantitate, &QAction::triggered, this, &TForm319::ModificaCantitatea);
     connect(menuAction(grid, QStringLiteral("Aplica status ..."), "Aplicastatus1"), &QAction::triggered, this,
             &TForm319::editStatus);
     connect(menuAction(grid, QStringLiteral("Aplica data expirarii ..."), "Aplicadataexpirarii1"), &QAction::triggered,
@@ -821,6 +842,205 @@ void TForm319::AdaugaMotivatie()
         return shell::ScrieInBaza(wTr_, s_.messages(), QString(), [&] {
             addLotEvents(wTr_, loturi, linii, s_.context().NumePrenumeUtilizator);
         });
+    }, this);
+    d.exec();
+}
+
+namespace {
+
+struct Choice {
+    const char* picker;
+    int mode;
+    const char* title;
+    const char* label;
+    const char* missingTitle;
+    const char* missing;
+};
+
+const Choice& choiceOf(int kind)
+{
+    static const Choice all[] = {
+        {"TForm174", 26, "Modifica gestiunea", "Gestiunea", "Stocuri", "Selectati  gestiunea !!!!"},
+        {"TForm68", 133, "Modifica furnizorul", "Furnizor", "Stocuri", "Selectati  furnizorul !!!!"},
+        {"TForm33", 191, "Gestiunea contabila", "Gestiunea contabila", "Centralizator", "Introduceti Gestiunea Contabila"},
+        {"TForm67", 16, "Schimba codul articol", "Cod articol nou", "Stocuri", "Introduceti codul de articol !!!!"},
+    };
+    return all[kind - 1];
+}
+
+} // namespace
+
+void registerCurrentStockPickers(shell::Services& services)
+{
+    // each mode writes the open choice panel of the current-stock window
+    auto write = [&services](const std::function<void(TForm319&, const shell::PickedRow&)>& set) {
+        return [&services, set](const shell::PickedRow& row) {
+            TForm319* w = services.commands().window<TForm319>();
+            if (!w || !w->cxButtonEdit3)
+                return false;
+            set(*w, row);
+            return true;
+        };
+    };
+    services.pickers().add(QStringLiteral("TForm174"), 26, write([](TForm319& w, const shell::PickedRow& r) {
+        w.SeteazaIdGestionar(r.integer(QStringLiteral("IDGESTIONAR")));
+        w.cxButtonEdit3->setText(r.text(QStringLiteral("DENUMIRE")));
+    }));
+    services.pickers().add(QStringLiteral("TForm68"), 133, write([](TForm319& w, const shell::PickedRow& r) {
+        w.SeteazaIdFurnizor(r.integer(QStringLiteral("IDPARTENER")));
+        w.cxButtonEdit3->setText(r.text(QStringLiteral("DENUMIRE")));
+    }));
+    services.pickers().add(QStringLiteral("TForm33"), 191, [&services](const shell::PickedRow& r) {
+        TForm319* w = services.commands().window<TForm319>();
+        // a parent account cannot hold stock
+        if (!w || !w->cxButtonEdit3 || r.text(QStringLiteral("FELCONT")) == QStringLiteral("P"))
+            return false;
+        w->SeteazaIdGestCont(r.integer(QStringLiteral("IDCONT")));
+        w->cxButtonEdit3->setText(r.text(QStringLiteral("DENCONT")));
+        return true;
+    });
+    services.pickers().add(QStringLiteral("TForm67"), 16, write([](TForm319& w, const shell::PickedRow& r) {
+        w.SeteazaIdProdNou(r.text(QStringLiteral("IDPROD")));
+        w.cxButtonEdit3->setText(r.text(QStringLiteral("IDPROD")) + QStringLiteral(" - ") + r.text(QStringLiteral("DENUMIRE")));
+    }));
+}
+
+void TForm319::editChoice(int kind)
+{
+    const QList<ShownLot> lots = selectedLots();
+    if (lots.isEmpty())
+        return;
+    const Choice& c = choiceOf(kind);
+    const QString picker = QString::fromLatin1(c.picker);
+    idGestionar_ = idFurnizor_ = idGestCont_ = 0;
+    idProdNou_.clear();
+    auto* panou = new QWidget;
+    auto* caseta = new QLineEdit(panou);
+    caseta->setReadOnly(true);
+    auto* alege = button(panou, QStringLiteral("&Alege ..."), "bAlege");
+    alege->setEnabled(s_.pickers().canOpen(picker));
+    auto* l = new QHBoxLayout(panou);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(caseta, 1);
+    l->addWidget(alege);
+    cxButtonEdit3 = caseta;
+    connect(alege, &QPushButton::clicked, this, [this, picker, mode = c.mode] { s_.pickers().open(picker, mode); });
+    const QString cine = s_.context().NumePrenumeUtilizator;
+    LotEditDialog d(QString::fromLatin1(c.title), QString::fromLatin1(c.label), panou, [&] {
+        const bool ales = kind == 1 ? idGestionar_ != 0 : kind == 2 ? idFurnizor_ != 0 : kind == 3 ? idGestCont_ != 0
+                                                                                                  : !idProdNou_.isEmpty();
+        if (!ales) {
+            s_.messages().eroare(QString::fromLatin1(c.missingTitle), QString::fromLatin1(c.missing));
+            alege->setFocus();
+            return false;
+        }
+        if (kind == 3) {
+            applyToSelected(QStringLiteral("Korvane"), [this](int id) { setLotAccount(wTr_, id, idGestCont_); });
+        } else if (kind == 4) {
+            // the focused lot only
+            const int lot = grid->value(grid->currentRow(), QStringLiteral("ID")).toInt();
+            shell::ScrieInBaza(wTr_, s_.messages(), QStringLiteral(" "), [&] { setLotItem(wTr_, lot, idProdNou_); });
+            InterogareStocuri();
+        } else {
+            for (const ShownLot& lot : lots)
+                shell::ScrieInBaza(wTr_, s_.messages(), QStringLiteral(" "), [&] {
+                    setLotChoice(wTr_, lot.id, kind == 1 ? 2 : 3, kind == 1 ? idGestionar_ : idFurnizor_, caseta->text());
+                });
+            InterogareStocuri();
+        }
+        return true;
+    }, this);
+    d.exec();
+    cxButtonEdit3 = nullptr;
+}
+
+void TForm319::ModificaCantitatea()
+{
+    const int r = grid->currentRow();
+    if (r < 0)
+        return;
+    const int lot = grid->value(r, QStringLiteral("ID")).toInt();
+    auto* e = new QLineEdit;
+    e->setValidator(new QDoubleValidator(e));
+    LotEditDialog d(QStringLiteral("Cantitate noua"), QStringLiteral("Cantitate noua"), e, [&] {
+        const double q = parsedNumber(e->text()).value_or(0);
+        if (q == 0) {
+            s_.messages().eroare(QStringLiteral("Stocuri"), QStringLiteral("Introduceti cantitatea !!!!"));
+            return false;
+        }
+        const QString intrebare =
+            QStringLiteral("Sigur modific cantitatea pentru  articolul ") + grid->value(r, QStringLiteral("DENUMIRE")).toString() +
+            QStringLiteral(" care are codul de bare ") + grid->value(r, QStringLiteral("CODBARE")).toString() +
+            QStringLiteral("?? Atentie stergerea pozitiei din stocuri poate genera necorelari dintre stocuri si note "
+                           "contabile !!!!Verificati documentele implicate privind aceasta pozitie din stoc !!!!!");
+        if (!s_.messages().confirma(QStringLiteral("Situatie stocuri"), intrebare, 3))
+            return false;
+        shell::ScrieInBaza(wTr_, s_.messages(), QStringLiteral("Stocuri"), [&] { setLotQuantity(wTr_, lot, q); });
+        InterogareStocuri();
+        return true;
+    }, this);
+    d.exec();
+}
+
+void TForm319::SchimbaUM()
+{
+    const int r = grid->currentRow();
+    if (r < 0)
+        return;
+    const int lot = grid->value(r, QStringLiteral("ID")).toInt();
+    const double cantitate = grid->value(r, QStringLiteral("CANTITATE")).toDouble();
+    const double valoare = grid->value(r, QStringLiteral("VALOARE")).toDouble();
+    auto* panou = new QWidget;
+    auto* um = new QComboBox(panou);
+    shell::readScoped(rTr_, s_.messages(), QStringLiteral("Stocuri"), [&] {
+        platform::db::Query q(rTr_);
+        q.setSql(QStringLiteral("select DENUMIRE from UM order by DENUMIRE"));
+        um->addItem(QString());
+        for (q.execute(); !q.eof(); q.next())
+            um->addItem(q.field(0).asString().trimmed());
+    });
+    auto* paritate = new QLineEdit(panou);
+    auto* nouaCantitate = new QLineEdit(panou);
+    auto* pretNou = new QLabel(panou);
+    UnitConversion conversie;
+    auto arata = [&] {
+        const QLocale ro(QLocale::Romanian);
+        nouaCantitate->setText(ro.toString(conversie.newQuantity));
+        pretNou->setText(ro.toString(conversie.newPrice, 'f', 4));
+    };
+    connect(paritate, &QLineEdit::editingFinished, panou, [&] {
+        conversie = conversionFromRatio(cantitate, valoare, parsedNumber(paritate->text()).value_or(0));
+        arata();
+    });
+    connect(nouaCantitate, &QLineEdit::editingFinished, panou, [&] {
+        conversie = conversionFromQuantity(cantitate, valoare, parsedNumber(nouaCantitate->text()).value_or(0));
+        paritate->setText(QLocale(QLocale::Romanian).toString(conversie.ratio));
+        pretNou->setText(QLocale(QLocale::Romanian).toString(conversie.newPrice, 'f', 4));
+    });
+    auto* f = new QFormLayout(panou);
+    f->addRow(QStringLiteral("Cod articol /Denumire"), new QLabel(grid->value(r, QStringLiteral("IDPROD")).toString() + u'-' +
+                                                                      grid->value(r, QStringLiteral("DENUMIRE")).toString()));
+    f->addRow(QStringLiteral("Cant stoc"), new QLabel(QLocale(QLocale::Romanian).toString(cantitate)));
+    f->addRow(QStringLiteral("U.M."), new QLabel(grid->value(r, QStringLiteral("UM")).toString()));
+    f->addRow(QStringLiteral("U.M nou"), um);
+    f->addRow(QStringLiteral("Paritate"), paritate);
+    f->addRow(QStringLiteral("Noua cantitate"), nouaCantitate);
+    f->addRow(QStringLiteral("Pret unitar nou"), pretNou);
+    LotEditDialog d(QStringLiteral("Schimba unitatea de masura"), QString(), panou, [&] {
+        const QString titlu = QStringLiteral("Stocuri");
+        const char* lipsa = um->currentText().isEmpty()    ? "Nu ati introdus unitatea de masura!!!"
+                            : conversie.ratio == 0         ? "Nu ati introdus paritatea !!!"
+                            : conversie.newQuantity == 0   ? "Noua cantitate este zero  !!!"
+                            : conversie.newPrice == 0      ? "Noul pret unitar este zero !!!"
+                                                           : nullptr;
+        if (lipsa) {
+            s_.messages().eroare(titlu, QString::fromLatin1(lipsa));
+            return false;
+        }
+        if (!shell::ScrieInBaza(wTr_, s_.messages(), titlu, [&] { convertLotUnit(wTr_, lot, conversie); }))
+            return false;
+        InterogareStocuri();
+        return true;
     }, this);
     d.exec();
 }

@@ -26,6 +26,9 @@ namespace stock {
 class LotRowDelegate;
 struct ShownLot;
 
+// The pickers' modes that write into the current-stock window's choice panel.
+void registerCurrentStockPickers(shell::Services& services);
+
 class TForm319 : public QDialog {
     Q_OBJECT
 public:
@@ -47,6 +50,17 @@ public:
     // Files and typed events for the selected lots.
     void AdaugaFisiere();
     void AdaugaMotivatie();
+    // The choice panels: 1 warehouse, 2 supplier, 3 stock account, 4 item code (focused lot).
+    void editChoice(int kind);
+    void ModificaCantitatea();
+    void SchimbaUM();
+
+    // What the pickers choose for the open choice panel.
+    Q_INVOKABLE void SeteazaIdGestionar(int Id) { idGestionar_ = Id; }
+    Q_INVOKABLE void SeteazaIdFurnizor(int Id) { idFurnizor_ = Id; }
+    Q_INVOKABLE void SeteazaIdGestCont(int Id) { idGestCont_ = Id; }
+    Q_INVOKABLE void SeteazaIdProdNou(const QString& Cod) { idProdNou_ = Cod; }
+    QLineEdit* cxButtonEdit3 = nullptr;   // the open choice panel's box
 
     QTabWidget* cxPageControl1;
     QLineEdit* eCodArticol;
@@ -63,6 +77,8 @@ public:
     QPushButton* bExport;
     QPushButton* bLegenda;
     QPushButton* bIesire;
+    QPushButton* bSchimbaCodArticol;
+    QPushButton* bSchimbaUM;
     QAction* Blocheazastocurile1;
     QAction* Deblocheazastocurile1;
     QAction* Rezervarestoc1;
@@ -107,6 +123,8 @@ private:
     platform::db::Transaction rTr_, wTr_;
     LotRowDelegate* culori_;
     QString textPanou_;
+    int idGestionar_ = 0, idFurnizor_ = 0, idGestCont_ = 0;
+    QString idProdNou_;
     double valoarePanou_ = 0;
 };
 
