@@ -1,5 +1,6 @@
 #include "stock/chosen_lots.h"
 #include "platform/db/query.h"
+#include "stock/stock_ops_issue_lines.h"
 #include "stock/work_rows.h"
 
 namespace stock {
@@ -18,21 +19,17 @@ double acceptedQuantity(int mode, std::optional<double> entry, const ChosenLot& 
     return *entry;
 }
 
-bool takesQuantity(const shell::IssueLineMode& mode, double cant)
-{
-    return mode.takesNegative ? cant != 0 : cant > 0;
-}
-
 std::optional<shell::PickedRow> readLot(platform::db::Transaction& rTr, int lotId, double cant)
 {
     platform::db::Query q(rTr);
     // outer joins: a lot without a location or stock account still gives its line
     q.setSql(QStringLiteral(
         "select i.*, p.DENUMIRE, p.CODINTERN, p.CALITATEMATERIAL, p.IDPRODSERIE, p.CODINTRASTAT, "
-        "u.DENUMIRE as UMDEN, l.AMPRENTA, c.DENCONT "
+        "p.GRUPA, p.GRUPAMATPRIME, u.DENUMIRE as UMDEN, l.AMPRENTA, c.DENCONT, f.DENUMIRE as FURNIZOR "
         "from INART i join PRODUSE p on p.IDPROD = i.IDPROD "
         "left join UM u on u.IDUM = i.IDUM left join LOCATII l on l.IDLOCATIE = i.IDLOCATIE "
-        "left join NCONT c on c.IDCONT = i.IDGESTCONT where i.ID = :ID"));
+        "left join NCONT c on c.IDCONT = i.IDGESTCONT left join PARTENERI f on f.IDPARTENER = i.IDFURNIZOR "
+        "where i.ID = :ID"));
     q.set("ID", lotId);
     q.execute();
     if (q.eof())
@@ -46,22 +43,24 @@ std::optional<shell::PickedRow> readLot(platform::db::Transaction& rTr, int lotI
     return row;
 }
 
-ChosenLotsRun writeChosenLots(platform::db::Transaction& rTr, platform::db::Transaction& wTr,
-                              const shell::IssueLineMode& mode, const QList<ChosenLot>& lots,
+ChosenLotsRun writeChosenLots(platform::db::Transaction& rTr, platform::db::Transaction& wTr, int modeNumber,
+                              const shell::IssueLineMode& mode, const IssueLineContext& context,
+                              const QList<ChosenLot>& lots,
                               const std::function<void(const std::exception&)>& failed,
                               const std::function<void()>& progress)
 {
     ChosenLotsRun run;
     if (mode.begin)
-        mode.begin();
+        mode.begin(context.header);
     for (const ChosenLot& lot : lots) {
-        if (!takesQuantity(mode, lot.cant))
+        if (!modeTakes(modeNumber, mode.takesNegative, lot.cant))
             continue;
         if (progress)
             progress();
-        const std::optional<shell::PickedRow> row = readLot(rTr, lot.id, lot.cant);
+        std::optional<shell::PickedRow> row = readLot(rTr, lot.id, lot.cant);
         if (!row)
             continue;
+        addIssueLineValues(rTr, modeNumber, *row, context);
         const std::optional<shell::IssueLineTarget> target = mode.appendLine(*row);
         if (!target)
             continue;

@@ -6,6 +6,7 @@
 
 #include "platform/db/transaction.h"
 #include "shell/commands/stock_choice.h"
+#include "stock/stock_ops_issue_lines.h"
 
 #include <QList>
 #include <QString>
@@ -29,9 +30,6 @@ struct ChosenLot {
 // reversal quantity bounds it instead.
 double acceptedQuantity(int mode, std::optional<double> entry, const ChosenLot& row);
 
-// Whether the mode takes a row with this quantity.
-bool takesQuantity(const shell::IssueLineMode& mode, double cant);
-
 // The lot as the receiving documents read it: the INART row, the item, the
 // unit name as UM, the location's AMPRENTA and the stock account's DENCONT,
 // plus CANT. Empty when the lot is gone.
@@ -42,10 +40,12 @@ struct ChosenLotsRun {
     int workRows = 0;           // work rows committed
 };
 
-// Runs the mode over the lots in the order they were added. A failing work
+// Runs the mode over the lots in the order they were added, adding the
+// mode's line values (stock_ops_issue_lines.h) to each lot it hands over. A failing work
 // row is rolled back and reported through `failed`; the run goes on.
-ChosenLotsRun writeChosenLots(platform::db::Transaction& rTr, platform::db::Transaction& wTr,
-                              const shell::IssueLineMode& mode, const QList<ChosenLot>& lots,
+ChosenLotsRun writeChosenLots(platform::db::Transaction& rTr, platform::db::Transaction& wTr, int modeNumber,
+                              const shell::IssueLineMode& mode, const IssueLineContext& context,
+                              const QList<ChosenLot>& lots,
                               const std::function<void(const std::exception&)>& failed,
                               const std::function<void()>& progress = {});
 

@@ -54,4 +54,31 @@ void prepareCurrentStock(platform::db::Query& q, const CurrentStockFilter& f)
         q.set("IDUSER", f.userId);
 }
 
+void prepareStockSummary(platform::db::Query& q, StockSummary kind, const CurrentStockFilter& f)
+{
+    QString keys = QStringLiteral("a.IDPROD, b.CODINTERN, b.CALITATEMATERIAL, b.DENUMIRE, c.DENUMIRE, e.DENCONT");
+    if (kind == StockSummary::ItemPrice)
+        keys += QStringLiteral(", a.PRETUNITAR");
+    if (kind == StockSummary::Barcode)
+        keys = QStringLiteral("a.CODBARE, ") + keys;
+    const QString columns = QString(keys).replace(QStringLiteral("c.DENUMIRE"), QStringLiteral("c.DENUMIRE as UM"));
+    QString sql = QStringLiteral("select %1, sum(h.INTRARI) as CANTITATE, sum(h.IESIRI) as CANTIES, "
+                                 "sum(h.INTRARI - h.IESIRI) as RAMASA "
+                                 "from INTEROGARESTOCURI h join INART a on a.ID = h.ID join NCONT e on e.IDCONT = a.IDGESTCONT "
+                                 "join PRODUSE b on b.IDPROD = a.IDPROD join UM c on c.IDUM = b.IDUM where 1 = 1")
+                      .arg(columns);
+    // the summaries restrict by the raw-material group whatever the setting
+    if (!f.allGroups)
+        sql += QStringLiteral(" and b.GRUPAMATPRIME in (select NUMEGRUPA from PERMISIUNIGRUPEMATPRIME where IDUSER = :IDUSER)");
+    if (!f.allWarehouses)
+        sql += QStringLiteral(" and a.IDGESTIONAR in (select IDGESTIUNE from PERMISIUNI_GESTIUNI where IDUSER = :IDUSER)");
+    sql += QStringLiteral(" group by %1").arg(keys);
+    if (kind == StockSummary::Barcode && f.positiveOnly)
+        sql += QStringLiteral(" having sum(h.INTRARI - h.IESIRI) > 0");
+    sql += QStringLiteral(" order by 1");
+    q.setSql(sql);
+    if (q.hasParam("IDUSER"))
+        q.set("IDUSER", f.userId);
+}
+
 } // namespace stock

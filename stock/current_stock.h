@@ -21,4 +21,9 @@ struct CurrentStockFilter {
 
 void prepareCurrentStock(platform::db::Query& q, const CurrentStockFilter& f);
 
+// The summaries: by item and stock account, also by unit price, or by
+// barcode and item (there, with `positiveOnly`, only groups with stock).
+enum class StockSummary { Item, ItemPrice, Barcode };
+void prepareStockSummary(platform::db::Query& q, StockSummary kind, const CurrentStockFilter& f);
+
 } // namespace stock

@@ -36,11 +36,21 @@ struct IssueLineTarget {
     std::function<void(int idunic)> setWorkRow;   // into the line's hidden column
 };
 
+// What the chosen-lots window was handed about the receiving document: the
+// warehouse (its per-item accounts; the header of a document the mode
+// prepares itself) and the production order's barcode.
+struct ChosenLotsHeader {
+    int warehouse = 0;
+    QString warehouseName;
+    QString orderCode;
+};
+
 struct IssueLineMode {
     // Appends and fills one line from the lot (the INART row and its item, by
     // column name, plus CANT, the quantity taken); nullopt: no line.
     std::function<std::optional<IssueLineTarget>(const PickedRow& lot)> appendLine;
-    std::function<void()> begin;   // before the first lot (suspend repainting)
+    // before the first lot: prepare the document, suspend repainting
+    std::function<void(const ChosenLotsHeader&)> begin;
     std::function<void()> end;     // after the last (repaint, totals)
     bool takesNegative = false;    // reversal modes take negative quantities
 };

@@ -103,6 +103,10 @@ void TForm222::showEvent(QShowEvent* e)
         shell::CautaValoare(s_.tg().dgest, rTr_, QStringLiteral("CONSTANTE"), QStringLiteral("VALOARE"),
                             QStringLiteral("DENUMIRE"), QStringLiteral("Greutate unitara din dosar articole")) ==
         QStringLiteral("Da");
+    detaliiFacturaLaConsum_ =
+        shell::CautaValoare(s_.tg().dgest, rTr_, QStringLiteral("CONSTANTE"), QStringLiteral("VALOARE"),
+                            QStringLiteral("DENUMIRE"), QStringLiteral("Detalii factura la consum ")) ==
+        QStringLiteral("Da");
     if (rTr_.inTransaction())
         rTr_.commit();
 }
@@ -138,7 +142,8 @@ void TForm222::ValideazaInIesiri()
         return;   // no receiving document in this mode: nothing written, the button stays off
     progres->setValue(0);
     progres->setMaximum(std::max(0, int(loturi_.size()) - 1));
-    writeChosenLots(rTr_, wTr_, *mode, loturi_,
+    const IssueLineContext context{{idGestionar_, denGestionar_, codBareComanda_}, detaliiFacturaLaConsum_};
+    writeChosenLots(rTr_, wTr_, mod_, *mode, context, loturi_,
                     [this](const std::exception& e) { s_.messages().eroare(kTitlu, shell::MesajEroareServer(e)); },
                     [this] {
                         progres->setValue(progres->value() + 1);

@@ -61,6 +61,7 @@ private:
     QString codBareComanda_, denGestionar_;
     int idGestionar_ = 0, idComandaIncarcare_ = 0, idUnic_ = 0;
     bool greutateDinArticole_ = false;
+    bool detaliiFacturaLaConsum_ = false;
     bool scriuCant_ = false;
     std::function<void()> onChosen_;
 };

@@ -14,6 +14,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm319>();
     registry.add<TForm329>();
     registerStockCardPickers(services);
+    registerCurrentStockPickers(services);
 }
 
 } // namespace stock

@@ -218,6 +218,8 @@ void TForm180::ValideazaStoc()
     }
     TForm222 w(s_, this);
     w.SeteazaModAlegere(spre);
+    // the receiving document's warehouse gives the per-item accounts of its lines
+    w.SeteazaIdGestionar(idGestionar_);
     for (int r : rows) {
         ChosenLot lot;
         lot.id = cxGrid2DBTableView2->value(r, QStringLiteral("ID")).toInt();
