@@ -1,0 +1,153 @@
+// The reception window end to end: it opens as a new reception, finds its
+// warehouse, takes lines by barcode and from the chosen lots of the stock
+// road, recomputes an edited cell and saves.
+
+#include "platform/ui/grid.h"
+#include "receptions/tests/reception_fixture.h"
+#include "receptions/ui/reception_window.h"
+#include "receptions/ui/receptions_commands.h"
+#include "shell/commands/stock_choice.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+namespace receptions::test {
+namespace {
+
+class ReceptionWindowUi : public ReceptionFixture {
+protected:
+    void SetUp() override
+    {
+        ReceptionFixture::SetUp();
+        ts.services.setRightsCheck([](int) { return true; });
+        receptions::registerWindows(ts.registry, ts.services);
+        exec(QStringLiteral("update or insert into CURSVALNEW (SIMBOL, DATACURS, CURS) values ('EUR', current_date, 4.97) "
+                            "matching (SIMBOL, DATACURS)"));
+        ts.ctx.SalariatUtilizator = QStringLiteral("Pop Ion");
+    }
+};
+
+TEST_F(ReceptionWindowUi, ANewReceptionTakesLinesAndSaves)
+{
+    auto* w = new TForm121(ts.services);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->SeteazaIsAjustareStoc(0);
+    w->SeteazaModificare(1);
+    w->show();
+    QApplication::processEvents();
+    EXPECT_EQ(w->BitBtn5->text(), u"&Salveaza");
+    EXPECT_EQ(w->LabeledEdit8->text(), u"AUTO");
+    EXPECT_EQ(w->dxEdit7->text(), u"Pop Ion");
+    EXPECT_TRUE(w->cxCheckBox3->isChecked());
+    EXPECT_FALSE(w->antet().idTemporar.isEmpty());
+    EXPECT_DOUBLE_EQ(QLocale().toDouble(w->cxCurrencyEdit1->text()), 4.97);
+
+    // without a warehouse no line
+    w->BitBtn2Click();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Selectati gestiunea depozitul !!!");
+    w->cxButtonEdit2->setText(QStringLiteral("Dep"));
+    w->LookupGestiune();
+    EXPECT_EQ(w->antet().idGestionar, 1);
+    EXPECT_EQ(w->cxButtonEdit2->text(), u"Depozit");
+    w->cxButtonEdit1->setText(QStringLiteral("furn"));
+    w->LookupFurnizor();
+    EXPECT_EQ(w->antet().idFurnizor, 5);
+
+    // an internal barcode with a quantity
+    w->dxCurrencyEdit2->setText(QStringLiteral("4"));
+    w->cxTextEdit1->setText(QStringLiteral("5940000000017"));
+    w->CautaCodIntern();
+    ASSERT_EQ(w->linii().size(), 1);
+    EXPECT_EQ(w->linii()[0].idprod, u"PIULITA");
+    EXPECT_DOUBLE_EQ(w->linii()[0].cantitate, 4);
+    EXPECT_DOUBLE_EQ(w->linii()[0].tvap, 0.19);
+    EXPECT_TRUE(w->cxTextEdit1->text().isEmpty());
+    ASSERT_TRUE(w->editeazaCelula(0, QStringLiteral("pretunit"), QStringLiteral("2.5")));
+    EXPECT_DOUBLE_EQ(w->linii()[0].valftva, 10);
+    EXPECT_DOUBLE_EQ(w->lav1->value(0, QStringLiteral("valftva")).toDouble(), 10);
+    EXPECT_FALSE(w->editeazaCelula(0, QStringLiteral("pretunit"), QStringLiteral("-1")));
+
+    // a chosen lot of the stock road comes back as a return line with its work row
+    const shell::IssueLineMode* returns = ts.services.state<shell::StockChoice>().lineMode(9);
+    ASSERT_NE(returns, nullptr);
+    shell::PickedRow lot;
+    lot.set(QStringLiteral("ID"), 44);
+    lot.set(QStringLiteral("IDPROD"), QStringLiteral("SURUB"));
+    lot.set(QStringLiteral("DENUMIRE"), QStringLiteral("Surub M8"));
+    lot.set(QStringLiteral("UM"), QStringLiteral("buc"));
+    lot.set(QStringLiteral("IDUM"), 901);
+    lot.set(QStringLiteral("PRETUNITAR"), 2.0);
+    lot.set(QStringLiteral("CODBARE"), QStringLiteral("L44"));
+    lot.set(QStringLiteral("CANT"), 3.0);
+    const std::optional<shell::IssueLineTarget> target = returns->appendLine(lot);
+    ASSERT_TRUE(target);
+    EXPECT_EQ(target->docTmp, w->antet().idTemporar);
+    EXPECT_EQ(target->position, 1);
+    target->setWorkRow(55);
+    ASSERT_EQ(w->linii().size(), 2);
+    const ReceptionLine& back = w->linii()[1];
+    EXPECT_DOUBLE_EQ(back.cantitate, -3);
+    EXPECT_DOUBLE_EQ(back.cantdoc, -3);
+    EXPECT_DOUBLE_EQ(back.valftva, -6);
+    EXPECT_NEAR(back.tvaunit, -1.14, 1e-9);
+    EXPECT_EQ(back.idindextmp, 44);
+    EXPECT_EQ(back.idunic, 55);
+    // a return line's quantity is not typed over
+    EXPECT_FALSE(w->editeazaCelula(1, QStringLiteral("cantitate"), QStringLiteral("5")));
+    w->BitBtn3Click();   // nothing asked is "Nu"
+    ASSERT_EQ(w->linii().size(), 2);
+
+    w->LabeledEdit1->setText(QStringLiteral("F-9"));
+    w->dxMaskEdit1->setText(QStringLiteral("2026-12-02"));
+    w->dxEdit1->setText(QStringLiteral("5"));
+    w->cxCheckBox3->setChecked(false);
+    yes();
+    w->BitBtn5Click();
+    QApplication::processEvents();
+    EXPECT_EQ(count("select count(*) from INDOCTMP where NRDOC = 'F-9'"), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select list(CANTITATE || ':' || IDINDEX, ' ') from (select * from INART "
+                                    "order by POZITIADOCTEMP)")),
+              QStringLiteral("4.0000:0 -3.0000:44"));
+}
+
+TEST_F(ReceptionWindowUi, ASavedReceptionClosesTheWindowAndReopensForModification)
+{
+    auto* w = new TForm121(ts.services);
+    w->SeteazaModificare(1);
+    w->show();
+    w->SeteazaIdGestionar(1);
+    w->cxButtonEdit2->setText(QStringLiteral("Depozit"));
+    w->SeteazaIdFurnizor(5);
+    w->cxButtonEdit1->setText(QStringLiteral("Furnizor SRL"));
+    ReceptionLine l = line(QStringLiteral("SURUB"), 2, 3);
+    w->adaugaLinie(l);
+    w->LabeledEdit1->setText(QStringLiteral("F-10"));
+    w->dxMaskEdit1->setText(QStringLiteral("2026-12-02"));
+    w->dxEdit1->setText(QStringLiteral("6"));
+    w->cxCheckBox3->setChecked(false);
+    yes();
+    w->BitBtn5Click();
+    EXPECT_FALSE(w->isVisible());
+    const int id = scalar(QStringLiteral("select IDDOCTMP from INDOCTMP")).toInt();
+    ASSERT_NE(id, 0);
+    delete w;
+
+    TForm121 again(ts.services);
+    ASSERT_TRUE(again.IncarcaReceptia(id));
+    again.show();
+    EXPECT_EQ(again.BitBtn5->text(), u"&Modifica");
+    EXPECT_EQ(again.LabeledEdit1->text(), u"F-10");
+    ASSERT_EQ(again.linii().size(), 1);
+    EXPECT_NE(again.linii()[0].idstocuri, 0);
+    ASSERT_TRUE(again.editeazaCelula(0, QStringLiteral("cantitate"), QStringLiteral("5")));
+    yes();
+    again.BitBtn5Click();
+    EXPECT_EQ(scalar(QStringLiteral("select CANTITATE from INART")), QStringLiteral("5.0000"));
+    EXPECT_EQ(count("select count(*) from INART"), 1);
+}
+
+} // namespace
+} // namespace receptions::test
