@@ -29,6 +29,7 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -225,7 +226,11 @@ TForm121::TForm121(shell::Services& services, QWidget* parent)
     connect(BitBtn4, &QPushButton::clicked, this, &QDialog::close);
     connect(Importdatereceptiimobile1, &QAction::triggered, this, &TForm121::ImportReceptiiMobile);
     connect(Aplicacursvalutar1, &QAction::triggered, this, &TForm121::Aplicacursvalutar1Click);
-    connect(lav1, &platform::ui::Grid::rowChosen, this, &TForm121::openCellPicker);
+    // the cells' buttons: F4 on any of them, a double click on those that are not typed into
+    auto* pick = new QShortcut(QKeySequence(Qt::Key_F4), lav1->view(), nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
+    connect(pick, &QShortcut::activated, this, [this] { openCellPicker(lav1->currentRow(), true); });
+    connect(lav1->view(), &QAbstractItemView::doubleClicked, this,
+            [this](const QModelIndex&) { openCellPicker(lav1->currentRow(), false); });
     const QVector<LineColumn>& cols = lineColumns();
     for (int c = 0; c < cols.size(); ++c) {
         const QString field = QString::fromLatin1(cols[c].field);
@@ -526,7 +531,7 @@ bool TForm121::editeazaCelula(int row, const QString& field, const QString& text
     return false;
 }
 
-void TForm121::openCellPicker(int row)
+void TForm121::openCellPicker(int row, bool byKey)
 {
     if (row < 0 || row >= lines_.size())
         return;
@@ -534,6 +539,10 @@ void TForm121::openCellPicker(int row)
     if (column < 0 || column >= lineColumns().size())
         return;
     const QString field = QString::fromLatin1(lineColumns()[column].field);
+    const bool typed = field == QStringLiteral("idprod") || field == QStringLiteral("denumire") ||
+                       field == QStringLiteral("dengestcont");
+    if (typed && !byKey)
+        return;   // a double click there starts typing
     if (field == QStringLiteral("idprod") || field == QStringLiteral("denumire")) {
         if (h_.restrictie || !s_.pickers().canOpen(QStringLiteral("TForm67")))
             return;

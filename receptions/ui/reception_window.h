@@ -128,7 +128,8 @@ protected:
 private:
     void FormShow();
     QToolButton* buttonOf(QLineEdit* edit);
-    void openCellPicker(int row);
+    // The picker of the focused cell; a double click opens only those of cells not typed into.
+    void openCellPicker(int row, bool byKey);
     void applyItemToRow(int row, const QString& idprod, bool withRevision);
     bool lookupItemCell(int row, const QString& text, bool byName);
     void deleteWorkRows();
