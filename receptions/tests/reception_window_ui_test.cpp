@@ -10,6 +10,7 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QRadioButton>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -147,6 +148,43 @@ TEST_F(ReceptionWindowUi, ASavedReceptionClosesTheWindowAndReopensForModificatio
     again.BitBtn5Click();
     EXPECT_EQ(scalar(QStringLiteral("select CANTITATE from INART")), QStringLiteral("5.0000"));
     EXPECT_EQ(count("select count(*) from INART"), 1);
+}
+
+} // namespace
+} // namespace receptions::test
+
+namespace receptions::test {
+namespace {
+
+TEST_F(ReceptionWindowUi, PopupCommandsChangeEveryLine)
+{
+    TForm121 w(ts.services);
+    w.SeteazaModificare(1);
+    w.show();
+    w.SeteazaIdGestionar(1);
+    w.adaugaLinie(line(QStringLiteral("SURUB"), 1, 300));
+    w.adaugaLinie(line(QStringLiteral("PIULITA"), 1, 700));
+    w.lav1->positionOnRow(0);
+    ASSERT_TRUE(w.editeazaCelula(0, QStringLiteral("dengestcont"), QStringLiteral("371")));
+    EXPECT_FALSE(w.editeazaCelula(1, QStringLiteral("dengestcont"), QStringLiteral("999")));
+    w.copiazaLaToate(QStringLiteral("Toatecuaceeasigestcont1"));
+    EXPECT_EQ(w.linii()[1].idgestcont, account371);
+    EXPECT_EQ(w.linii()[1].dengestcont, u"371");
+
+    w.Salveazagestiuneacontabilacaimplicitpentrureceptiileviitoare1Click();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Operatiune realizata cu succes ");
+    EXPECT_EQ(scalar(QStringLiteral("select IDPROD || '|' || IDGESTIUNE || '|' || CONTRECEPTIE from CONTARIPRODUSE")),
+              QStringLiteral("SURUB|1|") + QString::number(account371));
+
+    // spreading 100 over 300 and 700 lei
+    w.cxButton54Click();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Introduceti Valoare de repartizat");
+    w.cxCurrencyEdit5->setText(QStringLiteral("100"));
+    w.cxRadioButton1->setChecked(true);
+    w.cxButton54Click();
+    EXPECT_DOUBLE_EQ(w.linii()[0].valftva, 330);
+    EXPECT_DOUBLE_EQ(w.linii()[1].valftva, 770);
+    EXPECT_DOUBLE_EQ(w.lav1->value(1, QStringLiteral("pretunit")).toDouble(), 770);
 }
 
 } // namespace

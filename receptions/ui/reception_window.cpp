@@ -12,6 +12,7 @@
 #include "receptions/ui/mobile_receptions_window.h"
 #include "receptions/ui/reception_controls.h"
 #include "receptions/ui/reception_grid.h"
+#include "shell/commands/exchange_rate_source.h"
 #include "shell/commands/stock_choice.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/generator_values.h"
@@ -29,6 +30,8 @@
 #include <QLineEdit>
 #include <QLocale>
 #include <QPushButton>
+#include <QFrame>
+#include <QRadioButton>
 #include <QShortcut>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -119,7 +122,33 @@ TForm121::TForm121(shell::Services& services, QWidget* parent)
     lav1->setEmptyText(QStringLiteral("Nu sunt date de afisat"));
     lav1->setContextMenuPolicy(Qt::ActionsContextMenu);
     Importdatereceptiimobile1 = menuAction(lav1, QStringLiteral("Import date receptii mobile"), "Importdatereceptiimobile1");
+    Toatecuacelasiobiectiv1 = menuAction(lav1, QStringLiteral("Toate cu acelasi obiectiv"), "Toatecuacelasiobiectiv1");
+    Toatecuaceeasirevizie1 = menuAction(lav1, QStringLiteral("Toate cu aceeasi revizie ..."), "Toatecuaceeasirevizie1");
+    Aceeasidataaexpirarii1 = menuAction(lav1, QStringLiteral("Aceeasi data a expirarii ..."), "Aceeasidataaexpirarii1");
+    Toatecuaceeasigestcont1 =
+        menuAction(lav1, QStringLiteral("Toate cu aceeasi gest. cont."), "Toatecuaceeasigestcont1");
     Aplicacursvalutar1 = menuAction(lav1, QStringLiteral("Aplica curs valutar ..."), "Aplicacursvalutar1");
+    Aplicamariresaudiminuare1 = menuAction(lav1, QStringLiteral("Aplica marire sau diminuare de pret la receptie"),
+                                           "Aplicamariresaudiminuare1");
+    Salveazagestiuneacontabila1 =
+        menuAction(lav1, QStringLiteral("Salveaza gestiunea contabila ca implicit pentru receptiile viitoare"),
+                   "Salveazagestiuneacontabila1");
+
+    panelRepartizare = new QFrame(this);
+    panelRepartizare->setObjectName(QStringLiteral("panelRepartizare"));
+    static_cast<QFrame*>(panelRepartizare)->setFrameShape(QFrame::StyledPanel);
+    cxCurrencyEdit5 = lineEdit(panelRepartizare, "cxCurrencyEdit5");
+    cxRadioButton1 = new QRadioButton(QStringLiteral("Proportional in functie  de valoare fara tva"), panelRepartizare);
+    cxRadioButton2 = new QRadioButton(QStringLiteral("Valoare constanta adunata la pret"), panelRepartizare);
+    cxRadioButton3 = new QRadioButton(QStringLiteral("Procent %"), panelRepartizare);
+    cxButton54 = button(panelRepartizare, QStringLiteral("A&plica"), "cxButton54");
+    cxButton53 = button(panelRepartizare, QStringLiteral("&Renunta"), "cxButton53");
+    auto* spread = new QHBoxLayout(panelRepartizare);
+    spread->addWidget(new QLabel(QStringLiteral("Valoare de repartizat"), panelRepartizare));
+    spread->addWidget(cxCurrencyEdit5);
+    for (QWidget* c : std::initializer_list<QWidget*>{cxRadioButton1, cxRadioButton2, cxRadioButton3, cxButton54, cxButton53})
+        spread->addWidget(c);
+    panelRepartizare->hide();
 
     BitBtn2 = button(this, QStringLiteral("Ada&uga"), "BitBtn2");
     BitBtn3 = button(this, QStringLiteral("S&terge"), "BitBtn3");
@@ -196,6 +225,7 @@ TForm121::TForm121(shell::Services& services, QWidget* parent)
     l->addLayout(checks);
     l->addLayout(scan);
     l->addWidget(lav1, 1);
+    l->addWidget(panelRepartizare);
     l->addLayout(bottom);
     resize(1340, 700);
 
@@ -226,6 +256,14 @@ TForm121::TForm121(shell::Services& services, QWidget* parent)
     connect(BitBtn4, &QPushButton::clicked, this, &QDialog::close);
     connect(Importdatereceptiimobile1, &QAction::triggered, this, &TForm121::ImportReceptiiMobile);
     connect(Aplicacursvalutar1, &QAction::triggered, this, &TForm121::Aplicacursvalutar1Click);
+    for (QAction* a : {Toatecuacelasiobiectiv1, Toatecuaceeasirevizie1, Aceeasidataaexpirarii1, Toatecuaceeasigestcont1})
+        connect(a, &QAction::triggered, this, [this, a] { copiazaLaToate(a->objectName()); });
+    connect(Salveazagestiuneacontabila1, &QAction::triggered, this,
+            &TForm121::Salveazagestiuneacontabilacaimplicitpentrureceptiileviitoare1Click);
+    connect(Aplicamariresaudiminuare1, &QAction::triggered, panelRepartizare, &QWidget::show);
+    connect(cxButton53, &QPushButton::clicked, panelRepartizare, &QWidget::hide);
+    connect(cxButton54, &QPushButton::clicked, this, &TForm121::cxButton54Click);
+    connect(cxButton4, &QPushButton::clicked, this, &TForm121::cxButton4Click);
     // the cells' buttons: F4 on any of them, a double click on those that are not typed into
     auto* pick = new QShortcut(QKeySequence(Qt::Key_F4), lav1->view(), nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(pick, &QShortcut::activated, this, [this] { openCellPicker(lav1->currentRow(), true); });
@@ -733,6 +771,89 @@ void TForm121::Aplicacursvalutar1Click()
         applyHeaderRate(l, rate);
         scrieLinie(r, l);
     }
+}
+
+void TForm121::cxButton4Click()
+{
+    const QDate day = typedDate(MaskEdit1->text());
+    std::optional<double> rate;
+    try {
+        rate = s_.state<shell::CursuriValutare>().cursCuDescarcare(QStringLiteral("EUR"), day);
+    } catch (const std::exception&) {
+        // offline: the rate stays as it is
+    }
+    if (rate)
+        cxCurrencyEdit1->setText(QLocale().toString(*rate, 'f', 4));
+    if (headerRate() == 0 || headerRate() == -1)
+        cxCurrencyEdit1->setText(QLocale().toString(1.0, 'f', 4));
+}
+
+void TForm121::copiazaLaToate(const QString& command)
+{
+    const int row = linieCurenta();
+    if (row < 0 || lav1->selectedRows().isEmpty())
+        return;
+    const ReceptionLine source = lines_[row];
+    std::function<void(ReceptionLine&)> copy;
+    if (command == QStringLiteral("Toatecuacelasiobiectiv1") && source.idlucrare != 0)
+        copy = [&](ReceptionLine& l) { l.idlucrare = source.idlucrare; l.denlucrare = source.denlucrare; };
+    else if (command == QStringLiteral("Toatecuaceeasirevizie1"))
+        copy = [&](ReceptionLine& l) { l.revizie = source.revizie; };
+    else if (command == QStringLiteral("Aceeasidataaexpirarii1") && source.dataExpirarii.isValid())
+        copy = [&](ReceptionLine& l) { l.dataExpirarii = source.dataExpirarii; };
+    else if (command == QStringLiteral("Toatecuaceeasigestcont1") && source.idgestcont != 0)
+        copy = [&](ReceptionLine& l) { l.idgestcont = source.idgestcont; l.dengestcont = source.dengestcont; };
+    if (!copy)
+        return;
+    for (int r = 0; r < lines_.size(); ++r) {
+        ReceptionLine l = lines_[r];
+        copy(l);
+        scrieLinie(r, l);
+    }
+}
+
+void TForm121::Salveazagestiuneacontabilacaimplicitpentrureceptiileviitoare1Click()
+{
+    const QList<int> rows = lav1->selectedRows();
+    try {
+        shell::IncepeTranzactie(wTr_, true);
+        for (int r : rows) {
+            platform::db::Query q(wTr_);
+            q.setSql(QStringLiteral("update or insert into CONTARIPRODUSE (IDPROD, IDGESTIUNE, CONTRECEPTIE) "
+                                    "values (:P, :G, :C) matching (IDPROD, IDGESTIUNE)"));
+            q.set("P", lines_[r].idprod).set("G", h_.idGestionar).set("C", lines_[r].idgestcont);
+            q.execute();
+        }
+        shell::CommitTranzactie(wTr_, false);
+        s_.messages().eroare(QString(), QStringLiteral("Operatiune realizata cu succes "));
+    } catch (const std::exception& e) {
+        const QString msg = shell::MesajEroareServer(e);
+        shell::RollbackTranzactie(wTr_, false);
+        s_.messages().eroare(QString(), msg);
+    }
+}
+
+void TForm121::cxButton54Click()
+{
+    const double amount = parsedNumber(cxCurrencyEdit5->text());
+    if (amount == 0) {
+        s_.messages().eroare(QStringLiteral("Receptii cantitative"), QStringLiteral("Introduceti Valoare de repartizat"));
+        return;
+    }
+    SpreadKind kind;
+    if (cxRadioButton1->isChecked())
+        kind = SpreadKind::Proportional;
+    else if (cxRadioButton2->isChecked())
+        kind = SpreadKind::Constant;
+    else if (cxRadioButton3->isChecked())
+        kind = SpreadKind::Percent;
+    else
+        return;
+    QList<ReceptionLine> spread = lines_;
+    spreadAmount(spread, amount, kind, headerRate());
+    for (int r = 0; r < spread.size(); ++r)
+        scrieLinie(r, spread[r]);
+    panelRepartizare->hide();
 }
 
 void TForm121::LookupFurnizor()

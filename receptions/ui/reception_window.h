@@ -19,6 +19,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QToolButton;
 
 namespace platform::ui { class Grid; }
@@ -66,6 +67,10 @@ public:
     void LMDButton2Click();              // return lines from the stock picker
     void ImportReceptiiMobile();
     void Aplicacursvalutar1Click();
+    void cxButton4Click();               // "Curs BNR"
+    void copiazaLaToate(const QString& command);   // "Toate cu ..." commands
+    void Salveazagestiuneacontabilacaimplicitpentrureceptiileviitoare1Click();
+    void cxButton54Click();              // spread "&Aplica"
     void LookupFurnizor();
     void LookupGestiune();
 
@@ -120,6 +125,20 @@ public:
     QPushButton* BitBtn4;
     QAction* Importdatereceptiimobile1;
     QAction* Aplicacursvalutar1;
+    QAction* Toatecuacelasiobiectiv1;
+    QAction* Toatecuaceeasirevizie1;
+    QAction* Aceeasidataaexpirarii1;
+    QAction* Toatecuaceeasigestcont1;
+    QAction* Aplicamariresaudiminuare1;
+    QAction* Salveazagestiuneacontabila1;
+    // panel "Valoare de repartizat"
+    QWidget* panelRepartizare;
+    QLineEdit* cxCurrencyEdit5;
+    QRadioButton* cxRadioButton1;
+    QRadioButton* cxRadioButton2;
+    QRadioButton* cxRadioButton3;
+    QPushButton* cxButton54;
+    QPushButton* cxButton53;
 
 protected:
     void showEvent(QShowEvent* e) override;
