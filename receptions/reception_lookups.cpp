@@ -126,6 +126,27 @@ int stockAccount(platform::db::Transaction& rTr, const QString& symbol)
     return !q.eof() && q.field(1).asString().trimmed() == QStringLiteral("F") ? q.field(0).asInt() : 0;
 }
 
+std::optional<NirRow> findNir(platform::db::Transaction& rTr, const QString& nrNir, int year)
+{
+    platform::db::Query q(rTr);
+    q.setSql(QStringLiteral("select NRDOC, PARTENER, NRNIR, IDPARTENER from RECEPTII where NRNIR = :N and ANUL = :A"));
+    q.set("N", nrNir.trimmed()).set("A", year);
+    q.execute();
+    if (q.eof())
+        return std::nullopt;
+    return NirRow{q.field(0).asString().trimmed(), q.field(1).asString().trimmed(), q.field(2).asString().trimmed(),
+                  q.field(3).asInt()};
+}
+
+void prepareItemHistory(platform::db::Query& q, const QString& idprod)
+{
+    q.setSql(QStringLiteral(
+        "select i.NRDOC, i.DATA, i.CANTITATE, i.PRETUNITAR, i.PRETINVALUTA, i.PRETVALUTAACHIZITII, f.DENUMIRE as PARTENER, "
+        "i.DENLUCRARE, p.DURATAAPROVIZ from INART i join PARTENERI f on f.IDPARTENER = i.IDFURNIZOR "
+        "join PRODUSE p on p.IDPROD = i.IDPROD where i.TIPDOCTMP = 0 and i.IDPROD = :P"));
+    q.set("P", idprod);
+}
+
 double movedFromLot(platform::db::Transaction& rTr, int lotId)
 {
     platform::db::Query q(rTr);

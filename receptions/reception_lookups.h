@@ -4,12 +4,15 @@
 // suppliers and warehouses by the start of their names, stock accounts, the
 // euro rate of a day and what a stored lot has already moved.
 
+#include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "receptions/reception_line.h"
 #include "shell/commands/pickers.h"
 
 #include <QDate>
 #include <QList>
+
+#include <optional>
 
 namespace receptions {
 
@@ -41,6 +44,17 @@ double euroRate(platform::db::Transaction& rTr, const QDate& day);
 
 // An analytic stock account by its symbol; 0 when none (or a synthetic one).
 int stockAccount(platform::db::Transaction& rTr, const QString& symbol);
+
+// The NIR register's row of a reception note number in a year: document
+// number, supplier name, note number, supplier id.
+struct NirRow {
+    QString nrDoc, partener, nrNir;
+    int idPartener = 0;
+};
+std::optional<NirRow> findNir(platform::db::Transaction& rTr, const QString& nrNir, int year);
+
+// The item's earlier receptions on invoices, as the "Istoric" list shows them.
+void prepareItemHistory(platform::db::Query& q, const QString& idprod);
 
 // Issues of the lot plus returns that name it.
 double movedFromLot(platform::db::Transaction& rTr, int lotId);

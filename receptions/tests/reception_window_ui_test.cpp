@@ -187,5 +187,23 @@ TEST_F(ReceptionWindowUi, PopupCommandsChangeEveryLine)
     EXPECT_DOUBLE_EQ(w.lav1->value(1, QStringLiteral("pretunit")).toDouble(), 770);
 }
 
+// A NIR number of the NIR register brings its document and supplier; an unknown one nothing.
+TEST_F(ReceptionWindowUi, ANirNumberOfTheRegisterFillsTheDocumentAndTheSupplier)
+{
+    exec(QStringLiteral("insert into RECEPTII (IDDOC, NRDOC, NRNIR, ANUL, IDPARTENER, PARTENER) "
+                        "values (1, 'FX-7 ', '88', 2026, 5, 'Furnizor SRL')"));
+    TForm121 w(ts.services);
+    w.SeteazaModificare(1);
+    w.show();
+    w.dxEdit1->setText(QStringLiteral("89"));
+    w.LookupNir();
+    EXPECT_TRUE(w.LabeledEdit1->text().isEmpty());
+    w.dxEdit1->setText(QStringLiteral(" 88"));
+    w.LookupNir();
+    EXPECT_EQ(w.LabeledEdit1->text(), u"FX-7");
+    EXPECT_EQ(w.cxButtonEdit1->text(), u"Furnizor SRL");
+    EXPECT_EQ(w.antet().idFurnizor, 5);
+}
+
 } // namespace
 } // namespace receptions::test

@@ -31,6 +31,7 @@ const QVector<LineColumn>& lineColumns()
 {
     using C = LineCell;
     static const QVector<LineColumn> columns{
+        {"lav1Istoric", "Istoric", kText, [](const ReceptionLine&) { return QVariant(QStringLiteral("...")); }, {}, {}},
         {"dengestcont", "Gest. cont.", kText, TEXT(dengestcont), {}, {}},
         {"idgestcont", nullptr, kInt, INT(idgestcont), {}, {}},
         {"idprod", "Cod articol", kText, TEXT(idprod), {}, {}, "#"},

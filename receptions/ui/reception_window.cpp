@@ -6,6 +6,7 @@
 #include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
 #include "receptions/line_arithmetic.h"
+#include "receptions/reception_checks.h"
 #include "receptions/reception_lookups.h"
 #include "receptions/reception_read.h"
 #include "receptions/reception_save.h"
@@ -133,6 +134,10 @@ TForm121::TForm121(shell::Services& services, QWidget* parent)
     Salveazagestiuneacontabila1 =
         menuAction(lav1, QStringLiteral("Salveaza gestiunea contabila ca implicit pentru receptiile viitoare"),
                    "Salveazagestiuneacontabila1");
+
+    LabeledEdit1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Verificanrfactura1 = menuAction(LabeledEdit1, QStringLiteral("Verifica nr. factura si client daca este introdusa ..."),
+                                    "Verificanrfactura1");
 
     panelRepartizare = new QFrame(this);
     panelRepartizare->setObjectName(QStringLiteral("panelRepartizare"));
@@ -264,6 +269,8 @@ TForm121::TForm121(shell::Services& services, QWidget* parent)
     connect(cxButton53, &QPushButton::clicked, panelRepartizare, &QWidget::hide);
     connect(cxButton54, &QPushButton::clicked, this, &TForm121::cxButton54Click);
     connect(cxButton4, &QPushButton::clicked, this, &TForm121::cxButton4Click);
+    connect(dxEdit1, &QLineEdit::editingFinished, this, &TForm121::LookupNir);
+    connect(Verificanrfactura1, &QAction::triggered, this, &TForm121::VerificaNrFactura);
     // the cells' buttons: F4 on any of them, a double click on those that are not typed into
     auto* pick = new QShortcut(QKeySequence(Qt::Key_F4), lav1->view(), nullptr, nullptr, Qt::WidgetWithChildrenShortcut);
     connect(pick, &QShortcut::activated, this, [this] { openCellPicker(lav1->currentRow(), true); });
@@ -596,6 +603,9 @@ void TForm121::openCellPicker(int row, bool byKey)
         }
         s_.pickers().setSearch(QStringLiteral("TForm67"), {field == QStringLiteral("denumire") ? 1 : 0, QString()});
         s_.pickers().open(QStringLiteral("TForm67"), 9);
+    } else if (field == QStringLiteral("lav1Istoric")) {
+        if (!lines_[row].idprod.isEmpty())
+            InterogareIstoric(lines_[row].idprod);
     } else if (field == QStringLiteral("dengestcont")) {
         s_.pickers().open(QStringLiteral("TForm33"), 246);
     } else if (field == QStringLiteral("locatia")) {
@@ -786,6 +796,71 @@ void TForm121::cxButton4Click()
         cxCurrencyEdit1->setText(QLocale().toString(*rate, 'f', 4));
     if (headerRate() == 0 || headerRate() == -1)
         cxCurrencyEdit1->setText(QLocale().toString(1.0, 'f', 4));
+}
+
+void TForm121::LookupNir()
+{
+    const QString nir = dxEdit1->text().trimmed();
+    if (nir.isEmpty())
+        return;
+    std::optional<NirRow> found;
+    try {
+        found = findNir(rTr_, nir, s_.context().AnulCurent.toInt());
+        rTr_.commit();
+    } catch (const std::exception& e) {
+        s_.messages().eroare(kTitle, shell::MesajEroareServer(e));
+    }
+    if (!found)
+        return;
+    LabeledEdit1->setText(found->nrDoc);
+    cxButtonEdit1->setText(found->partener);
+    SeteazaDenumireFurnizor(found->partener);
+    dxEdit1->setText(found->nrNir);
+    SeteazaIdFurnizor(found->idPartener);
+}
+
+void TForm121::VerificaNrFactura()
+{
+    if (h_.mode != 1)
+        return;
+    const bool exists = documentExists(rTr_, h_.idFurnizor, LabeledEdit1->text());
+    rTr_.commit();
+    if (exists)
+        s_.messages().confirma(kTitle, QStringLiteral("Documentul cu nr. ") + LabeledEdit1->text() +
+                                           QStringLiteral(" pentru partenerul ") + cxButtonEdit1->text() +
+                                           QStringLiteral(" exista deja in baza de date!!! Continuati ??? "));
+}
+
+void TForm121::InterogareIstoric(const QString& idprod)
+{
+    using platform::ui::GridColumn;
+    using platform::ui::ValueKind;
+    QDialog popup(this, Qt::Popup);
+    popup.setObjectName(QStringLiteral("lav1Istoric"));
+    auto* list = new platform::ui::Grid(
+        &popup, {GridColumn(QStringLiteral("NRDOC"), QStringLiteral("Nr. document")),
+                 GridColumn(QStringLiteral("DATA"), QStringLiteral("Data"), ValueKind::Date, 80),
+                 GridColumn(QStringLiteral("CANTITATE"), QStringLiteral("Cantitate"), ValueKind::Number, 80),
+                 GridColumn(QStringLiteral("PRETUNITAR"), QStringLiteral("Pret  receptie (RON)"), ValueKind::Number),
+                 GridColumn(QStringLiteral("PRETINVALUTA"), QStringLiteral("Pret receptie (EUR)"), ValueKind::Number),
+                 GridColumn(QStringLiteral("PRETVALUTAACHIZITII"), QStringLiteral("Pret  necesar (EUR)"), ValueKind::Number),
+                 GridColumn(QStringLiteral("PARTENER"), QStringLiteral("Partener"), ValueKind::Text, 180),
+                 GridColumn(QStringLiteral("DENLUCRARE"), QStringLiteral("Obiectiv")),
+                 GridColumn(QStringLiteral("DURATAAPROVIZ"), QStringLiteral("Termen de livrare (zile)"), ValueKind::Integer,
+                            130)});
+    list->setEmptyText(QStringLiteral("Nu sunt date de afisat"));
+    auto* l = new QVBoxLayout(&popup);
+    l->setContentsMargins(0, 0, 0, 0);
+    l->addWidget(list);
+    platform::db::Query q(rTr_);
+    prepareItemHistory(q, idprod);
+    q.execute();
+    list->fill(q);
+    q.close();
+    rTr_.commit();
+    popup.resize(1000, 260);
+    popup.move(mapToGlobal(lav1->geometry().topLeft()));
+    popup.exec();
 }
 
 void TForm121::copiazaLaToate(const QString& command)

@@ -68,6 +68,9 @@ public:
     void ImportReceptiiMobile();
     void Aplicacursvalutar1Click();
     void cxButton4Click();               // "Curs BNR"
+    void LookupNir();
+    void VerificaNrFactura();            // header popup: the same document stored already?
+    void InterogareIstoric(const QString& idprod);
     void copiazaLaToate(const QString& command);   // "Toate cu ..." commands
     void Salveazagestiuneacontabilacaimplicitpentrureceptiileviitoare1Click();
     void cxButton54Click();              // spread "&Aplica"
@@ -125,6 +128,7 @@ public:
     QPushButton* BitBtn4;
     QAction* Importdatereceptiimobile1;
     QAction* Aplicacursvalutar1;
+    QAction* Verificanrfactura1;
     QAction* Toatecuacelasiobiectiv1;
     QAction* Toatecuaceeasirevizie1;
     QAction* Aceeasidataaexpirarii1;
