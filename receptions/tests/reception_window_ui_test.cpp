@@ -5,7 +5,9 @@
 #include "platform/ui/grid.h"
 #include "receptions/tests/reception_fixture.h"
 #include "receptions/ui/reception_window.h"
+#include "receptions/ui/location_picker_window.h"
 #include "receptions/ui/receptions_commands.h"
+#include "receptions/ui/state_picker_window.h"
 #include "shell/commands/stock_choice.h"
 
 #include <QApplication>
@@ -203,6 +205,45 @@ TEST_F(ReceptionWindowUi, ANirNumberOfTheRegisterFillsTheDocumentAndTheSupplier)
     EXPECT_EQ(w.LabeledEdit1->text(), u"FX-7");
     EXPECT_EQ(w.cxButtonEdit1->text(), u"Furnizor SRL");
     EXPECT_EQ(w.antet().idFurnizor, 5);
+}
+
+// The location filter matches the start of the full code, not the name; the
+// choice and an item's state go into the focused reception line.
+TEST_F(ReceptionWindowUi, LocationAndStatePickersWriteIntoTheFocusedLine)
+{
+    exec(QStringLiteral("insert into LOCATII (IDLOCATIE, DENLOCATIE, PARINTE, AMPRENTA) values (11, 'Raft', 0, 'A1-R2-P3')"));
+    exec(QStringLiteral("insert into LOCATII (IDLOCATIE, DENLOCATIE, PARINTE, AMPRENTA) values (12, 'A1', 0, 'B7')"));
+    exec(QStringLiteral("insert into STARIARTICOLE (ID, IDPROD, DENUMIRE, POZITIA) values (1, 'SURUB', ' Zincat ', 2)"));
+    exec(QStringLiteral("insert into STARIARTICOLE (ID, IDPROD, DENUMIRE, POZITIA) values (2, 'SURUB', 'Brut', 1)"));
+    TForm121 w(ts.services);
+    w.SeteazaModificare(1);
+    w.show();
+    w.adaugaLinie(line(QStringLiteral("SURUB"), 1, 1));
+
+    TForm179 locations(ts.services);
+    locations.SeteazaModAlegere(1);
+    locations.show();
+    locations.dxEdit1->setText(QStringLiteral("a1"));
+    ASSERT_EQ(locations.grid->data().rowCount(), 1);
+    locations.ValidareLocatie();
+    EXPECT_EQ(w.linii()[0].locatia, u"A1-R2-P3");
+    EXPECT_EQ(w.linii()[0].idlocatie, 11);
+    // a mode nobody registered chooses nothing
+    TForm179 other(ts.services);
+    other.SeteazaModAlegere(0);
+    other.show();
+    other.ValidareLocatie();
+    EXPECT_TRUE(other.isVisible());
+
+    TForm388 states(ts.services);
+    states.ModAlegere = 1;
+    states.IdProd = QStringLiteral("SURUB");
+    states.show();
+    ASSERT_EQ(states.grid->data().rowCount(), 2);
+    EXPECT_EQ(states.grid->value(0, QStringLiteral("DENUMIRE")).toString(), u"Brut");
+    states.grid->positionOnRow(1);
+    states.ValideazaStarea();
+    EXPECT_EQ(w.linii()[0].stare, u"Zincat");
 }
 
 } // namespace

@@ -4,14 +4,12 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
+#include "receptions/ui/filter_picker_layout.h"
 #include "receptions/ui/reception_controls.h"
 #include "shell/ui/picked_rows.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace receptions {
 
@@ -29,21 +27,9 @@ TForm179::TForm179(shell::Services& services, QWidget* parent)
                GridColumn(QStringLiteral("OBS"), QStringLiteral("Observatii"), ValueKind::Text, 220),
                GridColumn(QStringLiteral("AMPRENTA"), QStringLiteral("AMPRENTA")).hidden(false),
                GridColumn(QStringLiteral("IDLOCATIE"), QStringLiteral("IDLOCATIE"), ValueKind::Integer).hidden(false)});
-    grid->setObjectName(QStringLiteral("grid"));
-    grid->setEmptyText(QStringLiteral("Nu sunt date de afisat"));
     bValidare = button(this, QStringLiteral("&Validare"), "bValidare");
     bIesire = button(this, QStringLiteral("&Iesire"), "bIesire");
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Filtru ..."), this));
-    top->addWidget(dxEdit1, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(bValidare);
-    bottom->addWidget(bIesire);
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(top);
-    l->addWidget(grid, 1);
-    l->addLayout(bottom);
+    layOutFilterPicker(this, dxEdit1, grid, {bValidare, bIesire});
     resize(560, 480);
     connect(dxEdit1, &QLineEdit::textChanged, this, &TForm179::InterogareLocatii);
     connect(dxEdit1, &QLineEdit::returnPressed, this, &TForm179::ValidareLocatie);

@@ -931,65 +931,53 @@ void TForm121::cxButton54Click()
     panelRepartizare->hide();
 }
 
-void TForm121::LookupFurnizor()
+void TForm121::lookupName(QLineEdit* edit, const QString& remembered, int& id, const NameSearch& search)
 {
-    const QString text = cxButtonEdit1->text().trimmed();
+    const QString text = edit->text().trimmed();
     if (text.isEmpty()) {
-        if (h_.idFurnizor != 0)
-            SeteazaIdFurnizor(0);
+        id = 0;
         return;
     }
-    if (text == denFurnizor_)
+    if (text == remembered)
         return;
-    const QList<NamedId> found = findSuppliers(rTr_, text);
+    const QList<NamedId> found = search.find(text);
     if (rTr_.inTransaction())
         rTr_.commit();
     if (found.isEmpty()) {
-        s_.messages().eroare(kTitle, QStringLiteral("Partenerul introdus nu exista"));
-        cxButtonEdit1->setFocus();
+        s_.messages().eroare(kTitle, search.notFound);
+        edit->setFocus();
         return;
     }
     if (found.size() == 1) {
-        SeteazaIdFurnizor(found.first().id);
-        SeteazaDenumireFurnizor(found.first().name);
-        cxButtonEdit1->setText(found.first().name);
-        cxLabel1->setVisible(found.first().vatOnCollection);
+        edit->setText(found.first().name);
+        search.accept(found.first());
         return;
     }
-    if (s_.pickers().canOpen(QStringLiteral("TForm68"))) {
-        s_.pickers().setSearch(QStringLiteral("TForm68"), {-1, text});
-        s_.pickers().open(QStringLiteral("TForm68"), 7);
+    if (s_.pickers().canOpen(search.picker)) {
+        s_.pickers().setSearch(search.picker, {-1, text});
+        s_.pickers().open(search.picker, search.mode);
     }
+}
+
+void TForm121::LookupFurnizor()
+{
+    lookupName(cxButtonEdit1, denFurnizor_, h_.idFurnizor,
+               {[this](const QString& t) { return findSuppliers(rTr_, t); },
+                QStringLiteral("Partenerul introdus nu exista"), QStringLiteral("TForm68"), 7, [this](const NamedId& n) {
+                    SeteazaIdFurnizor(n.id);
+                    SeteazaDenumireFurnizor(n.name);
+                    cxLabel1->setVisible(n.vatOnCollection);
+                }});
 }
 
 void TForm121::LookupGestiune()
 {
-    const QString text = cxButtonEdit2->text().trimmed();
-    if (text.isEmpty()) {
-        if (h_.idGestionar != 0)
-            SeteazaIdGestionar(0);
-        return;
-    }
-    if (text == denGestionar_)
-        return;
-    const QList<NamedId> found = findWarehouses(rTr_, text, toateGestiunile_, s_.context().IdUtilizator);
-    if (rTr_.inTransaction())
-        rTr_.commit();
-    if (found.isEmpty()) {
-        s_.messages().eroare(kTitle, QStringLiteral("Gestiunea introdusa nu exista"));
-        cxButtonEdit2->setFocus();
-        return;
-    }
-    if (found.size() == 1) {
-        SeteazaIdGestionar(found.first().id);
-        SeteazaDenGestionar(found.first().name);
-        cxButtonEdit2->setText(found.first().name);
-        return;
-    }
-    if (s_.pickers().canOpen(QStringLiteral("TForm174"))) {
-        s_.pickers().setSearch(QStringLiteral("TForm174"), {-1, text});
-        s_.pickers().open(QStringLiteral("TForm174"), 3);
-    }
+    lookupName(cxButtonEdit2, denGestionar_, h_.idGestionar,
+               {[this](const QString& t) { return findWarehouses(rTr_, t, toateGestiunile_, s_.context().IdUtilizator); },
+                QStringLiteral("Gestiunea introdusa nu exista"), QStringLiteral("TForm174"), 3, [this](const NamedId& n) {
+                    SeteazaIdGestionar(n.id);
+                    SeteazaDenGestionar(n.name);
+                }});
 }
 
 void TForm121::BitBtn5Click()

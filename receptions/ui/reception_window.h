@@ -6,11 +6,13 @@
 
 #include "platform/db/transaction.h"
 #include "receptions/reception.h"
+#include "receptions/reception_lookups.h"
 #include "shell/commands/services.h"
 
 #include <QDialog>
 #include <QPointer>
 
+#include <functional>
 #include <optional>
 
 class QAction;
@@ -149,6 +151,16 @@ protected:
     void closeEvent(QCloseEvent* e) override;
 
 private:
+    // The supplier and warehouse edits: the start of a name looked up when it
+    // changed, one match taken, several handed to the register's picker.
+    struct NameSearch {
+        std::function<QList<NamedId>(const QString&)> find;
+        QString notFound;
+        QString picker;
+        int mode;
+        std::function<void(const NamedId&)> accept;
+    };
+    void lookupName(QLineEdit* edit, const QString& remembered, int& id, const NameSearch& search);
     void FormShow();
     QToolButton* buttonOf(QLineEdit* edit);
     // The picker of the focused cell; a double click opens only those of cells not typed into.

@@ -4,14 +4,12 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
+#include "receptions/ui/filter_picker_layout.h"
 #include "receptions/ui/reception_controls.h"
 #include "shell/ui/picked_rows.h"
 
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QVBoxLayout>
 
 namespace receptions {
 
@@ -27,19 +25,8 @@ TForm388::TForm388(shell::Services& services, QWidget* parent)
     grid = new platform::ui::Grid(this, {GridColumn(QStringLiteral("DENUMIRE"), QStringLiteral("Stari"), ValueKind::Text, 300),
                                          GridColumn(QStringLiteral("POZITIA"), QStringLiteral("POZITIA"), ValueKind::Integer)
                                              .hidden(false)});
-    grid->setObjectName(QStringLiteral("grid"));
-    grid->setEmptyText(QStringLiteral("Nu sunt date de afisat"));
     bIesire = button(this, QStringLiteral("&Iesire"), "bIesire");
-    auto* top = new QHBoxLayout;
-    top->addWidget(new QLabel(QStringLiteral("Filtru ..."), this));
-    top->addWidget(dxEdit1, 1);
-    auto* bottom = new QHBoxLayout;
-    bottom->addStretch(1);
-    bottom->addWidget(bIesire);
-    auto* l = new QVBoxLayout(this);
-    l->addLayout(top);
-    l->addWidget(grid, 1);
-    l->addLayout(bottom);
+    layOutFilterPicker(this, dxEdit1, grid, {bIesire});
     resize(420, 420);
     connect(dxEdit1, &QLineEdit::textChanged, this, &TForm388::InterogareStari);
     connect(dxEdit1, &QLineEdit::returnPressed, this, &TForm388::ValideazaStarea);
