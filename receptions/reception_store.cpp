@@ -44,15 +44,52 @@ void execute(platform::db::Transaction& tr, const QString& sql, const Values& va
 }
 
 // insert into T (A, B) values (:A, :B); the names are the program's own.
-void insertRow(platform::db::Transaction& tr, const QString& table, const Values& values)
+QString insertSql(const QString& table, const Values& values)
 {
     QStringList names, params;
     for (const auto& v : values) {
         names << v.first;
         params << u':' + v.first;
     }
-    execute(tr, QStringLiteral("insert into %1 (%2) values (%3)").arg(table, names.join(u','), params.join(u',')), values);
+    return QStringLiteral("insert into %1 (%2) values (%3)").arg(table, names.join(u','), params.join(u','));
 }
+
+void insertRow(platform::db::Transaction& tr, const QString& table, const Values& values)
+{
+    execute(tr, insertSql(table, values), values);
+}
+
+// The lots of one save: their ids and their insert through statements
+// prepared once.
+class LotInserter {
+public:
+    explicit LotInserter(platform::db::Transaction& tr) : gen_(tr), insert_(tr)
+    {
+        gen_.setRawSql(QStringLiteral("select gen_id(INARTGEN, 1) from RDB$DATABASE"));
+    }
+    int nextId()
+    {
+        gen_.execute();
+        const int id = gen_.field(0).asInt();
+        gen_.close();
+        return id;
+    }
+    void insert(const Values& values)
+    {
+        const QString sql = insertSql(QStringLiteral("INART"), values);
+        if (sql != sql_) {
+            insert_.setSql(sql);
+            sql_ = sql;
+        }
+        for (const auto& [name, value] : values)
+            insert_.setVariant(name, value);
+        insert_.execute();
+    }
+
+private:
+    platform::db::Query gen_, insert_;
+    QString sql_;
+};
 
 void updateRow(platform::db::Transaction& tr, const QString& table, const Values& values, const QString& key)
 {
@@ -168,17 +205,14 @@ Values lotValues(const ReceptionLine& l, const ReceptionHeader& h, int position,
             {"OPERATOR", stamp.user}, {"DATAOP", stamp.now.date()}, {"ORAOP", stamp.now.time()}};
 }
 
-void insertLot(platform::db::Transaction& tr, ReceptionLine& l, const ReceptionHeader& h, int position,
-               const StoreStamp& stamp, bool kept)
+void insertLot(LotInserter& lots, ReceptionLine& l, const ReceptionHeader& h, int position, const StoreStamp& stamp,
+               bool kept)
 {
-    l.idstocuri = nextValue(tr, "INARTGEN");
-    Values v = lotValues(l, h, position, stamp, false);
-    v += Values{{"IDDOCTMP", h.idDocTmp}, {"IDDOC", h.idDocTmp}, {"CANTIES", 0}, {"CANTTEMP", 0}, {"REBUT", 0},
-                {"IDINDEXFIS", l.idindexfisA != 0 ? QVariant(l.idindexfisA) : QVariant()},
-                {"BLOCAT", h.blocat ? 1 : 0}};
+    l.idstocuri = lots.nextId();
+    Values v = newLotRow(l, h, position, stamp);
     if (kept)
         v.append({"UPG", QStringLiteral("T")});
-    insertRow(tr, QStringLiteral("INART"), v);
+    lots.insert(v);
 }
 
 void updateLot(platform::db::Transaction& tr, const ReceptionLine& l, const ReceptionHeader& h, int position,
@@ -262,13 +296,24 @@ void writeStocktaking(const Reception& r, platform::db::Transaction& tr, const S
 
 } // namespace
 
+QList<QPair<QString, QVariant>> newLotRow(const ReceptionLine& l, const ReceptionHeader& h, int position,
+                                          const StoreStamp& stamp)
+{
+    Values v = lotValues(l, h, position, stamp, false);
+    v += Values{{"IDDOCTMP", h.idDocTmp}, {"IDDOC", h.idDocTmp}, {"CANTIES", 0}, {"CANTTEMP", 0}, {"REBUT", 0},
+                {"IDINDEXFIS", l.idindexfisA != 0 ? QVariant(l.idindexfisA) : QVariant()},
+                {"BLOCAT", h.blocat ? 1 : 0}};
+    return v;
+}
+
 void storeNewReception(Reception& r, platform::db::Transaction& wTr, const StoreStamp& stamp)
 {
     r.header.idDocTmp = nextValue(wTr, "iddoc");
     insertRow(wTr, QStringLiteral("INDOCTMP"), headerValues(r, stamp));
+    LotInserter lots(wTr);
     int position = 0;
     for (ReceptionLine& l : r.lines) {
-        insertLot(wTr, l, r.header, ++position, stamp, false);
+        insertLot(lots, l, r.header, ++position, stamp, false);
         writeLinks(wTr, l, r.header, stamp);
     }
     if (r.header.justificare)
@@ -287,13 +332,14 @@ void storeModifiedReception(Reception& r, platform::db::Transaction& wTr, const 
     Values header = headerValues(r, stamp);
     header.append({"IDGESTIONAR", r.header.idGestionar});
     updateRow(wTr, QStringLiteral("INDOCTMP"), header, QStringLiteral("IDDOCTMP"));
+    LotInserter lots(wTr);
     int position = 0;
     for (ReceptionLine& l : r.lines) {
         ++position;
         if (l.idstocuri != 0) {
             updateLot(wTr, l, r.header, position, stamp);
         } else {
-            insertLot(wTr, l, r.header, position, stamp, true);
+            insertLot(lots, l, r.header, position, stamp, true);
             writeLinks(wTr, l, r.header, stamp);
         }
     }

@@ -7,6 +7,9 @@
 #include "receptions/reception.h"
 
 #include <QDateTime>
+#include <QList>
+#include <QPair>
+#include <QVariant>
 
 namespace receptions {
 
@@ -14,6 +17,11 @@ struct StoreStamp {
     QString user;               // OPERATOR
     QDateTime now;
 };
+
+// The columns and values a new lot of this line is inserted with (its id
+// already drawn into the line).
+QList<QPair<QString, QVariant>> newLotRow(const ReceptionLine& l, const ReceptionHeader& h, int position,
+                                          const StoreStamp& stamp);
 
 // New reception (mode 1): draws the header key into the header and each lot id
 // into its line.
