@@ -221,5 +221,28 @@ TEST_F(ReceptionSaveDb, AMobileReceptionIsTakenOverByOneReceptionOnly)
               QStringLiteral("1|F-1|") + QString::number(first.lines[0].idstocuri));
 }
 
+// A lot issued meanwhile keeps its line: removing it fails the whole
+// modification with the server's text and leaves the reception as it was.
+TEST_F(ReceptionSaveDb, RemovingALineWhoseLotWasIssuedRollsTheModificationBack)
+{
+    Reception r = reception();
+    r.lines = {line(QStringLiteral("SURUB"), 10, 2), line(QStringLiteral("PIULITA"), 5, 1)};
+    yes();
+    ASSERT_EQ(save(r), SaveOutcome::Saved);
+    exec(QStringLiteral("insert into OUTART (ID, IDINDEX, IDPROD, CANTITATE) values (1, %1, 'PIULITA', 2)")
+             .arg(r.lines[1].idstocuri));
+    platform::db::Transaction tr(ts.tg.dgest);
+    std::optional<Reception> again = readReception(tr, r.header.idDocTmp);
+    tr.commit();
+    ASSERT_TRUE(again);
+    again->lines.removeAt(1);
+    again->lines[0].cantitate = 12;
+    yes();
+    EXPECT_EQ(save(*again), SaveOutcome::NotSaved);
+    EXPECT_EQ(ts.mesaje.last().titlu, u"Receptie intrari");
+    EXPECT_EQ(count("select count(*) from INART"), 2);
+    EXPECT_EQ(scalar(QStringLiteral("select CANTITATE from INART where IDPROD = 'SURUB'")), QStringLiteral("10.0000"));
+}
+
 } // namespace
 } // namespace receptions::test

@@ -6,6 +6,7 @@
 #include "receptions/tests/reception_fixture.h"
 #include "receptions/ui/reception_window.h"
 #include "receptions/ui/location_picker_window.h"
+#include "receptions/ui/mobile_receptions_window.h"
 #include "receptions/ui/receptions_commands.h"
 #include "receptions/ui/state_picker_window.h"
 #include "shell/commands/stock_choice.h"
@@ -244,6 +245,74 @@ TEST_F(ReceptionWindowUi, LocationAndStatePickersWriteIntoTheFocusedLine)
     states.grid->positionOnRow(1);
     states.ValideazaStarea();
     EXPECT_EQ(w.linii()[0].stare, u"Zincat");
+}
+
+// Scanned rows: listed for the supplier while free, taken as lines and held
+// for this window, released again when their line is deleted; closing the
+// window drops its work rows.
+TEST_F(ReceptionWindowUi, MobileReceptionsBecomeLinesAndAreReleasedByTheirDeletion)
+{
+    exec(QStringLiteral("insert into RECEPTIICODBARE (ID, IDPROD, CANTITATE, IDPARTENER, CODBARELOT, CODBAREEXTERN, "
+                        "REVIZIE, ISPRELUAT) values (1, 'SURUB', 8, 5, 'LOT1', 'EXT1', 'B', 0)"));
+    exec(QStringLiteral("insert into RECEPTIICODBARE (ID, IDPROD, CANTITATE, IDPARTENER, ISPRELUAT) "
+                        "values (2, 'PIULITA', 3, 6, 0)"));
+    exec(QStringLiteral("insert into RECEPTIICODBARE (ID, IDPROD, CANTITATE, IDPARTENER, ISPRELUAT) "
+                        "values (3, 'PIULITA', 3, 5, null)"));
+    auto* w = new TForm121(ts.services);
+    w->SeteazaModificare(1);
+    w->show();
+    w->SeteazaIdFurnizor(5);
+    const QString key = w->antet().idTemporar;
+    {
+        TForm848 m(ts.services);
+        m.SeteazaModAlegere(1);
+        m.SeteazaIdPartener(5);
+        m.SeteazaCodOperator(key);
+        m.setTarget([w](const ReceptionLine& l) { w->adaugaLinie(l); }, 4.5);
+        m.show();
+        ASSERT_EQ(m.cxGrid2DBTableView2->data().rowCount(), 1);
+        m.cxCheckBox1->setChecked(true);
+        m.dxEdit1->setText(QStringLiteral("p"));
+        // every supplier's free rows whose code starts so; a row whose mark is NULL is not free
+        ASSERT_EQ(m.cxGrid2DBTableView2->data().rowCount(), 1);
+        EXPECT_EQ(m.cxGrid2DBTableView2->value(0, QStringLiteral("ID")).toInt(), 2);
+        m.dxEdit1->clear();
+        m.cxCheckBox1->setChecked(false);
+        m.InterogareReceptii();
+        m.cxGrid2DBTableView2->positionOnRow(0);
+        m.ValideazaAlegerea();
+    }
+    ASSERT_EQ(w->linii().size(), 1);
+    const ReceptionLine& l = w->linii()[0];
+    EXPECT_EQ(l.idReceptMobile, 1);
+    EXPECT_DOUBLE_EQ(l.cantitate, 8);
+    EXPECT_DOUBLE_EQ(l.cursvalutar, 4.5);
+    EXPECT_EQ(l.codbarec, u"LOT1");
+    EXPECT_EQ(l.codbarefurn, u"EXT1");
+    EXPECT_EQ(l.revizie, u"B");
+    EXPECT_EQ(scalar(QStringLiteral("select CODOPERATOR from RECEPTIICODBARE where ID = 1")), key);
+
+    // held by this window: not listed for it again, still listed for another
+    TForm848 again(ts.services);
+    again.SeteazaModAlegere(1);
+    again.SeteazaIdPartener(5);
+    again.SeteazaCodOperator(key);
+    again.InterogareReceptii();
+    EXPECT_EQ(again.cxGrid2DBTableView2->data().rowCount(), 0);
+    again.SeteazaCodOperator(QStringLiteral("ALTA"));
+    again.InterogareReceptii();
+    EXPECT_EQ(again.cxGrid2DBTableView2->data().rowCount(), 1);
+
+    yes();
+    w->BitBtn3Click();
+    EXPECT_TRUE(w->linii().isEmpty());
+    EXPECT_EQ(scalar(QStringLiteral("select coalesce(CODOPERATOR, 'liber') from RECEPTIICODBARE where ID = 1")),
+              QStringLiteral("liber"));
+
+    exec(QStringLiteral("insert into IESTMP (IDDOCTMP, IDUNIC, IDPROD, CANTITATE) values ('%1', 901, 'SURUB', 0)").arg(key));
+    w->close();
+    EXPECT_EQ(count("select count(*) from IESTMP"), 0);
+    delete w;
 }
 
 } // namespace
