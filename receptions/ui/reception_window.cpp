@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/grid_layout.h"
 #include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
 #include "receptions/line_arithmetic.h"
@@ -34,6 +35,7 @@
 #include <QFrame>
 #include <QRadioButton>
 #include <QShortcut>
+#include <QStandardPaths>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -122,6 +124,7 @@ TForm121::TForm121(shell::Services& services, QWidget* parent)
     lav1->setMultiSelect(true);
     lav1->setEmptyText(QStringLiteral("Nu sunt date de afisat"));
     lav1->setContextMenuPolicy(Qt::ActionsContextMenu);
+    Salveazaconfiguratia1 = menuAction(lav1, QStringLiteral("Salveaza configuratia ..."), "Salveazaconfiguratia1");
     Importdatereceptiimobile1 = menuAction(lav1, QStringLiteral("Import date receptii mobile"), "Importdatereceptiimobile1");
     Toatecuacelasiobiectiv1 = menuAction(lav1, QStringLiteral("Toate cu acelasi obiectiv"), "Toatecuacelasiobiectiv1");
     Toatecuaceeasirevizie1 = menuAction(lav1, QStringLiteral("Toate cu aceeasi revizie ..."), "Toatecuaceeasirevizie1");
@@ -261,6 +264,7 @@ TForm121::TForm121(shell::Services& services, QWidget* parent)
     connect(BitBtn4, &QPushButton::clicked, this, &QDialog::close);
     connect(Importdatereceptiimobile1, &QAction::triggered, this, &TForm121::ImportReceptiiMobile);
     connect(Aplicacursvalutar1, &QAction::triggered, this, &TForm121::Aplicacursvalutar1Click);
+    connect(Salveazaconfiguratia1, &QAction::triggered, lav1, &platform::ui::Grid::saveLayout);
     for (QAction* a : {Toatecuacelasiobiectiv1, Toatecuaceeasirevizie1, Aceeasidataaexpirarii1, Toatecuaceeasigestcont1})
         connect(a, &QAction::triggered, this, [this, a] { copiazaLaToate(a->objectName()); });
     connect(Salveazagestiuneacontabila1, &QAction::triggered, this,
@@ -346,6 +350,12 @@ void TForm121::showEvent(QShowEvent* e)
 
 void TForm121::FormShow()
 {
+    // a layout file still in the documents folder moves to the layouts folder first
+    if (!s_.context().CaleSaveConfig.isEmpty())
+        lav1->setLayoutFile(platform::ui::gridLayoutPath(s_.context().CaleSaveConfig,
+                                                         QStringLiteral("ReceptiiCantitativeIn.ini"),
+                                                         QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)),
+                            QStringLiteral("lav1"));
     platform::db::Database& db = s_.tg().dgest;
     const auto setting = [&](const char* name) {
         return shell::CautaValoare(db, rTr_, QStringLiteral("CONSTANTE"), QStringLiteral("VALOARE"),

@@ -128,6 +128,7 @@ public:
     QPushButton* LMDButton2;
     QPushButton* BitBtn5;
     QPushButton* BitBtn4;
+    QAction* Salveazaconfiguratia1;
     QAction* Importdatereceptiimobile1;
     QAction* Aplicacursvalutar1;
     QAction* Verificanrfactura1;
