@@ -244,5 +244,50 @@ TEST_F(ReceptionSaveDb, RemovingALineWhoseLotWasIssuedRollsTheModificationBack)
     EXPECT_EQ(scalar(QStringLiteral("select CANTITATE from INART where IDPROD = 'SURUB'")), QStringLiteral("10.0000"));
 }
 
+// Justified line by line against the purchase needs, once more on the
+// modification under the same id; a stock adjustment writes its stocktaking
+// rows and a need line's estimate is marked received.
+TEST_F(ReceptionSaveDb, JustificationStocktakingAndEstimateRows)
+{
+    exec(QStringLiteral("insert into PROIECTDEVIZ (ID, IDCLIENT, IDINDEXFIS) values (1, 0, 700)"));
+    Reception r = reception();
+    r.header.justificare = true;
+    r.header.ajustareStoc = true;
+    r.header.idInventar = 12;
+    r.lines = {line(QStringLiteral("SURUB"), 10, 2), line(QStringLiteral("PIULITA"), 5, 1), line(QStringLiteral("SURUB"), 1, 3)};
+    r.lines[1].idindexfisA = 700;
+    r.lines[1].nrfisacent = QStringLiteral("44");
+    r.lines[1].respcent = QStringLiteral("Ana");
+    r.lines[1].cantfisaA = 6;
+    r.lines[0].codbarec = QStringLiteral("B-1");
+    yes();
+    ASSERT_EQ(save(r), SaveOutcome::Saved) << ts.mesaje.lastText().toStdString();
+    const QString rows = QStringLiteral(
+        "select list(POZITIA || ':' || IDINDEXFIS || ':' || coalesce(NRFISA, -1) || ':' || CANTJUST || ':' || "
+        "OBSERVATII || ':' || INTOCMIT, ' ') from (select * from JUSTFACTNEW order by POZITIA)");
+    const QString expected = QStringLiteral("1:0:0:0.0000:Pozitie nejustificata:Ion Pop 2:700:44:5.0000::Ana "
+                                            "3:0:0:0.0000:Pozitie nejustificata:Ion Pop");
+    EXPECT_EQ(scalar(rows), expected);
+    EXPECT_EQ(count("select count(distinct IDJUSTIFICARE) from JUSTFACTNEW"), 1);
+    EXPECT_EQ(scalar(QStringLiteral("select ISJUST from INDOCTMP")), QStringLiteral("T"));
+    EXPECT_EQ(scalar(QStringLiteral("select list(REGLAT || ':' || coalesce(CODBARE, '-'), ' ') from "
+                                    "(select * from INVENTARNEW order by ID)")),
+              QStringLiteral("10.0000:B-1 5.0000:- 1.0000:-"));
+    EXPECT_EQ(scalar(QStringLiteral("select ISRECEPTIE from PROIECTDEVIZ")), QStringLiteral("1"));
+
+    const int justification = r.header.idJustificare;
+    platform::db::Transaction tr(ts.tg.dgest);
+    std::optional<Reception> again = readReception(tr, r.header.idDocTmp);
+    tr.commit();
+    ASSERT_TRUE(again);
+    EXPECT_EQ(again->header.idJustificare, justification);
+    yes();
+    ASSERT_EQ(save(*again), SaveOutcome::Saved);
+    EXPECT_EQ(count("select count(*) from JUSTFACTNEW where IDJUSTIFICARE = " + QString::number(justification)), 3);
+    EXPECT_EQ(count("select count(*) from JUSTFACTNEW"), 3);
+    // a modification writes no stocktaking rows
+    EXPECT_EQ(count("select count(*) from INVENTARNEW"), 3);
+}
+
 } // namespace
 } // namespace receptions::test
