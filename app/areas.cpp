@@ -4,6 +4,7 @@
 #include "admin/ui/admin_commands.h"
 #include "catalog/ui/catalog_commands.h"
 #include "ledger/ui/ledger_commands.h"
+#include "receptions/ui/receptions_commands.h"
 #include "setup/ui/setup_commands.h"
 #include "shell/ui/shell_commands.h"
 #include "stock/ui/stock_commands.h"
@@ -20,6 +21,7 @@ void registerAreas(shell::CommandRegistry& registry, shell::Services& services)
     stock::registerWindows(registry, services);
     treasury::registerWindows(registry, services);
     ledger::registerWindows(registry, services);
+    receptions::registerWindows(registry, services);
 }
 
 } // namespace app

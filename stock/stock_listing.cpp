@@ -52,7 +52,10 @@ void prepareStockList(platform::db::Query& q, const StockListRequest& r)
         if (c == r.searchColumn)
             column = c;
 
-    QString sql = r.warehouse != 0 && r.mode != 7
+    // the reversal modes list the lots the calling document may take back
+    const bool reversal = r.mode == 8 || r.mode == 9;
+    QString sql = reversal ? QStringLiteral("select * from STOCSTORNO(:IDDOCTMP, :IDDOC) where 1 = 1")
+                  : r.warehouse != 0 && r.mode != 7
                       ? QStringLiteral("select * from STOCGESTIONAR(:IDGESTIUNE, :IDDOCTMP, :IDDOC) where 1 = 1")
                       : QStringLiteral("select * from STOCFARAGESTIONAR where 1 = 1");
     if (r.mode == 7)
@@ -64,7 +67,9 @@ void prepareStockList(platform::db::Query& q, const StockListRequest& r)
         sql += QStringLiteral(" and IDPROD = :IDPROD");
     q.setSql(sql);
     if (q.hasParam("IDGESTIUNE"))
-        q.set("IDGESTIUNE", r.warehouse).set("IDDOCTMP", r.docTmp).set("IDDOC", r.docId);
+        q.set("IDGESTIUNE", r.warehouse);
+    if (q.hasParam("IDDOCTMP"))
+        q.set("IDDOCTMP", r.docTmp).set("IDDOC", r.docId);
     q.set("CAUTA", r.text.trimmed().toLower() + u'%');
     if (r.mode == 22)
         q.set("IDPROD", r.itemCode);

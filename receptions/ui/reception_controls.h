@@ -1,0 +1,22 @@
+#pragma once
+// Small builders the reception windows share.
+
+#include <QString>
+
+class QAction;
+class QCheckBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QWidget;
+
+namespace receptions {
+
+QPushButton* button(QWidget* parent, const QString& caption, const char* name);
+QLineEdit* lineEdit(QWidget* parent, const char* name);
+QCheckBox* checkBox(QWidget* parent, const QString& caption, const char* name);
+QAction* menuAction(QWidget* owner, const QString& caption, const char* name);
+// A caption whose accelerator focuses `buddy`.
+QLabel* buddyLabel(QWidget* parent, const QString& caption, QWidget* buddy);
+
+} // namespace receptions

@@ -1,0 +1,20 @@
+#include "receptions/ui/receptions_commands.h"
+
+#include "receptions/ui/location_picker_window.h"
+#include "receptions/ui/reception_pickers.h"
+#include "receptions/ui/reception_window.h"
+#include "receptions/ui/state_picker_window.h"
+#include "shell/commands/command_registry.h"
+#include "shell/commands/services.h"
+
+namespace receptions {
+
+void registerWindows(shell::CommandRegistry& registry, shell::Services& services)
+{
+    registry.add<TForm121>();
+    registerLocationPicker(services);
+    registerStatePicker(services);
+    registerReceptionPickerModes(services);
+}
+
+} // namespace receptions
