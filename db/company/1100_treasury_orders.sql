@@ -5,8 +5,8 @@
 -- delete touch (proformas, sales contracts, works, purchase budget, dividend
 -- operations). Their owners add their other columns by later steps.
 
--- "iddoc": every document row's id, shared by all document kinds
-create sequence IDDOC;
+-- ("iddoc", every document row's id shared by all document kinds, comes with
+-- the receptions)
 -- incoming and outgoing payment-order numbers
 create sequence NRORDINOP;
 create sequence NRORDIN;
