@@ -3,6 +3,7 @@
 #include "shell/commands/services.h"
 #include "stock/ui/current_stock_window.h"
 #include "stock/ui/entry_volume_window.h"
+#include "stock/ui/important_stock_window.h"
 #include "stock/ui/in_out_period_window.h"
 #include "stock/ui/issue_summary_window.h"
 #include "stock/ui/last_price_window.h"
@@ -45,6 +46,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm572>();
     registry.add<TForm917>();
     registry.add<TForm918>();
+    registry.add<TForm915>();
 }
 
 } // namespace stock
