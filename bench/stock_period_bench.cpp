@@ -45,7 +45,6 @@ platform::db::Database& company()
         c->db = std::make_unique<platform::db::Database>(path);
         c->db->open();
         platform::db::Database& db = *c->db;
-        exec(db, QStringLiteral("insert into UM (IDUM, DENUMIRE) values (1, 'buc')"));
         exec(db, QStringLiteral(
             "execute block as declare i integer = 0; begin "
             "while (i < 2000) do begin "
