@@ -35,9 +35,11 @@ void exec(platform::db::Database& db, const QString& sql)
 
 const QDate periodStart(2026, 10, 1), periodEnd(2026, 10, 31);
 
+// closed before the application ends, so that nothing outlives the client library
+std::unique_ptr<Company> c;
+
 platform::db::Database& company()
 {
-    static std::unique_ptr<Company> c;
     if (!c) {
         c = std::make_unique<Company>();
         const QString path = c->dir.filePath(QStringLiteral("firma.fdb"));
@@ -128,5 +130,7 @@ int main(int argc, char** argv)
     const double hand = collector.times["HandGroupBy"];
     printf("\nperiod stock report into the grid / hand-written GROUP BY: %.2f (goal <= 1.5)\n",
            hand > 0 ? collector.times["PeriodReportIntoGrid"] / hand : 0.0);
+    fflush(stdout);
+    c.reset();
     return 0;
 }

@@ -279,13 +279,13 @@ declare variable data date;
 declare variable datareceptiei date;
 declare variable inainte decimal(18,4);
 begin
-  for select i.ID, coalesce(i.CANTITATE, 0), i.DATA, i.DATARECEPTIEI,
-             coalesce(sum(iif(o.DATA < :IESIRIDE, o.CANTITATE, 0)), 0),
-             coalesce(sum(iif(o.DATA >= :IESIRIDE and o.DATA <= :IESIRIPANA, o.CANTITATE, 0)), 0)
+  for select i.ID, coalesce(i.CANTITATE, 0), i.DATA, i.DATARECEPTIEI, coalesce(o.INAINTE, 0), coalesce(o.IESIRI, 0)
       from INART i
-      left join OUTART o on o.IDINDEX = i.ID and o.DATA <= :IESIRIPANA and coalesce(o.TIPIESIRE, 0) <> 1
+      left join (select IDINDEX, sum(iif(DATA < :IESIRIDE, CANTITATE, 0)) as INAINTE,
+                        sum(iif(DATA >= :IESIRIDE, CANTITATE, 0)) as IESIRI
+                 from OUTART where DATA <= :IESIRIPANA and coalesce(TIPIESIRE, 0) <> 1
+                 group by IDINDEX) o on o.IDINDEX = i.ID
       where iif(:DUPARECEPTIE = 1, coalesce(i.DATARECEPTIEI, i.DATA), i.DATA) <= maxvalue(:INTRARIPANA, :IESIRIPANA)
-      group by i.ID, i.CANTITATE, i.DATA, i.DATARECEPTIEI
       into :ID, :cant, :data, :datareceptiei, :inainte, :IESIRI do
   begin
     if (DUPARECEPTIE = 1) then
