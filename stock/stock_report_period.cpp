@@ -34,26 +34,31 @@ const DetailSql detailSql[8] = {
 
 } // namespace
 
+// INTEROGARESTOCURILUNACURENTA1 and INTEROGARESTOCURILUNACURDATA1 are these
+// same rows; read without their extra layer, with the lot's item and cost.
 QString periodSource(const PeriodStockFilter& f)
 {
     if (f.byReceptionDate)
-        return QStringLiteral("INTEROGARESTOCURILUNACURDATA1(:dataMin, :dataMax)");
+        return QStringLiteral("STOCLOTPERIOADE(:dataMin, :dataMax, :dataMin, :dataMax, 1)");
     if (!f.gestCont.trimmed().isEmpty())
         return QStringLiteral("STOCURILUNACURENTAGEST1(:dataMin, :dataMax, :gestname)");
-    return QStringLiteral("INTEROGARESTOCURILUNACURENTA1(:dataMin, :dataMax)");
+    return QStringLiteral("STOCLOTPERIOADE(:dataMin, :dataMax, :dataMin, :dataMax, 0)");
 }
 
 void preparePeriodStock(platform::db::Query& q, const PeriodStockFilter& f)
 {
+    // the lot itself is read only when a detail, the warehouse rights or the account source need it
+    bool lotNeeded = !f.allWarehouses || !f.gestCont.trimmed().isEmpty();
+    for (int d = 0; d < 8; ++d)
+        lotNeeded = lotNeeded || (f.detail[static_cast<size_t>(d)] && d != DetaliiArticol);
     QString select = QStringLiteral(
         "select sum(s.STOCINITIAL) as STOCINITIAL, sum(s.INTRARI) as INTRARI, sum(s.IESIRI) as IESIRI, "
         "sum(s.STOCINITIAL + s.INTRARI - s.IESIRI) as STOC, sum(s.STOCINITIAL * i.PRETUNITAR) as VALSTOCINITIAL, "
         "sum(s.INTRARI * i.PRETUNITAR) as VALINTRARI, sum(s.IESIRI * i.PRETUNITAR) as VALIESIRI, "
         "sum((s.STOCINITIAL + s.INTRARI - s.IESIRI) * i.PRETUNITAR) as VALSTOC, "
         "i.IDPROD, p.DENUMIRE, u.DENUMIRE as UM, p.GRUPA, p.GRUPAMATPRIME");
-    QString from = QStringLiteral(" from %1 s join INART i on i.ID = s.ID join PRODUSE p on p.IDPROD = i.IDPROD "
-                                  "join UM u on u.IDUM = p.IDUM")
-                       .arg(periodSource(f));
+    QString from = QStringLiteral(" from %1 s%2 join PRODUSE p on p.IDPROD = i.IDPROD join UM u on u.IDUM = p.IDUM")
+                       .arg(periodSource(f), lotNeeded ? QStringLiteral(" join INART i on i.ID = s.ID") : QString());
     QString group = QStringLiteral(" group by i.IDPROD, p.DENUMIRE, u.DENUMIRE, p.GRUPA, p.GRUPAMATPRIME");
     for (int d = 0; d < 8; ++d)
         if (f.detail[static_cast<size_t>(d)]) {
@@ -97,7 +102,11 @@ void preparePeriodStock(platform::db::Query& q, const PeriodStockFilter& f)
         break;
     }
 
-    q.setSql(select + from + where + group + having);
+    QString sql = select + from + where + group + having;
+    if (!lotNeeded)
+        sql.replace(QStringLiteral("i.IDPROD"), QStringLiteral("s.IDPROD")).replace(QStringLiteral("i.PRETUNITAR"),
+                                                                                    QStringLiteral("s.PRETUNITAR"));
+    q.setSql(sql);
     q.set("dataMin", f.from).set("dataMax", f.to);
     q.set("codart", prefix(f.codArticol)).set("denumire", prefix(f.denumire));
     const std::pair<const char*, const QString*> boxes[] = {{"gestname", &f.gestCont}, {"gestcont", &f.gestCont},

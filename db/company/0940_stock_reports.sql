@@ -269,24 +269,26 @@ end^
 -- before ISSUES FROM), and what was issued from it within [ISSUES FROM, ISSUES
 -- TO]. Reservations (issue kind 1) move nothing; with DUPARECEPTIE = 1 a lot is
 -- dated by its reception date (its document date when it has none). Lots with
--- no figure are left out.
+-- no figure are left out. Each row carries its lot's item and unit cost too.
 create procedure STOCLOTPERIOADE (INTRARIDE date, INTRARIPANA date, IESIRIDE date, IESIRIPANA date,
                                  DUPARECEPTIE integer)
-returns (ID integer, STOCINITIAL decimal(18,4), INTRARI decimal(18,4), IESIRI decimal(18,4))
+returns (ID integer, STOCINITIAL decimal(18,4), INTRARI decimal(18,4), IESIRI decimal(18,4), IDPROD varchar(30),
+         PRETUNITAR decimal(15,4))
 as
 declare variable cant decimal(18,4);
 declare variable data date;
 declare variable datareceptiei date;
 declare variable inainte decimal(18,4);
 begin
-  for select i.ID, coalesce(i.CANTITATE, 0), i.DATA, i.DATARECEPTIEI, coalesce(o.INAINTE, 0), coalesce(o.IESIRI, 0)
+  for select i.ID, coalesce(i.CANTITATE, 0), i.DATA, i.DATARECEPTIEI, coalesce(o.INAINTE, 0), coalesce(o.IESIRI, 0),
+             i.IDPROD, coalesce(i.PRETUNITAR, 0)
       from INART i
       left join (select IDINDEX, sum(iif(DATA < :IESIRIDE, CANTITATE, 0)) as INAINTE,
                         sum(iif(DATA >= :IESIRIDE, CANTITATE, 0)) as IESIRI
                  from OUTART where DATA <= :IESIRIPANA and coalesce(TIPIESIRE, 0) <> 1
                  group by IDINDEX) o on o.IDINDEX = i.ID
       where iif(:DUPARECEPTIE = 1, coalesce(i.DATARECEPTIEI, i.DATA), i.DATA) <= maxvalue(:INTRARIPANA, :IESIRIPANA)
-      into :ID, :cant, :data, :datareceptiei, :inainte, :IESIRI do
+      into :ID, :cant, :data, :datareceptiei, :inainte, :IESIRI, :IDPROD, :PRETUNITAR do
   begin
     if (DUPARECEPTIE = 1) then
       data = coalesce(datareceptiei, data);
