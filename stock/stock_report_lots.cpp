@@ -101,3 +101,30 @@ void prepareInOutPeriod(platform::db::Query& q, const TwoWindows& w, bool issues
 }
 
 } // namespace stock
+
+namespace stock {
+
+void prepareEntryCounts(platform::db::Query& q, const QString& nameStart, const QDate& from, const QDate& to)
+{
+    q.setSql(QStringLiteral("select i.IDPROD, p.DENUMIRE, u.DENUMIRE as UM, sum(i.CANTITATE) as CANTITATE, "
+                            "count(*) as NRINTRARI from INART i join PRODUSE p on p.IDPROD = i.IDPROD "
+                            "join UM u on u.IDUM = p.IDUM where i.TIPDOC = 0 and p.DENUMIRE like :nume%1 "
+                            "group by i.IDPROD, p.DENUMIRE, u.DENUMIRE")
+                 .arg(from.isValid() ? QStringLiteral(" and i.DATA between :de and :pana") : QString()));
+    q.set("nume", nameStart.trimmed() + u'%');
+    if (from.isValid())
+        q.set("de", from).set("pana", to);
+}
+
+void prepareEntryPositions(platform::db::Query& q, const QString& idprod, const QDate& from, const QDate& to)
+{
+    // the lots carry their reception's number, date and supplier
+    q.setSql(QStringLiteral("select i.NRDOC, i.DATA, i.CANTITATE, i.PRETUNITAR, f.DENUMIRE as PARTENER from INART i "
+                            "join PARTENERI f on f.IDPARTENER = i.IDFURNIZOR where i.IDPROD = :idprod%1")
+                 .arg(from.isValid() ? QStringLiteral(" and i.DATA between :de and :pana") : QString()));
+    q.set("idprod", idprod.trimmed());
+    if (from.isValid())
+        q.set("de", from).set("pana", to);
+}
+
+} // namespace stock

@@ -34,3 +34,14 @@ void prepareEntryVolume(platform::db::Query& q, const EntryVolumeFilter& f);
 void prepareInOutPeriod(platform::db::Query& q, const TwoWindows& w, bool issuesOnly);
 
 } // namespace stock
+
+namespace stock {
+
+// TForm349: per item, the reception lots (kind 0) of a month (or of all
+// months, `from` invalid) and their quantity; the item name matched on its
+// beginning in the letter case typed.
+void prepareEntryCounts(platform::db::Query& q, const QString& nameStart, const QDate& from, const QDate& to);
+// The item's lots of the month (or of all months) with their document and supplier.
+void prepareEntryPositions(platform::db::Query& q, const QString& idprod, const QDate& from, const QDate& to);
+
+} // namespace stock

@@ -404,6 +404,28 @@ TEST_F(PeriodStockDb, TwoWindowReportsOverTheSameLots)
     EXPECT_EQ(rows, (QList<QList<double>>{{50, 5, 45}, {100, 25, 75}}));
 }
 
+// The reception counts: receptions only, a month or all of them, the name
+// matched on its beginning in the letter case typed.
+TEST_F(PeriodStockDb, ReceptionCountsPerItem)
+{
+    exec(QStringLiteral("update INART set TIPDOC = 0 where ID in (1, 2, 3)"));
+    const auto counts = [this](const QString& name, const QDate& from, const QDate& to) {
+        platform::db::Transaction r(ts.tg.dgest);
+        platform::db::Query q(r);
+        prepareEntryCounts(q, name, from, to);
+        QMap<QString, QList<double>> out;
+        for (q.execute(); !q.eof(); q.next())
+            out.insert(q.field("IDPROD").asString(), {q.field("NRINTRARI").asDouble(), q.field("CANTITATE").asDouble()});
+        return out;
+    };
+    const QDate from(2026, 12, 1), to(2026, 12, 31);
+    EXPECT_EQ(counts(QString(), from, to).value(QStringLiteral("SURUB")), (QList<double>{1, 50}));
+    EXPECT_EQ(counts(QString(), from, to).value(QStringLiteral("PIULITA")), (QList<double>{1, 20}));
+    EXPECT_EQ(counts(QString(), QDate(), QDate()).value(QStringLiteral("SURUB")), (QList<double>{2, 150}));
+    EXPECT_EQ(counts(QStringLiteral("Sur"), QDate(), QDate()).keys(), QStringList{QStringLiteral("SURUB")});
+    EXPECT_TRUE(counts(QStringLiteral("sur"), QDate(), QDate()).isEmpty());
+}
+
 } // namespace
 
 } // namespace stock::test

@@ -2,6 +2,7 @@
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 #include "stock/ui/current_stock_window.h"
+#include "stock/ui/entry_count_window.h"
 #include "stock/ui/entry_volume_window.h"
 #include "stock/ui/important_stock_window.h"
 #include "stock/ui/in_out_period_window.h"
@@ -47,6 +48,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm917>();
     registry.add<TForm918>();
     registry.add<TForm915>();
+    registry.add<TForm349>();
 }
 
 } // namespace stock
