@@ -1,0 +1,12 @@
+-- the lock rows of the stock reports' shared work tables
+insert into STOCRAPOARTEBLOCARE (DENUMIRE) values ('STOCVSBALANTA');
+insert into STOCRAPOARTEBLOCARE (DENUMIRE) values ('STOCPEVECHIMI');
+insert into STOCRAPOARTEBLOCARE (DENUMIRE) values ('STOCPEVECHIMILADATA');
+insert into STOCRAPOARTEBLOCARE (DENUMIRE) values ('STOCPEOBIECTIV');
+insert into STOCRAPOARTEBLOCARE (DENUMIRE) values ('STOCPEOBIECTIV1');
+
+-- the work tables' item codes follow a code rename and go with a deleted item
+insert into COLOANECODARTICOL (TABELA, COLOANA, PROPRII) values ('STOCPEVECHIMI', 'IDPROD', 1);
+insert into COLOANECODARTICOL (TABELA, COLOANA, PROPRII) values ('STOCPEVECHIMILADATA', 'IDPROD', 1);
+insert into COLOANECODARTICOL (TABELA, COLOANA, PROPRII) values ('STOCPEVECHIMILADATALUNI', 'IDPROD', 1);
+insert into COLOANECODARTICOL (TABELA, COLOANA, PROPRII) values ('STOCPEOBIECTIV1', 'IDPROD', 1);
