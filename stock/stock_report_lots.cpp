@@ -86,7 +86,7 @@ void prepareInOutPeriod(platform::db::Query& q, const TwoWindows& w, bool issues
         "sum(%1 + s.INTRARI - s.IESIRI) * i.PRETUNITAR as VALRAM, i.DATA, i.SOLICITANT, l.DENUMIRE as LUCRARE "
         "from %4 s join INART i on i.ID = s.ID join PRODUSE p on p.IDPROD = i.IDPROD join UM u on u.IDUM = p.IDUM "
         "join NCONT c on c.IDCONT = i.IDGESTCONT join GESTIONAR g on g.IDGESTIONAR = i.IDGESTIONAR "
-        "join LUCRARIPRODUCTIE l on l.IDLUCRARE = i.IDLUCRARE "
+        "join LUCRARIPRODUCTIE l on l.IDLUCRARE = i.IDLUCRARE where i.IDLUCRARE <> 0 "
         "group by i.IDPROD, p.DENUMIRE, u.DENUMIRE, c.DENCONT, g.DENUMIRE, i.PRETUNITAR, i.SOLICITANT, i.DATA, l.DENUMIRE")
                       .arg(opening,
                            issuesOnly ? QString() : QStringLiteral("sum(s.STOCINITIAL) as STOCINITIAL, "),

@@ -39,14 +39,14 @@ bool PrelucrareStocPeObiective(platform::db::Database& db, platform::db::Transac
                                 "select i.IDLUCRARE, l.IDCONTRACT, extract(year from i.DATA), i.IDPROD, "
                                 "sum((s.INTRARI - s.IESIRI) * i.PRETUNITAR), sum(s.INTRARI - s.IESIRI) "
                                 "from INTEROGARESTOCURI s join INART i on i.ID = s.ID "
-                                "join LUCRARIPRODUCTIE l on l.IDLUCRARE = i.IDLUCRARE where s.INTRARI - s.IESIRI > 0 "
+                                "join LUCRARIPRODUCTIE l on l.IDLUCRARE = i.IDLUCRARE where i.IDLUCRARE <> 0 and s.INTRARI - s.IESIRI > 0 "
                                 "group by i.IDLUCRARE, l.IDCONTRACT, extract(year from i.DATA), i.IDPROD")
                           : QStringLiteral(
                                 "insert into STOCPEOBIECTIV (IDLUCRARE, IDCONTRACT, ANUL, VALSTOC) "
                                 "select i.IDLUCRARE, l.IDCONTRACT, extract(year from i.DATA), "
                                 "sum((s.INTRARI - s.IESIRI) * i.PRETUNITAR) "
                                 "from INTEROGARESTOCURI s join INART i on i.ID = s.ID "
-                                "join LUCRARIPRODUCTIE l on l.IDLUCRARE = i.IDLUCRARE where s.INTRARI - s.IESIRI > 0 "
+                                "join LUCRARIPRODUCTIE l on l.IDLUCRARE = i.IDLUCRARE where i.IDLUCRARE <> 0 and s.INTRARI - s.IESIRI > 0 "
                                 "group by i.IDLUCRARE, l.IDCONTRACT, extract(year from i.DATA)"));
         q.execute();
     });

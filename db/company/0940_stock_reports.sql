@@ -373,14 +373,7 @@ begin
   end
 end^
 
--- Per lot: received and issued so far.
-create procedure INTEROGARESTOCURI
-returns (ID integer, INTRARI decimal(18,4), IESIRI decimal(18,4))
-as
-begin
-  for select ID, INTRARI, IESIRI from INTEROGARESTOCURIANALIZA1(1) into :ID, :INTRARI, :IESIRI do
-    suspend;
-end^
+-- (INTEROGARESTOCURI, per lot received and issued, is the current-stock view)
 
 -- Per item with a level set (NIVEL 0: minimum, 1: safety): the stock left
 -- with and without the reservations. Nothing is counted as in purchase or in

@@ -157,23 +157,12 @@ create table CONTURIBANCARE (
 );
 create index IX_CONTURIBANCARE_COD on CONTURIBANCARE computed by (lower(CODBANCA));
 
--- works and objectives: the id the orders carry
-create table LUCRARIPRODUCTIE (
-    IDLUCRARE integer not null,
-    DENUMIRE varchar(200),
-    IDCOMCLIENT integer default 0,
-    ARHIVAT integer default 0,
-    constraint PK_LUCRARIPRODUCTIE primary key (IDLUCRARE)
-);
+-- (works and objectives, LUCRARIPRODUCTIE, come with the stock reports)
 
 -- sales contracts: the number an order shows
-create table CONTRACTEVANZARI (
-    ID integer not null,
-    NRCONTRACT varchar(50),
-    IDPARTENER integer default 0,
-    ARHIVAT integer default 0,
-    constraint PK_CONTRACTEVANZARI primary key (ID)
-);
+alter table CONTRACTEVANZARI
+    add IDPARTENER integer default 0,
+    add ARHIVAT integer default 0;
 alter table CONTRACTEVANZARI add constraint FK_CONTRACTEVANZARI_PARTENERI foreign key (IDPARTENER) references PARTENERI (IDPARTENER);
 
 -- proformas: what a receipt marks as collected
