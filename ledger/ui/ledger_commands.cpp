@@ -1,6 +1,8 @@
 #include "ledger/ui/ledger_commands.h"
 
+#include "ledger/document_journal.h"
 #include "ledger/report_layouts.h"
+#include "ledger/state_debts.h"
 #include "ledger/ui/account_sheet_window.h"
 #include "ledger/ui/journal_list_windows.h"
 #include "ledger/ui/journal_register_window.h"
@@ -9,6 +11,8 @@
 #include "ledger/ui/note_window.h"
 #include "ledger/ui/posting_commands.h"
 #include "shell/commands/command_registry.h"
+#include "shell/commands/document_journal.h"
+#include "shell/commands/services.h"
 
 namespace ledger {
 
@@ -27,6 +31,15 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     services.pickers().setOpener(QStringLiteral("TForm59"), [&services](int mode) { alegeTipNota(services, mode); });
     inregistreazaModurileJurnalului(services);
     inregistreazaSabloaneleSiInchiderile(registry, services);
+
+    // the journal lines of other areas' documents
+    services.state<shell::JurnalDocumente>() = {
+        scrieJurnalDocument, [&services](int idJurnCont, const QString& tipCreanta) {
+            shell::Tg& tg = services.tg();
+            const shell::WorkingContext& ctx = services.context();
+            ActualizeazaDatoriiStat(idJurnCont, tipCreanta, ctx.LunaCurenta, ctx.AnulCurent, tg.dgest, tg.rTrans, tg.wtrans,
+                                    ctx.NumePrenumeUtilizator, services.messages());
+        }};
 }
 
 } // namespace ledger

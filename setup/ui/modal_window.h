@@ -1,10 +1,10 @@
 #pragma once
 // A window (not a dialog) shown modally: the call returns when it is closed.
 
-class QWidget;
+#include "platform/ui/modal_window.h"
 
 namespace setup {
 
-void showModally(QWidget* window);
+using platform::ui::showModally;
 
 } // namespace setup

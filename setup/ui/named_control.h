@@ -1,18 +1,10 @@
 #pragma once
 // A captioned control (button, check box) carrying the name its window gives it.
 
-#include <QString>
-#include <QWidget>
+#include "platform/ui/named_control.h"
 
 namespace setup {
 
-template <typename W>
-W* named(QWidget* parent, const char* name, const char* caption)
-{
-    auto* w = new W(QString::fromUtf8(caption), parent);
-    if (name)
-        w->setObjectName(QLatin1String(name));
-    return w;
-}
+using platform::ui::named;
 
 } // namespace setup

@@ -8,6 +8,12 @@
 #include "treasury/daily_rates.h"
 #include "treasury/exchange_rates.h"
 #include "treasury/note_open_items.h"
+#include "treasury/ui/bank_accounts_window.h"
+#include "treasury/ui/incoming_order_window.h"
+#include "treasury/ui/incoming_orders_window.h"
+#include "treasury/ui/open_items_picker.h"
+#include "treasury/ui/treasury_categories_window.h"
+#include "treasury/ui/window_parts.h"
 
 #include <memory>
 
@@ -32,10 +38,76 @@ CursuriZilei& ratesOfTheRun(shell::Services& services)
     return *rates;
 }
 
+// The kind of category each picker mode lists (mode 17 lists both).
+QString felCategorie(int mode)
+{
+    switch (mode) {
+    case 3: case 7: case 10: case 11: case 14: case 15: return QStringLiteral("Incasari");
+    default: return QStringLiteral("Plati");
+    }
+}
+
+// What the incoming payment order receives from the pickers it opens.
+void registerIncomingOrderModes(shell::Services& services)
+{
+    addMode<TForm106>(services, QStringLiteral("TForm508"), 4, [](TForm106& w, const shell::PickedRow& r) { w.alegeContBancar(r); });
+    addMode<TForm106>(services, QStringLiteral("TForm68"), 13, [](TForm106& w, const shell::PickedRow& r) { w.alegePlatitor(r, true); });
+    addMode<TForm106>(services, QStringLiteral("TForm68"), 163, [](TForm106& w, const shell::PickedRow& r) {
+        w.alegeCorespondent(r.integer(QStringLiteral("IDPARTENER")), r.text(QStringLiteral("DENUMIRE")));
+    });
+    for (int camp = TForm106::ContDebit; camp <= TForm106::ContComision; ++camp)
+        addMode<TForm106>(services, QStringLiteral("TForm33"), 304 + camp, [camp](TForm106& w, const shell::PickedRow& r) {
+            w.alegeCont(camp, r.integer(QStringLiteral("IDCONT")), r.text(QStringLiteral("DENCONT")));
+        });
+    addMode<TForm106>(services, QStringLiteral("TForm941"), 11, [](TForm106& w, const shell::PickedRow& r) {
+        w.alegeCategorieRand(r.integer(QStringLiteral("ID")), r.text(QStringLiteral("CODCATEG")), r.text(QStringLiteral("DENCATEG")));
+    });
+    addMode<TForm106>(services, QStringLiteral("TForm941"), 12, [](TForm106& w, const shell::PickedRow& r) {
+        w.alegeCategorieComision(r.integer(QStringLiteral("ID")), r.text(QStringLiteral("CODCATEG")), r.text(QStringLiteral("DENCATEG")));
+    });
+    addMode<TForm106>(
+        services, QStringLiteral("TForm331"), 16,
+        [](TForm106& w, const shell::PickedRow& r) {
+            AllocationLine l;
+            l.iddocfact = r.integer(QStringLiteral("IDDOC"));
+            l.nrdoc = r.text(QStringLiteral("NRDOC"));
+            l.datadoc = r.value(QStringLiteral("DATA")).toDate();
+            l.totdoc = r.number(QStringLiteral("TOTAL"));
+            l.plinc = r.number(QStringLiteral("INCASATPLATIT"));
+            l.rest = r.number(QStringLiteral("REST"));
+            l.idpart = r.integer(QStringLiteral("IDPARTENER"));
+            l.partener = r.text(QStringLiteral("PARTENER"));
+            l.totdocval = r.number(QStringLiteral("TOTALDOCVAL"));
+            l.plincval = r.number(QStringLiteral("REZOLVATVAL"));
+            l.restval = r.number(QStringLiteral("RESTVAL"));
+            l.factCont = r.text(QStringLiteral("DENCONT"));
+            w.adaugaFactura(l, r.text(QStringLiteral("NRCONTRACT")), r.integer(QStringLiteral("IDCONTRACT")),
+                            r.text(QStringLiteral("CONTBANCARFURN")));
+        },
+        true);
+    addMode<TForm508>(services, QStringLiteral("TForm33"), 45, [](TForm508& w, const shell::PickedRow& r) {
+        w.alegeContContabil(r.integer(QStringLiteral("IDCONT")), r.text(QStringLiteral("DENCONT")));
+    });
+}
+
 } // namespace
 
 void registerWindows(shell::CommandRegistry& registry, shell::Services& services)
 {
+    registry.add<TForm106>();
+    registry.add<TForm111>();
+    registry.add<TForm508>();
+    registry.add<TForm941>();
+    services.pickers().setOpener(QStringLiteral("TForm508"), [&services](int mode) {
+        auto* w = new TForm508(services);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->SeteazaModAlegere(mode);
+        showModally(w);
+    });
+    services.pickers().setOpener(QStringLiteral("TForm941"),
+                                 [&services](int mode) { alegeCategorie(services, mode, felCategorie(mode)); });
+    registerIncomingOrderModes(services);
+
     // Timer4: today's rates while they are missing
     services.addTimer(20000, [&services] { ratesOfTheRun(services).Timer4Timer(); });
 

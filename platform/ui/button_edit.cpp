@@ -1,11 +1,11 @@
-#include "setup/ui/button_edit.h"
+#include "platform/ui/button_edit.h"
 
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QToolButton>
 
-namespace setup {
+namespace platform::ui {
 
 ButtonEdit::ButtonEdit(QWidget* parent, const QString& name, std::function<void()> pick, bool f1)
     : QWidget(parent), f1_(f1)
@@ -35,4 +35,4 @@ bool ButtonEdit::eventFilter(QObject* o, QEvent* e)
     return false;
 }
 
-} // namespace setup
+} // namespace platform::ui

@@ -1,11 +1,11 @@
-#include "setup/ui/modal_window.h"
+#include "platform/ui/modal_window.h"
 
 #include <QEvent>
 #include <QEventLoop>
 #include <QPointer>
 #include <QWidget>
 
-namespace setup {
+namespace platform::ui {
 
 namespace {
 
@@ -41,4 +41,4 @@ void showModally(QWidget* window)
         w->removeEventFilter(&quit);
 }
 
-} // namespace setup
+} // namespace platform::ui

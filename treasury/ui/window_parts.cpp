@@ -1,0 +1,58 @@
+#include "treasury/ui/window_parts.h"
+
+#include "platform/ui/enter_moves_focus.h"
+
+#include <QApplication>
+#include <QDoubleSpinBox>
+#include <QFontMetrics>
+#include <QLineEdit>
+
+namespace treasury {
+
+QLineEdit* textEdit(QWidget* parent, const char* name, int maxLength)
+{
+    auto* e = new QLineEdit(parent);
+    e->setObjectName(QLatin1String(name));
+    if (maxLength > 0)
+        e->setMaxLength(maxLength);
+    platform::ui::enterMovesToNextControl(e);
+    return e;
+}
+
+ButtonEdit* buttonEdit(QWidget* parent, const char* name, std::function<void()> pick, bool f1)
+{
+    auto* b = new ButtonEdit(parent, QLatin1String(name), std::move(pick), f1);
+    platform::ui::enterMovesToNextControl(b->edit);
+    return b;
+}
+
+QDoubleSpinBox* amountEdit(QWidget* parent, const char* name, int decimals)
+{
+    auto* e = new QDoubleSpinBox(parent);
+    e->setObjectName(QLatin1String(name));
+    e->setDecimals(decimals);
+    e->setRange(-1e12, 1e12);
+    e->setButtonSymbols(QAbstractSpinBox::NoButtons);
+    e->setGroupSeparatorShown(true);
+    e->setAlignment(Qt::AlignRight);
+    e->setKeyboardTracking(false);
+    platform::ui::enterMovesToNextControl(e);
+    return e;
+}
+
+platform::ui::GridColumn column(const char* field, const char* caption, platform::ui::ValueKind kind)
+{
+    const QString text = QString::fromUtf8(caption);
+    const QFontMetrics m(QApplication::font());
+    // a date column fits its dates, whatever its caption
+    const int valori = kind == platform::ui::ValueKind::Date ? m.horizontalAdvance(QStringLiteral("00.00.00000")) + 16 : 70;
+    const int width = std::max(valori, m.horizontalAdvance(text) + 40);
+    return platform::ui::GridColumn(QString::fromLatin1(field), text, kind, width);
+}
+
+platform::ui::GridColumn amountColumn(const char* field, const char* caption)
+{
+    return column(field, caption, platform::ui::ValueKind::Number).formatted(QStringLiteral(",0.00"));
+}
+
+} // namespace treasury
