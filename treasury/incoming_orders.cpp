@@ -39,6 +39,8 @@ void interogareOPuri(Query& q, const FiltruOPuri& f)
     QString sql = kLista;
     if (!f.toateLunile)
         sql += QStringLiteral(" and  a.data between :datamin and :datamax   ");
+    if (!f.simbolMonedaBorderou.isEmpty())
+        sql += QStringLiteral(" and a.simbolmoneda=:simbolmoneda and (a.idborderou is null or a.idborderou=0) ");
     struct Optiune {
         const char* conditie;
         const char* parametru;
@@ -73,7 +75,9 @@ void interogareOPuri(Query& q, const FiltruOPuri& f)
     } else {
         q.set(QLatin1String(o.parametru), text + u'%');
     }
-    q.set("paramt", kTipOrdin);
+    q.set("paramt", f.tipOrdin);
+    if (!f.simbolMonedaBorderou.isEmpty())
+        q.set("simbolmoneda", f.simbolMonedaBorderou);
     q.open();
 }
 
