@@ -104,6 +104,16 @@ TEST_F(PaymentOrderDb, AnOrderInEurosSettlesInCurrencyAndLogsTheCurrencyAmount)
     ASSERT_TRUE(salveazaPlata(o)) << mesaje.lastText().toStdString();
     EXPECT_EQ(rest(304), "497.64 100.00");
     EXPECT_EQ(scalar(QStringLiteral("select SUMAOP || ' ' || MONEDA from LOGOP where IDDOC = %1").arg(o.idDoc)), "100.00 EUR");
+
+    // the bank file takes the lei amount and the partner's current name
+    admin::test::runAll(t->db, {QStringLiteral("update PARTENERI set DENUMIRE = 'Alfa Nou SRL' where IDPARTENER = 1")});
+    platform::db::Transaction tr(t->db);
+    const QList<RandFisierBanca> randuri = randuriFisierBanca(tr, {o.idDoc});
+    ASSERT_EQ(randuri.size(), 1);
+    EXPECT_EQ(randuri[0].valoare, 497.64);
+    EXPECT_EQ(randuri[0].beneficiar, "Alfa Nou SRL");
+    EXPECT_EQ(randuri[0].moneda, "EUR");
+    EXPECT_EQ(randuri[0].contBeneficiar, "RO02ALFA");
 }
 
 TEST_F(PaymentOrderDb, ModifyKeepsTheStatusLogsItAgainAndRewritesTheAllocations)
