@@ -34,13 +34,10 @@ create index IX_LOGOP_IDDOC on LOGOP (IDDOC);
 -- shareholders paid dividends
 create table ACTIONAR (
     ID integer not null,
-    DENUMIRE varchar(150),
-    CODFISCAL varchar(20),
-    IDPARTENER integer default 0,
-    ARHIVAT integer default 0,
+    NUMESIPRENUME varchar(150),
+    PROCENT_ACTIUNI decimal(15,4) default 0,
     constraint PK_ACTIONAR primary key (ID)
 );
-alter table ACTIONAR add constraint FK_ACTIONAR_PARTENERI foreign key (IDPARTENER) references PARTENERI (IDPARTENER);
 
 alter table OPERATIIDIVIDENDE
     add NRDOC varchar(30),

@@ -12,6 +12,7 @@
 #include "treasury/ui/incoming_order_window.h"
 #include "treasury/ui/incoming_orders_window.h"
 #include "treasury/ui/open_items_picker.h"
+#include "treasury/ui/payment_order_commands.h"
 #include "treasury/ui/treasury_categories_window.h"
 #include "treasury/ui/window_parts.h"
 
@@ -107,6 +108,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     services.pickers().setOpener(QStringLiteral("TForm941"),
                                  [&services](int mode) { alegeCategorie(services, mode, felCategorie(mode)); });
     registerIncomingOrderModes(services);
+    registerPaymentOrderWindows(registry, services);
 
     // Timer4: today's rates while they are missing
     services.addTimer(20000, [&services] { ratesOfTheRun(services).Timer4Timer(); });
