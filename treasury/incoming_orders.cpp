@@ -1,6 +1,9 @@
 #include "treasury/incoming_orders.h"
 
 #include "platform/db/identifiers.h"
+#include "shell/text/rounding.h"
+
+#include <cmath>
 
 #include <QTime>
 
@@ -290,6 +293,63 @@ void stampileazaOrdine(platform::db::Transaction& tr, const QList<int>& idDocs, 
         q.set("ora", QTime::currentTime());
         q.set("iddoc", id);
         q.execute();
+    }
+}
+
+std::optional<EroareOrdin> verificaProcente(const QList<ProcentCategorie>& procente)
+{
+    const QString titlu = QStringLiteral("Ordin de plata");
+    if (procente.isEmpty())
+        return EroareOrdin{QStringLiteral("Korvane"), QStringLiteral("Nu am ce salva ! Nu ati introdus nici o categorie !!!")};
+    double total = 0;
+    for (int i = 0; i < procente.size(); ++i) {
+        const QString pozitia = QStringLiteral("La pozitia  ") + QString::number(i + 1);
+        if (procente[i].idCategorie == 0)
+            return EroareOrdin{titlu, pozitia + QStringLiteral(" nu ati introdus nu ati introdus categoria !!!")};
+        if (procente[i].procent == 0)
+            return EroareOrdin{titlu, pozitia + QStringLiteral(" nu ati introdus nu ati procentul de repartizare !!!")};
+        total += procente[i].procent;
+    }
+    if (std::llround(total * 100) != 10000)
+        return EroareOrdin{titlu, QStringLiteral("Procentul de repartizare pe categorii predefinite trebuie sa fie 100% !!!")};
+    return std::nullopt;
+}
+
+void aplicaRepartizareProcentuala(platform::db::Transaction& tr, const QList<IncomingOrder>& ordine,
+                                  const QList<ProcentCategorie>& procente, const QString& utilizator)
+{
+    Query sterge(tr), q(tr);
+    sterge.setSql(QStringLiteral("delete from  TREZORERIEPOZ where IDDOCTREZ=:IDDOCTREZ "));
+    q.setSql(QStringLiteral(
+        "insert into TREZORERIEPOZ (IDDOCTREZ,NRDOC,DATADOC,TIPDOC,TIPOPERATIUNE,IDCONTDEBIT,IDCONTCREDIT,SUMADOC,"
+        "SUMADOCVAL,CURSVAL,IDPARTD,IDPARTC,IDCATEGORIE,CURENT,CURENTVAL,IDJURNCONT,EXPLICATII,OPERATOR,DATAOP,ORAOP,"
+        "INCADRARE) values (:IDDOCTREZ,:NRDOC,:DATADOC,'Ordin de plata de incasat','Incasari',:IDCONTDEBIT,:IDCONTCREDIT,"
+        ":SUMADOC,:SUMADOCVAL,:CURSVAL,:IDPARTD,:IDPARTC,:IDCATEGORIE,:CURENT,:CURENTVAL,:IDJURNCONT,:EXPLICATII,"
+        ":OPERATOR,:DATAOP,:ORAOP,'Ordin de plata')"));
+    for (const IncomingOrder& o : ordine) {
+        sterge.set("IDDOCTREZ", o.idDoc);
+        sterge.execute();
+        for (const ProcentCategorie& p : procente) {
+            q.set("IDDOCTREZ", o.idDoc);
+            q.set("NRDOC", o.nrDoc);
+            q.set("DATADOC", o.data);
+            q.set("IDCONTDEBIT", o.idContDebit);
+            q.set("IDCONTCREDIT", o.idContCredit);
+            q.set("SUMADOC", o.sumaRon);
+            q.set("SUMADOCVAL", o.sumaValuta);
+            q.set("CURSVAL", o.curs);
+            q.set("IDPARTD", o.idPartenerCorespondent != 0 ? o.idPartenerCorespondent : o.idPartener);
+            q.set("IDPARTC", o.idPartener);
+            q.set("IDCATEGORIE", p.idCategorie);
+            q.set("CURENT", shell::RotunjireZecimale(2, o.sumaRon * p.procent / 100));
+            q.set("CURENTVAL", shell::RotunjireZecimale(2, o.sumaValuta * p.procent / 100));
+            q.set("IDJURNCONT", o.idJurnCont);
+            q.set("EXPLICATII", o.reprezentand);
+            q.set("OPERATOR", utilizator);
+            q.set("DATAOP", QDate::currentDate());
+            q.set("ORAOP", QTime::currentTime());
+            q.execute();
+        }
     }
 }
 

@@ -4,6 +4,7 @@
 
 #include "platform/db/query.h"
 #include "treasury/incoming_order.h"
+#include "treasury/incoming_order_checks.h"
 
 namespace treasury {
 
@@ -43,6 +44,21 @@ void seteazaObiectivul(platform::db::Transaction& tr, int idDoc, int idLucrare);
 // user, today and now.
 enum class Stampila { Blocare, Deblocare, Verificare, AnulareVerificare };
 void stampileazaOrdine(platform::db::Transaction& tr, const QList<int>& idDocs, Stampila stampila, const QString& utilizator);
+
+// One row of the register's percentage split over treasury categories.
+struct ProcentCategorie {
+    int idCategorie = 0;
+    QString cod, denumire;
+    double procent = 0;
+};
+
+// The split's checks, the first failure's title and text. The percentages
+// must total 100 to the hundredth: a sum of doubles is rarely exactly 100.
+std::optional<EroareOrdin> verificaProcente(const QList<ProcentCategorie>& procente);
+// Replaces the whole split of each order (its commission row too) by the
+// percentages, each share rounded by itself.
+void aplicaRepartizareProcentuala(platform::db::Transaction& tr, const QList<IncomingOrder>& ordine,
+                                  const QList<ProcentCategorie>& procente, const QString& utilizator);
 
 // "Verifica repartizarea pe categorii....": the codes of the order's split,
 // each followed by ";".

@@ -204,6 +204,30 @@ TEST_F(IncomingOrderDb, TheRegisterPostsAnUnpostedOrderAndTakesItsNoteBack)
     EXPECT_EQ(count(QStringLiteral("select count(*) from TREZORERIEPOZ where INCADRARE = 'Comision'")), 0);
 }
 
+TEST_F(IncomingOrderDb, APercentageSplitReplacesTheOrdersSplitShareByShare)
+{
+    const auto p = [](int id, double procent) { return ProcentCategorie{id, QString(), QString(), procent}; };
+    EXPECT_EQ(verificaProcente({p(7, 33.33), p(8, 33.33), p(9, 33.34)}), std::nullopt);
+    EXPECT_EQ(verificaProcente({p(7, 50), p(8, 49.99)}).value_or(EroareOrdin{}).text,
+              "Procentul de repartizare pe categorii predefinite trebuie sa fie 100% !!!");
+    EXPECT_EQ(verificaProcente({p(7, 50), p(0, 50)}).value_or(EroareOrdin{}).text,
+              "La pozitia  2 nu ati introdus nu ati introdus categoria !!!");
+
+    IncomingOrder o = ordinNou(1000);
+    o.idPartenerCorespondent = 2;
+    o.idContComision = 40;
+    o.comision = 5;
+    o.idCategComision = 9;
+    ASSERT_TRUE(salveaza(o));
+    platform::db::Transaction tr(t->db);
+    aplicaRepartizareProcentuala(tr, {o}, {p(7, 33.335), p(8, 66.665)}, QStringLiteral("Ion Pop"));
+    tr.commit();
+    // each share rounded by itself, the commission's row gone with the old split
+    EXPECT_EQ(scalar(QStringLiteral("select list(IDCATEGORIE || ':' || CURENT || ':' || IDPARTD || '/' || IDPARTC, '|') "
+                                    "from (select * from TREZORERIEPOZ where IDDOCTREZ = %1 order by IDCATEGORIE)").arg(o.idDoc)),
+              "7:333.35:2/1|8:666.65:2/1");
+}
+
 // Nothing locks an open item: two receipts that both take its whole remainder
 // both commit, and the remainder goes negative.
 TEST_F(IncomingOrderDb, TwoConcurrentReceiptsOverSettleOneInvoice)

@@ -2,6 +2,7 @@
 
 #include "platform/db/query.h"
 #include "platform/ini/ini_file.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/window_keys.h"
 #include "shell/commands/document_journal.h"
@@ -253,6 +254,14 @@ void TForm106::construiesteAntet(QWidget* antet)
     g->addLayout(bife, 11, 0, 1, 6);
     for (int c : {1, 3, 5})
         g->setColumnStretch(c, 1);
+
+    // Enter's jumps through the header
+    platform::ui::enterMovesToNextControl(cxLookupComboBox2);
+    QWidget::setTabOrder(cxButtonEdit1->edit, cxLookupComboBox2);
+    QWidget::setTabOrder(cxLookupComboBox2, dxEdit2->edit);
+    QWidget::setTabOrder(dxEdit2->edit, dxEdit4->edit);
+    QWidget::setTabOrder(cxCurrencyEdit4, cxButtonEdit2->edit);
+    QWidget::setTabOrder(cxButtonEdit10->edit, dxEdit6);
 }
 
 QWidget* TForm106::construiesteGrilele()

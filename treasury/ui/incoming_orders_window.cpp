@@ -13,7 +13,9 @@
 #include "shell/ui/picked_rows.h"
 #include "shell/commands/document_journal.h"
 #include "treasury/incoming_order_save.h"
+#include "treasury/treasury_categories.h"
 #include "treasury/ui/incoming_order_window.h"
+#include "treasury/ui/treasury_categories_window.h"
 #include "treasury/ui/window_parts.h"
 
 #include <QAction>
@@ -94,7 +96,8 @@ QVector<platform::ui::GridColumn> coloaneOrdine()
             column("REPARTIZARI", "Repartizari categorii"),
             column("PARTCORESP", "Partener corespondent"),
             column("CONTVIRAMENTE", "Cont viramente interne"),
-            ascuns("IDPART"), ascuns("IDJURNCONT"), ascuns("DIVIDEND")};
+            ascuns("IDPART"), ascuns("IDJURNCONT"), ascuns("DIVIDEND"), ascuns("IDPARTCORESP"), ascuns("IDCONTD"),
+            ascuns("IDCONTC")};
 }
 
 QVector<platform::ui::GridColumn> coloaneAlocari()
@@ -111,12 +114,33 @@ QVector<platform::ui::GridColumn> coloaneAlocari()
             column("OBS", "Observatii")};
 }
 
+QVector<platform::ui::GridColumn> coloanePozitii()
+{
+    return {column("NRDOC", "Nr. factura").count(QStringLiteral("#")),
+            column("DATADOC", "Data", ValueKind::Date),
+            column("IDPROD", "Cod articol"),
+            column("DENUMIRE", "Denumire articol / serviciu"),
+            column("UM", "U.M."),
+            column("CANTITATE", "Cantitate", ValueKind::Number),
+            amountColumn("PRETUNITAR", "Pret de vanzare"),
+            amountColumn("VALOARECUTVA", "Valoare vanz cu TVA").sum(),
+            column("PARTENER", "Partener")};
+}
+
 QVector<platform::ui::GridColumn> coloaneRepartizare()
 {
     return {column("CODCATEG", "Cod categorie").count(QStringLiteral("#")),
             column("DENCATEG", "Denumire categorie"),
             amountColumn("CURENT", "Suma repartizata in RON").sum(),
             amountColumn("CURENTVAL", "Suma repartizata in valuta").sum()};
+}
+
+QVector<platform::ui::GridColumn> coloaneProcente()
+{
+    return {column("repCodCategorie", "Cod categorie").count(QStringLiteral("#")).editableInPlace(),
+            column("repDenumire", "Denumire"),
+            column("repSuma", "Procent repartizare %", ValueKind::Number).formatted(QStringLiteral(",0.00 %")).sum().editableInPlace(),
+            column("repIDCategorie", "IdCategorie", ValueKind::Integer).hidden(false)};
 }
 
 platform::ui::Grid* grila(QWidget* parinte, const char* nume, QVector<platform::ui::GridColumn> coloane)
@@ -159,9 +183,11 @@ TForm111::TForm111(shell::Services& services, QWidget* parent)
     cxGrid1DBTableView1->setFilterPrompt(QStringLiteral("Apasati aici pentru a  crea filtru"));
     facturiInchise = grila(this, "facturiInchise", coloaneAlocari());
     repartizare = grila(this, "repartizare", coloaneRepartizare());
+    pozitiiFacturi = grila(this, "pozitiiFacturi", coloanePozitii());
     auto* pagini = new QTabWidget(this);
     pagini->addTab(facturiInchise, QStringLiteral("Facturi inchise"));
     pagini->addTab(repartizare, QStringLiteral("Repartizarea pe categorii"));
+    pagini->addTab(pozitiiFacturi, QStringLiteral("Pozitii facturi"));
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(cxGrid1DBTableView1);
     split->addWidget(pagini);
@@ -181,11 +207,73 @@ TForm111::TForm111(shell::Services& services, QWidget* parent)
         jos->addWidget(b);
     jos->addStretch();
     jos->addWidget(iesire);
+    panouRepartizare = new QWidget(this);
+    panouRepartizare->setObjectName(QStringLiteral("cxTabControl5"));
+    repCateg = grila(panouRepartizare, "repCateg", coloaneProcente());
+    repCateg->setMultiSelect(true);
+    repCateg->setFilterRowVisible(true);
+    auto* adaugaProcent = named<QPushButton>(panouRepartizare, "cxButton7", "A&dauga");
+    auto* stergeProcent = named<QPushButton>(panouRepartizare, "cxButton10", "St&erge");
+    auto* salveazaProcente = named<QPushButton>(panouRepartizare, "cxButton11", "Sa&lveaza");
+    auto* iesireProcente = named<QPushButton>(panouRepartizare, "cxButton12", "Iesi&re");
+    auto* bp = new QHBoxLayout;
+    for (QPushButton* b : {adaugaProcent, stergeProcent, salveazaProcente, iesireProcente})
+        bp->addWidget(b);
+    bp->addStretch();
+    auto* pl = new QVBoxLayout(panouRepartizare);
+    pl->addWidget(new QLabel(QStringLiteral("Repartizare pe categorii predefinite"), panouRepartizare));
+    pl->addWidget(repCateg, 1);
+    pl->addLayout(bp);
+    panouRepartizare->setMinimumHeight(180);
+    panouRepartizare->hide();
+
     auto* l = new QVBoxLayout(this);
     l->addLayout(sus);
     l->addWidget(split, 1);
+    l->addWidget(panouRepartizare);
     l->addLayout(jos);
     resize(1300, 700);
+
+    platform::ui::GridModel& procente = repCateg->model();
+    procente.setCellEdit(procente.data().columnIndex(QStringLiteral("repCodCategorie")), [this](int rand, const QString& text) {
+        if (rand < 0 || rand >= procente_.size())
+            return false;
+        std::optional<CategorieTrezorerie> c;
+        shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] { c = categorieDupaCod(rTrans_, text, QStringLiteral("Incasari")); });
+        procente_[rand].idCategorie = c ? c->id : 0;
+        procente_[rand].cod = c ? c->cod : QString();
+        procente_[rand].denumire = c ? c->denumire : QString();
+        afiseazaProcentele();
+        return true;
+    });
+    procente.setCellEdit(procente.data().columnIndex(QStringLiteral("repSuma")), [this](int rand, const QString& text) {
+        if (rand < 0 || rand >= procente_.size())
+            return false;
+        procente_[rand].procent = QLocale().toDouble(text.trimmed());
+        afiseazaProcentele();
+        return true;
+    });
+    connect(repCateg, &platform::ui::Grid::rowChosen, this, [this] {
+        auto* w = new TForm941(s_);
+        w->SeteazaModAlegere(14);
+        w->SeteazaAplicabil(QStringLiteral("Incasari"));
+        showModally(w);
+    });
+    connect(adaugaProcent, &QPushButton::clicked, this, [this] {
+        procente_.append(ProcentCategorie{});
+        afiseazaProcentele();
+        repCateg->positionOnRow(procente_.size() - 1);
+    });
+    connect(stergeProcent, &QPushButton::clicked, this, [this] {
+        QList<int> randuri = repCateg->selectedRows();
+        std::sort(randuri.begin(), randuri.end(), std::greater<int>());
+        for (int r : randuri)
+            if (r >= 0 && r < procente_.size())
+                procente_.removeAt(r);
+        afiseazaProcentele();
+    });
+    connect(salveazaProcente, &QPushButton::clicked, this, &TForm111::salveazaRepartizarea);
+    connect(iesireProcente, &QPushButton::clicked, panouRepartizare, &QWidget::hide);
 
     const auto actiune = [this](const char* text) {
         auto* a = new QAction(QString::fromUtf8(text), this);
@@ -198,6 +286,7 @@ TForm111::TForm111(shell::Services& services, QWidget* parent)
     genereazaNoteleContabile = actiune("Genereaza notele contabile ...");
     stergeNoteleContabile = actiune("Sterge notele contabile generate ...");
     storneaza = actiune("Storneaza ordinul de plata ...");
+    repartizareProcentuala = actiune("Aplica repartizare pe categorii procentual");
     verificaRepartizareaA = actiune("Verifica repartizarea pe categorii....");
     blocheazaOrdin = actiune("Blocheaza ordinul de plata");
     deblocheazaOrdin = actiune("Deblocheaza ordinul de plata");
@@ -231,6 +320,7 @@ TForm111::TForm111(shell::Services& services, QWidget* parent)
     connect(stergeNoteleContabile, &QAction::triggered, this, &TForm111::stergeNotele);
     connect(cloneaza, &QAction::triggered, this, [this] { preda(Predare::Clonare); });
     connect(storneaza, &QAction::triggered, this, [this] { preda(Predare::Stornare); });
+    connect(repartizareProcentuala, &QAction::triggered, panouRepartizare, &QWidget::show);
     connect(verificaRepartizareaA, &QAction::triggered, this, &TForm111::verificaRepartizarea);
     connect(blocheazaOrdin, &QAction::triggered, this, [this] { stampileaza(Stampila::Blocare); });
     connect(deblocheazaOrdin, &QAction::triggered, this, [this] { stampileaza(Stampila::Deblocare); });
@@ -263,6 +353,7 @@ void TForm111::showEvent(QShowEvent* e)
     modificaButon->setEnabled(s_.hasRight(1298));
     stergeButon->setEnabled(s_.hasRight(1299));
     genereazaNoteleContabile->setEnabled(s_.hasRight(1300));
+    repartizareProcentuala->setEnabled(s_.hasRight(1301));
     stergeNoteleContabile->setEnabled(s_.hasRight(1302));
     interogareOPuri();
     cxGrid1DBTableView1->positionOnRow(cxGrid1DBTableView1->data().rowCount() - 1);
@@ -304,6 +395,20 @@ void TForm111::InterogarePOperatiuniOP()
         q.set("IDDOCTREZ", id);
         q.open();
         repartizare->fill(q);
+    });
+    InterogarePozitii();
+}
+
+void TForm111::InterogarePozitii()
+{
+    const int r = cxGrid1DBTableView1->currentRow();
+    const int id = r < 0 ? 0 : cxGrid1DBTableView1->value(r, QStringLiteral("IDDOC")).toInt();
+    shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
+        platform::db::Query q(rTrans_);
+        q.setSql(QStringLiteral("select * from ORDINE_POZITIIFACT(:id) "));
+        q.set("id", id);
+        q.open();
+        pozitiiFacturi->fill(q);
     });
 }
 
@@ -440,6 +545,58 @@ void TForm111::stampileaza(Stampila stampila)
     if (shell::ScrieInBazaServer(wTrans_, s_.messages(), kOrdine + u' ',
                                  [&] { stampileazaOrdine(wTrans_, ids, stampila, s_.context().NumePrenumeUtilizator); }))
         interogareOPuri();
+}
+
+void TForm111::afiseazaProcentele()
+{
+    repCateg->fillRows(int(procente_.size()), [this](int i) {
+        const ProcentCategorie& p = procente_[i];
+        return QVariantList{p.cod, p.denumire, p.procent, p.idCategorie};
+    });
+}
+
+void TForm111::alegeCategorie(int id, const QString& cod, const QString& denumire)
+{
+    const int r = repCateg->currentRow();
+    if (r < 0 || r >= procente_.size())
+        return;
+    procente_[r] = {id, cod, denumire, procente_[r].procent};
+    afiseazaProcentele();
+}
+
+void TForm111::salveazaRepartizarea()
+{
+    if (const auto e = verificaProcente(procente_)) {
+        s_.messages().eroare(e->titlu, e->text);
+        return;
+    }
+    // the orders as the list shows them
+    QList<IncomingOrder> ordine;
+    for (int r : cxGrid1DBTableView1->selectedRows()) {
+        if (r < 0)
+            continue;
+        const auto valoare = [&](const char* c) { return cxGrid1DBTableView1->value(r, QLatin1String(c)); };
+        IncomingOrder o;
+        o.idDoc = valoare("IDDOC").toInt();
+        o.nrDoc = valoare("NROP").toString();
+        o.data = valoare("DATA").toDate();
+        o.idContDebit = valoare("IDCONTD").toInt();
+        o.idContCredit = valoare("IDCONTC").toInt();
+        o.sumaRon = valoare("VALOARE").toDouble();
+        o.sumaValuta = valoare("VALINVALUTA").toDouble();
+        o.curs = valoare("CURSVALUTAR").toDouble();
+        o.idPartener = valoare("IDPART").toInt();
+        o.idPartenerCorespondent = valoare("IDPARTCORESP").toInt();
+        o.idJurnCont = valoare("IDJURNCONT").toInt();
+        o.reprezentand = valoare("EXPLICATII").toString();
+        ordine << o;
+    }
+    if (!shell::ScrieInBazaServer(wTrans_, s_.messages(), kOrdine, [&] {
+            aplicaRepartizareProcentuala(wTrans_, ordine, procente_, s_.context().NumePrenumeUtilizator);
+        }))
+        return;
+    panouRepartizare->hide();
+    dupaOrdin(ordine.isEmpty() ? 0 : ordine.last().idDoc);
 }
 
 void TForm111::verificaRepartizarea()

@@ -28,6 +28,8 @@ public:
     Q_INVOKABLE void SeteazaModAlegere(int mod) { modAlegere_ = mod; }
     void interogareOPuri();
     void InterogarePOperatiuniOP();
+    // The invoice lines the focused order settles ("Pozitii facturi").
+    void InterogarePozitii();
     void ValideazaAlegerea();
     void ordinNou();
     void modifica();
@@ -38,7 +40,11 @@ public:
     // "Blocheaza" / "Deblocheaza", "Ordin de plata verificat" / "Anuleaza verificarea".
     void stampileaza(Stampila stampila);
     void obiectivDinFacturi();
-    void verificaRepartizarea();   // "Verifica repartizarea pe categorii...."
+    void verificaRepartizarea();
+    // "Aplica repartizare pe categorii procentual": the panel's "&Salveaza" on the selected orders.
+    void salveazaRepartizarea();
+    // What the category picker writes into the panel's focused row (mode 14).
+    void alegeCategorie(int id, const QString& cod, const QString& denumire);   // "Verifica repartizarea pe categorii...."
     void genereazaNotele();   // "Genereaza notele contabile ..."
     void stergeNotele();      // "Sterge notele contabile generate ..."
 
@@ -56,7 +62,11 @@ public:
     platform::ui::Grid* cxGrid1DBTableView1;   // the orders
     platform::ui::Grid* facturiInchise;        // "Facturi inchise"
     platform::ui::Grid* repartizare;           // "Repartizarea pe categorii"
+    platform::ui::Grid* pozitiiFacturi;        // "Pozitii facturi"
     QAction* verificaRepartizareaA;
+    QAction* repartizareProcentuala;
+    QWidget* panouRepartizare;
+    platform::ui::Grid* repCateg;              // the panel's percentages
     QAction* genereazaNoteleContabile;
     QAction* stergeNoteleContabile;
     QAction* cloneaza;
@@ -73,12 +83,14 @@ protected:
 
 private:
     bool inLunaCurenta(const QDate& d) const;
+    void afiseazaProcentele();
     QList<int> ordineSelectate() const;
 
     shell::Services& s_;
     platform::db::Transaction rTrans_;
     platform::db::Transaction wTrans_;
     int modAlegere_ = 0;
+    QList<ProcentCategorie> procente_;   // kept while the window lives
 };
 
 } // namespace treasury

@@ -86,6 +86,9 @@ void registerIncomingOrderModes(shell::Services& services)
                             r.text(QStringLiteral("CONTBANCARFURN")));
         },
         true);
+    addMode<TForm111>(services, QStringLiteral("TForm941"), 14, [](TForm111& w, const shell::PickedRow& r) {
+        w.alegeCategorie(r.integer(QStringLiteral("ID")), r.text(QStringLiteral("CODCATEG")), r.text(QStringLiteral("DENCATEG")));
+    });
     addMode<TForm508>(services, QStringLiteral("TForm33"), 45, [](TForm508& w, const shell::PickedRow& r) {
         w.alegeContContabil(r.integer(QStringLiteral("IDCONT")), r.text(QStringLiteral("DENCONT")));
     });
