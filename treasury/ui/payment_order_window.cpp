@@ -211,20 +211,19 @@ QWidget* TForm277::construiesteAntet()
         {"In contul", dxEdit7, 1}, {"La banca", dxEdit8, 1}, {"Cod SWIFT", cxTextEdit1, 1},
         {"Cont debitor", dxEdit4, 1}, {"Cont creditor", dxEdit5, 1}, {"Cont viramente interne", cxButtonEdit4, 1},
         {"Suma in RON", dxCurrencyEdit1, 1}, {"Suma in valuta", cxCurrencyEdit4, 1}, {"Partener corespondent", cxButtonEdit9, 1},
-        {"Suma in litere", dxEdit3, 5}, {nullptr, nullptr, 0},
+        {"Suma in litere", dxEdit3, 5},
         {"Nr. nota contabila", cxCurrencyEdit3, 1}, {"Cont comision bancar", cxButtonEdit2, 1},
         {"Comision bancar (RON)", rand(cxCurrencyEdit2, cxCurrencyEdit6), 1},
         {"Contul de gestiune", cxButtonEdit7, 1}, {"Clasificarea", cxButtonEdit8, 1}, {"Centrul de cost", cxButtonEdit6, 1},
-        {"Cod categorie comision", rand(cxButtonEdit10, cxTextEdit2), 1}, {"Reprezentand", dxEdit6, 3}, {nullptr, nullptr, 0},
+        {"Cod categorie comision", rand(cxButtonEdit10, cxTextEdit2), 1}, {"Reprezentand", dxEdit6, 3},
         {"Obiectiv/Lucrare", cxButtonEdit3, 1}, {"Ordonator", cxTextEdit3, 1}, {"Planificari la plata", cxTextEdit4, 1},
     };
+    // three label-field pairs a row; a wide field takes the places it spans
     int i = 0;
     for (const auto& c : campuri) {
-        if (c.camp) {
-            g->addWidget(new QLabel(QString::fromLatin1(c.eticheta), antet), i / 3, (i % 3) * 2);
-            g->addWidget(c.camp, i / 3, (i % 3) * 2 + 1, 1, c.latime);
-        }
-        i += c.camp ? c.latime / 2 + 1 : 1;
+        g->addWidget(new QLabel(QString::fromLatin1(c.eticheta), antet), i / 3, (i % 3) * 2);
+        g->addWidget(c.camp, i / 3, (i % 3) * 2 + 1, 1, c.latime);
+        i += c.latime / 2 + 1;
     }
     auto* bife = new QHBoxLayout;
     for (QWidget* w : std::initializer_list<QWidget*>{cxCheckBox2, cxCheckBox1, actionar, cxLookupComboBox1, cxCheckBox3})
