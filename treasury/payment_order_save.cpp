@@ -226,10 +226,17 @@ void scrieRandCategorie(const PaymentOrder& o, const ContextSalvare& c, int idCo
                {"INCADRARE", incadrare}});
 }
 
-void posteaza(const PaymentOrder& o, const ContextSalvare& c)
+// The register's bulk posting writes the lines a little differently from the
+// save: no document id or reference, the currency's symbol, the full remark
+// and the corresponding partner's rule on every line, and no category split.
+enum class Postare { Salvare, Generare };
+
+void posteaza(const PaymentOrder& o, const ContextSalvare& c, Postare fel = Postare::Salvare)
 {
-    for (const CategoryLine& l : o.categorii)
-        scrieRandCategorie(o, c, o.idContDebit, partenerDebit(o), l.idCategorie, l.suma, l.sumaVal, kIncadrare);
+    const bool generare = fel == Postare::Generare;
+    if (!generare)
+        for (const CategoryLine& l : o.categorii)
+            scrieRandCategorie(o, c, o.idContDebit, partenerDebit(o), l.idCategorie, l.suma, l.sumaVal, kIncadrare);
 
     const QString beneficiar = o.platitor.trimmed(), explicatie = o.reprezentand.trimmed();
     const QString obsComplet = beneficiar + u' ' + explicatie;
@@ -237,11 +244,11 @@ void posteaza(const PaymentOrder& o, const ContextSalvare& c)
     baza.idNota = o.idNota;
     baza.nrDoc = o.nrDoc.trimmed();
     baza.data = o.data;
-    baza.observatii = o.modificare == 0 ? explicatie : obsComplet;
-    baza.moneda = o.numeMoneda.trimmed();
+    baza.observatii = o.modificare == 0 && !generare ? explicatie : obsComplet;
+    baza.moneda = generare ? o.simbolMoneda.trimmed() : o.numeMoneda.trimmed();
     baza.simbolMoneda = o.simbolMoneda.trimmed();
     baza.cursVal = o.curs;
-    baza.idDoc = o.idDoc;
+    baza.idDoc = generare ? 0 : o.idDoc;
     baza.idPartD = partenerDebit(o);
     baza.idPartC = o.idPartener;
     baza.valoare = o.sumaRon;
@@ -272,11 +279,15 @@ void posteaza(const PaymentOrder& o, const ContextSalvare& c)
         r.idContC = o.idContCredit;
         r.valoare = o.comision;
         r.valInValuta = o.comisionVal;
-        r.idPartD = o.idPartener;
+        if (!generare)
+            r.idPartD = o.idPartener;
         r.observatii = obsComplet;
         r.referinta = QStringLiteral("Referinta ") + o.contComision.trimmed();
         linii << r;
     }
+    if (generare)
+        for (shell::RandJurnalDocument& l : linii)
+            l.referinta.clear();
     c.jurnal.scrie(c.wTrans, c.luna + c.an, QStringLiteral("OPP"), kIncadrare, o.idJurnCont, linii, c.utilizator);
 
     if (cheltuiala(debit) || cheltuiala(credit))
@@ -387,6 +398,27 @@ void scrieOrdinPlata(PaymentOrder& o, const ContextSalvare& c)
         posteaza(o, c);
     scrieAlocarile(o, c);
     scrieInchiderilePlanurilor(o, c);
+}
+
+void genereazaNotaOrdinPlata(PaymentOrder& o, const ContextSalvare& c, int codBorderou)
+{
+    o.idJurnCont = shell::UrmatoareaValoareGenerator(QStringLiteral("GIDJURNCONT"), c.db, c.wTrans, 1);
+    posteaza(o, c, Postare::Generare);
+    Query q(c.wTrans);
+    q.setSql(QStringLiteral("update ORDINEDEPLATA set IDJURNCONT=:IDJURNCONT,ISOPERAT=1 where IDDOC=:IDDOC"));
+    q.set("IDJURNCONT", o.idJurnCont);
+    q.set("IDDOC", o.idDoc);
+    q.execute();
+    q.setSql(QStringLiteral("update PTREZORERIE set IDJURNCONTNEW=:IDJURNCONT where IDDOCTREZ=:IDDOC"));
+    q.set("IDJURNCONT", o.idJurnCont);
+    q.set("IDDOC", o.idDoc);
+    q.execute();
+    q.setSql(QStringLiteral("update ORDINEDEPLATA set STATUSORDIN=:STATUSORDIN where IDDOC=:IDDOC"));
+    q.set("STATUSORDIN", QStringLiteral("OP decontat"));
+    q.set("IDDOC", o.idDoc);
+    q.execute();
+    scrieLogOP(c.wTrans, o.idDoc, QStringLiteral("Note contabile generate"), o.platitor, sumaOp(o), o.simbolMoneda, c.utilizator,
+               codBorderou);
 }
 
 void dupaSalvareOrdinPlata(const PaymentOrder& o, const ContextSalvare& c)

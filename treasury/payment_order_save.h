@@ -18,6 +18,10 @@ void scrieOrdinPlata(PaymentOrder& o, const ContextSalvare& c);
 // and the journal history.
 void dupaSalvareOrdinPlata(const PaymentOrder& o, const ContextSalvare& c);
 
+// "Genereaza notele contabile ...": one saved order without journal lines
+// posted on a new journal id, marked settled and logged (`codBorderou` its batch).
+void genereazaNotaOrdinPlata(PaymentOrder& o, const ContextSalvare& c, int codBorderou);
+
 // One status-log row of order `idDoc`; `codBorderou` 0 leaves the batch empty.
 void scrieLogOP(platform::db::Transaction& tr, int idDoc, const QString& status, const QString& beneficiar,
                 double sumaOp, const QString& moneda, const QString& utilizator, int codBorderou = 0);

@@ -213,6 +213,54 @@ TEST_F(PaymentOrderDb, DeleteRefusesApprovedOrdersAndOtherMonthsAndRemovesWhatTh
     EXPECT_EQ(count(QStringLiteral("select count(*) from LOGOP where IDDOC = %1").arg(o.idDoc)), 1);
 }
 
+TEST_F(PaymentOrderDb, NotesGeneratedInBulkPostTheStoredOrderAndDeletingThemLeavesTheStatus)
+{
+    PaymentOrder o = ordinPlata(1000);
+    o.genereazaNota = false;
+    o.simbolMoneda = QStringLiteral("EUR");
+    o.curs = 5;
+    o.sumaValuta = 200;
+    o.idPartenerCorespondent = 2;
+    o.idContComision = 40;
+    o.contComision = QStringLiteral("627");
+    o.comision = 10;
+    o.comisionVal = 2;
+    o.facturi = {datorie(303, 1000, 200)};
+    ASSERT_TRUE(salveazaPlata(o)) << mesaje.lastText().toStdString();
+
+    PaymentOrder g = incarca(o.idDoc, Predare::Modificare);
+    EXPECT_FALSE(verificaGenerareNota(g, QStringLiteral("11"), QStringLiteral("2024")));
+    ContextSalvare c{t->db, *w, *r, QStringLiteral("11"), QStringLiteral("2024"), QStringLiteral("Ion Pop"),
+                     QStringLiteral("statie"), 0, jurnal, mesaje};
+    ASSERT_TRUE(shell::ScrieInBazaServer(*w, mesaje, QString(), [&] { genereazaNotaOrdinPlata(g, c, 0); }));
+
+    // no document id, no reference, the symbol as currency, the corresponding partner on every debit side
+    EXPECT_EQ(scalar(QStringLiteral("select list(POZITIA || ':' || IDCONTD || '/' || IDCONTC || ':' || IDPARTD || '/' || IDPARTC "
+                                    "|| ':' || MONEDA || ':' || coalesce(IDDOC, 0) || ':' || coalesce(REFERINTA, '') || ':' "
+                                    "|| OBSERVATII, '|') from (select * from JURNCONT112024 where IDJURNCONT = %1 order by POZITIA)")
+                         .arg(g.idJurnCont)),
+              "1:10/30:2/1:EUR:0::Alfa SRL plata facturi|2:40/30:2/1:EUR:0::Alfa SRL plata facturi");
+    EXPECT_EQ(scalar(QStringLiteral("select STATUSORDIN || ':' || ISOPERAT || ':' || IDJURNCONT from ORDINEDEPLATA where IDDOC = %1")
+                         .arg(o.idDoc)),
+              QStringLiteral("OP decontat:1:%1").arg(g.idJurnCont));
+    EXPECT_EQ(scalar(QStringLiteral("select list(IDJURNCONTNEW) from PTREZORERIE where IDDOCTREZ = %1").arg(o.idDoc)),
+              QString::number(g.idJurnCont));
+    EXPECT_EQ(scalar(QStringLiteral("select STATUS || ':' || SUMAOP || ':' || MONEDA from LOGOP where IDDOC = %1 order by ID desc rows 1")
+                         .arg(o.idDoc)),
+              "Note contabile generate:200.00:EUR");
+    // posted orders are refused a second time
+    EXPECT_EQ(verificaGenerareNota(incarca(o.idDoc, Predare::Modificare), QStringLiteral("11"), QStringLiteral("2024")).value_or(QString()),
+              "Pentru OP 77 sunt generate notele contabile !!! ");
+
+    platform::db::Transaction tr(t->db);
+    stergeNotaOrdin(tr, o.idDoc, g.idJurnCont, o.data);
+    tr.commit();
+    EXPECT_EQ(count(QStringLiteral("select count(*) from JURNCONT112024 where IDJURNCONT = %1").arg(g.idJurnCont)), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select STATUSORDIN || ':' || ISOPERAT || ':' || IDJURNCONT from ORDINEDEPLATA where IDDOC = %1")
+                         .arg(o.idDoc)),
+              "OP decontat:0:0");
+}
+
 TEST_F(PaymentOrderDb, TheChecksStopAtTheFirstFailureWithItsMessage)
 {
     struct Caz {

@@ -12,6 +12,8 @@
 #include "shell/ui/grid_lists.h"
 #include "shell/ui/picked_rows.h"
 #include "treasury/bank_file.h"
+#include "shell/commands/document_journal.h"
+#include "treasury/payment_order_save.h"
 #include "treasury/payment_orders.h"
 #include "treasury/ui/payment_order_window.h"
 #include "treasury/ui/window_parts.h"
@@ -207,6 +209,8 @@ TForm278::TForm278(shell::Services& services, QWidget* parent)
     deblocheaza = actiune(nullptr, "Deblocheaza ordinul de plata");
     verificat = actiune(nullptr, "Ordin de plata verificat");
     anuleazaVerificarea = actiune(nullptr, "Anuleaza verificarea");
+    genereazaNotele = actiune(nullptr, "Genereaza notele contabile ...");
+    stergeNotele = actiune(nullptr, "Sterge notele contabile generate ...");
     stergeDinBorderou = actiune(nullptr, "Sterge din borderou de plati ...");
 
     connect(caut, &QLineEdit::textChanged, this, &TForm278::interogareOPuri);
@@ -243,6 +247,8 @@ TForm278::TForm278(shell::Services& services, QWidget* parent)
     connect(verificat, &QAction::triggered, this, [this] { stampileaza(Stampila::Verificare); });
     connect(anuleazaVerificarea, &QAction::triggered, this, [this] { stampileaza(Stampila::AnulareVerificare); });
     connect(stergeDinBorderou, &QAction::triggered, this, &TForm278::stergeDinBorderouDePlati);
+    connect(genereazaNotele, &QAction::triggered, this, &TForm278::Genereazanotelecontabile1Click);
+    connect(stergeNotele, &QAction::triggered, this, &TForm278::Stergenotelecontabilegenerate1Click);
     // the journal viewer comes with the cash and bank register
     operatiiContabile->setEnabled(false);
 }
@@ -265,6 +271,8 @@ void TForm278::showEvent(QShowEvent* e)
                                                  {stergeDinBorderou, 1292}};
     for (const auto& [a, drept] : drepturi)
         a->setEnabled(s_.hasRight(drept));
+    genereazaNotele->setEnabled(deschisa && s_.hasRight(1289));
+    stergeNotele->setEnabled(deschisa && s_.hasRight(1293));
     valideazaAlegerea->setEnabled(modAlegere_ != 0);
     interogareOPuri();
     cxGrid2DBTableView2->positionOnRow(cxGrid2DBTableView2->data().rowCount() - 1);
@@ -447,6 +455,66 @@ void TForm278::stergeDinBorderouDePlati()
             treasury::stergeDinBorderou(wTrans_, ids, s_.context().NumePrenumeUtilizator);
         }))
         interogareOPuri();
+}
+
+void TForm278::Genereazanotelecontabile1Click()
+{
+    const shell::WorkingContext& ctx = s_.context();
+    QList<int> randuri = cxGrid2DBTableView2->selectedRows();
+    std::sort(randuri.begin(), randuri.end());
+    QList<std::pair<PaymentOrder, int>> ordine;
+    if (!shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
+            for (int r : randuri)
+                if (r >= 0)
+                    ordine.append({incarcaOrdinPlata(rTrans_, cxGrid2DBTableView2->value(r, QStringLiteral("IDDOC")).toInt(),
+                                                     Predare::Modificare),
+                                   cxGrid2DBTableView2->value(r, QStringLiteral("IDBORDEROU")).toInt()});
+        }))
+        return;
+    for (const auto& [o, borderou] : ordine)
+        if (const auto e = verificaGenerareNota(o, ctx.LunaCurenta, ctx.AnulCurent)) {
+            s_.messages().eroare(kOrdine, *e);
+            return;
+        }
+    if (!s_.messages().confirma(kOrdine, QStringLiteral("Sigur generez notele contabile pentru OP selectate "), 0))
+        return;
+    const shell::JurnalDocumente& jurnal = s_.state<shell::JurnalDocumente>();
+    ContextSalvare c{s_.tg().dgest, wTrans_, rTrans_, ctx.LunaCurenta, ctx.AnulCurent, ctx.NumePrenumeUtilizator,
+                     ctx.NumeCalculator, ctx.DataFirma.centrudecontare, jurnal, s_.messages()};
+    if (!shell::ScrieInBazaServer(wTrans_, s_.messages(), QString(), [&] {
+            if (!jurnal.scrie)
+                throw std::runtime_error("jurnalul nu este disponibil");
+            for (auto& [o, borderou] : ordine)
+                genereazaNotaOrdinPlata(o, c, borderou);
+        }))
+        return;
+    interogareOPuri();
+}
+
+void TForm278::Stergenotelecontabilegenerate1Click()
+{
+    if (s_.context().LunaInchisa) {
+        s_.messages().eroare(QString(), QStringLiteral("Luna este inchisa  !!! Nu se pot sterge notele contabile !"));
+        return;
+    }
+    if (cxCheckBox2->isChecked()) {
+        s_.messages().eroare(kOrdine, QStringLiteral("Se pot sterge notele contabile doar din luna curenta"));
+        return;
+    }
+    if (!s_.messages().confirma(kOrdine, QStringLiteral("Sigur sterg notele contabile selectate ?"), 1))
+        return;
+    QList<int> randuri = cxGrid2DBTableView2->selectedRows();
+    std::sort(randuri.begin(), randuri.end());
+    for (int r : randuri) {
+        const auto valoare = [&](const char* c) { return cxGrid2DBTableView2->value(r, QLatin1String(c)); };
+        if (r < 0 || valoare("ISOPERAT").toInt() != 1 || valoare("IDJURNCONT").isNull())
+            continue;
+        // each order in its own transaction: an error leaves the others done
+        shell::ScrieInBazaServer(wTrans_, s_.messages(), QString(), [&] {
+            stergeNotaOrdin(wTrans_, valoare("IDDOC").toInt(), valoare("IDJURNCONT").toInt(), valoare("DATA").toDate());
+        });
+    }
+    interogareOPuri();
 }
 
 void TForm278::exportBanca(QString fisier)

@@ -39,6 +39,8 @@ public:
     void stampileaza(Stampila stampila);
     void aplicaStatusOP(const QString& status);
     void stergeDinBorderouDePlati();
+    void Genereazanotelecontabile1Click();
+    void Stergenotelecontabilegenerate1Click();
     // "&Export banca" (cxButton4Click) into `fisier`; an empty name asks for one.
     void exportBanca(QString fisier = {});
 
@@ -71,6 +73,8 @@ public:
     QAction* verificat;
     QAction* anuleazaVerificarea;
     QAction* stergeDinBorderou;
+    QAction* genereazaNotele;
+    QAction* stergeNotele;
 
 protected:
     void showEvent(QShowEvent* e) override;
