@@ -2,6 +2,7 @@
 // status log and approval, the register's reload and its delete.
 
 #include "treasury/payment_order_checks.h"
+#include "treasury/payment_order_dates.h"
 #include "treasury/payment_order_save.h"
 #include "treasury/payment_orders.h"
 #include "treasury/tests/order_fixture.h"
@@ -259,6 +260,71 @@ TEST_F(PaymentOrderDb, NotesGeneratedInBulkPostTheStoredOrderAndDeletingThemLeav
     EXPECT_EQ(scalar(QStringLiteral("select STATUSORDIN || ':' || ISOPERAT || ':' || IDJURNCONT from ORDINEDEPLATA where IDDOC = %1")
                          .arg(o.idDoc)),
               "OP decontat:0:0");
+}
+
+TEST_F(PaymentOrderDb, MovingToTheNextMonthTakesTheJournalLinesAlongWithTheirIds)
+{
+    PaymentOrder o = ordinPlata(1000);
+    o.idContComision = 40;
+    o.contComision = QStringLiteral("627");
+    o.comision = 5;
+    o.comisionVal = 5;
+    o.facturi = {datorie(303, 1000)};
+    ASSERT_TRUE(salveazaPlata(o)) << mesaje.lastText().toStdString();
+    const QString linii = QStringLiteral("select list(ID || ':' || POZITIA || ':' || VALOARE, '|') from "
+                                         "(select * from %1 where IDJURNCONT = %2 order by ID)");
+    const QString inainte = scalar(linii.arg(QStringLiteral("JURNCONT112024")).arg(o.idJurnCont));
+    {
+        platform::db::Transaction tr(t->db);
+        EXPECT_FALSE(lunaUrmatoareExista(tr, o.data));   // December has no tables yet
+    }
+    createFirstMonth(QStringLiteral("12"), QStringLiteral("2024"));
+    admin::test::runAll(t->db, {QStringLiteral("insert into NCONT122024 select * from NCONT112024")});
+
+    platform::db::Transaction tr(t->db);
+    ASSERT_TRUE(lunaUrmatoareExista(tr, o.data));
+    mutaInLunaUrmatoare(tr, o.idDoc, o.idJurnCont, o.data);
+    tr.commit();
+
+    EXPECT_EQ(scalar(linii.arg(QStringLiteral("JURNCONT122024")).arg(o.idJurnCont)), inainte);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from JURNCONT112024 where IDJURNCONT = %1").arg(o.idJurnCont)), 0);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from JURNGEST112024")), 0);
+    EXPECT_EQ(scalar(QStringLiteral("select list(distinct DATA) from JURNCONT122024")), "2024-12-31");
+    EXPECT_EQ(scalar(QStringLiteral("select list(distinct DATA) from JURNGEST122024")), "2024-12-31");
+    EXPECT_EQ(scalar(QStringLiteral("select DATA || ':' || SAPTAMINA from ORDINEDEPLATA where IDDOC = %1").arg(o.idDoc)),
+              "2024-12-31:1");
+    EXPECT_EQ(scalar(QStringLiteral("select DATA || ':' || ZI || ':' || LUNA || ':' || AN || ':' || TRIMESTRU || ':' || SAPTAMINA "
+                                    "from PTREZORERIE where IDDOCTREZ = %1").arg(o.idDoc)),
+              "2024-12-31:31:12:2024:4:1");
+    EXPECT_EQ(scalar(QStringLiteral("select list(LUNA || '/' || ANUL) from BUGETACHIZITII where IDINDEXDOC = %1").arg(o.idDoc)),
+              "12/2024");
+}
+
+TEST_F(PaymentOrderDb, ReDatingStaysInsideTheWorkingMonth)
+{
+    const QString luna = QStringLiteral("11"), an = QStringLiteral("2024");
+    struct Caz {
+        QDate data;
+        QList<QDate> ordine;
+        const char* text;
+    } cazuri[] = {{QDate(), {QDate(2024, 11, 3)}, "Introduceti data Op-ului !!!"},
+                  {QDate(2024, 10, 31), {QDate(2024, 11, 3)}, "Trebuie introdusa o data din luna si anul curent"},
+                  {QDate(2024, 11, 20), {QDate(2024, 11, 3), QDate(2024, 10, 3)}, "Trebuie selectate OP doar din luna si anul curent !!!"},
+                  {QDate(2024, 11, 20), {QDate(2024, 11, 3)}, ""}};
+    for (const Caz& c : cazuri) {
+        const auto refuz = refuzDataOrdine(c.data, c.ordine, luna, an);
+        EXPECT_EQ(refuz ? refuz->text : QString(), c.text);
+    }
+
+    PaymentOrder o = ordinPlata(1000);
+    o.facturi = {datorie(303, 1000)};
+    ASSERT_TRUE(salveazaPlata(o));
+    platform::db::Transaction tr(t->db);
+    aplicaDataOrdin(tr, o.idDoc, o.idJurnCont, QDate(2024, 11, 2), QStringLiteral("112024"));
+    tr.commit();
+    EXPECT_EQ(scalar(QStringLiteral("select list(distinct DATA) from JURNCONT112024 where IDJURNCONT = %1").arg(o.idJurnCont)),
+              "2024-11-02");
+    EXPECT_EQ(scalar(QStringLiteral("select ZI || ':' || SAPTAMINA from PTREZORERIE where IDDOCTREZ = %1").arg(o.idDoc)), "2:44");
 }
 
 TEST_F(PaymentOrderDb, TheChecksStopAtTheFirstFailureWithItsMessage)

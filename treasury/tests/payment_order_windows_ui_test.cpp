@@ -95,6 +95,12 @@ TEST_F(PaymentOrderUi, AnOrderPayingASupplierIsSavedExportedApprovedAndDeleted)
                                     + QByteArray::number(registru.cxGrid2DBTableView2->value(0, QStringLiteral("IDDOC")).toInt())
                                     + ";RON;1000;Firma Test SRL\r\n");
 
+    EXPECT_FALSE(registru.aplicaDataOrdinelor(QDate(2024, 10, 20)));
+    EXPECT_EQ(ts.mesaje.lastText(), QStringLiteral("Trebuie introdusa o data din luna si anul curent"));
+    EXPECT_TRUE(registru.aplicaDataOrdinelor(QDate(2024, 11, 20)));
+    EXPECT_EQ(registru.cxGrid2DBTableView2->value(0, QStringLiteral("DATA")).toDate(), QDate(2024, 11, 20));
+    EXPECT_EQ(scalar("select list(distinct DATA) from JURNCONT112024"), "2024-11-20");
+
     registru.stampileaza(Stampila::Blocare);
     registru.sterge();
     EXPECT_EQ(ts.mesaje.lastText(), QStringLiteral("OP-ul nu poate fi sters .Ordinul de plata/incasare este blocat !!!"));

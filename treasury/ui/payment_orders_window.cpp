@@ -13,6 +13,7 @@
 #include "shell/ui/picked_rows.h"
 #include "treasury/bank_file.h"
 #include "shell/commands/document_journal.h"
+#include "treasury/payment_order_dates.h"
 #include "treasury/payment_order_save.h"
 #include "treasury/payment_orders.h"
 #include "treasury/ui/payment_order_window.h"
@@ -21,6 +22,8 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDateEdit>
+#include <QDialog>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -212,6 +215,8 @@ TForm278::TForm278(shell::Services& services, QWidget* parent)
     genereazaNotele = actiune(nullptr, "Genereaza notele contabile ...");
     stergeNotele = actiune(nullptr, "Sterge notele contabile generate ...");
     stergeDinBorderou = actiune(nullptr, "Sterge din borderou de plati ...");
+    aplicaDataOp = actiune(nullptr, "Aplica data op ...");
+    mutaInLunaUrmatoare = actiune(nullptr, "Muta ordinele de plata in luna urmatoare ...");
 
     connect(caut, &QLineEdit::textChanged, this, &TForm278::interogareOPuri);
     connect(cxCheckBox2, &QCheckBox::toggled, this, &TForm278::interogareOPuri);
@@ -247,6 +252,25 @@ TForm278::TForm278(shell::Services& services, QWidget* parent)
     connect(verificat, &QAction::triggered, this, [this] { stampileaza(Stampila::Verificare); });
     connect(anuleazaVerificarea, &QAction::triggered, this, [this] { stampileaza(Stampila::AnulareVerificare); });
     connect(stergeDinBorderou, &QAction::triggered, this, &TForm278::stergeDinBorderouDePlati);
+    connect(aplicaDataOp, &QAction::triggered, this, [this] {
+        // the "Data op" panel: a date, "&Salveaza" and "&Iesire"
+        QDialog panou(this);
+        panou.setWindowTitle(QStringLiteral("Data op"));
+        auto* data = new QDateEdit(QDate::currentDate(), &panou);
+        data->setCalendarPopup(true);
+        auto* salveaza = named<QPushButton>(&panou, "cxButton5", "&Salveaza");
+        auto* iesire = named<QPushButton>(&panou, "cxButton6", "&Iesire");
+        auto* l = new QHBoxLayout(&panou);
+        for (QWidget* w : std::initializer_list<QWidget*>{data, salveaza, iesire})
+            l->addWidget(w);
+        connect(iesire, &QPushButton::clicked, &panou, &QDialog::reject);
+        connect(salveaza, &QPushButton::clicked, &panou, [this, &panou, data] {
+            if (aplicaDataOrdinelor(data->date()))
+                panou.accept();
+        });
+        panou.exec();
+    });
+    connect(mutaInLunaUrmatoare, &QAction::triggered, this, &TForm278::Mutaordineledeplatainlunaurmatoare1Click);
     connect(genereazaNotele, &QAction::triggered, this, &TForm278::Genereazanotelecontabile1Click);
     connect(stergeNotele, &QAction::triggered, this, &TForm278::Stergenotelecontabilegenerate1Click);
     // the journal viewer comes with the cash and bank register
@@ -272,6 +296,8 @@ void TForm278::showEvent(QShowEvent* e)
     for (const auto& [a, drept] : drepturi)
         a->setEnabled(s_.hasRight(drept));
     genereazaNotele->setEnabled(deschisa && s_.hasRight(1289));
+    aplicaDataOp->setEnabled(s_.hasRight(1294));
+    mutaInLunaUrmatoare->setEnabled(s_.hasRight(1295));
     stergeNotele->setEnabled(deschisa && s_.hasRight(1293));
     valideazaAlegerea->setEnabled(modAlegere_ != 0);
     interogareOPuri();
@@ -514,6 +540,66 @@ void TForm278::Stergenotelecontabilegenerate1Click()
             stergeNotaOrdin(wTrans_, valoare("IDDOC").toInt(), valoare("IDJURNCONT").toInt(), valoare("DATA").toDate());
         });
     }
+    interogareOPuri();
+}
+
+QList<std::pair<int, int>> TForm278::ordineSiNote(QList<QDate>* date) const
+{
+    QList<int> randuri = cxGrid2DBTableView2->selectedRows();
+    std::sort(randuri.begin(), randuri.end());
+    QList<std::pair<int, int>> ordine;
+    for (int r : randuri) {
+        if (r < 0)
+            continue;
+        ordine.append({cxGrid2DBTableView2->value(r, QStringLiteral("IDDOC")).toInt(),
+                       cxGrid2DBTableView2->value(r, QStringLiteral("IDJURNCONT")).toInt()});
+        if (date)
+            date->append(cxGrid2DBTableView2->value(r, QStringLiteral("DATA")).toDate());
+    }
+    return ordine;
+}
+
+bool TForm278::aplicaDataOrdinelor(const QDate& data)
+{
+    const shell::WorkingContext& ctx = s_.context();
+    QList<QDate> date;
+    const QList<std::pair<int, int>> ordine = ordineSiNote(&date);
+    if (const auto refuz = refuzDataOrdine(data, date, ctx.LunaCurenta, ctx.AnulCurent)) {
+        s_.messages().eroare(refuz->titlu, refuz->text);
+        return false;
+    }
+    // one transaction per order: those before a failing one stay changed
+    for (const auto& [idDoc, idJurnCont] : ordine)
+        if (!shell::ScrieInBazaServer(wTrans_, s_.messages(), QString(), [&] {
+                aplicaDataOrdin(wTrans_, idDoc, idJurnCont, data, ctx.sufixLuna());
+            }))
+            return false;
+    dupaOrdin(ordine.isEmpty() ? 0 : ordine.last().first);
+    return true;
+}
+
+void TForm278::Mutaordineledeplatainlunaurmatoare1Click()
+{
+    QList<QDate> date;
+    const QList<std::pair<int, int>> ordine = ordineSiNote(&date);
+    if (ordine.isEmpty())
+        return;
+    bool toate = true;
+    if (!shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
+            for (const QDate& d : date)
+                toate = toate && lunaUrmatoareExista(rTrans_, d);
+        }))
+        return;
+    if (!toate) {
+        s_.messages().eroare(kOrdine + u' ',
+                             QStringLiteral("Luna urmatoare pentru a muta ordinul de plata nu este creata !!! Nu pot continua prelucrarile !!!"));
+        return;
+    }
+    for (int i = 0; i < ordine.size(); ++i)
+        if (!shell::ScrieInBazaServer(wTrans_, s_.messages(), QString(), [&] {
+                treasury::mutaInLunaUrmatoare(wTrans_, ordine[i].first, ordine[i].second, date[i]);
+            }))
+            return;
     interogareOPuri();
 }
 

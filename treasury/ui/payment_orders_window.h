@@ -40,6 +40,9 @@ public:
     void aplicaStatusOP(const QString& status);
     void stergeDinBorderouDePlati();
     void Genereazanotelecontabile1Click();
+    // "Aplica data op ..." with its panel's date (false when refused); "Muta ordinele de plata in luna urmatoare ..."
+    bool aplicaDataOrdinelor(const QDate& data);
+    void Mutaordineledeplatainlunaurmatoare1Click();
     void Stergenotelecontabilegenerate1Click();
     // "&Export banca" (cxButton4Click) into `fisier`; an empty name asks for one.
     void exportBanca(QString fisier = {});
@@ -74,6 +77,8 @@ public:
     QAction* anuleazaVerificarea;
     QAction* stergeDinBorderou;
     QAction* genereazaNotele;
+    QAction* aplicaDataOp;
+    QAction* mutaInLunaUrmatoare;
     QAction* stergeNotele;
 
 protected:
@@ -81,6 +86,8 @@ protected:
 
 private:
     QList<int> ordineSelectate() const;
+    // The selected orders in list order: (id, journal id), their dates into `date`.
+    QList<std::pair<int, int>> ordineSiNote(QList<QDate>* date = nullptr) const;
 
     shell::Services& s_;
     platform::db::Transaction rTrans_;
