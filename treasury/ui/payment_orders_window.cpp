@@ -214,6 +214,7 @@ TForm278::TForm278(shell::Services& services, QWidget* parent)
     anuleazaVerificarea = actiune(nullptr, "Anuleaza verificarea");
     genereazaNotele = actiune(nullptr, "Genereaza notele contabile ...");
     stergeNotele = actiune(nullptr, "Sterge notele contabile generate ...");
+    verificaRepartizareaA = actiune(nullptr, "Verifica repartizarea pe categorii....");
     stergeDinBorderou = actiune(nullptr, "Sterge din borderou de plati ...");
     aplicaDataOp = actiune(nullptr, "Aplica data op ...");
     mutaInLunaUrmatoare = actiune(nullptr, "Muta ordinele de plata in luna urmatoare ...");
@@ -270,6 +271,7 @@ TForm278::TForm278(shell::Services& services, QWidget* parent)
         });
         panou.exec();
     });
+    connect(verificaRepartizareaA, &QAction::triggered, this, &TForm278::verificaRepartizarea);
     connect(mutaInLunaUrmatoare, &QAction::triggered, this, &TForm278::Mutaordineledeplatainlunaurmatoare1Click);
     connect(genereazaNotele, &QAction::triggered, this, &TForm278::Genereazanotelecontabile1Click);
     connect(stergeNotele, &QAction::triggered, this, &TForm278::Stergenotelecontabilegenerate1Click);
@@ -601,6 +603,21 @@ void TForm278::Mutaordineledeplatainlunaurmatoare1Click()
             }))
             return;
     interogareOPuri();
+}
+
+void TForm278::verificaRepartizarea()
+{
+    const QList<std::pair<int, int>> ordine = ordineSiNote();
+    for (const auto& [idDoc, idJurnCont] : ordine)
+        if (!shell::ScrieInBazaServer(wTrans_, s_.messages(), kOrdine, [&, idDoc = idDoc] {
+                platform::db::Query q(wTrans_);
+                q.setSql(QStringLiteral("update ordinedeplata set repartizari=:repartizari where iddoc=:iddoc "));
+                q.set("repartizari", codurileRepartizarii(wTrans_, idDoc));
+                q.set("iddoc", idDoc);
+                q.execute();
+            }))
+            return;
+    dupaOrdin(ordine.isEmpty() ? 0 : ordine.last().first);
 }
 
 void TForm278::exportBanca(QString fisier)

@@ -40,6 +40,7 @@ public:
     void aplicaStatusOP(const QString& status);
     void stergeDinBorderouDePlati();
     void Genereazanotelecontabile1Click();
+    void verificaRepartizarea();   // "Verifica repartizarea pe categorii...."
     // "Aplica data op ..." with its panel's date (false when refused); "Muta ordinele de plata in luna urmatoare ..."
     bool aplicaDataOrdinelor(const QDate& data);
     void Mutaordineledeplatainlunaurmatoare1Click();
@@ -77,6 +78,7 @@ public:
     QAction* anuleazaVerificarea;
     QAction* stergeDinBorderou;
     QAction* genereazaNotele;
+    QAction* verificaRepartizareaA;
     QAction* aplicaDataOp;
     QAction* mutaInLunaUrmatoare;
     QAction* stergeNotele;
