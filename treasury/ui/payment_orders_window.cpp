@@ -13,7 +13,10 @@
 #include "shell/ui/picked_rows.h"
 #include "treasury/bank_file.h"
 #include "shell/commands/document_journal.h"
+#include "platform/ui/default_program.h"
+#include "shell/core/data_module.h"
 #include "treasury/payment_order_dates.h"
+#include "treasury/payment_order_files.h"
 #include "treasury/payment_order_save.h"
 #include "treasury/payment_orders.h"
 #include "treasury/ui/payment_order_window.h"
@@ -24,6 +27,9 @@
 #include <QComboBox>
 #include <QDateEdit>
 #include <QDialog>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QMimeData>
 #include <QFile>
 #include <QFileDialog>
 #include <QHBoxLayout>
@@ -161,10 +167,16 @@ TForm278::TForm278(shell::Services& services, QWidget* parent)
                     amountColumn("SUMAOP", "Suma OP"), column("MONEDA", "Moneda"), column("OPERATOR", "Operator"),
                     column("DATAOP", "Data op.", ValueKind::Date), column("ORAOP", "Ora op", ValueKind::Time),
                     column("CODBORDEROU", "Cod borderou", ValueKind::Integer)});
+    fisiere = grila(this, "fisiere",
+                    {column("NUMEFISIER", "Nume fisier").count(QStringLiteral("#")), column("EXTENSIE", "Extensie"),
+                     column("OBS", "Observatii"), column("OPERATOR", "Operator"), column("DATAOP", "Data op.", ValueKind::Date),
+                     column("ORAOP", "Ora op.", ValueKind::Time), column("ID", "ID", ValueKind::Integer).hidden(false)});
     auto* pagini = new QTabWidget(this);
     pagini->addTab(facturiInchise, QStringLiteral("Facturi inchise"));
     pagini->addTab(repartizare, QStringLiteral("Repartizarea pe categorii"));
     pagini->addTab(loguri, QStringLiteral("Loguri OP"));
+    pagini->addTab(fisiere, QStringLiteral("Fisiere OP"));
+    setAcceptDrops(true);
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(cxGrid2DBTableView2);
     split->addWidget(pagini);
@@ -224,6 +236,7 @@ TForm278::TForm278(shell::Services& services, QWidget* parent)
     connect(cxGrid2DBTableView2, &platform::ui::Grid::currentRowChanged, this, &TForm278::InterogarePOperatiuniOP);
     connect(cxGrid2DBTableView2, &platform::ui::Grid::rowChosen, this, &TForm278::ValideazaAlegerea);
     connect(valideazaAlegerea, &QPushButton::clicked, this, &TForm278::ValideazaAlegerea);
+    connect(fisiere, &platform::ui::Grid::rowChosen, this, &TForm278::DeschideFisier);
     connect(LMDButton2, &QPushButton::clicked, this, &TForm278::ordinNou);
     connect(LMDButton3, &QPushButton::clicked, this, &TForm278::modifica);
     connect(LMDButton4, &QPushButton::clicked, this, &TForm278::sterge);
@@ -349,6 +362,79 @@ void TForm278::InterogarePOperatiuniOP()
         q.open();
         loguri->fill(q);
     });
+    InterogFisiere();
+}
+
+void TForm278::InterogFisiere()
+{
+    const int r = cxGrid2DBTableView2->currentRow();
+    const int id = r < 0 ? 0 : cxGrid2DBTableView2->value(r, QStringLiteral("IDDOC")).toInt();
+    shell::Tg& tg = s_.tg();
+    if (!tg.dbDoc.isOpen())
+        return;
+    shell::readScoped(tg.TrDbDoc, s_.messages(), kTitlu, [&] {
+        platform::db::Query q(tg.TrDbDoc);
+        interogFisiere(q, id);
+        fisiere->fill(q);
+    });
+}
+
+void TForm278::ataseazaFisiere(const QStringList& cai)
+{
+    const int r = cxGrid2DBTableView2->currentRow();
+    shell::Tg& tg = s_.tg();
+    if (r < 0 || !tg.dbDoc.isOpen())
+        return;
+    const int id = cxGrid2DBTableView2->value(r, QStringLiteral("IDDOC")).toInt();
+    platform::db::Transaction scriere(tg.dbDoc);
+    for (const QString& cale : cai) {
+        // a file that fails stops the rest; those stored before stay
+        const bool ok = shell::ScrieInBazaServer(scriere, s_.messages(), kOrdine, [&] {
+            try {
+                ataseazaFisierOP(tg.dbDoc, scriere, id, cale, s_.context().NumePrenumeUtilizator);
+            } catch (const platform::files::AttachmentError& e) {
+                throw std::runtime_error(e.message().toStdString());
+            }
+        });
+        InterogFisiere();
+        if (!ok)
+            return;
+    }
+}
+
+void TForm278::DeschideFisier()
+{
+    const int r = fisiere->currentRow();
+    shell::Tg& tg = s_.tg();
+    if (r < 0 || !tg.dbDoc.isOpen())
+        return;
+    QString cale;
+    try {
+        cale = fisiereOP().writeForOpening(tg.dbDoc, tg.TrDbDoc, fisiere->value(r, QStringLiteral("ID")).toLongLong());
+        tg.TrDbDoc.commit();
+    } catch (const std::exception&) {
+        if (tg.TrDbDoc.inTransaction())
+            tg.TrDbDoc.rollback();
+    }
+    if (cale.isEmpty() || !platform::ui::openWithDefaultProgram(cale))
+        s_.messages().eroare(QStringLiteral("Korvane"),
+                             QStringLiteral("Nu pot deschide fisierul . Contactati administratorul programului !!!"));
+}
+
+void TForm278::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+}
+
+void TForm278::dropEvent(QDropEvent* e)
+{
+    QStringList cai;
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile())
+            cai << u.toLocalFile();
+    ataseazaFisiere(cai);
+    e->acceptProposedAction();
 }
 
 void TForm278::ValideazaAlegerea()

@@ -41,6 +41,10 @@ public:
     void stergeDinBorderouDePlati();
     void Genereazanotelecontabile1Click();
     void verificaRepartizarea();   // "Verifica repartizarea pe categorii...."
+    // WMDROPFILES: files stored against the order under the cursor, in their order.
+    void ataseazaFisiere(const QStringList& cai);
+    void InterogFisiere();
+    void DeschideFisier();
     // "Aplica data op ..." with its panel's date (false when refused); "Muta ordinele de plata in luna urmatoare ..."
     bool aplicaDataOrdinelor(const QDate& data);
     void Mutaordineledeplatainlunaurmatoare1Click();
@@ -66,6 +70,7 @@ public:
     platform::ui::Grid* facturiInchise;        // "Facturi inchise"
     platform::ui::Grid* repartizare;           // "Repartizarea pe categorii"
     platform::ui::Grid* loguri;                // "Loguri OP"
+    platform::ui::Grid* fisiere;               // "Fisiere OP"
     QAction* salveazaConfiguratia;
     QAction* cloneaza;
     QAction* storneaza;
@@ -85,6 +90,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     QList<int> ordineSelectate() const;
