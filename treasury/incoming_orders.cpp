@@ -25,7 +25,7 @@ const QString kLista = QStringLiteral(
     "f.REZOLVATVAL,f.RAMASINVAL,a.cursvalutar,a.simbolmoneda,a.ORAOP,b.dencont as debit,c.dencont as credit,"
     "d.adresa,d.codfisc,d.localitatea,a.idcontbancar,a.verificat,a.operatorver,a.dataver,a.idContGest,a.idClasif,"
     "a.idCentruCost,a.oraver,f.rezolvat,f.ramasderezolvat,a.dividend,a.idactionar,a.idnota,a.nrnota,a.idcontcomision,"
-    "a.comision,e.dencont as CONTCOMISION,a.ordonator,a.planificari,a.statusordin,"
+    "a.comision,e.dencont as CONTCOMISION,a.ordonator,a.planificari,a.statusordin,a.idborderou,a.obsborderou,"
     "(select x.CODCATEG from CATEGORIITREZ x where x.ID=a.idCategComision) as CODCATEG,"
     "(select x.dencont from ncont x where x.idcont=a.idcontviramente) as contviramente,"
     "(select x.denumire from parteneri x where x.idpartener=a.IDPARTCORESP) as partcoresp "
@@ -42,6 +42,8 @@ void interogareOPuri(Query& q, const FiltruOPuri& f)
     QString sql = kLista;
     if (!f.toateLunile)
         sql += QStringLiteral(" and  a.data between :datamin and :datamax   ");
+    if (!f.simbolMonedaBorderou.isEmpty())
+        sql += QStringLiteral(" and a.simbolmoneda=:simbolmoneda and (a.idborderou is null or a.idborderou=0) ");
     struct Optiune {
         const char* conditie;
         const char* parametru;
@@ -76,7 +78,9 @@ void interogareOPuri(Query& q, const FiltruOPuri& f)
     } else {
         q.set(QLatin1String(o.parametru), text + u'%');
     }
-    q.set("paramt", kTipOrdin);
+    q.set("paramt", f.tipOrdin);
+    if (!f.simbolMonedaBorderou.isEmpty())
+        q.set("simbolmoneda", f.simbolMonedaBorderou);
     q.open();
 }
 

@@ -16,6 +16,8 @@ struct FiltruOPuri {
     QString text;
     bool toateLunile = false;
     QString luna, an;   // the working month
+    QString tipOrdin = kTipOrdinIncasare;   // the kind of order listed
+    QString simbolMonedaBorderou;           // when set: only orders in this currency in no batch
 };
 
 // interogareOPuri: the orders, one row each, by their id.

@@ -91,7 +91,13 @@ AllocationLine liniePropusa(AllocationLine rand, const QString& simbolMoneda, do
 
 QList<AllocationLine> candidatiDistribuire(platform::db::Transaction& tr, const IncomingOrder& o, const QDate& azi)
 {
-    const bool lei = o.simbolMoneda == QStringLiteral("RON");
+    return candidatiDistribuire(tr, o.idPartener, QStringLiteral("De incasat"), o.contCredit, o.simbolMoneda, azi);
+}
+
+QList<AllocationLine> candidatiDistribuire(platform::db::Transaction& tr, int idPartener, const QString& fel,
+                                           const QString& cont, const QString& simbolMoneda, const QDate& azi)
+{
+    const bool lei = simbolMoneda == QStringLiteral("RON");
     platform::db::Query q(tr);
     q.setSql(kSelect + sursa(true)
              + QStringLiteral(" and a.idpartener=:idpart   and a.feldocument=:fel      and d.dencont=:dencont  "
@@ -101,10 +107,10 @@ QList<AllocationLine> candidatiDistribuire(platform::db::Transaction& tr, const 
              // the oldest debts are settled first
              + QStringLiteral(" order by a.datascadentei, a.data, a.iddoc"));
     q.set(QStringLiteral("dataMaxima"), azi);
-    q.set(QStringLiteral("idpart"), o.idPartener);
-    q.set(QStringLiteral("fel"), QStringLiteral("De incasat"));
-    q.set(QStringLiteral("dencont"), o.contCredit.trimmed());
-    q.set(QStringLiteral("SIMBOLMONEDA"), o.simbolMoneda);
+    q.set(QStringLiteral("idpart"), idPartener);
+    q.set(QStringLiteral("fel"), fel);
+    q.set(QStringLiteral("dencont"), cont.trimmed());
+    q.set(QStringLiteral("SIMBOLMONEDA"), simbolMoneda);
     QList<AllocationLine> candidati;
     for (q.open(); !q.eof(); q.next())
         candidati.append(linieDin(q));

@@ -37,5 +37,8 @@ AllocationLine liniePropusa(AllocationLine rand, const QString& simbolMoneda, do
 // The payer's receivables still open today in the order's currency and on
 // its credit account, oldest due date first (then date and id).
 QList<AllocationLine> candidatiDistribuire(platform::db::Transaction& tr, const IncomingOrder& o, const QDate& azi);
+// The same for any partner, kind ("De incasat", "De plata") and account symbol.
+QList<AllocationLine> candidatiDistribuire(platform::db::Transaction& tr, int idPartener, const QString& fel,
+                                           const QString& cont, const QString& simbolMoneda, const QDate& azi);
 
 } // namespace treasury

@@ -12,6 +12,8 @@
 #include "treasury/ui/incoming_order_window.h"
 #include "treasury/ui/incoming_orders_window.h"
 #include "treasury/ui/open_items_picker.h"
+#include "treasury/ui/payment_order_commands.h"
+#include "treasury/ui/picked_open_item.h"
 #include "treasury/ui/treasury_categories_window.h"
 #include "treasury/ui/window_parts.h"
 
@@ -68,19 +70,7 @@ void registerIncomingOrderModes(shell::Services& services)
     addMode<TForm106>(
         services, QStringLiteral("TForm331"), 16,
         [](TForm106& w, const shell::PickedRow& r) {
-            AllocationLine l;
-            l.iddocfact = r.integer(QStringLiteral("IDDOC"));
-            l.nrdoc = r.text(QStringLiteral("NRDOC"));
-            l.datadoc = r.value(QStringLiteral("DATA")).toDate();
-            l.totdoc = r.number(QStringLiteral("TOTAL"));
-            l.plinc = r.number(QStringLiteral("INCASATPLATIT"));
-            l.rest = r.number(QStringLiteral("REST"));
-            l.idpart = r.integer(QStringLiteral("IDPARTENER"));
-            l.partener = r.text(QStringLiteral("PARTENER"));
-            l.totdocval = r.number(QStringLiteral("TOTALDOCVAL"));
-            l.plincval = r.number(QStringLiteral("REZOLVATVAL"));
-            l.restval = r.number(QStringLiteral("RESTVAL"));
-            l.factCont = r.text(QStringLiteral("DENCONT"));
+            const AllocationLine l = linieDinFacturaAleasa(r);
             w.adaugaFactura(l, r.text(QStringLiteral("NRCONTRACT")), r.integer(QStringLiteral("IDCONTRACT")),
                             r.text(QStringLiteral("CONTBANCARFURN")));
         },
@@ -110,6 +100,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     services.pickers().setOpener(QStringLiteral("TForm941"),
                                  [&services](int mode) { alegeCategorie(services, mode, felCategorie(mode)); });
     registerIncomingOrderModes(services);
+    registerPaymentOrderWindows(registry, services);
 
     // Timer4: today's rates while they are missing
     services.addTimer(20000, [&services] { ratesOfTheRun(services).Timer4Timer(); });
