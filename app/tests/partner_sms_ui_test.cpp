@@ -4,7 +4,7 @@
 
 #include "admin/month_template.h"
 #include "app/areas.h"
-#include "catalog/ui/floating_panel.h"
+#include "platform/ui/floating_panel.h"
 #include "catalog/ui/partner_register_window.h"
 #include "platform/net/testing/local_http_server.h"
 #include "platform/ui/grid.h"

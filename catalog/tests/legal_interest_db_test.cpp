@@ -15,7 +15,7 @@
 #include <QDateEdit>
 #include <QLineEdit>
 #include <QPushButton>
-#include "catalog/ui/floating_panel.h"
+#include "platform/ui/floating_panel.h"
 #include <QTableWidget>
 #include <QTimer>
 

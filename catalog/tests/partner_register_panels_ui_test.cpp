@@ -5,7 +5,7 @@
 #include "partner_ui_fixture.h"
 
 #include "catalog/ui/county_window.h"
-#include "catalog/ui/floating_panel.h"
+#include "platform/ui/floating_panel.h"
 #include "catalog/ui/item_register_window.h"
 #include "catalog/ui/partner_register_window.h"
 #include "catalog/ui/top_partners_windows.h"

@@ -2,7 +2,7 @@
 // selected partner and the tab that lists and deletes the focused partner's.
 
 #include "catalog/partner_alerts.h"
-#include "catalog/ui/floating_panel.h"
+#include "platform/ui/floating_panel.h"
 #include "catalog/ui/partner_register_columns.h"
 #include "catalog/ui/partner_register_window.h"
 

@@ -4,7 +4,7 @@
 
 #include "catalog/partner_lists.h"
 #include "catalog/partner_mass_update.h"
-#include "catalog/ui/floating_panel.h"
+#include "platform/ui/floating_panel.h"
 #include "catalog/ui/partner_register_window.h"
 
 #include "platform/ui/grid.h"

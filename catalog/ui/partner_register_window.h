@@ -36,11 +36,14 @@ class QTreeView;
 class QDropEvent;
 class QDragEnterEvent;
 
-namespace platform::ui { class Grid; }
+namespace platform::ui {
+class FloatingPanel;
+class Grid;
+} // namespace platform::ui
 
 namespace catalog {
 
-class FloatingPanel;
+using platform::ui::FloatingPanel;
 
 class TForm68 : public QDialog {
     Q_OBJECT

@@ -2,7 +2,7 @@
 // through one of the active gateways, one status line per partner.
 
 #include "catalog/partner_sms.h"
-#include "catalog/ui/floating_panel.h"
+#include "platform/ui/floating_panel.h"
 #include "catalog/ui/partner_register_columns.h"
 #include "catalog/ui/partner_register_window.h"
 

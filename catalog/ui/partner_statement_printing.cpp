@@ -3,7 +3,7 @@
 
 #include "catalog/partner_statement.h"
 #include "catalog/partner_statement_report.h"
-#include "catalog/ui/floating_panel.h"
+#include "platform/ui/floating_panel.h"
 #include "catalog/ui/partner_register_columns.h"
 #include "catalog/ui/partner_register_window.h"
 

@@ -3,7 +3,7 @@
 // item picker, modes 62 and 63) and the value panel that fills many lines.
 
 #include "catalog/supplier_discounts.h"
-#include "catalog/ui/floating_panel.h"
+#include "platform/ui/floating_panel.h"
 #include "catalog/ui/partner_register_columns.h"
 #include "catalog/ui/partner_register_window.h"
 

@@ -1,4 +1,5 @@
 #include "shell/ui/alert_window.h"
+#include "shell/core/task_list.h"
 #include "shell/text/small_routines.h"
 
 #include <QDesktopServices>
@@ -52,6 +53,17 @@ void FereastraAlerta::arata(int secunde)
     }
     show();
     QTimer::singleShot(secunde * 1000, this, &QWidget::close);
+}
+
+void ArataAlertelePartenerului(platform::db::Database& db, platform::db::Transaction& tr, int IdPartener,
+                               int CodAplicatie)
+{
+    int shown = 0;
+    for (const QString& text : AtentionariPartener(db, tr, IdPartener, CodAplicatie)) {
+        auto* a = new FereastraAlerta(QStringLiteral("Partener"), text);
+        a->arata();
+        a->move(a->x(), a->y() - shown++ * (a->height() + 8));
+    }
 }
 
 } // namespace shell

@@ -6,6 +6,11 @@
 
 class QLabel;
 
+namespace platform::db {
+class Database;
+class Transaction;
+} // namespace platform::db
+
 namespace shell {
 
 class FereastraAlerta : public QWidget {
@@ -18,5 +23,10 @@ public:
     QLabel* titlu;
     QLabel* text;
 };
+
+// One notice per active alert of the partner for the application (the
+// documents pass their own code), stacked upwards; nothing when it has none.
+void ArataAlertelePartenerului(platform::db::Database& db, platform::db::Transaction& tr, int IdPartener,
+                               int CodAplicatie);
 
 } // namespace shell

@@ -481,12 +481,7 @@ void TForm1::FormShow()
 
 void TForm1::AlertPartener(int IdPartener, int CodAplicatie)
 {
-    int shown = 0;
-    for (const QString& text : shell::AtentionariPartener(tg_.dgest, tg_.rTrans, IdPartener, CodAplicatie)) {
-        auto* a = new FereastraAlerta(QStringLiteral("Partener"), text);
-        a->arata();
-        a->move(a->x(), a->y() - shown++ * (a->height() + 8));
-    }
+    ArataAlertelePartenerului(tg_.dgest, tg_.rTrans, IdPartener, CodAplicatie);
 }
 
 void TForm1::aplicaProfilul()

@@ -4,13 +4,16 @@
 
 #include "platform/ui/grid.h"
 #include "shell/testing/test_services.h"
+#include "shell/ui/alert_window.h"
 #include "treasury/tests/order_fixture.h"
 #include "treasury/ui/incoming_order_window.h"
 #include "treasury/ui/incoming_orders_window.h"
 #include "treasury/ui/treasury_commands.h"
 #include "treasury/ui/window_parts.h"
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QEvent>
 #include <QDateEdit>
@@ -114,6 +117,29 @@ TEST_F(IncomingOrderUi, AnOrderEnteredAndDistributedIsSavedReopenedAndDeleted)
     EXPECT_EQ(registru.cxGrid1DBTableView1->data().rowCount(), 0);
     EXPECT_EQ(restLei(102), "500.00");
     EXPECT_EQ(count("select count(*) from JURNCONT112024"), 0);
+}
+
+// The payer's active alerts of incoming orders show when he is chosen; those
+// of other applications and the ones turned off do not.
+TEST_F(IncomingOrderUi, ChoosingThePayerShowsHisIncomingOrderAlerts)
+{
+    admin::test::runAll(t->db, {
+        QStringLiteral("insert into ATENTIONAREPARTENERI (ID, IDPARTENER, ATENTIONARE, CODAPLICATIE, ATENTIONAREACTIVA) "
+                       "values (1, 1, 'Plateste doar cu OP', 4, 1)"),
+        QStringLiteral("insert into ATENTIONAREPARTENERI (ID, IDPARTENER, ATENTIONARE, CODAPLICATIE, ATENTIONAREACTIVA) "
+                       "values (2, 1, 'Alerta de factura', 3, 1)"),
+        QStringLiteral("insert into ATENTIONAREPARTENERI (ID, IDPARTENER, ATENTIONARE, CODAPLICATIE, ATENTIONAREACTIVA) "
+                       "values (3, 1, 'Alerta stinsa', 4, 0)"),
+    });
+    ts.registry.sharedWindow<TForm111>()->ordinNou();
+    QPointer<TForm106> w = ts.registry.window<TForm106>();
+    ASSERT_TRUE(w);
+    tasteaza(w->dxEdit2->edit, QStringLiteral("alf"));
+    QStringList shown;
+    for (QWidget* t : QApplication::topLevelWidgets())
+        if (auto* a = qobject_cast<shell::FereastraAlerta*>(t); a && a->isVisible())
+            shown << a->text->text();
+    EXPECT_EQ(shown, QStringList({QStringLiteral("Plateste doar cu OP")}));
 }
 
 } // namespace

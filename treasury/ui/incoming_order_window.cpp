@@ -12,6 +12,7 @@
 #include "shell/core/settings_lookup.h"
 #include "shell/core/write_pattern.h"
 #include "shell/text/cifre_to_litere.h"
+#include "shell/ui/alert_window.h"
 #include "treasury/bank_accounts.h"
 #include "treasury/incoming_order_checks.h"
 #include "treasury/incoming_order_save.h"
@@ -718,6 +719,9 @@ void TForm106::alegePlatitor(const shell::PickedRow& r, bool golesteBanca)
     denumirePartener_ = r.text(QStringLiteral("DENUMIRE"));
     dxEdit2->edit->setText(denumirePartener_);
     dxEdit11->setText(r.text(QStringLiteral("CODFISC")));
+    // the payer's alerts for incoming orders (application code 4)
+    shell::readScoped(rTrans_, s_.messages(), kTitlu,
+                      [&] { shell::ArataAlertelePartenerului(s_.tg().dgest, rTrans_, o_.idPartener, 4); });
     if (r.has(QStringLiteral("PBCONT.NRCONT"))) {
         dxEdit7->setText(r.text(QStringLiteral("PBCONT.NRCONT")));
         QString banca = r.text(QStringLiteral("PBCONT.BANCA"));

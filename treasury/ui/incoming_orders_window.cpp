@@ -1,6 +1,7 @@
 #include "treasury/ui/incoming_orders_window.h"
 
 #include "platform/db/query.h"
+#include "platform/ui/floating_panel.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_print.h"
 #include "platform/ui/grid_sheets.h"
@@ -207,30 +208,21 @@ TForm111::TForm111(shell::Services& services, QWidget* parent)
         jos->addWidget(b);
     jos->addStretch();
     jos->addWidget(iesire);
-    panouRepartizare = new QWidget(this);
-    panouRepartizare->setObjectName(QStringLiteral("cxTabControl5"));
+    panouRepartizare = new platform::ui::FloatingPanel(this, QStringLiteral("cxTabControl5"),
+                                                       QStringLiteral("Repartizare pe categorii predefinite"));
     repCateg = grila(panouRepartizare, "repCateg", coloaneProcente());
     repCateg->setMultiSelect(true);
     repCateg->setFilterRowVisible(true);
-    auto* adaugaProcent = named<QPushButton>(panouRepartizare, "cxButton7", "A&dauga");
-    auto* stergeProcent = named<QPushButton>(panouRepartizare, "cxButton10", "St&erge");
-    auto* salveazaProcente = named<QPushButton>(panouRepartizare, "cxButton11", "Sa&lveaza");
-    auto* iesireProcente = named<QPushButton>(panouRepartizare, "cxButton12", "Iesi&re");
-    auto* bp = new QHBoxLayout;
-    for (QPushButton* b : {adaugaProcent, stergeProcent, salveazaProcente, iesireProcente})
-        bp->addWidget(b);
-    bp->addStretch();
-    auto* pl = new QVBoxLayout(panouRepartizare);
-    pl->addWidget(new QLabel(QStringLiteral("Repartizare pe categorii predefinite"), panouRepartizare));
-    pl->addWidget(repCateg, 1);
-    pl->addLayout(bp);
-    panouRepartizare->setMinimumHeight(180);
-    panouRepartizare->hide();
+    panouRepartizare->body()->addWidget(repCateg, 1);
+    auto* adaugaProcent = panouRepartizare->addButton("cxButton7", QStringLiteral("A&dauga"));
+    auto* stergeProcent = panouRepartizare->addButton("cxButton10", QStringLiteral("St&erge"));
+    auto* salveazaProcente = panouRepartizare->addButton("cxButton11", QStringLiteral("Sa&lveaza"));
+    auto* iesireProcente = panouRepartizare->addButton("cxButton12", QStringLiteral("Iesi&re"));
+    panouRepartizare->setMinimumSize(560, 240);
 
     auto* l = new QVBoxLayout(this);
     l->addLayout(sus);
     l->addWidget(split, 1);
-    l->addWidget(panouRepartizare);
     l->addLayout(jos);
     resize(1300, 700);
 
@@ -320,7 +312,7 @@ TForm111::TForm111(shell::Services& services, QWidget* parent)
     connect(stergeNoteleContabile, &QAction::triggered, this, &TForm111::stergeNotele);
     connect(cloneaza, &QAction::triggered, this, [this] { preda(Predare::Clonare); });
     connect(storneaza, &QAction::triggered, this, [this] { preda(Predare::Stornare); });
-    connect(repartizareProcentuala, &QAction::triggered, panouRepartizare, &QWidget::show);
+    connect(repartizareProcentuala, &QAction::triggered, panouRepartizare, &platform::ui::FloatingPanel::showCentred);
     connect(verificaRepartizareaA, &QAction::triggered, this, &TForm111::verificaRepartizarea);
     connect(blocheazaOrdin, &QAction::triggered, this, [this] { stampileaza(Stampila::Blocare); });
     connect(deblocheazaOrdin, &QAction::triggered, this, [this] { stampileaza(Stampila::Deblocare); });

@@ -16,7 +16,10 @@ class QComboBox;
 class QLineEdit;
 class QPushButton;
 
-namespace platform::ui { class Grid; }
+namespace platform::ui {
+class FloatingPanel;
+class Grid;
+} // namespace platform::ui
 
 namespace treasury {
 
@@ -65,7 +68,7 @@ public:
     platform::ui::Grid* pozitiiFacturi;        // "Pozitii facturi"
     QAction* verificaRepartizareaA;
     QAction* repartizareProcentuala;
-    QWidget* panouRepartizare;
+    platform::ui::FloatingPanel* panouRepartizare;   // floats over the register, moved with the mouse
     platform::ui::Grid* repCateg;              // the panel's percentages
     QAction* genereazaNoteleContabile;
     QAction* stergeNoteleContabile;

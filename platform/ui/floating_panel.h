@@ -8,7 +8,7 @@
 class QPushButton;
 class QVBoxLayout;
 
-namespace catalog {
+namespace platform::ui {
 
 class FloatingPanel : public QFrame {
     Q_OBJECT
@@ -35,4 +35,4 @@ private:
     QPoint last_;
 };
 
-} // namespace catalog
+} // namespace platform::ui

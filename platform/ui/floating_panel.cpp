@@ -1,4 +1,4 @@
-#include "catalog/ui/floating_panel.h"
+#include "platform/ui/floating_panel.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
@@ -6,7 +6,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace catalog {
+namespace platform::ui {
 
 FloatingPanel::FloatingPanel(QWidget* window, const QString& name, const QString& caption) : QFrame(window)
 {
@@ -87,4 +87,4 @@ void FloatingPanel::mouseReleaseEvent(QMouseEvent* e)
     QFrame::mouseReleaseEvent(e);
 }
 
-} // namespace catalog
+} // namespace platform::ui
