@@ -2,6 +2,8 @@
 
 #include "platform/db/query.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/row_background.h"
+#include "stock/stock_row_colours.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -57,6 +59,11 @@ LevelStockWindow::LevelStockWindow(shell::Services& services, const char* name, 
                            textColumn("GRUPAMATPRIME", "Grupa secundara"),
                            textColumn("OBSERVATII", "Producator")});
     grid->setObjectName(QStringLiteral("grid"));
+    new platform::ui::RowBackground(grid, [this](int row) {
+        const unsigned c = shortfallRowColour(grid->value(row, QStringLiteral("STOCMINIMCUREZERV")),
+                                              grid->value(row, QStringLiteral("STOCMINIMFARAREZERV")));
+        return c ? QColor(QRgb(c)) : QColor();
+    });
 
     auto* top = new QHBoxLayout;
     top->addWidget(eFiltru, 1);

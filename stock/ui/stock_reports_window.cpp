@@ -3,8 +3,10 @@
 #include "platform/db/query.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_tree_view.h"
+#include "platform/ui/row_background.h"
 #include "stock/stock_age.h"
 #include "stock/stock_analysis.h"
+#include "stock/stock_row_colours.h"
 #include "stock/ui/stock_age_window.h"
 #include "stock/ui/stock_controls.h"
 
@@ -119,17 +121,18 @@ QFrame* legendPanel(QWidget* parent, QPushButton* close)
     f->setObjectName(QStringLiteral("legenda"));
     f->setFrameShape(QFrame::StyledPanel);
     auto* l = new QGridLayout(f);
+    // each band by a month inside it
     const struct {
-        const char* colour;
+        int months;
         const char* text;
-    } rows[] = {{"#ffff91", "Mai mic decat 1 luna"}, {"#a6a6ff", "Intre 1 luna si 2 luni"},
-                {"#a8ffa8", "Intre 2 luni si 4 luni"}, {"#ffbfff", "Intre 4 luni si 6 luni"},
-                {"#c4e1ff", "Intre 6 si 12 luni"}, {"#dadada", "Intre 1 an si 2 ani"}};
+    } rows[] = {{0, "Mai mic decat 1 luna"}, {1, "Intre 1 luna si 2 luni"}, {2, "Intre 2 luni si 4 luni"},
+                {4, "Intre 4 luni si 6 luni"}, {6, "Intre 6 si 12 luni"}, {12, "Intre 1 an si 2 ani"}};
     int r = 0;
     for (const auto& row : rows) {
         auto* box = new QLabel(f);
         box->setFixedSize(24, 14);
-        box->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray").arg(QLatin1String(row.colour)));
+        box->setStyleSheet(QStringLiteral("background:%1; border:1px solid gray")
+                               .arg(QColor(QRgb(rotationRowColour(row.months))).name()));
         l->addWidget(box, r, 0);
         l->addWidget(new QLabel(QString::fromLatin1(row.text), f), r++, 1);
     }
@@ -154,6 +157,10 @@ TForm618::TForm618(shell::Services& services)
 
     gridRotatie = makeGrid(tabs, rotationColumns(codIntern, calitate));
     gridRotatie->setObjectName(QStringLiteral("gridRotatie"));
+    new platform::ui::RowBackground(gridRotatie, [this](int row) {
+        const unsigned c = rotationRowColour(gridRotatie->value(row, QStringLiteral("VECHIMELUNI")).toInt());
+        return c ? QColor(QRgb(c)) : QColor();
+    });
     gridRotatie->setLayoutFile(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) +
                                    QStringLiteral("/situatiestoc.ini"),
                                QStringLiteral("TForm618"));
