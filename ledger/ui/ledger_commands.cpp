@@ -47,6 +47,10 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     services.state<shell::VizualizareNote>().arata = [&services](int idJurnCont, const QDate& data, const QString& titlu) {
         ArataContarea(services, idJurnCont, data, titlu);
     };
+    services.state<shell::VizualizareNote>().deschisa = [&services] {
+        const TForm149* w = FereastraContarii(services);
+        return w && w->isVisible();
+    };
 }
 
 } // namespace ledger

@@ -16,8 +16,11 @@ namespace shell {
 struct VizualizareNote {
     // Shows note `idJurnCont` of the journal of the date's month under `titlu`.
     std::function<void(int idJurnCont, const QDate& data, const QString& titlu)> arata;
+    // Whether the viewer is on screen: registers keep it following their row.
+    std::function<bool()> deschisa;
 
     bool disponibila() const { return static_cast<bool>(arata); }
+    bool peEcran() const { return deschisa && deschisa(); }
 };
 
 } // namespace shell

@@ -3,6 +3,7 @@
 // modified and deleted through the windows.
 
 #include "platform/ui/grid.h"
+#include "shell/commands/posted_note_viewer.h"
 #include "shell/testing/test_services.h"
 #include "shell/ui/alert_window.h"
 #include "treasury/tests/order_fixture.h"
@@ -38,6 +39,11 @@ protected:
         ts.services.setRightsCheck([](int) { return true; });
         registerWindows(ts.registry, ts.services);
         ts.services.state<shell::JurnalDocumente>() = ledger::test::jurnalDocumente();
+        shell::VizualizareNote& v = ts.services.state<shell::VizualizareNote>();
+        v.arata = [this](int id, const QDate& data, const QString& titlu) {
+            note << QStringLiteral("%1 %2 %3").arg(id).arg(data.toString(Qt::ISODate), titlu);
+        };
+        v.deschisa = [this] { return vizualizatorDeschis; };
     }
     void TearDown() override { ts.tg.dgest.close(); }
 
@@ -55,6 +61,8 @@ protected:
     QString restLei(int iddoc) { return rest(iddoc).section(u' ', 0, 0); }
 
     shell::TestServices ts;
+    QStringList note;   // what the notes viewer was asked to show
+    bool vizualizatorDeschis = false;
 };
 
 TEST_F(IncomingOrderUi, AnOrderEnteredAndDistributedIsSavedReopenedAndDeleted)
@@ -93,6 +101,14 @@ TEST_F(IncomingOrderUi, AnOrderEnteredAndDistributedIsSavedReopenedAndDeleted)
     EXPECT_EQ(restLei(101), "300.00");
     EXPECT_EQ(count("select count(*) from JURNCONT112024 where TIPDOC = 'OPI'"), 1);
     ASSERT_EQ(registru.cxGrid1DBTableView1->data().rowCount(), 1);
+
+    // its journal note in the viewer, which then follows the list
+    registru.cxGrid1DBTableView1->positionOnRow(0);
+    EXPECT_TRUE(note.isEmpty());   // the viewer is not on screen: nothing follows
+    ASSERT_TRUE(registru.operatiiContabile->isEnabled());
+    registru.operatiiContabile->click();
+    ASSERT_EQ(note.size(), 1);
+    EXPECT_EQ(note[0], scalar("select first 1 IDJURNCONT from ORDINEDEPLATA") + QStringLiteral(" 2024-11-15 OP  501  Partenerul Alfa SRL"));
 
     // reopened for a change: one invoice less
     ts.mesaje.answer(true);

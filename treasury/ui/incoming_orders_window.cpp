@@ -12,6 +12,7 @@
 #include "shell/text/month_dates.h"
 #include "shell/ui/grid_lists.h"
 #include "shell/ui/picked_rows.h"
+#include "shell/commands/posted_note_viewer.h"
 #include "shell/commands/document_journal.h"
 #include "treasury/incoming_order_save.h"
 #include "treasury/treasury_categories.h"
@@ -319,8 +320,12 @@ TForm111::TForm111(shell::Services& services, QWidget* parent)
     connect(verificat, &QAction::triggered, this, [this] { stampileaza(Stampila::Verificare); });
     connect(anuleazaVerificarea, &QAction::triggered, this, [this] { stampileaza(Stampila::AnulareVerificare); });
     connect(obiectivFacturi, &QAction::triggered, this, &TForm111::obiectivDinFacturi);
-    // the accounting notes viewer comes with the cash and bank register
-    operatiiContabile->setEnabled(false);
+    operatiiContabile->setEnabled(s_.state<shell::VizualizareNote>().disponibila());
+    connect(operatiiContabile, &QPushButton::clicked, this, [this] {
+        arataNotaOrdinului(s_, *cxGrid1DBTableView1, cxGrid1DBTableView1->currentRow(), false);
+    });
+    connect(cxGrid1DBTableView1, &platform::ui::Grid::currentRowChanged, this,
+            [this](int row) { arataNotaOrdinului(s_, *cxGrid1DBTableView1, row, true); });
 }
 
 void TForm111::showEvent(QShowEvent* e)

@@ -12,6 +12,7 @@
 #include "shell/ui/grid_lists.h"
 #include "shell/ui/picked_rows.h"
 #include "treasury/bank_file.h"
+#include "shell/commands/posted_note_viewer.h"
 #include "shell/commands/document_journal.h"
 #include "platform/ui/default_program.h"
 #include "shell/core/data_module.h"
@@ -288,8 +289,12 @@ TForm278::TForm278(shell::Services& services, QWidget* parent)
     connect(mutaInLunaUrmatoare, &QAction::triggered, this, &TForm278::Mutaordineledeplatainlunaurmatoare1Click);
     connect(genereazaNotele, &QAction::triggered, this, &TForm278::Genereazanotelecontabile1Click);
     connect(stergeNotele, &QAction::triggered, this, &TForm278::Stergenotelecontabilegenerate1Click);
-    // the journal viewer comes with the cash and bank register
-    operatiiContabile->setEnabled(false);
+    operatiiContabile->setEnabled(s_.state<shell::VizualizareNote>().disponibila());
+    connect(operatiiContabile, &QPushButton::clicked, this, [this] {
+        arataNotaOrdinului(s_, *cxGrid2DBTableView2, cxGrid2DBTableView2->currentRow(), false);
+    });
+    connect(cxGrid2DBTableView2, &platform::ui::Grid::currentRowChanged, this,
+            [this](int row) { arataNotaOrdinului(s_, *cxGrid2DBTableView2, row, true); });
 }
 
 void TForm278::showEvent(QShowEvent* e)

@@ -1,4 +1,6 @@
 #include "treasury/ui/window_parts.h"
+#include "platform/ui/grid.h"
+#include "shell/commands/posted_note_viewer.h"
 
 #include "platform/ui/enter_moves_focus.h"
 
@@ -53,6 +55,19 @@ platform::ui::GridColumn column(const char* field, const char* caption, platform
 platform::ui::GridColumn amountColumn(const char* field, const char* caption)
 {
     return column(field, caption, platform::ui::ValueKind::Number).formatted(QStringLiteral(",0.00"));
+}
+
+void arataNotaOrdinului(shell::Services& services, const platform::ui::Grid& lista, int row, bool numaiDacaEDeschis)
+{
+    const shell::VizualizareNote& v = services.state<shell::VizualizareNote>();
+    if (!v.disponibila() || (numaiDacaEDeschis && !v.peEcran()) || row < 0)
+        return;
+    const QVariant idJurnCont = lista.value(row, QStringLiteral("IDJURNCONT"));
+    if (idJurnCont.isNull())
+        return;
+    v.arata(idJurnCont.toInt(), lista.value(row, QStringLiteral("DATA")).toDate(),
+            QStringLiteral("OP  ") + lista.value(row, QStringLiteral("NROP")).toString().trimmed() +
+                QStringLiteral("  Partenerul ") + lista.value(row, QStringLiteral("BENEFICIAR")).toString().trimmed());
 }
 
 } // namespace treasury

@@ -18,6 +18,8 @@
 class QDoubleSpinBox;
 class QLineEdit;
 
+namespace platform::ui { class Grid; }
+
 namespace treasury {
 
 using platform::ui::ButtonEdit;
@@ -52,5 +54,11 @@ void addMode(shell::Services& s, const QString& picker, int mode, std::function<
                                       },
                                       allSelectedRows});
 }
+
+// "&Operatii contabile" of an order register: the journal note of the order on
+// row `row` in the notes viewer, titled with its number and partner (nothing for
+// no row or an order without a note). `numai daca e deschis`: only when the
+// viewer is already on screen (it follows the register's row).
+void arataNotaOrdinului(shell::Services& services, const platform::ui::Grid& lista, int row, bool numaiDacaEDeschis);
 
 } // namespace treasury
