@@ -36,16 +36,19 @@ void exec(platform::db::Database& db, const QString& sql)
     tr.commit();
 }
 
+// closed by main before the program ends: left to the static destructors, it
+// would be closed after the database client has shut down
+std::unique_ptr<Company> benchCompany;
+
 platform::db::Database& company()
 {
-    static std::unique_ptr<Company> c;
-    if (!c) {
-        c = std::make_unique<Company>();
-        const QString path = c->dir.filePath(QStringLiteral("firma.fdb"));
+    if (!benchCompany) {
+        benchCompany = std::make_unique<Company>();
+        const QString path = benchCompany->dir.filePath(QStringLiteral("firma.fdb"));
         platform::db::createFromSteps(path, QStringLiteral("company"));
-        c->db = std::make_unique<platform::db::Database>(path);
-        c->db->open();
-        platform::db::Database& db = *c->db;
+        benchCompany->db = std::make_unique<platform::db::Database>(path);
+        benchCompany->db->open();
+        platform::db::Database& db = *benchCompany->db;
         exec(db, QStringLiteral("insert into PARTENERI (IDPARTENER, DENUMIRE) values (1, 'Depozit')"));
         exec(db, QStringLiteral("insert into GESTIONAR (IDGESTIONAR, DENUMIRE, ARHIVAT) values (1, 'Depozit', 0)"));
         // 2,000 items, 100 lots each of 10 units, 5 issues of one unit per lot
@@ -73,7 +76,7 @@ platform::db::Database& company()
             "i = i + 1; end end"));
         exec(db, QStringLiteral("set statistics index IX_INART_GESTIONAR"));
     }
-    return *c->db;
+    return *benchCompany->db;
 }
 
 void StocGestionar(benchmark::State& state)
@@ -186,5 +189,6 @@ int main(int argc, char** argv)
     printf("\nSTOCGESTIONAR / hand-written aggregate: %.2f (goal <= 1.5)\n", ratio("StocGestionar", "HandAggregate"));
     printf("picker search into the grid model / procedure rows raw: %.2f (goal <= 1.2)\n",
            ratio("PickerSearchIntoGrid", "ProcedureRowsRaw"));
+    benchCompany.reset();
     return 0;
 }
