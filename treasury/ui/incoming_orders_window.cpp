@@ -507,12 +507,7 @@ void TForm111::sterge()
     });
     if (!sters)
         return;
-    const shell::WorkingContext& ctx = s_.context();
-    shell::JurnalOperatie(ctx.NumePrenumeUtilizator, ctx.NumeCalculator, kOrdine, valoare("BENEFICIAR").toString(),
-                          valoare("NROP").toString() + u' ' + valoare("DATA").toDate().toString(QStringLiteral("dd.MM.yyyy"))
-                              + QStringLiteral(" Suma ") + valoare("VALOARE").toString() + QStringLiteral(" Debit ")
-                              + valoare("DEBIT").toString() + QStringLiteral(" Credit ") + valoare("CREDIT").toString(),
-                          QStringLiteral("Stergere"), s_.tg().dgest, wTrans_);
+    jurnalizeazaStergereaOrdinului(s_, wTrans_, kOrdine, *cxGrid1DBTableView1, r);
     interogareOPuri();
     cxGrid1DBTableView1->positionOnRow(std::min(r, cxGrid1DBTableView1->data().rowCount() - 1));
     InterogarePOperatiuniOP();
@@ -525,18 +520,9 @@ void TForm111::dupaOrdin(int idDoc)
     InterogarePOperatiuniOP();
 }
 
-QList<int> TForm111::ordineSelectate() const
-{
-    QList<int> ids;
-    for (int r : cxGrid1DBTableView1->selectedRows())
-        if (r >= 0)
-            ids << cxGrid1DBTableView1->value(r, QStringLiteral("IDDOC")).toInt();
-    return ids;
-}
-
 void TForm111::stampileaza(Stampila stampila)
 {
-    const QList<int> ids = ordineSelectate();
+    const QList<int> ids = ordineSelectate(*cxGrid1DBTableView1);
     if (ids.isEmpty())
         return;
     if (shell::ScrieInBazaServer(wTrans_, s_.messages(), kOrdine + u' ',
@@ -599,7 +585,7 @@ void TForm111::salveazaRepartizarea()
 void TForm111::verificaRepartizarea()
 {
     int ultimul = 0;
-    for (int id : ordineSelectate()) {
+    for (int id : ordineSelectate(*cxGrid1DBTableView1)) {
         QString coduri;
         if (!shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] { coduri = codurileRepartizarii(rTrans_, id); }))
             return;
@@ -620,7 +606,7 @@ void TForm111::genereazaNotele()
     const shell::WorkingContext& ctx = s_.context();
     QList<IncomingOrder> ordine;
     if (!shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
-            for (int id : ordineSelectate())
+            for (int id : ordineSelectate(*cxGrid1DBTableView1))
                 ordine << incarcaOrdinIncasare(rTrans_, id, Predare::Modificare);
         }))
         return;
@@ -668,7 +654,7 @@ void TForm111::stergeNotele()
 
 void TForm111::obiectivDinFacturi()
 {
-    const QList<int> ids = ordineSelectate();
+    const QList<int> ids = ordineSelectate(*cxGrid1DBTableView1);
     if (ids.isEmpty()
         || !s_.messages().confirma(kOrdine, QStringLiteral("Sigur aplic obiectivul din facturi pentru pozitiile selectate ?"), 3))
         return;

@@ -87,7 +87,6 @@ protected:
 private:
     bool inLunaCurenta(const QDate& d) const;
     void afiseazaProcentele();
-    QList<int> ordineSelectate() const;
 
     shell::Services& s_;
     platform::db::Transaction rTrans_;

@@ -523,11 +523,7 @@ void TForm278::sterge()
     });
     if (!sters)
         return;
-    shell::JurnalOperatie(ctx.NumePrenumeUtilizator, ctx.NumeCalculator, kOrdine, valoare("BENEFICIAR").toString(),
-                          valoare("NROP").toString() + u' ' + valoare("DATA").toDate().toString(QStringLiteral("dd.MM.yyyy"))
-                              + QStringLiteral(" Suma ") + valoare("VALOARE").toString() + QStringLiteral(" Debit ")
-                              + valoare("DEBIT").toString() + QStringLiteral(" Credit ") + valoare("CREDIT").toString(),
-                          QStringLiteral("Stergere"), s_.tg().dgest, wTrans_);
+    jurnalizeazaStergereaOrdinului(s_, wTrans_, kOrdine, *cxGrid2DBTableView2, r);
     interogareOPuri();
     cxGrid2DBTableView2->positionOnRow(std::min(r, cxGrid2DBTableView2->data().rowCount() - 1));
     InterogarePOperatiuniOP();
@@ -540,18 +536,9 @@ void TForm278::dupaOrdin(int idDoc)
     InterogarePOperatiuniOP();
 }
 
-QList<int> TForm278::ordineSelectate() const
-{
-    QList<int> ids;
-    for (int r : cxGrid2DBTableView2->selectedRows())
-        if (r >= 0)
-            ids << cxGrid2DBTableView2->value(r, QStringLiteral("IDDOC")).toInt();
-    return ids;
-}
-
 void TForm278::stampileaza(Stampila stampila)
 {
-    const QList<int> ids = ordineSelectate();
+    const QList<int> ids = ordineSelectate(*cxGrid2DBTableView2);
     if (!ids.isEmpty() && shell::ScrieInBazaServer(wTrans_, s_.messages(), kOrdine + u' ', [&] {
             stampileazaOrdine(wTrans_, ids, stampila, s_.context().NumePrenumeUtilizator);
         }))
@@ -560,7 +547,7 @@ void TForm278::stampileaza(Stampila stampila)
 
 void TForm278::aplicaStatusOP(const QString& status)
 {
-    const QList<int> ids = ordineSelectate();
+    const QList<int> ids = ordineSelectate(*cxGrid2DBTableView2);
     if (!ids.isEmpty() && shell::ScrieInBazaServer(wTrans_, s_.messages(), kOrdine + u' ', [&] {
             aplicaStatus(wTrans_, ids, status, s_.context().NumePrenumeUtilizator);
         }))
@@ -569,7 +556,7 @@ void TForm278::aplicaStatusOP(const QString& status)
 
 void TForm278::stergeDinBorderouDePlati()
 {
-    const QList<int> ids = ordineSelectate();
+    const QList<int> ids = ordineSelectate(*cxGrid2DBTableView2);
     if (!ids.isEmpty() && shell::ScrieInBazaServer(wTrans_, s_.messages(), kOrdine + u' ', [&] {
             treasury::stergeDinBorderou(wTrans_, ids, s_.context().NumePrenumeUtilizator);
         }))

@@ -94,7 +94,6 @@ protected:
     void dropEvent(QDropEvent* e) override;
 
 private:
-    QList<int> ordineSelectate() const;
     // The selected orders in list order: (id, journal id), their dates into `date`.
     QList<std::pair<int, int>> ordineSiNote(QList<QDate>* date = nullptr) const;
 

@@ -1,6 +1,7 @@
 #include "treasury/ui/window_parts.h"
 #include "platform/ui/grid.h"
 #include "shell/commands/posted_note_viewer.h"
+#include "shell/core/audit.h"
 
 #include "platform/ui/enter_moves_focus.h"
 
@@ -68,6 +69,27 @@ void arataNotaOrdinului(shell::Services& services, const platform::ui::Grid& lis
     v.arata(idJurnCont.toInt(), lista.value(row, QStringLiteral("DATA")).toDate(),
             QStringLiteral("OP  ") + lista.value(row, QStringLiteral("NROP")).toString().trimmed() +
                 QStringLiteral("  Partenerul ") + lista.value(row, QStringLiteral("BENEFICIAR")).toString().trimmed());
+}
+
+QList<int> ordineSelectate(const platform::ui::Grid& lista)
+{
+    QList<int> ids;
+    for (int r : lista.selectedRows())
+        if (r >= 0)
+            ids << lista.value(r, QStringLiteral("IDDOC")).toInt();
+    return ids;
+}
+
+void jurnalizeazaStergereaOrdinului(shell::Services& services, platform::db::Transaction& wTrans, const QString& titlu,
+                                    const platform::ui::Grid& lista, int row)
+{
+    const auto valoare = [&](const char* c) { return lista.value(row, QLatin1String(c)).toString(); };
+    const shell::WorkingContext& ctx = services.context();
+    shell::JurnalOperatie(ctx.NumePrenumeUtilizator, ctx.NumeCalculator, titlu, valoare("BENEFICIAR"),
+                          valoare("NROP") + u' ' + lista.value(row, QStringLiteral("DATA")).toDate().toString(QStringLiteral("dd.MM.yyyy"))
+                              + QStringLiteral(" Suma ") + valoare("VALOARE") + QStringLiteral(" Debit ") + valoare("DEBIT")
+                              + QStringLiteral(" Credit ") + valoare("CREDIT"),
+                          QStringLiteral("Stergere"), services.tg().dgest, wTrans);
 }
 
 } // namespace treasury

@@ -11,6 +11,7 @@
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
+#include <QList>
 #include <QString>
 #include <QWidget>
 #include <functional>
@@ -60,5 +61,12 @@ void addMode(shell::Services& s, const QString& picker, int mode, std::function<
 // no row or an order without a note). `numai daca e deschis`: only when the
 // viewer is already on screen (it follows the register's row).
 void arataNotaOrdinului(shell::Services& services, const platform::ui::Grid& lista, int row, bool numaiDacaEDeschis);
+
+// The ids (IDDOC) of the orders selected in an order register.
+QList<int> ordineSelectate(const platform::ui::Grid& lista);
+
+// The audit row of an order deleted from a register, from its row in the list.
+void jurnalizeazaStergereaOrdinului(shell::Services& services, platform::db::Transaction& wTrans, const QString& titlu,
+                                    const platform::ui::Grid& lista, int row);
 
 } // namespace treasury
