@@ -23,7 +23,7 @@ bool peLinie(platform::ui::Grid* TForm30::*grila, QList<T>& (*linii)(ReceptieCon
     if (row < 0 || row >= l.size())
         return false;
     write(l[row]);
-    w->arataReceptia();
+    w->arataGrilele();
     (w->*grila)->positionOnRow(row);
     return true;
 }
@@ -101,6 +101,30 @@ void registerAccountingReceptionPickers(shell::Services& services)
             l.contconsum = row.text(QStringLiteral("DENCONT"));
         });
     });
+    // payment orders that paid the invoice, each with what it has left
+    p.add(QStringLiteral("TForm278"), 1, shell::PickerMode{[](const shell::PickedRow& row) {
+        TForm30* w = TForm30::instance();
+        if (!w)
+            return false;
+        RandPlata p;
+        p.tipdocument = QStringLiteral("Ordin de plata emis");
+        p.nrdoc = row.text(QStringLiteral("NROP"));
+        p.data = row.value(QStringLiteral("DATA")).toDate();
+        p.totaldoc = row.number(QStringLiteral("VALOARE"));
+        p.opercurenta = row.number(QStringLiteral("RAMASDEREZOLVAT"));
+        p.beneficiar = row.text(QStringLiteral("BENEFICIAR"));
+        p.iddocPlata = row.integer(QStringLiteral("IDDOC"));
+        p.idPartener = row.integer(QStringLiteral("IDPART"));
+        p.idjurncont = row.integer(QStringLiteral("IDJURNCONT"));
+        p.curs = row.number(QStringLiteral("CURSVALUTAR")) != 0 ? row.number(QStringLiteral("CURSVALUTAR")) : 1;
+        p.valinvaluta = R2(p.opercurenta / p.curs);
+        p.simbolMoneda = row.text(QStringLiteral("SIMBOLMONEDA")).isEmpty() ? QStringLiteral("RON") : row.text(QStringLiteral("SIMBOLMONEDA"));
+        p.debit = row.text(QStringLiteral("DEBIT"));
+        p.credit = row.text(QStringLiteral("CREDIT"));
+        w->receptia().plati << p;
+        w->arataGrilele();
+        return true;
+    }, true});
     p.add(QStringLiteral("TForm33"), 165, [](const shell::PickedRow& row) {
         TForm30* w = TForm30::instance();
         if (!w)

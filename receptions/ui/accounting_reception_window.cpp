@@ -14,6 +14,7 @@
 #include "receptions/reception_lookups.h"
 #include "receptions/ui/reception_grid.h"
 #include "receptions/ui/accounting_reception_grids.h"
+#include "receptions/ui/accounting_reception_third_party_stock.h"
 #include "receptions/ui/reception_controls.h"
 #include "shell/commands/document_notes_viewer.h"
 #include "shell/commands/document_posting.h"
@@ -146,6 +147,9 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     BitBtn3 = button(this, QStringLiteral("S&terge"), "BitBtn3");
     adaugaServ = button(this, QStringLiteral("Adauga ser&viciu"), "adaugaServ");
     stergeServ = button(this, QStringLiteral("Sterge servi&ciu"), "stergeServ");
+    stocuriTerti = button(this, QStringLiteral("Stoc&uri la terti"), "stocuriTerti");
+    ordinePlata = button(this, QStringLiteral("Ordine de &plata"), "ordinePlata");
+    ordinePlata->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm278")));
     LMDButton2 = button(this, QStringLiteral("&Operatii contabile"), "LMDButton2");
     BitBtn5 = button(this, QStringLiteral("&Salveaza"), "BitBtn5");
     BitBtn4 = button(this, QStringLiteral("&Iesire"), "BitBtn4");
@@ -221,9 +225,9 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     justFactNir = new QTabWidget(this);
     justFactNir->setObjectName(QStringLiteral("justFactNir"));
     justFactNir->addTab(tab(receptii, {BitBtn2, BitBtn3}), QStringLiteral("Receptie articole"));
-    justFactNir->addTab(tab(descarca, {}), QStringLiteral("Descarcare gestiune prelucrari la terti"));
+    justFactNir->addTab(tab(descarca, {stocuriTerti}), QStringLiteral("Descarcare gestiune prelucrari la terti"));
     justFactNir->addTab(tab(lav, {adaugaServ, stergeServ}), QStringLiteral("Prestari servicii / alte operatii"));
-    justFactNir->addTab(tab(plati, {}), QStringLiteral("Plati efectuate"));
+    justFactNir->addTab(tab(plati, {ordinePlata}), QStringLiteral("Plati efectuate"));
     auto* plata = new QWidget(this);
     auto* pl = new QGridLayout(plata);
     const std::pair<const char*, QLineEdit*> campuriPlata[] = {
@@ -287,6 +291,8 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     connect(adaugaServ, &QPushButton::clicked, this, &TForm30::adaugaServiciu);
     connect(stergeServ, &QPushButton::clicked, this, &TForm30::stergeServiciu);
     connect(LMDButton2, &QPushButton::clicked, this, &TForm30::LMDButton2Click);
+    connect(stocuriTerti, &QPushButton::clicked, this, &TForm30::adaugaDescarcari);
+    connect(ordinePlata, &QPushButton::clicked, this, [this] { s_.pickers().open(QStringLiteral("TForm278"), 1); });
     connect(BitBtn5, &QPushButton::clicked, this, &TForm30::BitBtn5Click);
     connect(BitBtn4, &QPushButton::clicked, this, &QDialog::close);
 
@@ -398,6 +404,7 @@ void TForm30::FormShow()
     }
     if (cxLookupComboBox1->findData(QStringLiteral("RON")) < 0)
         cxLookupComboBox1->insertItem(0, QStringLiteral("Lei"), QStringLiteral("RON"));
+    cxLookupComboBox1->setCurrentIndex(std::max(0, cxLookupComboBox1->findData(r_.simbolMoneda)));
     if (r_.mod == ModReceptie::Nou) {
         platform::db::Database& db = s_.tg().dgest;
         const auto setare = [&](const char* nume) {
@@ -492,6 +499,11 @@ void TForm30::arataReceptia()
         gest[i]->setText(r_.gest[i]);
     cxCurrencyEdit11->setText(suma(r_.corectieRon));
     cxCurrencyEdit10->setText(suma(r_.corectieValuta));
+    arataGrilele();
+}
+
+void TForm30::arataGrilele()
+{
     arataLinii(*receptii, r_.marfuri);
     arataLinii(*lav, r_.servicii);
     arataLinii(*descarca, r_.descarcari);
@@ -707,6 +719,18 @@ void TForm30::stergeServiciu()
         return;
     r_.servicii.removeAt(row);
     arataLinii(*lav, r_.servicii);
+    CalculSume();
+}
+
+void TForm30::adaugaDescarcari()
+{
+    if (r_.idFurnizor == 0) {
+        s_.messages().eroare(QStringLiteral("Receptie intrari"), QStringLiteral("Selectati furnizorul "));
+        return;
+    }
+    TForm115 w(s_, r_, this);
+    w.exec();
+    arataLinii(*descarca, r_.descarcari);
     CalculSume();
 }
 

@@ -46,8 +46,10 @@ public:
 
     const ReceptieContabila& receptia() const { return r_; }
     ReceptieContabila& receptia() { return r_; }
-    // After the reception was changed in place (a picker, a tool): the controls and grids again.
+    // The whole reception into the controls (a loaded one), or only its grids
+    // and totals (after a picker or a tool changed its lines).
     void arataReceptia();
+    void arataGrilele();
 
     void BitBtn5Click();          // "&Salveaza"
     void LMDButton2Click();       // "&Operatii contabile"
@@ -55,6 +57,7 @@ public:
     void stergeMarfa();           // "S&terge"
     void adaugaServiciu();
     void stergeServiciu();
+    void adaugaDescarcari();
     void LookupFurnizor();
     void LookupContFurnizor();
     void LookupGestiune();
@@ -122,6 +125,8 @@ public:
     QPushButton* BitBtn3;           // "S&terge"
     QPushButton* adaugaServ;
     QPushButton* stergeServ;
+    QPushButton* stocuriTerti;      // the lots held by the processor
+    QPushButton* ordinePlata;       // payment orders that paid the invoice
     QPushButton* LMDButton2;        // "&Operatii contabile"
     QPushButton* BitBtn5;           // "&Salveaza"
     QPushButton* BitBtn4;           // "&Iesire"
