@@ -42,7 +42,8 @@ struct LinieMarfa {
     QString locatia, atr1, atr2, serie, stare, obs, certcalitate, serielot;
     QDate expirare, dataReceptie;
     int idstoc = 0;       // the lot (INART.ID); 0 before the save
-    int idindextmp = 0;   // the quantitative reception's line it came from
+    int idindextmp = 0;   // the quantitative reception's line it came from, or the lot a reversal returns
+    int idUnic = 0;       // the work row of a reversal line
 };
 
 // A line of the services grid `lav`.

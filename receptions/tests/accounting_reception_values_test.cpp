@@ -1,6 +1,7 @@
 // The arithmetic of an accounting reception's goods lines, totals and cost
 // tools, against hand-computed figures.
 
+#include "receptions/accounting_reception_storno.h"
 #include "receptions/accounting_reception_values.h"
 
 #include <gtest/gtest.h>
@@ -132,6 +133,28 @@ TEST(AccountingReceptionValues, IncorporatedServicesSpreadOverTheGoodsAndComeBac
     ASSERT_TRUE(repartizeaza(r, 0.5, FelRepartizare::Constant));
     EXPECT_DOUBLE_EQ(r.marfuri[0].pretinregum, 11.5);
     EXPECT_FALSE(repartizeaza(r, 0, FelRepartizare::Proportional));
+}
+
+TEST(AccountingReceptionValues, ALotSentBackIsANegativeLineKeepingItsMarkUp)
+{
+    shell::PickedRow lot;
+    for (const auto& [k, v] : std::initializer_list<std::pair<const char*, QVariant>>{
+             {"IDPROD", "A1"}, {"CANT", 3}, {"PRETUNITAR", 12.5}, {"PREVINZFTVA", 20}, {"PRETVINZCTVA", 23.8},
+             {"VALOAREADAOS", 75}, {"ADOASPROCENTUAL", 60}, {"PRETINVALUTA", 2.5}, {"ID", 77}, {"IDGESTCONT", 71},
+             {"IDCODTAXINVERSA", 0}})
+        lot.set(QLatin1String(k), v);
+    CodTvaLinie t;
+    t.cota = 19;
+    const LinieMarfa l = linieStorno(lot, t);
+    EXPECT_DOUBLE_EQ(l.cantitate, -3);
+    EXPECT_DOUBLE_EQ(l.valftva, -37.5);
+    EXPECT_DOUBLE_EQ(l.valtva, -7.13);
+    EXPECT_DOUBLE_EQ(l.valvanzctva, -71.4);
+    EXPECT_DOUBLE_EQ(l.valoareinvaluta, -7.5);
+    EXPECT_DOUBLE_EQ(l.valadaos, 75);
+    EXPECT_DOUBLE_EQ(l.valadaosp, 60);
+    EXPECT_EQ(l.idindextmp, 77);
+    EXPECT_EQ(l.taxinversa, 0);
 }
 
 } // namespace

@@ -2,10 +2,13 @@
 
 #include "platform/db/query.h"
 #include "platform/ui/grid.h"
+#include "receptions/accounting_reception_storno.h"
 #include "receptions/accounting_reception_values.h"
+#include "shell/commands/stock_choice.h"
 #include "receptions/ui/accounting_reception_window.h"
 
 #include <QLineEdit>
+#include <QPointer>
 
 namespace receptions {
 
@@ -125,6 +128,27 @@ void registerAccountingReceptionPickers(shell::Services& services)
         w->arataGrilele();
         return true;
     }, true});
+    // lots sent back to the supplier: negative goods lines, their work rows positive
+    shell::IssueLineMode storno;
+    storno.appendLine = [](const shell::PickedRow& lot) -> std::optional<shell::IssueLineTarget> {
+        TForm30* w = TForm30::instance();
+        if (!w)
+            return std::nullopt;
+        ReceptieContabila& r = w->receptia();
+        r.marfuri << linieStorno(lot, r.tvaImplicit);
+        const int row = r.marfuri.size() - 1;
+        QPointer<TForm30> target(w);
+        return shell::IssueLineTarget{r.idDocTmp, row, r.idGestionar, [target, row](int idunic) {
+                                          if (target && row < target->receptia().marfuri.size())
+                                              target->receptia().marfuri[row].idUnic = idunic;
+                                      }};
+    };
+    storno.end = [] {
+        if (TForm30* w = TForm30::instance())
+            w->arataGrilele();
+    };
+    storno.takesNegative = true;
+    services.state<shell::StockChoice>().addLineMode(8, storno);
     p.add(QStringLiteral("TForm33"), 165, [](const shell::PickedRow& row) {
         TForm30* w = TForm30::instance();
         if (!w)

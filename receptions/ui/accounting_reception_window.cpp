@@ -19,6 +19,7 @@
 #include "shell/commands/document_notes_viewer.h"
 #include "shell/commands/document_posting.h"
 #include "shell/commands/open_items.h"
+#include "shell/commands/stock_choice.h"
 #include "shell/core/generator_values.h"
 #include "shell/core/settings_lookup.h"
 #include "shell/core/transactions.h"
@@ -147,6 +148,8 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     BitBtn3 = button(this, QStringLiteral("S&terge"), "BitBtn3");
     adaugaServ = button(this, QStringLiteral("Adauga ser&viciu"), "adaugaServ");
     stergeServ = button(this, QStringLiteral("Sterge servi&ciu"), "stergeServ");
+    LMDButton1 = button(this, QStringLiteral("A&dauga pozitii storno"), "LMDButton1");
+    LMDButton1->setEnabled(s_.pickers().canOpen(shell::kStockPicker));
     stocuriTerti = button(this, QStringLiteral("Stoc&uri la terti"), "stocuriTerti");
     ordinePlata = button(this, QStringLiteral("Ordine de &plata"), "ordinePlata");
     ordinePlata->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm278")));
@@ -224,7 +227,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     };
     justFactNir = new QTabWidget(this);
     justFactNir->setObjectName(QStringLiteral("justFactNir"));
-    justFactNir->addTab(tab(receptii, {BitBtn2, BitBtn3}), QStringLiteral("Receptie articole"));
+    justFactNir->addTab(tab(receptii, {BitBtn2, BitBtn3, LMDButton1}), QStringLiteral("Receptie articole"));
     justFactNir->addTab(tab(descarca, {stocuriTerti}), QStringLiteral("Descarcare gestiune prelucrari la terti"));
     justFactNir->addTab(tab(lav, {adaugaServ, stergeServ}), QStringLiteral("Prestari servicii / alte operatii"));
     justFactNir->addTab(tab(plati, {ordinePlata}), QStringLiteral("Plati efectuate"));
@@ -292,6 +295,10 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     connect(stergeServ, &QPushButton::clicked, this, &TForm30::stergeServiciu);
     connect(LMDButton2, &QPushButton::clicked, this, &TForm30::LMDButton2Click);
     connect(stocuriTerti, &QPushButton::clicked, this, &TForm30::adaugaDescarcari);
+    connect(LMDButton1, &QPushButton::clicked, this, [this] {
+        s_.state<shell::StockChoice>().setRequest({0, r_.idDocTmp, r_.idDoc, 0, 0, {}});
+        s_.pickers().open(shell::kStockPicker, 8);
+    });
     connect(ordinePlata, &QPushButton::clicked, this, [this] { s_.pickers().open(QStringLiteral("TForm278"), 1); });
     connect(BitBtn5, &QPushButton::clicked, this, &TForm30::BitBtn5Click);
     connect(BitBtn4, &QPushButton::clicked, this, &QDialog::close);
@@ -511,6 +518,7 @@ void TForm30::arataGrilele()
     // lines from quantitative receptions are not added or removed by hand
     BitBtn2->setEnabled(!r_.dinReceptiiCantitative);
     BitBtn3->setEnabled(!r_.dinReceptiiCantitative);
+    LMDButton1->setEnabled(!r_.dinReceptiiCantitative && s_.pickers().canOpen(shell::kStockPicker));
     CalculSume();
 }
 

@@ -125,6 +125,7 @@ public:
     QPushButton* BitBtn3;           // "S&terge"
     QPushButton* adaugaServ;
     QPushButton* stergeServ;
+    QPushButton* LMDButton1;        // "A&dauga pozitii storno"
     QPushButton* stocuriTerti;      // the lots held by the processor
     QPushButton* ordinePlata;       // payment orders that paid the invoice
     QPushButton* LMDButton2;        // "&Operatii contabile"
