@@ -5,6 +5,7 @@
 // reception that two accounting receptions try to take.
 
 #include "receptions/accounting_reception_load.h"
+#include "receptions/accounting_reception_quantitative.h"
 #include "receptions/tests/accounting_reception_fixture.h"
 
 namespace receptions::test {
@@ -222,6 +223,35 @@ TEST_F(AccountingReceptionDb, AQuantitativeReceptionGoesIntoOneAccountingRecepti
     EXPECT_EQ(scalar("select count(*) from INDOC"), "1");
     EXPECT_EQ(randuri("select IDDOC, ISPREL from INDOCTMP where IDDOCTMP=50"), QStringLiteral("%1:T").arg(prima.idDoc));
     EXPECT_EQ(scalar("select IDDOC from INART where ID=910"), QString::number(prima.idDoc));
+}
+
+TEST_F(AccountingReceptionDb, AQuantitativeReceptionBecomesAnAccountingReceptionWithItsLots)
+{
+    admin::test::runAll(t->db, {
+        QStringLiteral("update PARTENERI set IDCONTFURNIZOR=10, NRZILEPLATA=30 where IDPARTENER=1"),
+        QStringLiteral("insert into INDOCTMP (IDDOCTMP, NRDOC, DATA, DATAR, IDPART, NRNIR, IDGESTIUNE) "
+                       "values (60, 'Q9', '2024-11-05', '2024-11-05', 1, '31', 3)"),
+        QStringLiteral("insert into INART (ID, IDPROD, UM, CANTITATE, PRETUNITAR, IDGESTIONAR, IDGESTCONT, IDDOCTMP, POZITIADOCTEMP) "
+                       "values (920, 'A1', 'buc', 6, 4.5, 3, 71, 60, 1)"),
+        QStringLiteral("insert into INART (ID, IDPROD, UM, CANTITATE, PRETUNITAR, IDGESTIONAR, IDGESTCONT, IDDOCTMP, POZITIADOCTEMP) "
+                       "values (921, 'A2', 'buc', 2, 10, 3, 71, 60, 2)"),
+    });
+    ReceptieContabila x;
+    x.idDocTmp = QStringLiteral("G1");
+    x.tvaImplicit = tva19();
+    x.cotaTva = 19;
+    incarcaReceptieCantitativa(*m, x, 60);
+    EXPECT_EQ(x.furnizor, "Alfa SRL");
+    EXPECT_EQ(x.contFurnizor, "401");
+    EXPECT_EQ(x.dataScadenta, QDate(2024, 12, 5));
+    ASSERT_EQ(x.marfuri.size(), 2);
+    EXPECT_EQ(x.marfuri[0].idstoc, 920);
+    EXPECT_DOUBLE_EQ(x.marfuri[0].valctva, 32.13);   // 27 + 5.13
+    ASSERT_EQ(salveaza(x), RezultatSalvare::Salvat) << mesaje.lastText().toStdString();
+    EXPECT_EQ(randuri("select ID, IDDOC, POZITIA, VALOARE, IDJURNCONT from INART where IDDOCTMP=60 order by ID"),
+              QStringLiteral("920:%1:1:27.0000:%2|921:%1:2:20.0000:%2").arg(x.idDoc).arg(x.idJurnCont));
+    EXPECT_EQ(randuri("select IDDOC, ISPREL from INDOCTMP where IDDOCTMP=60"), QStringLiteral("%1:T").arg(x.idDoc));
+    EXPECT_EQ(scalar("select count(*) from INART where IDDOC=" + QString::number(x.idDoc)), "2");   // no new lot
 }
 
 TEST_F(AccountingReceptionDb, TheChecksStopInTheirOrderAndWriteNothing)

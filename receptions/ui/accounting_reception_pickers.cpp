@@ -104,6 +104,14 @@ void registerAccountingReceptionPickers(shell::Services& services)
             l.contconsum = row.text(QStringLiteral("DENCONT"));
         });
     });
+    // quantitative receptions chosen in their register
+    p.add(QStringLiteral("TForm120"), 1, shell::PickerMode{[](const shell::PickedRow& row) {
+        TForm30* w = TForm30::instance();
+        if (!w || row.integer(QStringLiteral("IDDOCTMP")) == 0)
+            return false;
+        w->incarcaReceptieCantitativa(row.integer(QStringLiteral("IDDOCTMP")));
+        return true;
+    }, true});
     // payment orders that paid the invoice, each with what it has left
     p.add(QStringLiteral("TForm278"), 1, shell::PickerMode{[](const shell::PickedRow& row) {
         TForm30* w = TForm30::instance();

@@ -7,6 +7,7 @@
 #include "platform/ui/window_keys.h"
 #include "receptions/accounting_reception_load.h"
 #include "receptions/accounting_reception_posting.h"
+#include "receptions/accounting_reception_quantitative.h"
 #include "receptions/accounting_reception_save.h"
 #include "receptions/accounting_reception_texts.h"
 #include "receptions/accounting_reception_values.h"
@@ -148,6 +149,8 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     BitBtn3 = button(this, QStringLiteral("S&terge"), "BitBtn3");
     adaugaServ = button(this, QStringLiteral("Adauga ser&viciu"), "adaugaServ");
     stergeServ = button(this, QStringLiteral("Sterge servi&ciu"), "stergeServ");
+    cxButton1 = button(this, QStringLiteral("Incarca &receptii"), "cxButton1");
+    cxButton1->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm120")));
     LMDButton1 = button(this, QStringLiteral("A&dauga pozitii storno"), "LMDButton1");
     LMDButton1->setEnabled(s_.pickers().canOpen(shell::kStockPicker));
     stocuriTerti = button(this, QStringLiteral("Stoc&uri la terti"), "stocuriTerti");
@@ -227,7 +230,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     };
     justFactNir = new QTabWidget(this);
     justFactNir->setObjectName(QStringLiteral("justFactNir"));
-    justFactNir->addTab(tab(receptii, {BitBtn2, BitBtn3, LMDButton1}), QStringLiteral("Receptie articole"));
+    justFactNir->addTab(tab(receptii, {cxButton1, BitBtn2, BitBtn3, LMDButton1}), QStringLiteral("Receptie articole"));
     justFactNir->addTab(tab(descarca, {stocuriTerti}), QStringLiteral("Descarcare gestiune prelucrari la terti"));
     justFactNir->addTab(tab(lav, {adaugaServ, stergeServ}), QStringLiteral("Prestari servicii / alte operatii"));
     justFactNir->addTab(tab(plati, {ordinePlata}), QStringLiteral("Plati efectuate"));
@@ -295,6 +298,10 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     connect(stergeServ, &QPushButton::clicked, this, &TForm30::stergeServiciu);
     connect(LMDButton2, &QPushButton::clicked, this, &TForm30::LMDButton2Click);
     connect(stocuriTerti, &QPushButton::clicked, this, &TForm30::adaugaDescarcari);
+    connect(cxButton1, &QPushButton::clicked, this, [this] {
+        citesteAntetul();
+        s_.pickers().open(QStringLiteral("TForm120"), 1);
+    });
     connect(LMDButton1, &QPushButton::clicked, this, [this] {
         s_.state<shell::StockChoice>().setRequest({0, r_.idDocTmp, r_.idDoc, 0, 0, {}});
         s_.pickers().open(shell::kStockPicker, 8);
@@ -412,6 +419,7 @@ void TForm30::FormShow()
     if (cxLookupComboBox1->findData(QStringLiteral("RON")) < 0)
         cxLookupComboBox1->insertItem(0, QStringLiteral("Lei"), QStringLiteral("RON"));
     cxLookupComboBox1->setCurrentIndex(std::max(0, cxLookupComboBox1->findData(r_.simbolMoneda)));
+    cxButton1->setEnabled(r_.mod != ModReceptie::Modificare && s_.pickers().canOpen(QStringLiteral("TForm120")));
     if (r_.mod == ModReceptie::Nou) {
         platform::db::Database& db = s_.tg().dgest;
         const auto setare = [&](const char* nume) {
@@ -740,6 +748,15 @@ void TForm30::adaugaDescarcari()
     w.exec();
     arataLinii(*descarca, r_.descarcari);
     CalculSume();
+}
+
+void TForm30::incarcaReceptieCantitativa(int idDocTmp)
+{
+    MediuReceptie m = mediu();
+    receptions::incarcaReceptieCantitativa(m, r_, idDocTmp);
+    if (rTr_.inTransaction())
+        rTr_.commit();
+    arataReceptia();
 }
 
 void TForm30::LMDButton2Click()

@@ -58,6 +58,8 @@ public:
     void adaugaServiciu();
     void stergeServiciu();
     void adaugaDescarcari();
+    // A quantitative reception chosen in the register: linked, its header and the lots of all linked ones.
+    void incarcaReceptieCantitativa(int idDocTmp);
     void LookupFurnizor();
     void LookupContFurnizor();
     void LookupGestiune();
@@ -125,6 +127,7 @@ public:
     QPushButton* BitBtn3;           // "S&terge"
     QPushButton* adaugaServ;
     QPushButton* stergeServ;
+    QPushButton* cxButton1;         // "Incarca receptii"
     QPushButton* LMDButton1;        // "A&dauga pozitii storno"
     QPushButton* stocuriTerti;      // the lots held by the processor
     QPushButton* ordinePlata;       // payment orders that paid the invoice
