@@ -161,6 +161,26 @@ ReceptieContabila prepared()
     return r;
 }
 
+void scrieNoua(Company& c, ReceptieContabila& r)
+{
+    shell::IncepeTranzactie(*c.w, true);
+    scrieReceptieNoua(r, *c.m, false);
+    shell::CommitTranzactie(*c.w, false);
+}
+
+// The marks of a modified reception's lots and issues, in a transaction of their own.
+void stergeMarcajele(platform::db::Transaction& tr, int idDoc)
+{
+    shell::IncepeTranzactie(tr, true);
+    Query q(tr);
+    for (const char* sql : {"update inart set upg=null where iddoc=:d", "update outart set upg=null where iddoc=:d"}) {
+        q.setSql(QString::fromLatin1(sql));
+        q.set("d", idDoc);
+        q.execute();
+    }
+    shell::CommitTranzactie(tr, false);
+}
+
 void NewReception(benchmark::State& state)
 {
     Company& c = company();
@@ -168,10 +188,27 @@ void NewReception(benchmark::State& state)
         state.PauseTiming();
         ReceptieContabila r = prepared();
         state.ResumeTiming();
-        shell::IncepeTranzactie(*c.w, true);
-        scrieReceptieNoua(r, *c.m, false);
-        shell::CommitTranzactie(*c.w, false);
+        scrieNoua(c, r);
     }
+}
+
+const QString kJurnGest = QStringLiteral(
+    "insert into JURNGEST112024 (IDJURNCONT, NRDOC, DATA, VALOARE, IDCONTD, IDCONTC, ISCONTA, IDPARTD, IDPARTC, OBS, "
+    "IDCONTDEBIT, IDCONTCREDIT, TIPDOCUMENT, IDDOC, CODDOC) values (:j, :n, :d, :v, 0, 0, 'T', 1, 1, :o, 73, 10, "
+    "'Receptie gestiune', :i, 1)");
+
+// The proposal's rows grouped into the month's journal.
+void replayJournal(platform::db::Transaction& tr, const ReceptieContabila& r)
+{
+    Query q(tr);
+    q.setSql(QStringLiteral(
+        "insert into JURNCONT112024 (IDJURNCONT, POZITIA, IDNOTA, IDJURNAL, NRDOC, TIPDOC, DATA, IDCONTD, IDCONTC, VALOARE, "
+        "IDPARTD, IDPARTC, ISDELL, VALINVALUTA, CURSVAL, IDDOC, TAXAMOUNT) "
+        "select :j, 1, IDNOTA, IDJURNAL, :n, 'IF', :dt, IDCONTD, IDCONTC, sum(VALOARE), 1, 1, 'F', sum(VALINVALUTA), CURSVALUTAR, :d, "
+        "sum(TAXAMOUNT) from NCTEMP where IDDOC=:k group by DEBIT, CREDIT, IDCONTD, IDCONTC, IDJURNAL, IDNOTA, ISDISTINCT, "
+        "CURSVALUTAR, TAXTYPE, TAXCODE, COTATVA, TAXDEBITCREDIT"));
+    q.set("j", r.idJurnCont).set("n", r.nrdoc).set("dt", r.dataInreg).set("d", r.idDoc).set("k", r.idDocTmp);
+    q.execute();
 }
 
 // The same statements, prepared once per iteration with their values ready.
@@ -228,15 +265,7 @@ void replayNew(Company& c, ReceptieContabila& r)
                                "(select IDDOCTMP from DOCTEMPPREL where IDDOC=:k)"));
     mark.set("d", r.idDoc).set("j", r.idJurnCont).set("k", r.idDocTmp);
     mark.execute();
-    Query jurnal(tr);
-    jurnal.setSql(QStringLiteral(
-        "insert into JURNCONT112024 (IDJURNCONT, POZITIA, IDNOTA, IDJURNAL, NRDOC, TIPDOC, DATA, IDCONTD, IDCONTC, VALOARE, "
-        "IDPARTD, IDPARTC, ISDELL, VALINVALUTA, CURSVAL, IDDOC, TAXAMOUNT) "
-        "select :j, 1, IDNOTA, IDJURNAL, :n, 'IF', :dt, IDCONTD, IDCONTC, sum(VALOARE), 1, 1, 'F', sum(VALINVALUTA), CURSVALUTAR, :d, "
-        "sum(TAXAMOUNT) from NCTEMP where IDDOC=:k group by DEBIT, CREDIT, IDCONTD, IDCONTC, IDJURNAL, IDNOTA, ISDISTINCT, "
-        "CURSVALUTAR, TAXTYPE, TAXCODE, COTATVA, TAXDEBITCREDIT"));
-    jurnal.set("j", r.idJurnCont).set("n", r.nrdoc).set("dt", r.dataInreg).set("d", r.idDoc).set("k", r.idDocTmp);
-    jurnal.execute();
+    replayJournal(tr, r);
     r.idDocDinDocumente = next("DIDDOC");
     Query doc(tr);
     doc.setSql(QStringLiteral("insert into DOCUMENTE (IDDOC, NRDOC, DATA, DATASCADENTEI, TOTAL, FELDOCUMENT, IDJURNCONT, IDPARTENER, "
@@ -245,9 +274,7 @@ void replayNew(Company& c, ReceptieContabila& r)
     doc.set("i", r.idDocDinDocumente).set("n", r.nrdoc).set("d", r.dataInreg).set("t", r.totalCuTva).set("j", r.idJurnCont).set("f", r.idDoc);
     doc.execute();
     Query serv(tr), gest(tr);
-    gest.setSql(QStringLiteral("insert into JURNGEST112024 (IDJURNCONT, NRDOC, DATA, VALOARE, IDCONTD, IDCONTC, ISCONTA, IDPARTD, "
-                               "IDPARTC, OBS, IDCONTDEBIT, IDCONTCREDIT, TIPDOCUMENT, IDDOC, CODDOC) values (:j, :n, :d, :v, 0, 0, 'T', "
-                               "1, 1, :o, 73, 10, 'Receptie gestiune', :i, 1)"));
+    gest.setSql(kJurnGest);
     for (int i = 0; i < r.servicii.size(); ++i) {
         auto v = coloaneServiciu(r, r.servicii[i], 0);
         v.prepend({QStringLiteral("IDUNIC"), next("G_PSERVICIIFACTNIR")});
@@ -293,9 +320,7 @@ ReceptieContabila stored()
 {
     Company& c = company();
     ReceptieContabila r = prepared();
-    shell::IncepeTranzactie(*c.w, true);
-    scrieReceptieNoua(r, *c.m, false);
-    shell::CommitTranzactie(*c.w, false);
+    scrieNoua(c, r);
     r.mod = ModReceptie::Modificare;
     r.trezorerieIncarcata = 1;
     r.plata.activa = false;
@@ -313,15 +338,7 @@ void ModifyReception(benchmark::State& state)
         state.PauseTiming();
         ReceptieContabila r = stored();
         state.ResumeTiming();
-        shell::IncepeTranzactie(*c.w, true);
-        Query q(*c.w);
-        q.setSql(QStringLiteral("update inart set upg=null where iddoc=:d"));
-        q.set("d", r.idDoc);
-        q.execute();
-        q.setSql(QStringLiteral("update outart set upg=null where iddoc=:d"));
-        q.set("d", r.idDoc);
-        q.execute();
-        shell::CommitTranzactie(*c.w, false);
+        stergeMarcajele(*c.w, r.idDoc);
         shell::IncepeTranzactie(*c.w, true);
         scrieReceptieModificata(r, *c.m, false);
         shell::CommitTranzactie(*c.w, false);
@@ -342,16 +359,9 @@ void ModifyReceptionBare(benchmark::State& state)
             pairs << loturi.first()[i].first + QStringLiteral("=:p%1").arg(i);
         state.ResumeTiming();
         platform::db::Transaction& tr = *c.w;
+        stergeMarcajele(tr, r.idDoc);
         shell::IncepeTranzactie(tr, true);
         Query q(tr);
-        q.setSql(QStringLiteral("update inart set upg=null where iddoc=:d"));
-        q.set("d", r.idDoc);
-        q.execute();
-        q.setSql(QStringLiteral("update outart set upg=null where iddoc=:d"));
-        q.set("d", r.idDoc);
-        q.execute();
-        shell::CommitTranzactie(tr, false);
-        shell::IncepeTranzactie(tr, true);
         const platform::db::ColumnValues antet = coloaneAntet(r, false, QStringLiteral("Bench"));
         QStringList hp;
         for (int i = 0; i < antet.size(); ++i)
@@ -380,21 +390,12 @@ void ModifyReceptionBare(benchmark::State& state)
                 q.set("j", r.idJurnCont);
             q.execute();
         }
-        q.setSql(QStringLiteral(
-            "insert into JURNCONT112024 (IDJURNCONT, POZITIA, IDNOTA, IDJURNAL, NRDOC, TIPDOC, DATA, IDCONTD, IDCONTC, VALOARE, "
-            "IDPARTD, IDPARTC, ISDELL, VALINVALUTA, CURSVAL, IDDOC, TAXAMOUNT) "
-            "select :j, 1, IDNOTA, IDJURNAL, :n, 'IF', :dt, IDCONTD, IDCONTC, sum(VALOARE), 1, 1, 'F', sum(VALINVALUTA), CURSVALUTAR, "
-            ":d, sum(TAXAMOUNT) from NCTEMP where IDDOC=:k group by DEBIT, CREDIT, IDCONTD, IDCONTC, IDJURNAL, IDNOTA, ISDISTINCT, "
-            "CURSVALUTAR, TAXTYPE, TAXCODE, COTATVA, TAXDEBITCREDIT"));
-        q.set("j", r.idJurnCont).set("n", r.nrdoc).set("dt", r.dataInreg).set("d", r.idDoc).set("k", r.idDocTmp);
-        q.execute();
+        replayJournal(tr, r);
         q.setSql(QStringLiteral("update DOCUMENTE set TOTAL=:t, VALINVALUTA=:t where IDDOC=:i"));
         q.set("t", r.totalCuTva).set("i", r.idDocDinDocumente);
         q.execute();
         Query serv(tr), gest(tr);
-        gest.setSql(QStringLiteral("insert into JURNGEST112024 (IDJURNCONT, NRDOC, DATA, VALOARE, IDCONTD, IDCONTC, ISCONTA, IDPARTD, "
-                                   "IDPARTC, OBS, IDCONTDEBIT, IDCONTCREDIT, TIPDOCUMENT, IDDOC, CODDOC) values (:j, :n, :d, :v, 0, 0, "
-                                   "'T', 1, 1, :o, 73, 10, 'Receptie gestiune', :i, 1)"));
+        gest.setSql(kJurnGest);
         for (int s = 0; s < r.servicii.size(); ++s) {
             const auto v = coloaneServiciu(r, r.servicii[s], 0);
             if (s == 0) {
