@@ -208,6 +208,8 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     field("Baza TVA vama", cxCurrencyEdit15);
     field("TVA vama", cxCurrencyEdit16);
     head->addWidget(cxCheckBox9, row, col * 2, 1, 2);
+    for (int c = 0; c < 5; ++c)
+        head->setColumnStretch(c * 2 + 1, 1);
     auto* checks = new QHBoxLayout;
     for (QCheckBox* c : {cxCheckBox1, cxCheckBox3, cxCheckBox5, cxCheckBox7, cxCheckBox2, LMDCheckBox4})
         checks->addWidget(c);
