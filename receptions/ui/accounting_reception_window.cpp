@@ -11,6 +11,7 @@
 #include "receptions/accounting_reception_save.h"
 #include "receptions/accounting_reception_texts.h"
 #include "receptions/accounting_reception_values.h"
+#include "receptions/accounting_reception_vat_codes.h"
 #include "receptions/reception.h"
 #include "receptions/reception_lookups.h"
 #include "receptions/ui/reception_grid.h"
@@ -369,13 +370,26 @@ void TForm30::legaGrila(platform::ui::Grid* g, QList<T>& linii, const auto& colo
                         linie.idcontd = q.field("CONTRECEPTIE").asInt();
                         linie.gestcont = q.field("DENCONT").asString().trimmed();
                     }
+                } else if (camp == QLatin1String("rCodLista")) {
+                    const std::optional<CodTvaLinie> t = codTvaAchizitii(tr, linie.tva.codLista);
+                    if (!t)
+                        return false;
+                    linie.tva = *t;
+                    linie.valtva = R2(linie.valftva * linie.tva.fractie());
+                    linie.valctva = linie.valftva + linie.valtva;
                 } else if (camp == QLatin1String("gestcont")) {
                     linie.idcontd = shell::IdContDupaSimbol(s_.tg().dgest, tr, linie.gestcont.trimmed());
                     if (linie.idcontd == 0)
                         return false;
                 }
             } else if constexpr (std::is_same_v<T, LinieServiciu>) {
-                if (QLatin1String(coloane[c].field) == QLatin1String("contconsum")) {
+                if (QLatin1String(coloane[c].field) == QLatin1String("lavCodLista")) {
+                    const std::optional<CodTvaLinie> t = codTvaAchizitii(tr, linie.tva.codLista);
+                    if (!t)
+                        return false;
+                    linie.tva = *t;
+                    calculServiciu(linie, numar(dxCurrencyEdit2));
+                } else if (QLatin1String(coloane[c].field) == QLatin1String("contconsum")) {
                     linie.idcontconsum = shell::IdContDupaSimbol(s_.tg().dgest, tr, linie.contconsum.trimmed());
                     if (linie.idcontconsum == 0)
                         return false;
@@ -668,26 +682,9 @@ void TForm30::LookupGestiune()
 // The default purchase VAT code: the lines added later take it.
 void TForm30::LookupCodTva()
 {
-    const QString cod = cxButtonEdit19->text().trimmed();
     CodTvaLinie t;
-    if (!cod.isEmpty()) {
-        platform::db::Query q(rTr_);
-        q.setSql(QStringLiteral("select a.*,b.nrjurnal as baza, c.nrjurnal as tva from  TVAACHIZITII a,nomjurnale b, nomjurnale c "
-                                "where a.idbaza=b.idjurnal and a.idtva=c.idjurnal and lower(a.CODTAXA)=:CODTAXA "));
-        q.set("CODTAXA", cod.toLower());
-        q.open();
-        if (!q.eof()) {
-            t.idLista = q.field("ID").asInt();
-            t.codLista = q.field("CODTAXA").asString().trimmed();
-            t.cota = static_cast<int>(q.field("COTATVA").asDouble());
-            t.codSaft = q.field("TAXCODE").asString().trimmed();
-            t.taxType = q.field("TAXTYPE").asString().trimmed();
-            t.tipLista = QStringLiteral("Deducere 100%");
-            t.idJurnalBaza = q.field("IDBAZA").asInt();
-            t.idJurnalTva = q.field("IDTVA").asInt();
-            t.nrJurnalBaza = q.field("BAZA").asString();
-            t.nrJurnalTva = q.field("TVA").asString();
-        }
+    if (!cxButtonEdit19->text().trimmed().isEmpty()) {
+        t = codTvaAchizitii(rTr_, cxButtonEdit19->text()).value_or(CodTvaLinie{});
         if (rTr_.inTransaction())
             rTr_.commit();
     }
