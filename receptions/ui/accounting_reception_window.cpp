@@ -303,6 +303,8 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     connect(stocuriTerti, &QPushButton::clicked, this, &TForm30::adaugaDescarcari);
     connect(cxButton1, &QPushButton::clicked, this, [this] {
         citesteAntetul();
+        // the register leaves out the receptions already linked under this key
+        s_.pickers().setSearch(QStringLiteral("TForm120"), {-1, r_.idDocTmp});
         s_.pickers().open(QStringLiteral("TForm120"), 1);
     });
     connect(LMDButton1, &QPushButton::clicked, this, [this] {
