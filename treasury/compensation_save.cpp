@@ -5,7 +5,8 @@
 #include "shell/core/generator_values.h"
 #include "shell/text/month_dates.h"
 #include "treasury/order_amounts.h"
-#include "treasury/settlement_rows.h"
+#include "treasury/open_items_store.h"
+#include "treasury/settling_journal.h"
 
 #include <QSet>
 #include <QTime>
@@ -140,14 +141,14 @@ void scrieNota(const Compensation& c, const ContextSalvare& ctx)
 }
 
 // Row of a slice naming `decontata` as settled, against `contra`.
-RandDecontare randFelie(const Compensation& c, const CompensationLine& decontata, const CompensationLine& contra,
-                        int partener, double felie)
+shell::Settlement randFelie(const Compensation& c, const CompensationLine& decontata, const CompensationLine& contra,
+                           int partener, double felie)
 {
-    RandDecontare r;
-    r.idDocTrez = c.idDoc;
-    r.idJurnContNew = c.idJurnCont;
+    shell::Settlement r;
+    r.idTreasuryDocument = c.idDoc;
+    r.idTreasuryPosting = c.idJurnCont;
     r.tipDoc = r.felDoc = kCompensare;
-    r.idDocFact = decontata.idDocument;
+    r.idOpenItem = decontata.idDocument;
     r.nrDoc = contra.nrDoc;
     r.idPartener = partener;
     r.totalDoc = contra.totalDoc;
@@ -157,7 +158,7 @@ RandDecontare randFelie(const Compensation& c, const CompensationLine& decontata
     r.contCredit = c.contCredit;
     r.suma = c.inValuta ? rotunjirePar(felie * c.curs) : felie;
     r.valInValuta = c.inValuta ? felie : 0;
-    r.curs = c.inValuta ? c.curs : 1;
+    r.cursValutar = c.inValuta ? c.curs : 1;
     r.simbolMoneda = c.inValuta ? c.simbolMoneda : QStringLiteral("RON");
     r.data = c.data;
     return r;
@@ -165,15 +166,17 @@ RandDecontare randFelie(const Compensation& c, const CompensationLine& decontata
 
 void scrieDecontarile(const Compensation& c, const ContextSalvare& ctx)
 {
-    stergeRanduriDecontare(ctx.wTrans, c.idDoc);
+    stergeDocumentTrezorerie(ctx.wTrans, c.idDoc);
     const auto felii = imperecheaza(sume(c.plati, c.inValuta), sume(c.incasari, c.inValuta));
     if (!felii)
         throw std::runtime_error("compensation sides do not pair");
     for (const Felie& f : *felii) {
         const CompensationLine& p = c.plati[f.plata];
         const CompensationLine& i = c.incasari[f.incasare];
-        scrieRandDecontare(ctx.wTrans, randFelie(c, i, p, c.idFurnizor, f.suma));
-        scrieRandDecontare(ctx.wTrans, randFelie(c, p, i, c.idClient, f.suma));
+        shell::Settlement pentruIncasare = randFelie(c, i, p, c.idFurnizor, f.suma);
+        scrieDecontare(ctx.wTrans, pentruIncasare);
+        shell::Settlement pentruPlata = randFelie(c, p, i, c.idClient, f.suma);
+        scrieDecontare(ctx.wTrans, pentruPlata);
     }
 }
 
@@ -274,7 +277,7 @@ void dupaSalvareCompensare(const Compensation& c, const ContextSalvare& ctx)
 void stergeCompensare(platform::db::Transaction& tr, const QString& luna, const QString& an, int idDoc, int idJurnCont)
 {
     stergeNotaLunii(tr, luna, an, idJurnCont);
-    stergeRanduriDecontare(tr, idDoc);
+    stergeDocumentTrezorerie(tr, idDoc);
     Query q(tr);
     for (const char* sql : {"delete from PCOMPENSARI where IDDOC = :id", "delete from COMPENSARI where IDDOC = :id"}) {
         q.setSql(QLatin1String(sql));

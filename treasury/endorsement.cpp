@@ -4,7 +4,8 @@
 #include "shell/core/audit.h"
 #include "shell/core/generator_values.h"
 #include "shell/text/month_dates.h"
-#include "treasury/settlement_rows.h"
+#include "treasury/open_items_store.h"
+#include "treasury/settling_journal.h"
 
 #include <QTime>
 
@@ -104,14 +105,14 @@ void scrieNota(const Endorsement& g, const ContextSalvare& ctx)
 
 void scrieDecontarile(const Endorsement& g, const ContextSalvare& ctx)
 {
-    stergeRanduriDecontare(ctx.wTrans, g.idDoc);
+    stergeDocumentTrezorerie(ctx.wTrans, g.idDoc);
     for (int i = 0; i < g.facturi.size(); ++i) {
         const AllocationLine& l = g.facturi[i];
-        RandDecontare r;
-        r.idDocTrez = g.idDoc;
-        r.idJurnContNew = g.idJurnCont;
+        shell::Settlement r;
+        r.idTreasuryDocument = g.idDoc;
+        r.idTreasuryPosting = g.idJurnCont;
         r.pozitia = i + 1;
-        r.idDocFact = l.iddocfact;
+        r.idOpenItem = l.iddocfact;
         r.idPartener = l.idpart;
         r.tipDoc = r.felDoc = kGirare;
         r.nrDoc = g.nrDoc.trimmed();
@@ -122,7 +123,7 @@ void scrieDecontarile(const Endorsement& g, const ContextSalvare& ctx)
         r.contCoresp = l.factCont;
         r.contDebit = g.contDebit;
         r.contCredit = g.contCredit;
-        scrieRandDecontare(ctx.wTrans, r);
+        scrieDecontare(ctx.wTrans, r);
     }
 }
 
@@ -188,7 +189,7 @@ void stergeGirare(platform::db::Transaction& tr, const QString& luna, const QStr
 {
     stergeNotaLunii(tr, luna, an, idJurnCont);
     redeschideEfectul(tr, idEfect, false);
-    stergeRanduriDecontare(tr, idDoc);
+    stergeDocumentTrezorerie(tr, idDoc);
     Query q(tr);
     q.setSql(QStringLiteral("delete from GIRARI where IDDOC = :id"));
     q.set("id", idDoc);

@@ -4,7 +4,8 @@
 #include "shell/core/generator_values.h"
 #include "shell/text/month_dates.h"
 #include "treasury/order_amounts.h"
-#include "treasury/settlement_rows.h"
+#include "treasury/open_items_store.h"
+#include "treasury/settling_journal.h"
 
 #include <QTime>
 #include <cmath>
@@ -55,52 +56,40 @@ void scrieRandul(const Remittance& b, const ContextSalvare& ctx)
 
 void scrieCategoriile(const Remittance& b, const ContextSalvare& ctx)
 {
-    Query q(ctx.wTrans);
-    q.setSql(QStringLiteral("delete from TREZORERIEPOZ where IDDOCTREZ = :id"));
-    q.set("id", b.idDoc);
-    q.execute();
     QList<std::pair<int, double>> randuri;
     if (b.categorii.isEmpty() && b.idCategorie != 0)
         randuri.append({b.idCategorie, b.suma});
     else
         for (const CategoryLine& l : b.categorii)
             randuri.append({l.idCategorie, l.suma});
-    q.setSql(QStringLiteral(
-        "insert into TREZORERIEPOZ (ID, IDDOCTREZ, NRDOC, DATADOC, TIPDOC, TIPOPERATIUNE, IDCONTDEBIT, IDCONTCREDIT, SUMADOC, "
-        "SUMADOCVAL, CURSVAL, IDPARTD, IDPARTC, IDCATEGORIE, CURENT, CURENTVAL, IDJURNCONT, EXPLICATII, OPERATOR, DATAOP, ORAOP, "
-        "INCADRARE) values (gen_id(GEN_TREZORERIEPOZ_ID, 1), :IDDOCTREZ, :NRDOC, :DATADOC, :TIPDOC, 'Incasari', :IDCONTDEBIT, "
-        ":IDCONTCREDIT, :SUMA, :SUMA, 1, :IDPART, :IDPART, :IDCATEGORIE, :CURENT, :CURENT, :IDJURNCONT, :EXPLICATII, :OPERATOR, "
-        ":DATAOP, :ORAOP, :TIPDOC)"));
     for (const auto& [categorie, suma] : randuri) {
-        q.set("IDDOCTREZ", b.idDoc);
-        q.set("NRDOC", b.nrDoc.trimmed());
-        q.set("DATADOC", b.data);
-        q.set("TIPDOC", kIncadrare);
-        q.set("IDCONTDEBIT", b.idContDebit);
-        q.set("IDCONTCREDIT", b.idContCredit);
-        q.set("SUMA", b.suma);
-        q.set("IDPART", b.idPartener);
-        q.set("IDCATEGORIE", categorie);
-        q.set("CURENT", suma);
-        q.set("IDJURNCONT", b.idJurnCont);
-        q.set("EXPLICATII", (b.partener.trimmed() + u' ' + b.explicatii.trimmed()).left(250));
-        q.set("OPERATOR", ctx.utilizator);
-        q.set("DATAOP", QDate::currentDate());
-        q.set("ORAOP", QTime::currentTime());
-        q.execute();
+        shell::CategorySplit c;
+        c.idTreasuryDocument = b.idDoc;
+        c.nrDoc = b.nrDoc.trimmed();
+        c.dataDoc = b.data;
+        c.tipDoc = c.incadrare = kIncadrare;
+        c.tipOperatiune = QStringLiteral("Incasari");
+        c.idContDebit = b.idContDebit;
+        c.idContCredit = b.idContCredit;
+        c.sumaDoc = c.sumaDocVal = b.suma;
+        c.idPartD = c.idPartC = b.idPartener;
+        c.idCategorie = categorie;
+        c.curent = c.curentVal = suma;
+        c.idJurnCont = b.idJurnCont;
+        c.explicatii = (b.partener.trimmed() + u' ' + b.explicatii.trimmed()).left(250);
+        scrieCategorie(ctx.wTrans, c, ctx.utilizator);
     }
 }
 
 void scrieDecontarile(const Remittance& b, const ContextSalvare& ctx)
 {
-    stergeRanduriDecontare(ctx.wTrans, b.idDoc);
     for (int i = 0; i < b.facturi.size(); ++i) {
         const RemittanceInvoice& l = b.facturi[i];
-        RandDecontare r;
-        r.idDocTrez = b.idDoc;
-        r.idJurnContNew = b.idJurnCont;
+        shell::Settlement r;
+        r.idTreasuryDocument = b.idDoc;
+        r.idTreasuryPosting = b.idJurnCont;
         r.pozitia = i + 1;
-        r.idDocFact = l.iddocfact;
+        r.idOpenItem = l.iddocfact;
         r.idPartener = l.idpart;
         r.tipDoc = kTipDoc;
         r.felDoc = QStringLiteral("Incasare");
@@ -112,7 +101,7 @@ void scrieDecontarile(const Remittance& b, const ContextSalvare& ctx)
         r.contCoresp = l.factCont;
         r.contDebit = b.contDebit;
         r.contCredit = b.contCredit;
-        scrieRandDecontare(ctx.wTrans, r);
+        scrieDecontare(ctx.wTrans, r);
     }
 }
 
@@ -250,6 +239,7 @@ void scrieRemitere(Remittance& b, const ContextSalvare& ctx)
         b.idDoc = shell::ValoareGenerator(QStringLiteral("iddoc"), ctx.db, ctx.wTrans, 1);
     }
     scrieRandul(b, ctx);
+    stergeDocumentTrezorerie(ctx.wTrans, b.idDoc);
     scrieCategoriile(b, ctx);
     scrieDecontarile(b, ctx);
     scrieNota(b, ctx);
@@ -267,13 +257,11 @@ void dupaSalvareRemitere(const Remittance& b, const ContextSalvare& ctx)
 void stergeRemitere(platform::db::Transaction& tr, const QString& luna, const QString& an, int id, int idJurnCont)
 {
     stergeNotaLunii(tr, luna, an, idJurnCont);
-    stergeRanduriDecontare(tr, id);
+    stergeDocumentTrezorerie(tr, id);
     Query q(tr);
-    for (const char* sql : {"delete from BORDEROUINCASARI where ID = :id", "delete from TREZORERIEPOZ where IDDOCTREZ = :id"}) {
-        q.setSql(QLatin1String(sql));
-        q.set("id", id);
-        q.execute();
-    }
+    q.setSql(QStringLiteral("delete from BORDEROUINCASARI where ID = :id"));
+    q.set("id", id);
+    q.execute();
 }
 
 void InterogareBorderouIncasari(platform::db::Query& q, OptiuneFiltruRemiteri optiune, const QString& filtru)
