@@ -19,6 +19,16 @@ struct XlsxWriterLibrary {
     decltype(&::worksheet_write_number) worksheet_write_number;
     decltype(&::worksheet_write_datetime) worksheet_write_datetime;
     decltype(&::lxw_strerror) lxw_strerror;
+    // the formatted sheets of styled_sheet.h
+    decltype(&::format_set_align) format_set_align;
+    decltype(&::format_set_text_wrap) format_set_text_wrap;
+    decltype(&::format_set_border) format_set_border;
+    decltype(&::format_set_bg_color) format_set_bg_color;
+    decltype(&::format_set_font_color) format_set_font_color;
+    decltype(&::format_set_font_size) format_set_font_size;
+    decltype(&::worksheet_merge_range) worksheet_merge_range;
+    decltype(&::worksheet_write_formula) worksheet_write_formula;
+    decltype(&::worksheet_write_blank) worksheet_write_blank;
 };
 
 // platform::LibraryError with the reason when the library cannot be loaded.

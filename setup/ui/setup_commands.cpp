@@ -1,5 +1,6 @@
 #include "setup/ui/setup_commands.h"
 #include "setup/ui/accounting_picker_modes.h"
+#include "setup/ui/document_notes_window.h"
 #include "setup/ui/account_picker_window.h"
 #include "setup/ui/account_window.h"
 #include "setup/ui/chart_register_window.h"
@@ -77,6 +78,12 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm364>();
 
     services.pickers().setOpener(QStringLiteral("TForm33"), [&services](int code) { alegeCont(services, code); });
+    // the proposed note of another area's document, by its temporary key (the search text)
+    services.pickers().setOpener(QStringLiteral("TForm85"), [&services](int) {
+        TForm85& w = noteContabile(services);
+        w.InterogareOperatiiPart(services.pickers().takeSearch(QStringLiteral("TForm85")).text);
+        w.exec();
+    });
     services.pickers().setOpener(QStringLiteral("TForm65"), [&services](int mode) { alegeJurnal(services, mode); });
     services.pickers().setOpener(QStringLiteral("TForm1018"), [&services](int mode) {
         TForm1018 w(services);

@@ -16,6 +16,7 @@
 #include "treasury/ui/open_items_picker.h"
 #include "treasury/ui/payment_order_commands.h"
 #include "treasury/ui/picked_open_item.h"
+#include "treasury/ui/settling_commands.h"
 #include "treasury/ui/treasury_categories_window.h"
 #include "treasury/ui/window_parts.h"
 
@@ -103,6 +104,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
                                  [&services](int mode) { alegeCategorie(services, mode, felCategorie(mode)); });
     registerIncomingOrderModes(services);
     registerPaymentOrderWindows(registry, services);
+    registerSettlingWindows(registry, services);
 
     // Timer4: today's rates while they are missing
     services.addTimer(20000, [&services] { ratesOfTheRun(services).Timer4Timer(); });
