@@ -99,12 +99,7 @@ void posteaza(const IncomingOrder& o, const ContextSalvare& c, Postare fel = Pos
     }
     const bool comision = o.idContComision != 0 && o.comision != 0;
     if (comision) {
-        r = baza;
-        r.pozitia = 2;
-        r.idContD = o.idContComision;
-        r.idContC = o.idContDebit;
-        r.valoare = o.comision;
-        r.valInValuta = o.comisionVal;
+        r = liniaComisionului(o, baza, o.idContDebit);
         if (!generare)
             r.idPartC = o.idPartener;
         r.referinta = QStringLiteral("Referinta ") + debit;

@@ -115,6 +115,17 @@ void scrieGestiuneSiBuget(const IncomingOrder& o, const ContextSalvare& c, doubl
                {"NRDOC", o.nrDoc.trimmed()}, {"FURNIZOR", o.platitor.trimmed()}, {"EXPLICATII", explicatiiBuget}});
 }
 
+shell::RandJurnalDocument liniaComisionului(const IncomingOrder& o, const shell::RandJurnalDocument& baza, int idContC)
+{
+    shell::RandJurnalDocument r = baza;
+    r.pozitia = 2;
+    r.idContD = o.idContComision;
+    r.idContC = idContC;
+    r.valoare = o.comision;
+    r.valInValuta = o.comisionVal;
+    return r;
+}
+
 void scrieRandCategorie(const IncomingOrder& o, const ContextSalvare& c, const RandCategorie& r)
 {
     insereaza(c.wTrans, QStringLiteral("TREZORERIEPOZ"),

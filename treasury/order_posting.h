@@ -37,6 +37,10 @@ bool cheltuiala(const QString& simbol);
 void scrieGestiuneSiBuget(const IncomingOrder& o, const ContextSalvare& c, double valoare, int idContDebit, int idContCredit,
                           const QString& tipDocument, const QString& obs, const QString& explicatiiBuget);
 
+// The bank commission's journal line: `baza` as position 2, the commission
+// account debited and `idContC` (the bank's side) credited.
+shell::RandJurnalDocument liniaComisionului(const IncomingOrder& o, const shell::RandJurnalDocument& baza, int idContC);
+
 // One category split row (TREZORERIEPOZ) of an order.
 struct RandCategorie {
     QString tipDocument, tipOperatiune;

@@ -176,12 +176,7 @@ void posteaza(const PaymentOrder& o, const ContextSalvare& c, Postare fel = Post
     }
     const bool comision = o.idContComision != 0 && o.comision != 0;
     if (comision) {
-        r = baza;
-        r.pozitia = 2;
-        r.idContD = o.idContComision;
-        r.idContC = o.idContCredit;
-        r.valoare = o.comision;
-        r.valInValuta = o.comisionVal;
+        r = liniaComisionului(o, baza, o.idContCredit);
         if (!generare)
             r.idPartD = o.idPartener;
         r.observatii = obsComplet;

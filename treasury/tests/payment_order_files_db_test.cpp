@@ -11,16 +11,21 @@
 namespace treasury::test {
 namespace {
 
+// "extras.pdf" in `dir` holding `continut`.
+QString fisier(const QTemporaryDir& dir, const char* continut)
+{
+    const QString cale = dir.filePath(QStringLiteral("extras.pdf"));
+    QFile f(cale);
+    if (f.open(QIODevice::WriteOnly))
+        f.write(continut);
+    return cale;
+}
+
 TEST(PaymentOrderFilesDb, AFileIsStoredListedAndReadBackForItsOrderOnly)
 {
     platform::testing::TestDb t(QStringLiteral("documents"));
     QTemporaryDir dir;
-    const QString cale = dir.filePath(QStringLiteral("extras.pdf"));
-    {
-        QFile f(cale);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("%PDF-1.4 extras");
-    }
+    const QString cale = fisier(dir, "%PDF-1.4 extras");
     platform::db::Transaction tr(t.db);
     const qint64 id = ataseazaFisierOP(t.db, tr, 42, cale, QStringLiteral("Ion Pop"));
     ataseazaFisierOP(t.db, tr, 43, cale, QStringLiteral("Ion Pop"));
@@ -46,12 +51,7 @@ TEST(PaymentOrderFilesDb, TheSelectedOrdersFilesAreSavedIntoAFolderEach)
 {
     platform::testing::TestDb t(QStringLiteral("documents"));
     QTemporaryDir dir;
-    const QString cale = dir.filePath(QStringLiteral("extras.pdf"));
-    {
-        QFile f(cale);
-        ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-        f.write("extras");
-    }
+    const QString cale = fisier(dir, "extras");
     platform::db::Transaction tr(t.db);
     ataseazaFisierOP(t.db, tr, 42, cale, QStringLiteral("Ion Pop"));
     ataseazaFisierOP(t.db, tr, 43, cale, QStringLiteral("Ion Pop"));

@@ -7,7 +7,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_model.h"
 #include "shell/testing/test_services.h"
-#include "treasury/tests/order_fixture.h"
+#include "treasury/tests/order_ui_fixture.h"
 #include "treasury/ui/payment_order_window.h"
 #include "treasury/ui/payment_orders_window.h"
 #include "treasury/ui/treasury_commands.h"
@@ -27,31 +27,7 @@
 namespace treasury::test {
 namespace {
 
-class PaymentOrderUi : public OrderFixture {
-protected:
-    void SetUp() override
-    {
-        OrderFixture::SetUp();
-        ts.tg.dgest.setPath(t->path);
-        ts.tg.dgest.open();
-        ts.ctx.LunaCurenta = ctx.LunaCurenta;
-        ts.ctx.AnulCurent = ctx.AnulCurent;
-        ts.ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");
-        ts.ctx.DataFirma.denumire = QStringLiteral("Firma Test SRL");
-        ts.services.setRightsCheck([](int) { return true; });
-        registerWindows(ts.registry, ts.services);
-        ts.services.state<shell::JurnalDocumente>() = ledger::test::jurnalDocumente();
-    }
-    void TearDown() override { ts.tg.dgest.close(); }
-
-    static void tasteaza(QLineEdit* e, const QString& text)
-    {
-        e->setText(text);
-        emit e->editingFinished();
-    }
-
-    shell::TestServices ts;
-};
+using PaymentOrderUi = OrderUiFixture;
 
 TEST_F(PaymentOrderUi, AnOrderPayingASupplierIsSavedExportedApprovedAndDeleted)
 {

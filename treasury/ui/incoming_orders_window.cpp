@@ -104,16 +104,7 @@ OrderWindow* TForm111::fereastraNoua()
 
 void TForm111::predaOrdinul(int idDoc, Predare varianta)
 {
-    IncomingOrder o;
-    if (!shell::readScoped(rTrans_, s_.messages(), kind_.titlu, [&] { o = incarcaOrdinIncasare(rTrans_, idDoc, varianta); }))
-        return;
-    auto* w = s_.commands().sharedWindow<TForm106>();
-    if (!w)
-        return;
-    if (varianta != Predare::Modificare)
-        w->SeteazaModApelare(0);
-    w->incarca(o);
-    arataFereastra(w);
+    predaFerestrei<TForm106>(idDoc, varianta, &incarcaOrdinIncasare);
 }
 
 void TForm111::genereazaNotele()

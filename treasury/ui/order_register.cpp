@@ -151,10 +151,12 @@ OrderRegister::OrderRegister(shell::Services& services, const OrderRegisterKind&
     construiestePanoul();
 
     lista->setContextMenuPolicy(Qt::ActionsContextMenu);
+    // the incoming orders' menu order; the payment register orders its own
     salveazaConfiguratia = actiune("Salveaza configuratia");
     cloneaza = actiune("Cloneaza ordinul de plata ...");
-    storneaza = actiune("Storneaza ordinul de plata ...");
     genereazaNoteleContabile = actiune("Genereaza notele contabile ...");
+    stergeNoteleContabile = actiune("Sterge notele contabile generate ...");
+    storneaza = actiune("Storneaza ordinul de plata ...");
     repartizareProcentuala = actiune("Aplica repartizare pe categorii procentual");
     verificaRepartizareaA = actiune("Verifica repartizarea pe categorii....");
     blocheazaOrdin = actiune("Blocheaza ordinul de plata");
@@ -162,7 +164,6 @@ OrderRegister::OrderRegister(shell::Services& services, const OrderRegisterKind&
     verificat = actiune("Ordin de plata verificat");
     anuleazaVerificarea = actiune("Anuleaza verificarea");
     obiectivFacturi = actiune("Aplica din facturi lucrarea/obiectivul ...");
-    stergeNoteleContabile = actiune("Sterge notele contabile generate ...");
 
     connect(caut, &QLineEdit::textChanged, this, &OrderRegister::interogareOPuri);
     connect(toateLunile, &QCheckBox::toggled, this, &OrderRegister::interogareOPuri);

@@ -8,6 +8,7 @@
 
 #include "platform/db/transaction.h"
 #include "shell/commands/services.h"
+#include "shell/core/read_scope.h"
 #include "treasury/incoming_order_save.h"
 #include "treasury/incoming_orders.h"
 
@@ -120,6 +121,21 @@ protected:
     // The selected rows in list order.
     QList<int> randuriSelectate() const;
     void arataFereastra(QWidget* w);
+    // The order `idDoc` read by `incarca` and handed to the shared entry window W.
+    template <typename W, typename O>
+    void predaFerestrei(int idDoc, Predare varianta, O (*incarca)(platform::db::Transaction&, int, Predare))
+    {
+        O o;
+        if (!shell::readScoped(rTrans_, s_.messages(), kind_.titlu, [&] { o = incarca(rTrans_, idDoc, varianta); }))
+            return;
+        W* w = s_.commands().template sharedWindow<W>();
+        if (!w)
+            return;
+        if (varianta != Predare::Modificare)
+            w->SeteazaModApelare(0);
+        w->incarca(o);
+        arataFereastra(w);
+    }
     // "Genereaza notele contabile ...": after `verificaToate` and the question,
     // `posteaza` in one transaction, then the list again.
     void genereazaToate(const std::function<bool()>& verificaToate, const std::function<void(const ContextSalvare&)>& posteaza);

@@ -110,23 +110,30 @@ TForm278::TForm278(shell::Services& services, QWidget* parent) : OrderRegister(s
     setAcceptDrops(true);
     aseazaFereastra({banca, separator, cxButton4});
 
-    // the pop-up menu in its order: the statuses after the reversal, the files after the split
     auto* status = new QMenu(this);
     auto* statusA = new QAction(QStringLiteral("Aplica Status OP"), this);
     statusA->setMenu(status);
-    lista->insertAction(genereazaNoteleContabile, statusA);
     statusInCurs = actiune("Status \"In curs de autorizare\"", status);
     statusPlatforma = actiune("Status \"Adaugat in platforma\" ", status);
     statusDecontat = actiune("Status \"Op decontat\"", status);
-    salveazaFisiereleA = new QAction(QStringLiteral("Salveaza fisierele pentru documentele selectate ..."), this);
-    lista->insertAction(blocheazaOrdin, salveazaFisiereleA);
-    stergeDinBorderou = new QAction(QStringLiteral("Sterge din borderou de plati ..."), this);
-    lista->insertAction(blocheazaOrdin, stergeDinBorderou);
-    mutaInLunaUrmatoare = new QAction(QStringLiteral("Muta ordinele de plata in luna urmatoare ..."), this);
-    aplicaDataOp = new QAction(QStringLiteral("Aplica data op ..."), this);
-    aplicaManualLucrarea = new QAction(QStringLiteral("Aplica manual lucrarea/obiectivul"), this);
-    lista->insertAction(obiectivFacturi, aplicaManualLucrarea);
-    lista->insertActions(stergeNoteleContabile, {mutaInLunaUrmatoare, aplicaDataOp});
+    const auto noua = [this](const char* text) { return new QAction(QString::fromUtf8(text), this); };
+    salveazaFisiereleA = noua("Salveaza fisierele pentru documentele selectate ...");
+    stergeDinBorderou = noua("Sterge din borderou de plati ...");
+    aplicaManualLucrarea = noua("Aplica manual lucrarea/obiectivul");
+    mutaInLunaUrmatoare = noua("Muta ordinele de plata in luna urmatoare ...");
+    aplicaDataOp = noua("Aplica data op ...");
+    const auto despartitor = [this] {
+        auto* a = new QAction(this);
+        a->setSeparator(true);
+        return a;
+    };
+    // the pop-up menu in this register's order
+    for (QAction* a : lista->actions())
+        lista->removeAction(a);
+    lista->addActions({salveazaConfiguratia, cloneaza, storneaza, statusA, genereazaNoteleContabile, repartizareProcentuala,
+                       verificaRepartizareaA, salveazaFisiereleA, despartitor(), stergeDinBorderou, despartitor(), blocheazaOrdin,
+                       deblocheazaOrdin, despartitor(), verificat, anuleazaVerificarea, despartitor(), aplicaManualLucrarea,
+                       obiectivFacturi, mutaInLunaUrmatoare, aplicaDataOp, stergeNoteleContabile});
 
     connect(fisiere, &platform::ui::Grid::rowChosen, this, &TForm278::DeschideFisier);
     connect(cxButton4, &QPushButton::clicked, this, [this] { exportBanca(); });
@@ -227,16 +234,7 @@ OrderWindow* TForm278::fereastraNoua()
 
 void TForm278::predaOrdinul(int idDoc, Predare varianta)
 {
-    PaymentOrder o;
-    if (!shell::readScoped(rTrans_, s_.messages(), kind_.titlu, [&] { o = incarcaOrdinPlata(rTrans_, idDoc, varianta); }))
-        return;
-    auto* w = s_.commands().sharedWindow<TForm277>();
-    if (!w)
-        return;
-    if (varianta != Predare::Modificare)
-        w->SeteazaModApelare(0);
-    w->incarca(o);
-    arataFereastra(w);
+    predaFerestrei<TForm277>(idDoc, varianta, &incarcaOrdinPlata);
 }
 
 void TForm278::InterogFisiere()
