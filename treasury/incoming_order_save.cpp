@@ -296,15 +296,7 @@ void genereazaNotaOrdin(IncomingOrder& o, const ContextSalvare& c)
 {
     o.idJurnCont = shell::UrmatoareaValoareGenerator(QStringLiteral("GIDJURNCONT"), c.db, c.wTrans, 1);
     posteaza(o, c, Postare::Generare);
-    Query q(c.wTrans);
-    q.setSql(QStringLiteral(" update ORDINEDEPLATA set IDJURNCONT=:IDJURNCONT ,ISOPERAT=1 where iddoc=:iddoc "));
-    q.set("IDJURNCONT", o.idJurnCont);
-    q.set("iddoc", o.idDoc);
-    q.execute();
-    q.setSql(QStringLiteral(" update PTREZORERIE set IDJURNCONTNEW=:idJurnCont   where iddoctrez=:iddoctrez "));
-    q.set("idJurnCont", o.idJurnCont);
-    q.set("iddoctrez", o.idDoc);
-    q.execute();
+    marcheazaNotaGenerata(o, c);
 }
 
 void stergeNotaOrdin(platform::db::Transaction& tr, int idDoc, int idJurnCont, const QDate& data)

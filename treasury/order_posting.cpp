@@ -126,6 +126,19 @@ shell::RandJurnalDocument liniaComisionului(const IncomingOrder& o, const shell:
     return r;
 }
 
+void marcheazaNotaGenerata(const IncomingOrder& o, const ContextSalvare& c)
+{
+    Query q(c.wTrans);
+    q.setSql(QStringLiteral("update ORDINEDEPLATA set IDJURNCONT=:IDJURNCONT,ISOPERAT=1 where IDDOC=:IDDOC"));
+    q.set("IDJURNCONT", o.idJurnCont);
+    q.set("IDDOC", o.idDoc);
+    q.execute();
+    q.setSql(QStringLiteral("update PTREZORERIE set IDJURNCONTNEW=:IDJURNCONT where IDDOCTREZ=:IDDOC"));
+    q.set("IDJURNCONT", o.idJurnCont);
+    q.set("IDDOC", o.idDoc);
+    q.execute();
+}
+
 void scrieRandCategorie(const IncomingOrder& o, const ContextSalvare& c, const RandCategorie& r)
 {
     insereaza(c.wTrans, QStringLiteral("TREZORERIEPOZ"),

@@ -41,6 +41,9 @@ void scrieGestiuneSiBuget(const IncomingOrder& o, const ContextSalvare& c, doubl
 // account debited and `idContC` (the bank's side) credited.
 shell::RandJurnalDocument liniaComisionului(const IncomingOrder& o, const shell::RandJurnalDocument& baza, int idContC);
 
+// A bulk-posted order: its new journal id on the order, posted, and on its settlement rows.
+void marcheazaNotaGenerata(const IncomingOrder& o, const ContextSalvare& c);
+
 // One category split row (TREZORERIEPOZ) of an order.
 struct RandCategorie {
     QString tipDocument, tipOperatiune;

@@ -294,15 +294,8 @@ void genereazaNotaOrdinPlata(PaymentOrder& o, const ContextSalvare& c, int codBo
 {
     o.idJurnCont = shell::UrmatoareaValoareGenerator(QStringLiteral("GIDJURNCONT"), c.db, c.wTrans, 1);
     posteaza(o, c, Postare::Generare);
+    marcheazaNotaGenerata(o, c);
     Query q(c.wTrans);
-    q.setSql(QStringLiteral("update ORDINEDEPLATA set IDJURNCONT=:IDJURNCONT,ISOPERAT=1 where IDDOC=:IDDOC"));
-    q.set("IDJURNCONT", o.idJurnCont);
-    q.set("IDDOC", o.idDoc);
-    q.execute();
-    q.setSql(QStringLiteral("update PTREZORERIE set IDJURNCONTNEW=:IDJURNCONT where IDDOCTREZ=:IDDOC"));
-    q.set("IDJURNCONT", o.idJurnCont);
-    q.set("IDDOC", o.idDoc);
-    q.execute();
     q.setSql(QStringLiteral("update ORDINEDEPLATA set STATUSORDIN=:STATUSORDIN where IDDOC=:IDDOC"));
     q.set("STATUSORDIN", QStringLiteral("OP decontat"));
     q.set("IDDOC", o.idDoc);

@@ -256,7 +256,7 @@ void OrderRegister::construiestePanoul()
     repCateg->setFilterRowVisible(true);
     panouRepartizare->body()->addWidget(repCateg, 1);
     auto* adaugaProcent = panouRepartizare->addButton("cxButton7", QStringLiteral("A&dauga"));
-    auto* stergeProcent = panouRepartizare->addButton("cxButton10", QStringLiteral("St&erge"));
+    auto* stergeProcent = panouRepartizare->addButton("cxButton10", QStringLiteral("Ster&ge"));
     auto* salveazaProcente = panouRepartizare->addButton("cxButton11", QStringLiteral("Sa&lveaza"));
     auto* iesireProcente = panouRepartizare->addButton("cxButton12", QStringLiteral("Iesi&re"));
     panouRepartizare->setMinimumSize(560, 240);
