@@ -49,7 +49,7 @@ void interogFisiere(platform::db::Query& q, int idDoc)
 }
 
 void salveazaFisiereleOrdinelor(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& idDocs,
-                                const QString& folder)
+                                const QString& folder, const std::function<void()>& dupaOrdin)
 {
     platform::db::Query q(tr);
     for (int idDoc : idDocs) {
@@ -72,6 +72,8 @@ void salveazaFisiereleOrdinelor(platform::db::Database& db, platform::db::Transa
             }
         }
         q.close();
+        if (dupaOrdin)
+            dupaOrdin();
     }
 }
 

@@ -5,6 +5,8 @@
 #include "platform/db/query.h"
 #include "platform/files/attachments.h"
 
+#include <functional>
+
 namespace treasury {
 
 const platform::files::Attachments& fisiereOP();
@@ -23,8 +25,8 @@ void interogFisiere(platform::db::Query& q, int idDoc);
 // "Salveaza fisierele pentru documentele selectate ...": every file of each
 // order into `folder`/OP_<id> (made when missing) under its stored name, or
 // under <id>_ID_<n><extension> when that name cannot be written.
-// platform::files::AttachmentError when neither can.
+// platform::files::AttachmentError when neither can. `dupaOrdin` follows each order.
 void salveazaFisiereleOrdinelor(platform::db::Database& db, platform::db::Transaction& tr, const QList<int>& idDocs,
-                                const QString& folder);
+                                const QString& folder, const std::function<void()>& dupaOrdin = {});
 
 } // namespace treasury

@@ -89,6 +89,13 @@ TEST_F(PaymentOrderUi, AnOrderPayingASupplierIsSavedExportedApprovedAndDeleted)
     registru.aplicaLucrarea();
     EXPECT_EQ(scalar("select IDLUCRARE from ORDINEDEPLATA"), "7");
 
+    // the files' folder is checked before anything is written
+    for (const auto& [folder, mesaj] : {std::pair{"  ", "Introduceti calea pentru salvarea fisierelor!!!"},
+                                        {"/nu/exista/deloc", "Folderul introdus nu exista !!!"}}) {
+        EXPECT_FALSE(registru.salveazaFisierele(QString::fromLatin1(folder)));
+        EXPECT_EQ(ts.mesaje.lastText(), QString::fromLatin1(mesaj));
+    }
+
     QTemporaryDir dir;
     registru.exportBanca(dir.filePath(QStringLiteral("op.csv")));
     EXPECT_EQ(ts.mesaje.lastText(), QStringLiteral("Selectati banca"));

@@ -139,7 +139,7 @@ TForm106::TForm106(shell::Services& services, QWidget* parent) : OrderWindow(ser
                      {"Contul de gestiune", cxButtonEdit7},
                      {"Clasificarea", cxButtonEdit8},
                      {"Centrul de cost", cxButtonEdit6},
-                     {"Cod categorie comision", impreuna(cxTextEdit2, cxButtonEdit10)},
+                     {"Cod categorie comision", impreuna(cxButtonEdit10, cxTextEdit2)},
                      {"Reprezentind", dxEdit6, 3},
                      {"Obiectiv/Lucrare", cxButtonEdit3},
                      {"Ordonator incasare", cxTextEdit3},

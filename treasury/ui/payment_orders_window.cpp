@@ -32,6 +32,7 @@
 #include <QMimeData>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QVBoxLayout>
 #include <QStandardPaths>
 #include <QTabWidget>
 
@@ -142,11 +143,18 @@ TForm278::TForm278(shell::Services& services, QWidget* parent) : OrderRegister(s
     connect(statusDecontat, &QAction::triggered, this, [this] { aplicaStatusOP(QStringLiteral("OP decontat")); });
     connect(stergeDinBorderou, &QAction::triggered, this, &TForm278::stergeDinBorderouDePlati);
     connect(salveazaFisiereleA, &QAction::triggered, this, [this] {
-        auto* folder = new QLineEdit(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation));
+        auto* camp = new QWidget;
+        auto* folder = new QLineEdit(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), camp);
         folder->setMinimumWidth(360);
         folder->setPlaceholderText(QStringLiteral("Introduceti calea pentru salvarea fisierelor"));
-        panou(this, QStringLiteral("Salveaza fisierele"), folder, "cxButton22", "cxButton23",
-              [this, folder] { return salveazaFisierele(folder->text()); });
+        auto* progres = new QProgressBar(camp);
+        progres->setVisible(false);
+        auto* l = new QVBoxLayout(camp);
+        l->setContentsMargins(0, 0, 0, 0);
+        l->addWidget(folder);
+        l->addWidget(progres);
+        panou(this, QStringLiteral("Salveaza fisierele"), camp, "cxButton22", "cxButton23",
+              [this, folder, progres] { return salveazaFisierele(folder->text(), progres); });
     });
     connect(aplicaDataOp, &QAction::triggered, this, [this] {
         auto* data = new QDateEdit(QDate::currentDate());
@@ -294,7 +302,7 @@ void TForm278::DeschideFisier()
                              QStringLiteral("Nu pot deschide fisierul . Contactati administratorul programului !!!"));
 }
 
-bool TForm278::salveazaFisierele(const QString& folder)
+bool TForm278::salveazaFisierele(const QString& folder, QProgressBar* progres)
 {
     if (folder.trimmed().isEmpty()) {
         s_.messages().eroare(QStringLiteral("Korvane"), QStringLiteral("Introduceti calea pentru salvarea fisierelor!!!"));
@@ -307,10 +315,26 @@ bool TForm278::salveazaFisierele(const QString& folder)
     shell::Tg& tg = s_.tg();
     if (!tg.dbDoc.isOpen())
         return true;
+    const QList<int> ids = ordineSelectate(*lista);
+    if (progres) {
+        progres->setRange(0, std::max(0, int(ids.size()) - 1));
+        progres->setValue(0);
+        progres->setVisible(true);
+    }
+    const auto avanseaza = [progres] {
+        if (!progres)
+            return;
+        progres->setValue(progres->value() + 1);
+        progres->repaint();
+    };
     // the files are read only; an error stops where it happened
     try {
-        salveazaFisiereleOrdinelor(tg.dbDoc, tg.TrDbDoc, ordineSelectate(*lista), folder.trimmed());
+        salveazaFisiereleOrdinelor(tg.dbDoc, tg.TrDbDoc, ids, folder.trimmed(), avanseaza);
         tg.TrDbDoc.commit();
+        if (progres) {
+            progres->setVisible(false);
+            progres->setValue(0);
+        }
     } catch (const std::exception& e) {
         if (tg.TrDbDoc.inTransaction())
             tg.TrDbDoc.rollback();

@@ -10,6 +10,7 @@
 #include <QPointer>
 
 class QDragEnterEvent;
+class QProgressBar;
 class QDropEvent;
 
 namespace treasury {
@@ -31,7 +32,7 @@ public:
     void DeschideFisier();
     // "Salveaza fisierele pentru documentele selectate ...": the panel's "&Salveaza"
     // into `folder` (false when refused).
-    bool salveazaFisierele(const QString& folder);
+    bool salveazaFisierele(const QString& folder, QProgressBar* progres = nullptr);
     // "Aplica data op ..." with its panel's date (false when refused); "Muta ordinele de plata in luna urmatoare ..."
     bool aplicaDataOrdinelor(const QDate& data);
     void Mutaordineledeplatainlunaurmatoare1Click();
