@@ -340,6 +340,8 @@ bool TForm278::salveazaFisierele(const QString& folder, QProgressBar* progres)
             tg.TrDbDoc.rollback();
         const auto* f = dynamic_cast<const platform::files::AttachmentError*>(&e);
         s_.messages().eroare(kOrdine, f ? f->message() : QString::fromUtf8(e.what()));
+        // the panel and its progress stay as the error left them
+        return false;
     }
     return true;
 }
