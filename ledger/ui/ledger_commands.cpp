@@ -1,6 +1,8 @@
 #include "ledger/ui/ledger_commands.h"
 
 #include "ledger/document_journal.h"
+#include "ledger/month_end_common.h"
+#include "ledger/month_end_guard.h"
 #include "ledger/report_layouts.h"
 #include "ledger/state_debts.h"
 #include "ledger/ui/account_sheet_window.h"
@@ -13,6 +15,7 @@
 #include "ledger/ui/posting_commands.h"
 #include "ledger/ui/posting_note_viewer.h"
 #include "shell/commands/command_registry.h"
+#include "shell/commands/currency_turnovers.h"
 #include "shell/commands/document_journal.h"
 #include "shell/commands/services.h"
 #include "shell/commands/posted_note_viewer.h"
@@ -43,6 +46,13 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
             const shell::WorkingContext& ctx = services.context();
             ActualizeazaDatoriiStat(idJurnCont, tipCreanta, ctx.LunaCurenta, ctx.AnulCurent, tg.dgest, tg.rTrans, tg.wtrans,
                                     ctx.NumePrenumeUtilizator, services.messages());
+        }};
+    // the currency turnovers other areas' registers rebuild, under the month-end lock
+    services.state<shell::RulajeValutare>() = {
+        [](platform::db::Database& db, const QString& blocare, const QString& operatorNume, shell::Mesaje& mesaje,
+           const QString& titlu) -> std::shared_ptr<void> { return IncepeInchiderea(db, {blocare}, operatorNume, mesaje, titlu); },
+        [](platform::db::Transaction& tr, const QString& sufix, int idLuna, int luna, int anul) {
+            RulajeValutaConturi(tr, {sufix, idLuna, luna, anul});
         }};
     services.state<shell::VizualizareNote>().arata = [&services](int idJurnCont, const QDate& data, const QString& titlu) {
         ArataContarea(services, idJurnCont, data, titlu);
