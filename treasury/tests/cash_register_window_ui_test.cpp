@@ -5,7 +5,10 @@
 
 #include "ledger/tests/document_journal_service.h"
 #include "platform/ui/grid.h"
+#include "shell/reports/report_module_set.h"
 #include "shell/testing/test_services.h"
+#include "shell/ui/grid_lists.h"
+#include "shell/ui/print_preview_window.h"
 #include "treasury/tests/cash_register_fixture.h"
 #include "treasury/ui/cash_register_window.h"
 #include "treasury/ui/payment_order_window.h"
@@ -13,6 +16,8 @@
 #include "treasury/ui/treasury_commands.h"
 
 #include <QCoreApplication>
+#include <QFileInfo>
+#include <QTemporaryDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
 #include <QPointer>
@@ -80,6 +85,29 @@ TEST_F(CashRegisterUi, ACommissionBookedFromItsPanelIsListedAndReopensInThePayme
     EXPECT_EQ(w->cxTabControl4->nrDoc->text(), propus);
     EXPECT_EQ(w->rg->data().rowCount(), inainte + 3);   // its day: balance, entry, totals
     EXPECT_DOUBLE_EQ(w->sold(), 587.5);
+
+    // the printed cash book ends with the register's final balance
+    {
+        const auto rapoarte = shell::CreeazaModuleRapoarte();
+        ts.services.setReports(rapoarte.get());
+        const auto previzualizare = shell::ArataPrevizualizarea();
+        int pagini = 0;
+        QTemporaryDir folder;
+        shell::ArataPrevizualizarea() = [&](shell::TForm56& f) {
+            pagini = f.Pagini().pageCount();
+            f.alegeFisierPdf = [&](const QString&) { return folder.filePath(QStringLiteral("registru.pdf")); };
+            f.deschideFisier = [](const QString&) {};
+            f.LMDButton1Click();
+        };
+        w->BitBtn2->click();
+        shell::ArataPrevizualizarea() = previzualizare;
+        EXPECT_EQ(pagini, 1);
+        EXPECT_GT(QFileInfo(folder.filePath(QStringLiteral("registru.pdf"))).size(), 0);
+        platform::report::Report& r = shell::ModulDupaInstanta(*rapoarte, QStringLiteral("rv"))->Raport(QStringLiteral("RegCasa"));
+        EXPECT_EQ(r.layout().findItem(QStringLiteral("soldRON"))->text, QStringLiteral("587,50 RON"));
+        EXPECT_EQ(r.layout().findItem(QStringLiteral("cont"))->text, QStringLiteral("5124-Cont 5124"));
+        ts.services.setReports(nullptr);
+    }
 
     // the entry's row reopens its order
     ASSERT_TRUE(w->rg->positionOn(QStringLiteral("nrdocr"), propus));
