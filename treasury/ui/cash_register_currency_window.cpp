@@ -69,11 +69,7 @@ TForm198::TForm198(shell::Services& services, QWidget* parent)
     antet->addWidget(cxComboBox1, 1, 1, 1, 2);
     antet->addWidget(perioada_.grup, 0, 3, 2, 1);
     antet->setColumnStretch(2, 1);
-    auto* jos = new QHBoxLayout;
-    jos->addWidget(BitBtn1);
-    jos->addStretch();
-    for (QPushButton* b : {cxButton1, BitBtn2, BitBtn3, BitBtn4})
-        jos->addWidget(b);
+    auto* jos = baraButoane({BitBtn1}, {cxButton1, BitBtn2, BitBtn3, BitBtn4});
     auto* l = new QVBoxLayout(this);
     l->addLayout(antet);
     l->addWidget(rg, 1);

@@ -8,6 +8,7 @@
 #include <QComboBox>
 #include <QGridLayout>
 #include <QGroupBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QRadioButton>
@@ -56,6 +57,17 @@ bool aplicaPerioada(const OptiuniPerioada& p)
             d->clear();
     }
     return numai;
+}
+
+QHBoxLayout* baraButoane(const QList<QWidget*>& stanga, const QList<QWidget*>& dreapta)
+{
+    auto* l = new QHBoxLayout;
+    for (QWidget* w : stanga)
+        l->addWidget(w);
+    l->addStretch();
+    for (QWidget* w : dreapta)
+        l->addWidget(w);
+    return l;
 }
 
 platform::ui::Grid* grilaLista(QWidget* parent, const char* nume, QVector<platform::ui::GridColumn> coloane)

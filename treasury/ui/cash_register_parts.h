@@ -6,10 +6,12 @@
 #include "platform/ui/grid_column.h"
 #include "shell/commands/services.h"
 
+#include <QList>
 #include <QVector>
 
 class QComboBox;
 class QGridLayout;
+class QHBoxLayout;
 class QGroupBox;
 class QLineEdit;
 class QRadioButton;
@@ -32,6 +34,9 @@ struct OptiuniPerioada {
 OptiuniPerioada optiuniPerioada(QWidget* parent, const char* deLa, const char* pinaLa);
 // The dates follow the choice (enabled, or disabled and emptied); true for "Numai perioada".
 bool aplicaPerioada(const OptiuniPerioada& p);
+
+// A bar of buttons: `stanga` on the left, `dreapta` on the right.
+QHBoxLayout* baraButoane(const QList<QWidget*>& stanga, const QList<QWidget*>& dreapta);
 
 platform::ui::Grid* grilaLista(QWidget* parent, const char* nume, QVector<platform::ui::GridColumn> coloane);
 

@@ -97,31 +97,32 @@ TForm107::TForm107(shell::Services& services, QWidget* parent)
     BitBtn3 = named<QPushButton>(this, "BitBtn3", "&Tipareste");
     BitBtn4 = named<QPushButton>(this, "BitBtn4", "&Export in Excel");
 
-    auto* antet = new QGridLayout;
-    antet->addWidget(new QLabel(QStringLiteral("Contul contabil"), this), 0, 0);
-    antet->addWidget(cxButtonEdit1, 0, 1);
-    antet->addWidget(cxTextEdit1, 0, 2);
-    antet->addWidget(new QLabel(QStringLiteral("Titlu registru"), this), 0, 3);
-    antet->addWidget(cxComboBox1, 0, 4);
-    antet->addWidget(cxButton1, 0, 5);
-    antet->addWidget(perioada_.grup, 0, 6, 2, 1);
-    antet->addWidget(new QLabel(QStringLiteral("Cod cont bancar"), this), 1, 0);
-    antet->addWidget(cxButtonEdit2, 1, 1);
-    antet->addWidget(new QLabel(QStringLiteral("Specificatii cont bancar"), this), 1, 2);
-    antet->addWidget(cxTextEdit3, 1, 3);
-    antet->addWidget(new QLabel(QStringLiteral("Banca"), this), 1, 4);
-    antet->addWidget(cxTextEdit4, 1, 5);
-    antet->setColumnStretch(2, 1);
-    antet->setColumnStretch(3, 1);
+    // two rows of the account and its bank account, the period options beside them
+    auto* cont = new QHBoxLayout;
+    cont->addWidget(new QLabel(QStringLiteral("Contul contabil"), this));
+    cont->addWidget(cxButtonEdit1);
+    cont->addWidget(cxTextEdit1, 1);
+    cont->addWidget(new QLabel(QStringLiteral("Titlu registru"), this));
+    cont->addWidget(cxComboBox1);
+    cont->addWidget(cxButton1);
+    auto* banca = new QHBoxLayout;
+    banca->addWidget(new QLabel(QStringLiteral("Cod cont bancar"), this));
+    banca->addWidget(cxButtonEdit2);
+    banca->addWidget(new QLabel(QStringLiteral("Specificatii cont bancar"), this));
+    banca->addWidget(cxTextEdit3, 1);
+    banca->addWidget(new QLabel(QStringLiteral("Banca"), this));
+    banca->addWidget(cxTextEdit4, 1);
+    auto* randuri = new QVBoxLayout;
+    randuri->addLayout(cont);
+    randuri->addLayout(banca);
+    auto* antet = new QHBoxLayout;
+    antet->addLayout(randuri, 1);
+    antet->addWidget(perioada_.grup);
     auto* butoane = new QHBoxLayout;
     for (QPushButton* b : {cxButton4, cxButton5, cxButton6, cxButton7, cxButton3, cxButton18, cxButton19, cxButton20, cxButton2})
         butoane->addWidget(b);
     butoane->addStretch();
-    auto* jos = new QHBoxLayout;
-    jos->addWidget(BitBtn1);
-    jos->addStretch();
-    for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn4})
-        jos->addWidget(b);
+    auto* jos = baraButoane({BitBtn1}, {BitBtn2, BitBtn3, BitBtn4});
     auto* l = new QVBoxLayout(this);
     l->addLayout(antet);
     l->addLayout(butoane);

@@ -64,11 +64,7 @@ TForm50::TForm50(shell::Services& services, QWidget* parent)
     sus->addWidget(cxButton1);
     sus->addWidget(cxButton2);
     sus->addStretch();
-    auto* jos = new QHBoxLayout;
-    jos->addWidget(BitBtn1);
-    jos->addWidget(BitBtn2);
-    jos->addStretch();
-    jos->addWidget(BitBtn3);
+    auto* jos = baraButoane({BitBtn1, BitBtn2}, {BitBtn3});
     auto* l = new QVBoxLayout(this);
     l->addLayout(sus);
     l->addWidget(cxGrid1BandedTableView1, 1);

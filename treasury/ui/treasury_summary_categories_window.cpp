@@ -100,11 +100,7 @@ TForm955::TForm955(shell::Services& services, QWidget* parent)
     sus->addWidget(new QLabel(QStringLiteral("Filtru ..."), this));
     sus->addWidget(cxTextEdit1, 1);
     sus->addWidget(cxCheckBox1);
-    auto* jos = new QHBoxLayout;
-    jos->addWidget(BitBtn1);
-    jos->addWidget(BitBtn2);
-    jos->addStretch();
-    jos->addWidget(BitBtn3);
+    auto* jos = baraButoane({BitBtn1, BitBtn2}, {BitBtn3});
     auto* l = new QVBoxLayout(this);
     l->addLayout(sus);
     l->addWidget(pagini, 1);

@@ -98,11 +98,7 @@ TForm123::TForm123(shell::Services& services, QWidget* parent)
     sus->addWidget(sort);
     for (QPushButton* b : {cxButton1, cxButton2, cxButton3})
         sus->addWidget(b);
-    auto* jos = new QHBoxLayout;
-    jos->addWidget(BitBtn1);
-    jos->addStretch();
-    for (QPushButton* b : {BitBtn2, BitBtn3, BitBtn4})
-        jos->addWidget(b);
+    auto* jos = baraButoane({BitBtn1}, {BitBtn2, BitBtn3, BitBtn4});
     auto* l = new QVBoxLayout(this);
     l->addLayout(sus);
     l->addWidget(pagini, 1);
