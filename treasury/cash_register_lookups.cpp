@@ -72,6 +72,15 @@ std::optional<int> CautaCodGestiune(platform::db::Transaction& r, CodGestiune fe
     return q["ID"].asInt();
 }
 
+QString SimbolMonedaCont(platform::db::Transaction& r, int idCont)
+{
+    Query q(r);
+    q.setSql(QStringLiteral("select first 1 SIMBOLMONEDA from CONTURIVALUTA where IDCONT=:idcont"));
+    q.set("idcont", idCont);
+    q.execute();
+    return q.eof() ? QString() : q["SIMBOLMONEDA"].asString().trimmed();
+}
+
 int IdContDupaCod(platform::db::Transaction& r, const QString& cod)
 {
     if (cod.trimmed().isEmpty())

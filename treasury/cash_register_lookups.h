@@ -32,6 +32,9 @@ QList<PartenerGasit> CautaParteneri(platform::db::Transaction& r, const QString&
 enum class CodGestiune { Cont, Clasificare, CentruCost };
 std::optional<int> CautaCodGestiune(platform::db::Transaction& r, CodGestiune fel, const QString& cod);
 
+// The currency an account is kept in (CONTURIVALUTA); empty for none.
+QString SimbolMonedaCont(platform::db::Transaction& r, int idCont);
+
 // The id of an account code as a setting names it (0 when empty or missing).
 int IdContDupaCod(platform::db::Transaction& r, const QString& cod);
 

@@ -90,6 +90,7 @@ TEST_F(CashRegisterCurrencyDb, RefusesABadPeriodALeiAccountAndARunHoldingTheLock
         EXPECT_FALSE(CautaContValuta(*rTrans, QStringLiteral("5311")));
         ASSERT_TRUE(CautaContValuta(*rTrans, QStringLiteral(" 5113 ")));
         EXPECT_EQ(CautaContValuta(*rTrans, QStringLiteral("5113"))->simbolMoneda, QStringLiteral("EUR"));
+        EXPECT_EQ(SimbolMonedaCont(*rTrans, 60), QStringLiteral("EUR"));   // what the chart's picker leaves out
     }
 
     ledger::GardaInchidere altul(t->db, {shell::kBlocareSolduriLuna}, QStringLiteral("Alt utilizator"));

@@ -150,6 +150,9 @@ void TForm198::alegeCont(int id, const QString& cod, const QString& denumire, co
 {
     idCont_ = id;
     simbolMoneda_ = simbolMoneda;
+    // the chart's picker hands over no currency: the printed final balance needs it
+    if (id != 0 && simbolMoneda_.isEmpty())
+        shell::readScoped(rTrans_, s_.messages(), QStringLiteral(" "), [&] { simbolMoneda_ = SimbolMonedaCont(rTrans_, id); });
     cxButtonEdit1->edit->setText(cod);
     cxTextEdit1->setText(denumire);
 }
