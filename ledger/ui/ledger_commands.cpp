@@ -2,6 +2,8 @@
 
 #include "ledger/document_journal.h"
 #include "ledger/document_posting.h"
+#include "ledger/month_end_common.h"
+#include "ledger/month_end_guard.h"
 #include "ledger/report_layouts.h"
 #include "ledger/state_debts.h"
 #include "ledger/ui/account_sheet_window.h"
@@ -14,6 +16,7 @@
 #include "ledger/ui/posting_commands.h"
 #include "ledger/ui/posting_note_viewer.h"
 #include "shell/commands/command_registry.h"
+#include "shell/commands/currency_turnovers.h"
 #include "shell/commands/document_journal.h"
 #include "shell/commands/document_posting.h"
 #include "shell/commands/services.h"
@@ -47,6 +50,13 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
                                     ctx.NumePrenumeUtilizator, services.messages());
         }};
     services.state<shell::PostareDocumente>() = postareDocumente(services.tg().dgest);
+    // the currency turnovers other areas' registers rebuild, under the month-end lock
+    services.state<shell::RulajeValutare>() = {
+        [](platform::db::Database& db, const QString& blocare, const QString& operatorNume, shell::Mesaje& mesaje,
+           const QString& titlu) -> std::shared_ptr<void> { return IncepeInchiderea(db, {blocare}, operatorNume, mesaje, titlu); },
+        [](platform::db::Transaction& tr, const QString& sufix, int idLuna, int luna, int anul) {
+            RulajeValutaConturi(tr, {sufix, idLuna, luna, anul});
+        }};
     services.state<shell::VizualizareNote>().arata = [&services](int idJurnCont, const QDate& data, const QString& titlu) {
         ArataContarea(services, idJurnCont, data, titlu);
     };

@@ -11,6 +11,7 @@
 #include "treasury/note_open_items.h"
 #include "treasury/open_items_store.h"
 #include "treasury/ui/bank_accounts_window.h"
+#include "treasury/ui/cash_register_commands.h"
 #include "treasury/ui/incoming_order_window.h"
 #include "treasury/ui/incoming_orders_window.h"
 #include "treasury/ui/open_items_picker.h"
@@ -108,6 +109,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registerIncomingOrderModes(services);
     registerPaymentOrderWindows(registry, services);
     registerSettlingWindows(registry, services);
+    registerCashRegisterWindows(registry, services);
 
     // Timer4: today's rates while they are missing
     services.addTimer(20000, [&services] { ratesOfTheRun(services).Timer4Timer(); });
