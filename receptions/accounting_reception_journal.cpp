@@ -23,14 +23,16 @@ int generator(MediuReceptie& m, const char* nume)
     return shell::UrmatoareaValoareGenerator(QLatin1String(nume), m.db, m.wTr, 1);
 }
 
-namespace {
-
-QString tabelaLunii(const QString& baza, const MediuReceptie& m)
+void executa(MediuReceptie& m, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valori)
 {
-    return platform::db::checkedIdentifier(baza + m.sufixLuna());
+    Query q(m.wTr);
+    q.setSql(sql);
+    for (const auto& [nume, valoare] : valori)
+        q.setVariant(QLatin1String(nume), valoare);
+    q.execute();
 }
 
-QString numar(double x)
+QString numarText(double x)
 {
     return QString::number(x, 'g', 15);
 }
@@ -40,13 +42,11 @@ QString dataText(const QDate& d)
     return d.toString(QStringLiteral("dd.MM.yyyy"));
 }
 
-void executa(MediuReceptie& m, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> p)
+namespace {
+
+QString tabelaLunii(const QString& baza, const MediuReceptie& m)
 {
-    Query q(m.wTr);
-    q.setSql(sql);
-    for (const auto& [nume, valoare] : p)
-        q.setVariant(QLatin1String(nume), valoare);
-    q.execute();
+    return platform::db::checkedIdentifier(baza + m.sufixLuna());
 }
 
 } // namespace
@@ -86,7 +86,7 @@ void scrieJurnal(const ReceptieContabila& r, MediuReceptie& m)
         "TAXTYPE, TAXCODE, COTATVA, TAXDEBITCREDIT"));
     g.set("d", r.idDocTmp);
     const QString observatii =
-        r.import ? numar(r.totalValuta) + u' ' + r.simbolMoneda.trimmed() + u'*' + numar(r.curs) + u'-' + r.furnizor.trimmed()
+        r.import ? numarText(r.totalValuta) + u' ' + r.simbolMoneda.trimmed() + u'*' + numarText(r.curs) + u'-' + r.furnizor.trimmed()
                        + QStringLiteral(" /Nir ") + r.nrnir.trimmed() + QStringLiteral(" /Data ") + dataText(r.dataReceptie)
                  : r.furnizor + QStringLiteral(" /Nir ") + r.nrnir.trimmed() + QStringLiteral("  /Data ") + dataText(r.dataInreg);
     const QString referinta = !r.contract.trimmed().isEmpty()

@@ -16,16 +16,6 @@ namespace receptions {
 
 namespace {
 
-QString numar(double x)
-{
-    return QString::number(x, 'g', 15);
-}
-
-QString dataText(const QDate& d)
-{
-    return d.toString(QStringLiteral("dd.MM.yyyy"));
-}
-
 double totalFactura(const ReceptieContabila& r)
 {
     return r.import ? r.totalFaraTva : r.totalCuTva;
@@ -48,7 +38,7 @@ shell::OpenItem partida(const ReceptieContabila& r)
     p.felDocument = shell::kDePlata;
     p.idJurnCont = r.idJurnCont;
     p.idPartener = r.idFurnizor;
-    p.obs = r.import ? numar(r.totalValuta) + u' ' + r.simbolMoneda.trimmed() + u'*' + numar(r.curs) + u'-'
+    p.obs = r.import ? numarText(r.totalValuta) + u' ' + r.simbolMoneda.trimmed() + u'*' + numarText(r.curs) + u'-'
                            + r.furnizor.trimmed() + QStringLiteral(" /Nir ") + r.nrnir.trimmed() + QStringLiteral(" /Data ")
                            + dataText(r.dataReceptie)
                      : texte::kIntrariFurnizori;
@@ -92,15 +82,6 @@ shell::Settlement decontare(const ReceptieContabila& r, const RandPlata& p)
     d.contDebit = p.debit;
     d.contCredit = p.credit;
     return d;
-}
-
-void executa(MediuReceptie& m, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> p)
-{
-    platform::db::Query q(m.wTr);
-    q.setSql(sql);
-    for (const auto& [nume, valoare] : p)
-        q.setVariant(QLatin1String(nume), valoare);
-    q.execute();
 }
 
 } // namespace
@@ -202,24 +183,21 @@ void scriePlataImediata(ReceptieContabila& r, MediuReceptie& m)
         c.incadrare = texte::kPlataPrinCasa;
         m.partide.scrieCategorie(m.wTr, c, m.user);
     }
-    shell::Settlement d;
-    d.nrDoc = p.nrdoc.trimmed();
-    d.idOpenItem = r.idDocDinDocumente;
-    d.idPartener = p.idPartener;
-    d.suma = p.sumaRon;
-    d.felDoc = texte::kFelPlata;
-    d.idTreasuryDocument = idOperatie;
-    d.tipDoc = texte::kPlataPrinCasa;
-    d.idTreasuryPosting = p.idJurnCont;
-    d.data = p.data;
-    d.totalDoc = totalFactura(r);
-    d.valInValuta = p.sumaValuta;
-    d.cursValutar = r.curs;
-    d.simbolMoneda = r.simbolMoneda;
-    d.explicatii = r.nrdoc + u'/' + dataText(r.dataDoc);
-    d.contCoresp = r.contFurnizor;
-    d.contDebit = r.contFurnizor;
-    d.contCredit = p.contTrezorerie;
+    RandPlata rand;
+    rand.tipdocument = texte::kPlataPrinCasa;
+    rand.nrdoc = p.nrdoc.trimmed();
+    rand.data = p.data;
+    rand.totaldoc = totalFactura(r);
+    rand.opercurenta = p.sumaRon;
+    rand.valinvaluta = p.sumaValuta;
+    rand.curs = r.curs;
+    rand.simbolMoneda = r.simbolMoneda;
+    rand.debit = r.contFurnizor;
+    rand.credit = p.contTrezorerie;
+    rand.iddocPlata = idOperatie;
+    rand.idPartener = p.idPartener;
+    rand.idjurncont = p.idJurnCont;
+    shell::Settlement d = decontare(r, rand);
     m.partide.scrieDecontare(m.wTr, d);
 
     struct Linie {

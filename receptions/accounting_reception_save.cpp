@@ -23,15 +23,6 @@ namespace {
 
 const QString kTitluAviz = QStringLiteral("Intrare Aviz de insotire /Factura ");
 
-void executa(MediuReceptie& m, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> p)
-{
-    Query q(m.wTr);
-    q.setSql(sql);
-    for (const auto& [nume, valoare] : p)
-        q.setVariant(QLatin1String(nume), valoare);
-    q.execute();
-}
-
 void scrieLinieJurnGest(const ReceptieContabila& r, const LinieServiciu& l, MediuReceptie& m)
 {
     if (l.valIncorporata == 1 || !l.contconsum.startsWith(u'6'))

@@ -8,6 +8,11 @@
 namespace receptions {
 
 int generator(MediuReceptie& m, const char* nume);
+// One statement with named values on the save's transaction.
+void executa(MediuReceptie& m, const QString& sql, std::initializer_list<std::pair<const char*, QVariant>> valori);
+// Numbers in the general format and dates as the window shows them, in the texts the save composes.
+QString numarText(double x);
+QString dataText(const QDate& d);
 
 // The quantitative receptions loaded into the window belong to this
 // reception now; one already processed into another stops the save.

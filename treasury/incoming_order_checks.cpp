@@ -24,10 +24,9 @@ bool diferaLaSutimi(double a, double b)
 
 } // namespace
 
-std::optional<EroareOrdin> verificaOrdinIncasare(const IncomingOrder& o, const QString& luna, const QString& an)
+std::optional<EroareOrdin> verificaAntetulOrdinului(const IncomingOrder& o, const QString& luna, const QString& an)
 {
     const auto eroare = [](const QString& text) { return std::optional<EroareOrdin>(EroareOrdin{kTitlu, text}); };
-    const bool lei = o.simbolMoneda == QStringLiteral("RON");
     if (o.nrDoc.trimmed().isEmpty())
         return eroare(QStringLiteral("Introduceti nr. OP "));
     if (!o.data.isValid())
@@ -40,6 +39,15 @@ std::optional<EroareOrdin> verificaOrdinIncasare(const IncomingOrder& o, const Q
         return eroare(QStringLiteral("Introduceti Cont debitor"));
     if (o.idContCredit == 0)
         return eroare(QStringLiteral("Introduceti Cont creditor"));
+    return std::nullopt;
+}
+
+std::optional<EroareOrdin> verificaOrdinIncasare(const IncomingOrder& o, const QString& luna, const QString& an)
+{
+    const auto eroare = [](const QString& text) { return std::optional<EroareOrdin>(EroareOrdin{kTitlu, text}); };
+    const bool lei = o.simbolMoneda == QStringLiteral("RON");
+    if (auto e = verificaAntetulOrdinului(o, luna, an))
+        return e;
     if (o.codFiscal.trimmed().isEmpty())
         return eroare(QStringLiteral("Este obligatoriu de introdus codul fiscal "));
     if (o.contBancar.trimmed().isEmpty())

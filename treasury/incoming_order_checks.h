@@ -12,6 +12,10 @@ struct EroareOrdin {
     QString titlu, text;
 };
 
+// Checks 1 to 6, the same on both kinds of order: number, date in the working
+// month, amount, debit and credit accounts.
+std::optional<EroareOrdin> verificaAntetulOrdinului(const IncomingOrder& o, const QString& luna, const QString& an);
+
 // Checks 1 to 12 (the questions come after them, in the window). `luna` and
 // `an` are the working month.
 std::optional<EroareOrdin> verificaOrdinIncasare(const IncomingOrder& o, const QString& luna, const QString& an);

@@ -9,6 +9,7 @@
 #include "shell/text/month_dates.h"
 #include "treasury/incoming_orders.h"
 #include "treasury/order_amounts.h"
+#include "treasury/order_posting.h"
 
 #include <QLocale>
 #include <QTime>
@@ -21,79 +22,9 @@ using platform::db::Query;
 
 const QString kIncadrareOrdin = QStringLiteral("Ordin de plata");
 
-QString tabelaLunii(const QString& baza, const ContextSalvare& c)
-{
-    return platform::db::checkedIdentifier(baza + c.luna + c.an);
-}
-
 void scrieRandulOrdinului(const IncomingOrder& o, const ContextSalvare& c)
 {
-    static const QStringList coloane{
-        "nrop", "tipordin", "data", "valoare", "sumainlitere", "contplata", "banca", "beneficiar", "contbeneficiar",
-        "bancabeneficiar", "codfiscal", "idcontd", "idcontc", "idpart", "idpartcoresp", "idcontbancar", "explicatii",
-        "idjurncont", "saptamina", "OPERATOR", "DATAOP", "ORAOP", "REZOLVAT", "idnota", "nrnota", "idcontcomision",
-        "comision", "comisionval", "IDLUCRARE", "valinvaluta", "cursvalutar", "simbolmoneda", "idcontViramente",
-        "idplanificator", "idContGest", "idClasif", "idCentruCost", "idcontract", "surseproprii", "SWIFT",
-        "idCategComision", "ordonator", "isoperat"};
-    QString sql;
-    if (o.modificare == 0) {
-        sql = QStringLiteral("insert into ordinedeplata (iddoc,statusordin,") + coloane.join(u',')
-              + QStringLiteral(") values (:iddoc,:statusordin,:") + coloane.join(QStringLiteral(",:")) + u')';
-    } else {
-        QStringList perechi;
-        for (const QString& n : coloane)
-            perechi << n + QStringLiteral("=:") + n;
-        sql = QStringLiteral("update ordinedeplata set ") + perechi.join(u',') + QStringLiteral(" where iddoc=:iddoc");
-    }
-    Query q(c.wTrans);
-    q.setSql(sql);
-    q.set("iddoc", o.idDoc);
-    if (o.modificare == 0)
-        q.set("statusordin", QStringLiteral("Autorizat"));
-    q.set("nrop", o.nrDoc.trimmed());
-    q.set("tipordin", kTipOrdinIncasare);
-    q.set("data", o.data);
-    q.set("valoare", o.sumaRon);
-    q.set("sumainlitere", o.modificare == 0 ? o.sumaInLitere.trimmed() + QStringLiteral(" RON") : o.sumaInLitere.trimmed());
-    q.set("contplata", o.contBancar.trimmed());
-    q.set("banca", o.banca.trimmed());
-    q.set("beneficiar", o.platitor.trimmed());
-    q.set("contbeneficiar", o.dinContul.trimmed());
-    q.set("bancabeneficiar", o.deLaBanca.trimmed());
-    q.set("codfiscal", o.codFiscal.trimmed());
-    q.set("idcontd", o.idContDebit);
-    q.set("idcontc", o.idContCredit);
-    q.set("idpart", o.idPartener);
-    q.set("idpartcoresp", o.idPartenerCorespondent);
-    q.set("idcontbancar", o.idContBancar);
-    q.set("explicatii", o.reprezentand.trimmed());
-    q.set("idjurncont", o.idJurnCont);
-    q.set("saptamina", o.data.weekNumber());
-    q.set("OPERATOR", c.utilizator);
-    q.set("DATAOP", QDate::currentDate());
-    q.set("ORAOP", QTime::currentTime());
-    q.set("REZOLVAT", 0);
-    q.set("idnota", o.idNota);
-    q.set("nrnota", o.nrNota);
-    q.set("idcontcomision", o.idContComision);
-    q.set("comision", o.comision);
-    q.set("comisionval", o.comisionVal);
-    q.set("IDLUCRARE", o.idLucrare);
-    q.set("valinvaluta", o.sumaValuta);
-    q.set("cursvalutar", o.curs);
-    q.set("simbolmoneda", o.simbolMoneda);
-    q.set("idcontViramente", o.idContViramente);
-    q.set("idplanificator", 0);
-    q.set("idContGest", o.idContGest);
-    q.set("idClasif", o.idClasificare);
-    q.set("idCentruCost", o.idCentruCost);
-    q.set("idcontract", o.idContract);
-    q.set("surseproprii", o.surseProprii ? 1 : 0);
-    q.set("SWIFT", o.swift.trimmed());
-    q.set("idCategComision", o.idCategComision);
-    q.set("ordonator", o.ordonator.trimmed());
-    q.set("isoperat", o.genereazaNota ? 1 : 0);
-    q.execute();
+    scrieOrdinul(o, c, valoriOrdin(o, c, kTipOrdinIncasare), QStringLiteral("Autorizat"));
 }
 
 void marcheazaProformele(const IncomingOrder& o, const ContextSalvare& c)
@@ -122,101 +53,6 @@ void stergeNotaContabila(const IncomingOrder& o, const ContextSalvare& c)
     q.setSql(QStringLiteral("delete from  BUGETACHIZITII  where IDINDEXDOC=:IDINDEXDOC and TIPDOC=:TIPDOC "));
     q.set("IDINDEXDOC", o.idDoc);
     q.set("TIPDOC", kIncadrareOrdin);
-    q.execute();
-}
-
-bool cheltuiala(const QString& simbol)
-{
-    return simbol.trimmed().startsWith(u'6');
-}
-
-// One management-journal row and its purchase-budget row.
-void scrieGestiuneSiBuget(const IncomingOrder& o, const ContextSalvare& c, double valoare, int idContDebit,
-                          int idContCredit, const QString& tipDocument, const QString& obs, const QString& explicatiiBuget)
-{
-    const QString explicatie = o.reprezentand.trimmed();
-    Query q(c.wTrans);
-    q.setSql(QStringLiteral("insert into ") + tabelaLunii(QStringLiteral("JURNGEST"), c)
-             + QStringLiteral(" (idjurncont,nrdoc,data,valoare,idcomanda,codbare,idcontd,idclasifd,idgestd,idprodd,idprodc,"
-                              "idcontc,idclasifc,idgestc,isconta,idpartd,idpartc,obs,IDCONTDEBIT,IDCONTCREDIT,tipdocument,iddoc,"
-                              "coddoc,operator,dataop,oraop) values (:idjurncont,:nrdoc,:data,:valoare,0,'',:idcontd,:idclasifd,"
-                              ":idgestd,'-','-',:idcontc,0,0,'T',:idpart,:idpart,:obs,:IDCONTDEBIT,:IDCONTCREDIT,:tipdocument,"
-                              ":iddoc,5,:operator,:dataop,:oraop)"));
-    q.set("idjurncont", o.idJurnCont);
-    q.set("nrdoc", o.nrDoc.trimmed());
-    q.set("data", o.data);
-    q.set("valoare", valoare);
-    q.set("idcontd", o.idContGest);
-    q.set("idclasifd", o.idClasificare);
-    q.set("idgestd", o.idCentruCost);
-    q.set("idcontc", c.centruDeContare);
-    q.set("idpart", o.idPartener);
-    q.set("obs", obs.left(200));
-    q.set("IDCONTDEBIT", idContDebit);
-    q.set("IDCONTCREDIT", idContCredit);
-    q.set("tipdocument", tipDocument);
-    q.set("iddoc", o.idDoc);
-    q.set("operator", c.utilizator);
-    q.set("dataop", QDate::currentDate());
-    q.set("oraop", QTime::currentTime());
-    q.execute();
-
-    q.setSql(QStringLiteral(
-        "insert into BUGETACHIZITII (IDCENTRUCOST,IDCLASIFICARE,SUMACHELT,INCADRARECHELT,DATA,LUNA,ANUL,ALTEEXPLICATII,"
-        "OPERATOR,DATAOP,ORAOP,TIPDOC,IDINDEXDOC,NRDOC,FURNIZOR,EXPLICATII) values (:IDCENTRUCOST,:IDCLASIFICARE,"
-        ":SUMACHELT,:INCADRARECHELT,:DATA,:LUNA,:ANUL,:ALTEEXPLICATII,:OPERATOR,:DATAOP,:ORAOP,:TIPDOC,:IDINDEXDOC,"
-        ":NRDOC,:FURNIZOR,:EXPLICATII)"));
-    q.set("IDCENTRUCOST", o.idCentruCost);
-    q.set("IDCLASIFICARE", o.idClasificare);
-    q.set("SUMACHELT", valoare);
-    q.set("INCADRARECHELT", tipDocument);
-    q.set("DATA", o.data);
-    q.set("LUNA", o.data.month());
-    q.set("ANUL", o.data.year());
-    q.set("ALTEEXPLICATII", explicatie.left(100));
-    q.set("OPERATOR", c.utilizator);
-    q.set("DATAOP", QDate::currentDate());
-    q.set("ORAOP", QTime::currentTime());
-    q.set("TIPDOC", kIncadrareOrdin);
-    q.set("IDINDEXDOC", o.idDoc);
-    q.set("NRDOC", o.nrDoc.trimmed());
-    q.set("FURNIZOR", o.platitor.trimmed());
-    q.set("EXPLICATII", explicatiiBuget);
-    q.execute();
-}
-
-void scrieRandCategorie(const IncomingOrder& o, const ContextSalvare& c, const QString& tipOperatiune, int idContDebit,
-                        int idContCredit, double sumaDoc, double sumaDocVal, int idPartC, int idCategorie, double curent,
-                        double curentVal, const QString& incadrare)
-{
-    Query q(c.wTrans);
-    q.setSql(QStringLiteral(
-        "insert into TREZORERIEPOZ (IDDOCTREZ,NRDOC,DATADOC,TIPDOC,TIPOPERATIUNE,IDCONTDEBIT,IDCONTCREDIT,SUMADOC,"
-        "SUMADOCVAL,CURSVAL,IDPARTD,IDPARTC,IDCATEGORIE,CURENT,CURENTVAL,IDJURNCONT,OPERATOR,DATAOP,ORAOP,EXPLICATII,"
-        "INCADRARE) values (:IDDOCTREZ,:NRDOC,:DATADOC,:TIPDOC,:TIPOPERATIUNE,:IDCONTDEBIT,:IDCONTCREDIT,:SUMADOC,"
-        ":SUMADOCVAL,:CURSVAL,:IDPARTD,:IDPARTC,:IDCATEGORIE,:CURENT,:CURENTVAL,:IDJURNCONT,:OPERATOR,:DATAOP,:ORAOP,"
-        ":EXPLICATII,:INCADRARE)"));
-    q.set("IDDOCTREZ", o.idDoc);
-    q.set("NRDOC", o.nrDoc.trimmed());
-    q.set("DATADOC", o.data);
-    q.set("TIPDOC", kTipOrdinIncasare);
-    q.set("TIPOPERATIUNE", tipOperatiune);
-    q.set("IDCONTDEBIT", idContDebit);
-    q.set("IDCONTCREDIT", idContCredit);
-    q.set("SUMADOC", sumaDoc);
-    q.set("SUMADOCVAL", sumaDocVal);
-    q.set("CURSVAL", o.curs);
-    q.set("IDPARTD", o.idPartener);
-    q.set("IDPARTC", idPartC);
-    q.set("IDCATEGORIE", idCategorie);
-    q.set("CURENT", curent);
-    q.set("CURENTVAL", curentVal);
-    q.set("IDJURNCONT", o.idJurnCont);
-    q.set("OPERATOR", c.utilizator);
-    q.set("DATAOP", QDate::currentDate());
-    q.set("ORAOP", QTime::currentTime());
-    q.set("EXPLICATII", o.platitor.trimmed() + u' ' + o.reprezentand.trimmed());
-    q.set("INCADRARE", incadrare);
     q.execute();
 }
 
@@ -263,12 +99,7 @@ void posteaza(const IncomingOrder& o, const ContextSalvare& c, Postare fel = Pos
     }
     const bool comision = o.idContComision != 0 && o.comision != 0;
     if (comision) {
-        r = baza;
-        r.pozitia = 2;
-        r.idContD = o.idContComision;
-        r.idContC = o.idContDebit;
-        r.valoare = o.comision;
-        r.valInValuta = o.comisionVal;
+        r = liniaComisionului(o, baza, o.idContDebit);
         if (!generare)
             r.idPartC = o.idPartener;
         r.referinta = QStringLiteral("Referinta ") + debit;
@@ -295,8 +126,9 @@ void posteaza(const IncomingOrder& o, const ContextSalvare& c, Postare fel = Pos
     if (!comision)
         return;
     if (o.idCategComision != 0)
-        scrieRandCategorie(o, c, QStringLiteral("Plati"), o.idContComision, o.idContDebit, o.comision, o.comisionVal,
-                           o.idPartener, o.idCategComision, o.comision, o.comisionVal, QStringLiteral("Comision"));
+        scrieRandCategorie(o, c, {kTipOrdinIncasare, QStringLiteral("Plati"), o.idContComision, o.idContDebit, o.comision,
+                                  o.comisionVal, o.idPartener, o.idPartener, o.idCategComision, o.comision, o.comisionVal,
+                                  QStringLiteral("Comision")});
     if (cheltuiala(debit) || cheltuiala(credit) || cheltuiala(o.contComision)) {
         const QString obs = (QStringLiteral("Comision ") + explicatie).left(200);
         scrieGestiuneSiBuget(o, c, o.comision, o.idContComision, o.idContDebit, QStringLiteral("Comision bancar"), obs, obs);
@@ -306,8 +138,9 @@ void posteaza(const IncomingOrder& o, const ContextSalvare& c, Postare fel = Pos
 void scrieCategoriile(const IncomingOrder& o, const ContextSalvare& c)
 {
     for (const CategoryLine& l : o.categorii)
-        scrieRandCategorie(o, c, QStringLiteral("Incasari"), o.idContDebit, o.idContCredit, o.sumaRon, o.sumaValuta,
-                           partenerCredit(o), l.idCategorie, l.suma, l.sumaVal, kIncadrareOrdin);
+        scrieRandCategorie(o, c, {kTipOrdinIncasare, QStringLiteral("Incasari"), o.idContDebit, o.idContCredit, o.sumaRon,
+                                  o.sumaValuta, o.idPartener, partenerCredit(o), l.idCategorie, l.suma, l.sumaVal,
+                                  kIncadrareOrdin});
 }
 
 void scrieAlocarile(const IncomingOrder& o, const ContextSalvare& c)
@@ -463,15 +296,7 @@ void genereazaNotaOrdin(IncomingOrder& o, const ContextSalvare& c)
 {
     o.idJurnCont = shell::UrmatoareaValoareGenerator(QStringLiteral("GIDJURNCONT"), c.db, c.wTrans, 1);
     posteaza(o, c, Postare::Generare);
-    Query q(c.wTrans);
-    q.setSql(QStringLiteral(" update ORDINEDEPLATA set IDJURNCONT=:IDJURNCONT ,ISOPERAT=1 where iddoc=:iddoc "));
-    q.set("IDJURNCONT", o.idJurnCont);
-    q.set("iddoc", o.idDoc);
-    q.execute();
-    q.setSql(QStringLiteral(" update PTREZORERIE set IDJURNCONTNEW=:idJurnCont   where iddoctrez=:iddoctrez "));
-    q.set("idJurnCont", o.idJurnCont);
-    q.set("iddoctrez", o.idDoc);
-    q.execute();
+    marcheazaNotaGenerata(o, c);
 }
 
 void stergeNotaOrdin(platform::db::Transaction& tr, int idDoc, int idJurnCont, const QDate& data)

@@ -316,14 +316,15 @@ std::optional<EroareOrdin> verificaProcente(const QList<ProcentCategorie>& proce
 }
 
 void aplicaRepartizareProcentuala(platform::db::Transaction& tr, const QList<IncomingOrder>& ordine,
-                                  const QList<ProcentCategorie>& procente, const QString& utilizator)
+                                  const QList<ProcentCategorie>& procente, const QString& utilizator, const QString& tipOrdin,
+                                  const QString& tipOperatiune)
 {
     Query sterge(tr), q(tr);
     sterge.setSql(QStringLiteral("delete from  TREZORERIEPOZ where IDDOCTREZ=:IDDOCTREZ "));
     q.setSql(QStringLiteral(
         "insert into TREZORERIEPOZ (IDDOCTREZ,NRDOC,DATADOC,TIPDOC,TIPOPERATIUNE,IDCONTDEBIT,IDCONTCREDIT,SUMADOC,"
         "SUMADOCVAL,CURSVAL,IDPARTD,IDPARTC,IDCATEGORIE,CURENT,CURENTVAL,IDJURNCONT,EXPLICATII,OPERATOR,DATAOP,ORAOP,"
-        "INCADRARE) values (:IDDOCTREZ,:NRDOC,:DATADOC,'Ordin de plata de incasat','Incasari',:IDCONTDEBIT,:IDCONTCREDIT,"
+        "INCADRARE) values (:IDDOCTREZ,:NRDOC,:DATADOC,:TIPDOC,:TIPOPERATIUNE,:IDCONTDEBIT,:IDCONTCREDIT,"
         ":SUMADOC,:SUMADOCVAL,:CURSVAL,:IDPARTD,:IDPARTC,:IDCATEGORIE,:CURENT,:CURENTVAL,:IDJURNCONT,:EXPLICATII,"
         ":OPERATOR,:DATAOP,:ORAOP,'Ordin de plata')"));
     for (const IncomingOrder& o : ordine) {
@@ -333,6 +334,8 @@ void aplicaRepartizareProcentuala(platform::db::Transaction& tr, const QList<Inc
             q.set("IDDOCTREZ", o.idDoc);
             q.set("NRDOC", o.nrDoc);
             q.set("DATADOC", o.data);
+            q.set("TIPDOC", tipOrdin);
+            q.set("TIPOPERATIUNE", tipOperatiune);
             q.set("IDCONTDEBIT", o.idContDebit);
             q.set("IDCONTCREDIT", o.idContCredit);
             q.set("SUMADOC", o.sumaRon);

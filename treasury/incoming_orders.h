@@ -56,9 +56,12 @@ struct ProcentCategorie {
 // must total 100 to the hundredth: a sum of doubles is rarely exactly 100.
 std::optional<EroareOrdin> verificaProcente(const QList<ProcentCategorie>& procente);
 // Replaces the whole split of each order (its commission row too) by the
-// percentages, each share rounded by itself.
+// percentages, each share rounded by itself; the rows record the order's kind
+// and the operation (receipts or payments).
 void aplicaRepartizareProcentuala(platform::db::Transaction& tr, const QList<IncomingOrder>& ordine,
-                                  const QList<ProcentCategorie>& procente, const QString& utilizator);
+                                  const QList<ProcentCategorie>& procente, const QString& utilizator,
+                                  const QString& tipOrdin = kTipOrdinIncasare,
+                                  const QString& tipOperatiune = QStringLiteral("Incasari"));
 
 // "Verifica repartizarea pe categorii....": the codes of the order's split,
 // each followed by ";".

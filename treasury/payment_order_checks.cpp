@@ -1,6 +1,5 @@
 #include "treasury/payment_order_checks.h"
 
-#include "shell/text/month_dates.h"
 
 namespace treasury {
 
@@ -68,18 +67,8 @@ std::optional<EroareOrdin> verificaCategoriile(const PaymentOrder& o)
 
 std::optional<EroareOrdin> verificaOrdinPlata(const PaymentOrder& o, const QString& luna, const QString& an)
 {
-    if (o.nrDoc.trimmed().isEmpty())
-        return eroare(QStringLiteral("Introduceti nr. OP "));
-    if (!o.data.isValid())
-        return eroare(QStringLiteral("Introduceti data OP "));
-    if (!shell::DataInLuna(luna, an, o.data))
-        return EroareOrdin{QStringLiteral("Ordine de plata"), QStringLiteral("Trebuie introdusa luna si anul curent")};
-    if (o.sumaRon == 0)
-        return eroare(QStringLiteral("Introduceti suma OP -ului"));
-    if (o.idContDebit == 0)
-        return eroare(QStringLiteral("Introduceti Cont debitor"));
-    if (o.idContCredit == 0)
-        return eroare(QStringLiteral("Introduceti Cont creditor"));
+    if (auto e = verificaAntetulOrdinului(o, luna, an))
+        return e;
     if (o.comision != 0 && o.idContComision == 0)
         return eroare(QStringLiteral("Ati introdus o suma pentru comisionul bancar , dar nu ati introdus contul !!! "));
     if (o.contBancar.trimmed().isEmpty())

@@ -5,6 +5,7 @@
 #include "shell/core/audit.h"
 #include "shell/core/generator_values.h"
 #include "treasury/order_amounts.h"
+#include "treasury/order_posting.h"
 
 #include <QLocale>
 #include <QTime>
@@ -19,43 +20,7 @@ const QString kStatusInCurs = QStringLiteral("In curs de autorizare");
 namespace {
 
 using platform::db::Query;
-using Valori = QList<std::pair<const char*, QVariant>>;
-
 const QString kIncadrare = QStringLiteral("Ordin de plata");
-
-// An insert of `valori` into `tabela`; both come from this file.
-void insereaza(platform::db::Transaction& tr, const QString& tabela, const Valori& valori)
-{
-    QStringList coloane, parametri;
-    for (const auto& [nume, valoare] : valori) {
-        coloane << QLatin1String(nume);
-        parametri << u':' + QLatin1String(nume);
-    }
-    Query q(tr);
-    q.setSql(QStringLiteral("insert into ") + platform::db::checkedIdentifier(tabela) + QStringLiteral(" (")
-             + coloane.join(u',') + QStringLiteral(") values (") + parametri.join(u',') + u')');
-    for (const auto& [nume, valoare] : valori)
-        q.setVariant(QLatin1String(nume), valoare);
-    q.execute();
-}
-
-void executa(platform::db::Transaction& tr, const QString& sql, const char* parametru, const QVariant& valoare)
-{
-    Query q(tr);
-    q.setSql(sql);
-    q.setVariant(QLatin1String(parametru), valoare);
-    q.execute();
-}
-
-QString tabelaLunii(const QString& baza, const ContextSalvare& c)
-{
-    return platform::db::checkedIdentifier(baza + c.luna + c.an);
-}
-
-QVariant nulDacaNu(bool conditie, const QVariant& v)
-{
-    return conditie ? v : QVariant();
-}
 
 int partenerDebit(const PaymentOrder& o)
 {
@@ -69,41 +34,11 @@ double sumaOp(const PaymentOrder& o)
 
 void scrieRandulOrdinului(const PaymentOrder& o, const ContextSalvare& c)
 {
-    const Valori valori{
-        {"NROP", o.nrDoc.trimmed()}, {"TIPORDIN", kTipOrdinPlata}, {"DATA", o.data}, {"VALOARE", o.sumaRon},
-        {"SUMAINLITERE", o.modificare == 0 ? o.sumaInLitere.trimmed() + QStringLiteral(" RON") : o.sumaInLitere.trimmed()},
-        {"CONTPLATA", o.contBancar.trimmed()}, {"BANCA", o.banca.trimmed()}, {"BENEFICIAR", o.platitor.trimmed()},
-        {"CONTBENEFICIAR", o.dinContul.trimmed()}, {"BANCABENEFICIAR", o.deLaBanca.trimmed()},
-        {"IDCONTD", o.idContDebit}, {"IDCONTC", o.idContCredit}, {"IDPART", o.idPartener},
-        {"EXPLICATII", o.reprezentand.trimmed()}, {"IDJURNCONT", o.idJurnCont}, {"SAPTAMINA", o.data.weekNumber()},
-        {"CODFISCAL", o.codFiscal.trimmed()}, {"OPERATOR", c.utilizator}, {"DATAOP", QDate::currentDate()},
-        {"ORAOP", QTime::currentTime()}, {"IDCONTBANCAR", o.idContBancar}, {"REZOLVAT", 0},
-        // the column is numeric: 1 marks a dividend payment
-        {"DIVIDEND", nulDacaNu(o.dividend, 1)}, {"IDACTIONAR", nulDacaNu(o.dividend, o.idActionar)},
-        {"IDNOTA", o.idNota}, {"NRNOTA", o.nrNota}, {"IDCONTCOMISION", o.idContComision}, {"COMISION", o.comision},
-        {"COMISIONVAL", o.comisionVal}, {"IDLUCRARE", o.idLucrare}, {"VALINVALUTA", o.sumaValuta},
-        {"CURSVALUTAR", o.curs}, {"SIMBOLMONEDA", o.simbolMoneda}, {"IDCONTVIRAMENTE", o.idContViramente},
-        {"IDPLANIFICATOR", 0}, {"IDCONTGEST", o.idContGest}, {"IDCLASIF", o.idClasificare},
-        {"IDCENTRUCOST", o.idCentruCost}, {"IDPARTCORESP", o.idPartenerCorespondent}, {"IDCONTRACT", o.idContract},
-        {"SURSEPROPRII", o.surseProprii ? 1 : 0}, {"SWIFT", o.swift.trimmed()}, {"IDCATEGCOMISION", o.idCategComision},
-        {"ORDONATOR", o.ordonator.trimmed()}, {"PLANIFICARI", o.planificariText.trimmed()},
-        {"ISOPERAT", o.genereazaNota ? 1 : 0}};
-    if (o.modificare == 0) {
-        Valori toate = valori;
-        toate.prepend({"STATUSORDIN", kStatusInCurs});
-        toate.prepend({"IDDOC", o.idDoc});
-        insereaza(c.wTrans, QStringLiteral("ORDINEDEPLATA"), toate);
-        return;
-    }
-    QStringList perechi;
-    for (const auto& [nume, valoare] : valori)
-        perechi << QLatin1String(nume) + QStringLiteral("=:") + QLatin1String(nume);
-    Query q(c.wTrans);
-    q.setSql(QStringLiteral("update ORDINEDEPLATA set ") + perechi.join(u',') + QStringLiteral(" where IDDOC=:IDDOC"));
-    for (const auto& [nume, valoare] : valori)
-        q.setVariant(QLatin1String(nume), valoare);
-    q.set("IDDOC", o.idDoc);
-    q.execute();
+    Valori valori = valoriOrdin(o, c, kTipOrdinPlata);
+    // the column is numeric: 1 marks a dividend payment
+    valori << std::pair{"DIVIDEND", nulDacaNu(o.dividend, 1)} << std::pair{"IDACTIONAR", nulDacaNu(o.dividend, o.idActionar)}
+           << std::pair{"PLANIFICARI", QVariant(o.planificariText.trimmed())};
+    scrieOrdinul(o, c, valori, kStatusInCurs);
 }
 
 // On creation only: the plannings the order pays, and what they close.
@@ -186,44 +121,12 @@ void stergeNotaContabila(const PaymentOrder& o, const ContextSalvare& c)
     q.execute();
 }
 
-bool cheltuiala(const QString& simbol)
+// A category split row: the order's commission as the document's amount, as it always was.
+RandCategorie randCategorie(const PaymentOrder& o, int idContDebit, int idPartD, int idCategorie, double curent,
+                            double curentVal, const QString& incadrare)
 {
-    return simbol.trimmed().startsWith(u'6');
-}
-
-// One management-journal row and its purchase-budget row.
-void scrieGestiuneSiBuget(const PaymentOrder& o, const ContextSalvare& c, double valoare, int idContDebit,
-                          int idContCredit, const QString& tipDocument, const QString& obs, const QString& explicatiiBuget)
-{
-    const QDate azi = QDate::currentDate();
-    insereaza(c.wTrans, QStringLiteral("JURNGEST") + c.luna + c.an,
-              {{"IDJURNCONT", o.idJurnCont}, {"NRDOC", o.nrDoc.trimmed()}, {"DATA", o.data}, {"VALOARE", valoare},
-               {"IDCOMANDA", 0}, {"CODBARE", QString()}, {"IDCONTD", o.idContGest}, {"IDCLASIFD", o.idClasificare},
-               {"IDGESTD", o.idCentruCost}, {"IDPRODD", QStringLiteral("-")}, {"IDPRODC", QStringLiteral("-")},
-               {"IDCONTC", c.centruDeContare}, {"IDCLASIFC", 0}, {"IDGESTC", 0}, {"ISCONTA", QStringLiteral("T")},
-               {"IDPARTD", o.idPartener}, {"IDPARTC", o.idPartener}, {"OBS", obs.left(200)},
-               {"IDCONTDEBIT", idContDebit}, {"IDCONTCREDIT", idContCredit}, {"TIPDOCUMENT", tipDocument},
-               {"IDDOC", o.idDoc}, {"CODDOC", 5}, {"OPERATOR", c.utilizator}, {"DATAOP", azi},
-               {"ORAOP", QTime::currentTime()}});
-    insereaza(c.wTrans, QStringLiteral("BUGETACHIZITII"),
-              {{"IDCENTRUCOST", o.idCentruCost}, {"IDCLASIFICARE", o.idClasificare}, {"SUMACHELT", valoare},
-               {"INCADRARECHELT", tipDocument}, {"DATA", o.data}, {"LUNA", o.data.month()}, {"ANUL", o.data.year()},
-               {"ALTEEXPLICATII", o.reprezentand.trimmed().left(100)}, {"OPERATOR", c.utilizator}, {"DATAOP", azi},
-               {"ORAOP", QTime::currentTime()}, {"TIPDOC", kIncadrare}, {"IDINDEXDOC", o.idDoc},
-               {"NRDOC", o.nrDoc.trimmed()}, {"FURNIZOR", o.platitor.trimmed()}, {"EXPLICATII", explicatiiBuget}});
-}
-
-void scrieRandCategorie(const PaymentOrder& o, const ContextSalvare& c, int idContDebit, int idPartD, int idCategorie,
-                        double curent, double curentVal, const QString& incadrare)
-{
-    insereaza(c.wTrans, QStringLiteral("TREZORERIEPOZ"),
-              {{"IDDOCTREZ", o.idDoc}, {"NRDOC", o.nrDoc.trimmed()}, {"DATADOC", o.data}, {"TIPDOC", kTipOrdinPlata},
-               {"TIPOPERATIUNE", QStringLiteral("Plati")}, {"IDCONTDEBIT", idContDebit}, {"IDCONTCREDIT", o.idContCredit},
-               {"SUMADOC", o.comision}, {"SUMADOCVAL", o.comisionVal}, {"CURSVAL", o.curs}, {"IDPARTD", idPartD},
-               {"IDPARTC", o.idPartener}, {"IDCATEGORIE", idCategorie}, {"CURENT", curent}, {"CURENTVAL", curentVal},
-               {"IDJURNCONT", o.idJurnCont}, {"OPERATOR", c.utilizator}, {"DATAOP", QDate::currentDate()},
-               {"ORAOP", QTime::currentTime()}, {"EXPLICATII", o.platitor.trimmed() + u' ' + o.reprezentand.trimmed()},
-               {"INCADRARE", incadrare}});
+    return {kTipOrdinPlata, QStringLiteral("Plati"), idContDebit, o.idContCredit, o.comision, o.comisionVal, idPartD,
+            o.idPartener, idCategorie, curent, curentVal, incadrare};
 }
 
 // The register's bulk posting writes the lines a little differently from the
@@ -236,7 +139,7 @@ void posteaza(const PaymentOrder& o, const ContextSalvare& c, Postare fel = Post
     const bool generare = fel == Postare::Generare;
     if (!generare)
         for (const CategoryLine& l : o.categorii)
-            scrieRandCategorie(o, c, o.idContDebit, partenerDebit(o), l.idCategorie, l.suma, l.sumaVal, kIncadrare);
+            scrieRandCategorie(o, c, randCategorie(o, o.idContDebit, partenerDebit(o), l.idCategorie, l.suma, l.sumaVal, kIncadrare));
 
     const QString beneficiar = o.platitor.trimmed(), explicatie = o.reprezentand.trimmed();
     const QString obsComplet = beneficiar + u' ' + explicatie;
@@ -273,12 +176,7 @@ void posteaza(const PaymentOrder& o, const ContextSalvare& c, Postare fel = Post
     }
     const bool comision = o.idContComision != 0 && o.comision != 0;
     if (comision) {
-        r = baza;
-        r.pozitia = 2;
-        r.idContD = o.idContComision;
-        r.idContC = o.idContCredit;
-        r.valoare = o.comision;
-        r.valInValuta = o.comisionVal;
+        r = liniaComisionului(o, baza, o.idContCredit);
         if (!generare)
             r.idPartD = o.idPartener;
         r.observatii = obsComplet;
@@ -295,8 +193,8 @@ void posteaza(const PaymentOrder& o, const ContextSalvare& c, Postare fel = Post
     if (!comision)
         return;
     if (o.idCategComision != 0)
-        scrieRandCategorie(o, c, o.idContComision, o.idPartener, o.idCategComision, o.comision, o.comisionVal,
-                           QStringLiteral("Comision"));
+        scrieRandCategorie(o, c, randCategorie(o, o.idContComision, o.idPartener, o.idCategComision, o.comision, o.comisionVal,
+                                               QStringLiteral("Comision")));
     if (cheltuiala(debit) || cheltuiala(credit) || cheltuiala(o.contComision)) {
         const QString obs = (QStringLiteral("Comision ") + obsComplet).left(200);
         scrieGestiuneSiBuget(o, c, o.comision, o.idContComision, o.idContCredit, QStringLiteral("Comision bancar"), obs, obs);
@@ -327,15 +225,7 @@ void scrieAlocarile(const PaymentOrder& o, const ContextSalvare& c)
             insereaza(c.wTrans, QStringLiteral("PTREZORERIE"), toate);
             continue;
         }
-        QStringList perechi;
-        for (const auto& [nume, valoare] : valori)
-            perechi << QLatin1String(nume) + QStringLiteral("=:") + QLatin1String(nume);
-        Query q(c.wTrans);
-        q.setSql(QStringLiteral("update PTREZORERIE set ") + perechi.join(u',') + QStringLiteral(" where ID=:ID"));
-        for (const auto& [nume, valoare] : valori)
-            q.setVariant(QLatin1String(nume), valoare);
-        q.set("ID", l.id);
-        q.execute();
+        actualizeaza(c.wTrans, QStringLiteral("PTREZORERIE"), valori, "ID", l.id);
     }
     if (modificare)
         executa(c.wTrans, QStringLiteral("delete from PTREZORERIE where UPG is null and IDDOCTREZ=:p"), "p", o.idDoc);
@@ -404,15 +294,8 @@ void genereazaNotaOrdinPlata(PaymentOrder& o, const ContextSalvare& c, int codBo
 {
     o.idJurnCont = shell::UrmatoareaValoareGenerator(QStringLiteral("GIDJURNCONT"), c.db, c.wTrans, 1);
     posteaza(o, c, Postare::Generare);
+    marcheazaNotaGenerata(o, c);
     Query q(c.wTrans);
-    q.setSql(QStringLiteral("update ORDINEDEPLATA set IDJURNCONT=:IDJURNCONT,ISOPERAT=1 where IDDOC=:IDDOC"));
-    q.set("IDJURNCONT", o.idJurnCont);
-    q.set("IDDOC", o.idDoc);
-    q.execute();
-    q.setSql(QStringLiteral("update PTREZORERIE set IDJURNCONTNEW=:IDJURNCONT where IDDOCTREZ=:IDDOC"));
-    q.set("IDJURNCONT", o.idJurnCont);
-    q.set("IDDOC", o.idDoc);
-    q.execute();
     q.setSql(QStringLiteral("update ORDINEDEPLATA set STATUSORDIN=:STATUSORDIN where IDDOC=:IDDOC"));
     q.set("STATUSORDIN", QStringLiteral("OP decontat"));
     q.set("IDDOC", o.idDoc);

@@ -12,6 +12,7 @@
 #include "ledger/ui/posting_template_register_window.h"
 #include "ledger/ui/provision_entry_window.h"
 #include "ledger/ui/provision_registers_window.h"
+#include "ledger/ui/vat_on_collection_window.h"
 #include "shell/commands/command_registry.h"
 
 namespace ledger {
@@ -20,6 +21,8 @@ void inregistreazaSabloaneleSiInchiderile(shell::CommandRegistry& registry, shel
 {
     registry.add<TForm109>();
     registry.add<TForm114>();
+    registry.add<TForm678>();
+    registry.add<TForm679>();
     registry.add<TForm155>();
     registry.add<TForm156>();
     registry.add<TForm157>();

@@ -4,7 +4,9 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QDateTime>
 #include <QFile>
+#include <QFileInfo>
 #include <QStandardPaths>
 #include <unistd.h>
 
@@ -31,6 +33,21 @@ QString scopeHash(const QString& scope)
     return QString::fromLatin1(h.result().toHex().left(16));
 }
 
+// Templates of earlier structure versions and copies left by killed runs only fill the disk.
+void removeStaleTemplates(const QString& scope, const QString& current)
+{
+    const QFileInfo currentInfo(current);
+    const QDateTime anHourAgo = QDateTime::currentDateTime().addSecs(-3600);
+    const auto files = currentInfo.dir().entryInfoList({scope + QStringLiteral("-*")}, QDir::Files);
+    for (const QFileInfo& f : files) {
+        if (f.fileName() == currentInfo.fileName())
+            continue;
+        const bool leftover = f.fileName().contains(QStringLiteral(".tmp"));
+        if (!leftover || f.lastModified() < anHourAgo)
+            QFile::remove(f.filePath());
+    }
+}
+
 } // namespace
 
 QString templateDatabase(const QString& scope)
@@ -41,10 +58,18 @@ QString templateDatabase(const QString& scope)
     // several test processes may build at once: build aside, then rename
     const QString tmp = path + QStringLiteral(".%1.tmp").arg(::getpid());
     QFile::remove(tmp);
-    platform::db::createFromSteps(tmp, scope);
+    try {
+        platform::db::createFromSteps(tmp, scope);
+    } catch (...) {
+        // a failing step must not leave a half-built copy per test process
+        QFile::remove(platform::db::buildingPath(tmp));
+        throw;
+    }
     if (!QFile::exists(path))
         ::rename(QFile::encodeName(tmp).constData(), QFile::encodeName(path).constData());
     QFile::remove(tmp);
+    if (qEnvironmentVariableIsSet("KORVANE_TEST_CACHE"))   // the shared /tmp cache may serve other builds
+        removeStaleTemplates(scope, path);
     return path;
 }
 

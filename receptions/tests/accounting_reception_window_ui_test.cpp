@@ -70,6 +70,13 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     tasteaza(w->receptii, 0, "cantitate", QStringLiteral("10"));
     tasteaza(w->receptii, 0, "pretinregum", QStringLiteral("12.5"));
     EXPECT_EQ(w->receptii->value(0, QStringLiteral("denumirearticol")).toString(), u"Surub");
+    // a line's own purchase VAT code, looked up with its journals; an unknown one is refused
+    tasteaza(w->receptii, 0, "rCodLista", QStringLiteral("a26"));
+    EXPECT_EQ(w->receptia().marfuri[0].tva.codLista, u"A26");
+    EXPECT_EQ(w->receptia().marfuri[0].tva.idJurnalTva, 7);
+    const int col = w->receptii->data().columnIndex(QStringLiteral("rCodLista"));
+    EXPECT_FALSE(w->receptii->model().setData(w->receptii->model().indexOfDataRow(0, col), QStringLiteral("ZZ9"), Qt::EditRole));
+    w->receptia().marfuri[0].tva = tva19();
     EXPECT_DOUBLE_EQ(w->receptia().marfuri[0].valctva, 148.75);
     EXPECT_EQ(w->LabeledEdit2->text(), QLocale().toString(148.75, 'f', 2));
 

@@ -11,6 +11,7 @@
 #include "receptions/accounting_reception_save.h"
 #include "receptions/accounting_reception_texts.h"
 #include "receptions/accounting_reception_values.h"
+#include "receptions/accounting_reception_vat_codes.h"
 #include "receptions/reception.h"
 #include "receptions/reception_lookups.h"
 #include "receptions/ui/reception_grid.h"
@@ -208,6 +209,8 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     field("Baza TVA vama", cxCurrencyEdit15);
     field("TVA vama", cxCurrencyEdit16);
     head->addWidget(cxCheckBox9, row, col * 2, 1, 2);
+    for (int c = 0; c < 5; ++c)
+        head->setColumnStretch(c * 2 + 1, 1);
     auto* checks = new QHBoxLayout;
     for (QCheckBox* c : {cxCheckBox1, cxCheckBox3, cxCheckBox5, cxCheckBox7, cxCheckBox2, LMDCheckBox4})
         checks->addWidget(c);
@@ -300,6 +303,8 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     connect(stocuriTerti, &QPushButton::clicked, this, &TForm30::adaugaDescarcari);
     connect(cxButton1, &QPushButton::clicked, this, [this] {
         citesteAntetul();
+        // the register leaves out the receptions already linked under this key
+        s_.pickers().setSearch(QStringLiteral("TForm120"), {-1, r_.idDocTmp});
         s_.pickers().open(QStringLiteral("TForm120"), 1);
     });
     connect(LMDButton1, &QPushButton::clicked, this, [this] {
@@ -367,13 +372,26 @@ void TForm30::legaGrila(platform::ui::Grid* g, QList<T>& linii, const auto& colo
                         linie.idcontd = q.field("CONTRECEPTIE").asInt();
                         linie.gestcont = q.field("DENCONT").asString().trimmed();
                     }
+                } else if (camp == QLatin1String("rCodLista")) {
+                    const std::optional<CodTvaLinie> t = codTvaAchizitii(tr, linie.tva.codLista);
+                    if (!t)
+                        return false;
+                    linie.tva = *t;
+                    linie.valtva = R2(linie.valftva * linie.tva.fractie());
+                    linie.valctva = linie.valftva + linie.valtva;
                 } else if (camp == QLatin1String("gestcont")) {
                     linie.idcontd = shell::IdContDupaSimbol(s_.tg().dgest, tr, linie.gestcont.trimmed());
                     if (linie.idcontd == 0)
                         return false;
                 }
             } else if constexpr (std::is_same_v<T, LinieServiciu>) {
-                if (QLatin1String(coloane[c].field) == QLatin1String("contconsum")) {
+                if (QLatin1String(coloane[c].field) == QLatin1String("lavCodLista")) {
+                    const std::optional<CodTvaLinie> t = codTvaAchizitii(tr, linie.tva.codLista);
+                    if (!t)
+                        return false;
+                    linie.tva = *t;
+                    calculServiciu(linie, numar(dxCurrencyEdit2));
+                } else if (QLatin1String(coloane[c].field) == QLatin1String("contconsum")) {
                     linie.idcontconsum = shell::IdContDupaSimbol(s_.tg().dgest, tr, linie.contconsum.trimmed());
                     if (linie.idcontconsum == 0)
                         return false;
@@ -666,26 +684,9 @@ void TForm30::LookupGestiune()
 // The default purchase VAT code: the lines added later take it.
 void TForm30::LookupCodTva()
 {
-    const QString cod = cxButtonEdit19->text().trimmed();
     CodTvaLinie t;
-    if (!cod.isEmpty()) {
-        platform::db::Query q(rTr_);
-        q.setSql(QStringLiteral("select a.*,b.nrjurnal as baza, c.nrjurnal as tva from  TVAACHIZITII a,nomjurnale b, nomjurnale c "
-                                "where a.idbaza=b.idjurnal and a.idtva=c.idjurnal and lower(a.CODTAXA)=:CODTAXA "));
-        q.set("CODTAXA", cod.toLower());
-        q.open();
-        if (!q.eof()) {
-            t.idLista = q.field("ID").asInt();
-            t.codLista = q.field("CODTAXA").asString().trimmed();
-            t.cota = static_cast<int>(q.field("COTATVA").asDouble());
-            t.codSaft = q.field("TAXCODE").asString().trimmed();
-            t.taxType = q.field("TAXTYPE").asString().trimmed();
-            t.tipLista = QStringLiteral("Deducere 100%");
-            t.idJurnalBaza = q.field("IDBAZA").asInt();
-            t.idJurnalTva = q.field("IDTVA").asInt();
-            t.nrJurnalBaza = q.field("BAZA").asString();
-            t.nrJurnalTva = q.field("TVA").asString();
-        }
+    if (!cxButtonEdit19->text().trimmed().isEmpty()) {
+        t = codTvaAchizitii(rTr_, cxButtonEdit19->text()).value_or(CodTvaLinie{});
         if (rTr_.inTransaction())
             rTr_.commit();
     }

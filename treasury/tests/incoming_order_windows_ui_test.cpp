@@ -6,7 +6,7 @@
 #include "shell/commands/posted_note_viewer.h"
 #include "shell/testing/test_services.h"
 #include "shell/ui/alert_window.h"
-#include "treasury/tests/order_fixture.h"
+#include "treasury/tests/order_ui_fixture.h"
 #include "treasury/ui/incoming_order_window.h"
 #include "treasury/ui/incoming_orders_window.h"
 #include "treasury/ui/treasury_commands.h"
@@ -26,41 +26,20 @@
 namespace treasury::test {
 namespace {
 
-class IncomingOrderUi : public OrderFixture {
+class IncomingOrderUi : public OrderUiFixture {
 protected:
     void SetUp() override
     {
-        OrderFixture::SetUp();
-        ts.tg.dgest.setPath(t->path);
-        ts.tg.dgest.open();
-        ts.ctx.LunaCurenta = ctx.LunaCurenta;
-        ts.ctx.AnulCurent = ctx.AnulCurent;
-        ts.ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");
-        ts.services.setRightsCheck([](int) { return true; });
-        registerWindows(ts.registry, ts.services);
-        ts.services.state<shell::JurnalDocumente>() = ledger::test::jurnalDocumente();
+        OrderUiFixture::SetUp();
         shell::VizualizareNote& v = ts.services.state<shell::VizualizareNote>();
         v.arata = [this](int id, const QDate& data, const QString& titlu) {
             note << QStringLiteral("%1 %2 %3").arg(id).arg(data.toString(Qt::ISODate), titlu);
         };
         v.deschisa = [this] { return vizualizatorDeschis; };
     }
-    void TearDown() override { ts.tg.dgest.close(); }
-
-    static void tasteaza(QLineEdit* e, const QString& text)
-    {
-        e->setText(text);
-        emit e->editingFinished();
-    }
-    static void tasteaza(QDoubleSpinBox* e, double v)
-    {
-        e->setValue(v);
-        emit e->editingFinished();
-    }
 
     QString restLei(int iddoc) { return rest(iddoc).section(u' ', 0, 0); }
 
-    shell::TestServices ts;
     QStringList note;   // what the notes viewer was asked to show
     bool vizualizatorDeschis = false;
 };

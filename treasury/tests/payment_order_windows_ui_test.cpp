@@ -1,10 +1,13 @@
 // The payment order and its register on the fixture company: an order paying
-// a supplier entered and distributed through the window, saved, exported to
-// the bank file, approved, refused for deletion and deleted.
+// a supplier entered and distributed through the window, saved, split over
+// categories, exported to the bank file, approved, refused for deletion and
+// deleted.
 
+#include "platform/ui/floating_panel.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/grid_model.h"
 #include "shell/testing/test_services.h"
-#include "treasury/tests/order_fixture.h"
+#include "treasury/tests/order_ui_fixture.h"
 #include "treasury/ui/payment_order_window.h"
 #include "treasury/ui/payment_orders_window.h"
 #include "treasury/ui/treasury_commands.h"
@@ -24,31 +27,7 @@
 namespace treasury::test {
 namespace {
 
-class PaymentOrderUi : public OrderFixture {
-protected:
-    void SetUp() override
-    {
-        OrderFixture::SetUp();
-        ts.tg.dgest.setPath(t->path);
-        ts.tg.dgest.open();
-        ts.ctx.LunaCurenta = ctx.LunaCurenta;
-        ts.ctx.AnulCurent = ctx.AnulCurent;
-        ts.ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");
-        ts.ctx.DataFirma.denumire = QStringLiteral("Firma Test SRL");
-        ts.services.setRightsCheck([](int) { return true; });
-        registerWindows(ts.registry, ts.services);
-        ts.services.state<shell::JurnalDocumente>() = ledger::test::jurnalDocumente();
-    }
-    void TearDown() override { ts.tg.dgest.close(); }
-
-    static void tasteaza(QLineEdit* e, const QString& text)
-    {
-        e->setText(text);
-        emit e->editingFinished();
-    }
-
-    shell::TestServices ts;
-};
+using PaymentOrderUi = OrderUiFixture;
 
 TEST_F(PaymentOrderUi, AnOrderPayingASupplierIsSavedExportedApprovedAndDeleted)
 {
@@ -82,6 +61,40 @@ TEST_F(PaymentOrderUi, AnOrderPayingASupplierIsSavedExportedApprovedAndDeleted)
     EXPECT_EQ(rest(302).section(u' ', 0, 0), "0.00");
     ASSERT_EQ(registru.cxGrid2DBTableView2->data().rowCount(), 1);
     EXPECT_EQ(registru.loguri->data().rowCount(), 1);
+
+    // split by percentages over the payments' categories, the codes copied into the order, the works set by hand
+    admin::test::runAll(t->db, {QStringLiteral("insert into CATEGORIITREZ (ID, CODCATEG, DENCATEG, APLICABIL) values (1, 'C1', 'Chirii', 'Plati')"),
+                                QStringLiteral("insert into CATEGORIITREZ (ID, CODCATEG, DENCATEG, APLICABIL) values (2, 'I1', 'Vanzari', 'Incasari')")});
+    registru.cxGrid2DBTableView2->positionOnRow(0);
+    auto* adauga = registru.panouRepartizare->findChild<QPushButton*>(QStringLiteral("cxButton7"));
+    ASSERT_TRUE(adauga);
+    adauga->click();
+    adauga->click();
+    platform::ui::GridModel& procente = registru.repCateg->model();
+    const int cod = procente.data().columnIndex(QStringLiteral("repCodCategorie"));
+    const int procent = procente.data().columnIndex(QStringLiteral("repSuma"));
+    procente.setData(procente.index(0, cod), QStringLiteral("i1"));   // a receipts' category is refused
+    EXPECT_EQ(registru.repCateg->value(0, QStringLiteral("repIDCategorie")).toInt(), 0);
+    for (const auto& [rand, valoare] : {std::pair{0, "60"}, {1, "40"}}) {
+        procente.setData(procente.index(rand, cod), QStringLiteral("c1"));
+        procente.setData(procente.index(rand, procent), QString::fromLatin1(valoare));
+    }
+    registru.panouRepartizare->findChild<QPushButton*>(QStringLiteral("cxButton11"))->click();
+    EXPECT_EQ(count("select count(*) from TREZORERIEPOZ where TIPDOC = 'Ordin de plata emis' and TIPOPERATIUNE = 'Plati' "
+                    "and IDCATEGORIE = 1"), 2);
+    EXPECT_EQ(scalar("select sum(CURENT) from TREZORERIEPOZ"), "1000.00");
+    registru.verificaRepartizarea();
+    EXPECT_EQ(registru.cxGrid2DBTableView2->value(0, QStringLiteral("REPARTIZARI")).toString().trimmed(), QStringLiteral("C1;C1;"));
+    registru.alegeLucrarea(7, QStringLiteral(" Hala "));
+    registru.aplicaLucrarea();
+    EXPECT_EQ(scalar("select IDLUCRARE from ORDINEDEPLATA"), "7");
+
+    // the files' folder is checked before anything is written
+    for (const auto& [folder, mesaj] : {std::pair{"  ", "Introduceti calea pentru salvarea fisierelor!!!"},
+                                        {"/nu/exista/deloc", "Folderul introdus nu exista !!!"}}) {
+        EXPECT_FALSE(registru.salveazaFisierele(QString::fromLatin1(folder)));
+        EXPECT_EQ(ts.mesaje.lastText(), QString::fromLatin1(mesaj));
+    }
 
     QTemporaryDir dir;
     registru.exportBanca(dir.filePath(QStringLiteral("op.csv")));

@@ -14,12 +14,7 @@ using W = TForm277;
 // What the payment order receives from the pickers it opens.
 void registerPaymentOrderModes(shell::Services& services)
 {
-    addMode<W>(services, QStringLiteral("TForm508"), 1, [](W& w, const shell::PickedRow& r) {
-        w.alegeContBancar(r.integer(QStringLiteral("IDCONT")), r.text(QStringLiteral("CODBANCA")), r.text(QStringLiteral("CONT")),
-                          r.text(QStringLiteral("BANCA")), r.integer(QStringLiteral("IDNOTA")), r.integer(QStringLiteral("NRNOTA")),
-                          r.text(QStringLiteral("PLATA")) == QStringLiteral("Credit"), r.integer(QStringLiteral("IDCONTCONTABIL")),
-                          r.text(QStringLiteral("DENCONT")));
-    });
+    addMode<W>(services, QStringLiteral("TForm508"), 1, [](W& w, const shell::PickedRow& r) { w.alegeContBancar(r); });
     addMode<W>(services, QStringLiteral("TForm68"), 1, [](W& w, const shell::PickedRow& r) { w.alegeBeneficiar(r); });
     addMode<W>(services, QStringLiteral("TForm68"), 132, [](W& w, const shell::PickedRow& r) {
         w.alegeCorespondent(r.integer(QStringLiteral("IDPARTENER")), r.text(QStringLiteral("DENUMIRE")));
@@ -34,6 +29,16 @@ void registerPaymentOrderModes(shell::Services& services)
     });
     addMode<W>(services, QStringLiteral("TForm941"), 2, [](W& w, const shell::PickedRow& r) {
         w.alegeCategorieRand(r.integer(QStringLiteral("ID")), r.text(QStringLiteral("CODCATEG")), r.text(QStringLiteral("DENCATEG")));
+    });
+    // the works register's modes 21 and 22, for when it is there
+    addMode<W>(services, QStringLiteral("TForm295"), 21, [](W& w, const shell::PickedRow& r) {
+        w.alegeLucrarea(r.integer(QStringLiteral("IDLUCRARE")), r.text(QStringLiteral("DENUMIRE")));
+    });
+    addMode<TForm278>(services, QStringLiteral("TForm295"), 22, [](TForm278& w, const shell::PickedRow& r) {
+        w.alegeLucrarea(r.integer(QStringLiteral("IDLUCRARE")), r.text(QStringLiteral("DENUMIRE")));
+    });
+    addMode<TForm278>(services, QStringLiteral("TForm941"), 13, [](TForm278& w, const shell::PickedRow& r) {
+        w.alegeCategorie(r.integer(QStringLiteral("ID")), r.text(QStringLiteral("CODCATEG")), r.text(QStringLiteral("DENCATEG")));
     });
     addMode<W>(services, QStringLiteral("TForm331"), 3, [](W& w, const shell::PickedRow& r) { w.adaugaFactura(linieDinFacturaAleasa(r)); },
                true);

@@ -78,6 +78,9 @@ void registerIncomingOrderModes(shell::Services& services)
                             r.text(QStringLiteral("CONTBANCARFURN")));
         },
         true);
+    addMode<TForm106>(services, QStringLiteral("TForm295"), 55, [](TForm106& w, const shell::PickedRow& r) {
+        w.alegeLucrarea(r.integer(QStringLiteral("IDLUCRARE")), r.text(QStringLiteral("DENUMIRE")));
+    });
     addMode<TForm111>(services, QStringLiteral("TForm941"), 14, [](TForm111& w, const shell::PickedRow& r) {
         w.alegeCategorie(r.integer(QStringLiteral("ID")), r.text(QStringLiteral("CODCATEG")), r.text(QStringLiteral("DENCATEG")));
     });

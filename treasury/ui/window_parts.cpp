@@ -1,5 +1,6 @@
 #include "treasury/ui/window_parts.h"
 #include "platform/ui/grid.h"
+#include "shell/commands/document_journal.h"
 #include "shell/commands/posted_note_viewer.h"
 #include "shell/core/audit.h"
 
@@ -90,6 +91,13 @@ void jurnalizeazaStergereaOrdinului(shell::Services& services, platform::db::Tra
                               + QStringLiteral(" Suma ") + valoare("VALOARE") + QStringLiteral(" Debit ") + valoare("DEBIT")
                               + QStringLiteral(" Credit ") + valoare("CREDIT"),
                           QStringLiteral("Stergere"), services.tg().dgest, wTrans);
+}
+
+ContextSalvare contextSalvare(shell::Services& services, platform::db::Transaction& wTrans, platform::db::Transaction& rTrans)
+{
+    const shell::WorkingContext& ctx = services.context();
+    return {services.tg().dgest, wTrans, rTrans, ctx.LunaCurenta, ctx.AnulCurent, ctx.NumePrenumeUtilizator,
+            ctx.NumeCalculator, ctx.DataFirma.centrudecontare, services.state<shell::JurnalDocumente>(), services.messages()};
 }
 
 } // namespace treasury

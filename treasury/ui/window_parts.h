@@ -10,6 +10,7 @@
 #include "platform/ui/named_control.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
+#include "treasury/incoming_order_save.h"
 
 #include <QList>
 #include <QString>
@@ -68,5 +69,8 @@ QList<int> ordineSelectate(const platform::ui::Grid& lista);
 // The audit row of an order deleted from a register, from its row in the list.
 void jurnalizeazaStergereaOrdinului(shell::Services& services, platform::db::Transaction& wTrans, const QString& titlu,
                                     const platform::ui::Grid& lista, int row);
+
+// The save context of an order window or register: the working month and user of the session.
+ContextSalvare contextSalvare(shell::Services& services, platform::db::Transaction& wTrans, platform::db::Transaction& rTrans);
 
 } // namespace treasury
