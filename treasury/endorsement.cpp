@@ -106,23 +106,9 @@ void scrieNota(const Endorsement& g, const ContextSalvare& ctx)
 void scrieDecontarile(const Endorsement& g, const ContextSalvare& ctx)
 {
     stergeDocumentTrezorerie(ctx.wTrans, g.idDoc);
+    const DocumentDecontare d{g.idDoc, g.idJurnCont, g.nrDoc, kGirare, kGirare, g.data, g.contDebit, g.contCredit};
     for (int i = 0; i < g.facturi.size(); ++i) {
-        const AllocationLine& l = g.facturi[i];
-        shell::Settlement r;
-        r.idTreasuryDocument = g.idDoc;
-        r.idTreasuryPosting = g.idJurnCont;
-        r.pozitia = i + 1;
-        r.idOpenItem = l.iddocfact;
-        r.idPartener = l.idpart;
-        r.tipDoc = r.felDoc = kGirare;
-        r.nrDoc = g.nrDoc.trimmed();
-        r.data = g.data;
-        r.suma = r.valInValuta = l.curent;
-        r.totalDoc = l.totdoc;
-        r.explicatii = explicatieFactura(l.nrdoc, l.datadoc);
-        r.contCoresp = l.factCont;
-        r.contDebit = g.contDebit;
-        r.contCredit = g.contCredit;
+        shell::Settlement r = decontareFactura(d, g.facturi[i], i + 1);
         scrieDecontare(ctx.wTrans, r);
     }
 }

@@ -83,24 +83,9 @@ void scrieCategoriile(const Remittance& b, const ContextSalvare& ctx)
 
 void scrieDecontarile(const Remittance& b, const ContextSalvare& ctx)
 {
+    const DocumentDecontare d{b.idDoc, b.idJurnCont, b.nrDoc, kTipDoc, QStringLiteral("Incasare"), b.data, b.contDebit, b.contCredit};
     for (int i = 0; i < b.facturi.size(); ++i) {
-        const RemittanceInvoice& l = b.facturi[i];
-        shell::Settlement r;
-        r.idTreasuryDocument = b.idDoc;
-        r.idTreasuryPosting = b.idJurnCont;
-        r.pozitia = i + 1;
-        r.idOpenItem = l.iddocfact;
-        r.idPartener = l.idpart;
-        r.tipDoc = kTipDoc;
-        r.felDoc = QStringLiteral("Incasare");
-        r.nrDoc = b.nrDoc.trimmed();
-        r.data = b.data;
-        r.suma = r.valInValuta = l.curent;
-        r.totalDoc = l.totdoc;
-        r.explicatii = explicatieFactura(l.nrdoc, l.datadoc);
-        r.contCoresp = l.factCont;
-        r.contDebit = b.contDebit;
-        r.contCredit = b.contCredit;
+        shell::Settlement r = decontareFactura(d, b.facturi[i], i + 1);
         scrieDecontare(ctx.wTrans, r);
     }
 }

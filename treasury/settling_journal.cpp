@@ -25,4 +25,25 @@ void stergeNotaLunii(platform::db::Transaction& tr, const QString& luna, const Q
     q.execute();
 }
 
+shell::Settlement decontareFactura(const DocumentDecontare& d, const AllocationLine& l, int pozitia)
+{
+    shell::Settlement r;
+    r.idTreasuryDocument = d.idDoc;
+    r.idTreasuryPosting = d.idJurnCont;
+    r.pozitia = pozitia;
+    r.idOpenItem = l.iddocfact;
+    r.idPartener = l.idpart;
+    r.tipDoc = d.tipDoc;
+    r.felDoc = d.felDoc;
+    r.nrDoc = d.nrDoc.trimmed();
+    r.data = d.data;
+    r.suma = r.valInValuta = l.curent;
+    r.totalDoc = l.totdoc;
+    r.explicatii = explicatieFactura(l.nrdoc, l.datadoc);
+    r.contCoresp = l.factCont;
+    r.contDebit = d.contDebit;
+    r.contCredit = d.contCredit;
+    return r;
+}
+
 } // namespace treasury

@@ -4,6 +4,8 @@
 // explanation of a settled invoice and the removal of their journal entry.
 
 #include "platform/db/transaction.h"
+#include "shell/commands/open_items.h"
+#include "treasury/incoming_order.h"
 
 #include <QDate>
 #include <QString>
@@ -17,5 +19,15 @@ QString explicatieFactura(const QString& nrDoc, const QDate& data);
 QString tabelaJurnalLunii(const QString& luna, const QString& an);
 // Deletes the lines of entry `idJurnCont` from that journal.
 void stergeNotaLunii(platform::db::Transaction& tr, const QString& luna, const QString& an, int idJurnCont);
+
+// The settling document as its settlement rows name it.
+struct DocumentDecontare {
+    int idDoc = 0, idJurnCont = 0;
+    QString nrDoc, tipDoc, felDoc;
+    QDate data;
+    QString contDebit, contCredit;   // the account fields as they stand
+};
+// The settlement row of invoice line `l` at position `pozitia`, in lei.
+shell::Settlement decontareFactura(const DocumentDecontare& d, const AllocationLine& l, int pozitia);
 
 } // namespace treasury

@@ -87,6 +87,13 @@ TEST_F(PaymentBatchDb, SaveChangeApproveRejectAndDelete)
     EXPECT_EQ(loguri(3), QStringLiteral("Propus in borderou@1, Respins@1"));
     EXPECT_EQ(scalar(QStringLiteral("select APROBAT || OPERATORAPROB from ORDINEDEPLATA where IDDOC = 1")), QStringLiteral("TIon Pop"));
     EXPECT_EQ(refuzStergereBorderou(false, true), QStringLiteral("Borderoul este aprobat si nu poate fi sters"));
+    // withdrawing the approval leaves the orders authorised; the spreadsheet closes and marks the batch
+    ASSERT_TRUE(shell::ScrieInBaza(*w, mesaje, QString(), [&] {
+        dezaprobaBorderou(*w, 1);
+        marcheazaTransmis(*w, 1);
+    }));
+    EXPECT_EQ(scalar(QStringLiteral("select STATUSBORDEOU || ISTRANSMIS || APROBAT from BORDEROUPLATI")), QStringLiteral("110"));
+    EXPECT_EQ(scalar(QStringLiteral("select STATUSORDIN from ORDINEDEPLATA where IDDOC = 1")), QStringLiteral("Autorizat la plata"));
 
     ASSERT_TRUE(shell::ScrieInBaza(*w, mesaje, QString(), [&] { stergeBorderou(*w, 1); }));
     EXPECT_EQ(ordine(), QStringLiteral("1:0:Autorizat la plata, 2:0:In curs de autorizare, 3:0:Respins"));

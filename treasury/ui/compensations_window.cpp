@@ -58,36 +58,18 @@ TForm145::TForm145(shell::Services& services, QWidget*)
     connect(LMDButton2, &QPushButton::clicked, this, [this] { compensareNoua(true); });
     connect(LMDButton3, &QPushButton::clicked, this, &TForm145::LMDButton3Click);
     connect(LMDButton4, &QPushButton::clicked, this, &TForm145::LMDButton4Click);
+    cuDrept({{cxButton1, 366}, {LMDButton2, 366}, {LMDButton3, 689}, {LMDButton4, 690}});
     connect(LMDButton5, &QPushButton::clicked, this, [this] { arataNota(QStringLiteral("Document ")); });
 }
 
-void TForm145::showEvent(QShowEvent* e)
+void TForm145::listaDocumente(platform::db::Query& q)
 {
-    if (!e->spontaneous()) {
-        cxButton1->setEnabled(s_.hasRight(366));
-        LMDButton2->setEnabled(s_.hasRight(366));
-        LMDButton3->setEnabled(s_.hasRight(689));
-        LMDButton4->setEnabled(s_.hasRight(690));
-    }
-    DocumentRegister::showEvent(e);
+    treasury::InterogareCompensari(q, OptiuneFiltruCompensari(optiuneAleasa()), dxEdit1->text());
 }
 
-void TForm145::interogareDocumente()
+void TForm145::listaPozitii(platform::db::Query& q, int document)
 {
-    shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
-        platform::db::Query q(rTrans_);
-        treasury::InterogareCompensari(q, OptiuneFiltruCompensari(optiuneAleasa()), dxEdit1->text());
-        documente->fill(q);
-    });
-}
-
-void TForm145::interogarePozitii()
-{
-    shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
-        platform::db::Query q(rTrans_);
-        treasury::InterogarePCompensari(q, documentCurent());
-        pozitii->fill(q);
-    });
+    treasury::InterogarePCompensari(q, document);
 }
 
 void TForm145::compensareNoua(bool valuta)
@@ -147,13 +129,9 @@ void TForm145::LMDButton3Click()
 
 void TForm145::LMDButton4Click()
 {
-    if (documente->currentRow() < 0 || !inLunaCurenta(kTitlu, QStringLiteral("Nu sunteti in luna curenta")))
-        return;
-    const auto v = [&](const char* c) { return valoare(c); };
-    if (!confirma(kTitlu, QStringLiteral("Sigur sterg Documentul cu nr. ") + v("NRDOC").toString().trimmed() + QStringLiteral(" ???? "), 1))
-        return;
     const shell::WorkingContext& ctx = s_.context();
-    shell::ScrieInBaza(wTrans_, s_.messages(), QStringLiteral(" "), [&] {
+    const auto v = [&](const char* c) { return valoare(c); };
+    stergeDocument(kTitlu, QStringLiteral("Nu sunteti in luna curenta"), [&] {
         stergeCompensare(wTrans_, ctx.LunaCurenta, ctx.AnulCurent, v("IDDOC").toInt(), v("IDJURNCONT").toInt());
         shell::JurnalOperatie(ctx.NumePrenumeUtilizator, ctx.NumeCalculator, QStringLiteral("Compensari"),
                               v("PARTENERPLATA").toString().trimmed(),
@@ -162,7 +140,6 @@ void TForm145::LMDButton4Click()
                                   + QString::number(v("SUMA").toDouble(), 'f', 2),
                               QStringLiteral("Stergere"), s_.tg().dgest, wTrans_);
     });
-    interogheaza();
 }
 
 } // namespace treasury

@@ -3,6 +3,8 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/window_keys.h"
 #include "shell/commands/posted_note_viewer.h"
+#include "shell/core/read_scope.h"
+#include "shell/core/write_pattern.h"
 #include "shell/text/month_dates.h"
 #include "treasury/ui/window_parts.h"
 
@@ -73,7 +75,43 @@ void DocumentRegister::adaugaButoane(const QList<QPushButton*>& butoane)
 void DocumentRegister::showEvent(QShowEvent* e)
 {
     QWidget::showEvent(e);
-    if (!e->spontaneous())
+    if (e->spontaneous())
+        return;
+    for (const auto& [buton, operatie] : drepturi_)
+        buton->setEnabled(s_.hasRight(operatie));
+    interogheaza();
+}
+
+void DocumentRegister::cuDrept(const QList<std::pair<QPushButton*, int>>& butoane)
+{
+    drepturi_ = butoane;
+}
+
+void DocumentRegister::interogareDocumente()
+{
+    shell::readScoped(rTrans_, s_.messages(), titlu_, [&] {
+        platform::db::Query q(rTrans_);
+        listaDocumente(q);
+        documente->fill(q);
+    });
+}
+
+void DocumentRegister::interogarePozitii()
+{
+    shell::readScoped(rTrans_, s_.messages(), titlu_, [&] {
+        platform::db::Query q(rTrans_);
+        listaPozitii(q, documentCurent());
+        pozitii->fill(q);
+    });
+}
+
+void DocumentRegister::stergeDocument(const QString& titlu, const QString& mesajLuna, const std::function<void()>& stergere)
+{
+    if (documente->currentRow() < 0 || !inLunaCurenta(titlu, mesajLuna))
+        return;
+    if (!confirma(titlu, QStringLiteral("Sigur sterg Documentul cu nr. ") + valoare("NRDOC").toString().trimmed() + QStringLiteral(" ???? "), 1))
+        return;
+    if (shell::ScrieInBaza(wTrans_, s_.messages(), QStringLiteral(" "), stergere))
         interogheaza();
 }
 

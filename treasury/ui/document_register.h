@@ -4,6 +4,7 @@
 // documents above and the focused one's rows below, buttons at the bottom;
 // the working-month guard of modify and delete and the journal-entry view.
 
+#include "platform/db/query.h"
 #include "platform/db/transaction.h"
 #include "platform/ui/grid_column.h"
 #include "shell/commands/services.h"
@@ -39,8 +40,16 @@ protected:
                      QVector<platform::ui::GridColumn> jos);
     // The buttons at the bottom, before "&Iesire".
     void adaugaButoane(const QList<QPushButton*>& butoane);
-    virtual void interogareDocumente() = 0;
-    virtual void interogarePozitii() = 0;
+    // The statements of the two lists, opened on `q`.
+    virtual void listaDocumente(platform::db::Query& q) = 0;
+    virtual void listaPozitii(platform::db::Query& q, int document) = 0;
+    void interogareDocumente();
+    void interogarePozitii();
+    // Buttons left enabled only with their operation's right, checked when the window shows.
+    void cuDrept(const QList<std::pair<QPushButton*, int>>& butoane);
+    // "&Sterge" of the focused document after the working-month guard and the question:
+    // `stergere` in the write transaction (errors under " "), then both lists again.
+    void stergeDocument(const QString& titlu, const QString& mesajLuna, const std::function<void()>& stergere);
     // The focused document's date in the working month, else `mesaj` under `titlu`.
     bool inLunaCurenta(const QString& titlu, const QString& mesaj);
     // "Operatii contabile": the focused document's journal entry under `prefix` + its number.
@@ -58,6 +67,7 @@ protected:
 
 private:
     const QString cheie_;
+    QList<std::pair<QPushButton*, int>> drepturi_;
 };
 
 } // namespace treasury

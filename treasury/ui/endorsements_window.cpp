@@ -58,35 +58,18 @@ TForm526::TForm526(shell::Services& services, QWidget*)
     connect(LMDButton2, &QPushButton::clicked, this, &TForm526::LMDButton2Click);
     connect(LMDButton3, &QPushButton::clicked, this, &TForm526::LMDButton3Click);
     connect(LMDButton4, &QPushButton::clicked, this, &TForm526::LMDButton4Click);
+    cuDrept({{LMDButton2, 373}, {LMDButton3, 702}, {LMDButton4, 703}});
     connect(LMDButton5, &QPushButton::clicked, this, [this] { arataNota(QStringLiteral("Factura ")); });
 }
 
-void TForm526::showEvent(QShowEvent* e)
+void TForm526::listaDocumente(platform::db::Query& q)
 {
-    if (!e->spontaneous()) {
-        LMDButton2->setEnabled(s_.hasRight(373));
-        LMDButton3->setEnabled(s_.hasRight(702));
-        LMDButton4->setEnabled(s_.hasRight(703));
-    }
-    DocumentRegister::showEvent(e);
+    treasury::InterogareGirari(q, OptiuneFiltruGirari(optiuneAleasa()), dxEdit1->text());
 }
 
-void TForm526::interogareDocumente()
+void TForm526::listaPozitii(platform::db::Query& q, int document)
 {
-    shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
-        platform::db::Query q(rTrans_);
-        treasury::InterogareGirari(q, OptiuneFiltruGirari(optiuneAleasa()), dxEdit1->text());
-        documente->fill(q);
-    });
-}
-
-void TForm526::interogarePozitii()
-{
-    shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
-        platform::db::Query q(rTrans_);
-        treasury::InterogarePGirari(q, documentCurent());
-        pozitii->fill(q);
-    });
+    treasury::InterogarePGirari(q, document);
 }
 
 void TForm526::LMDButton2Click()
@@ -149,13 +132,9 @@ void TForm526::LMDButton3Click()
 
 void TForm526::LMDButton4Click()
 {
-    if (documente->currentRow() < 0 || !inLunaCurenta(kTitlu, QStringLiteral("Nu sunteti in luna curenta")))
-        return;
-    const auto v = [&](const char* c) { return valoare(c); };
-    if (!confirma(kTitlu, QStringLiteral("Sigur sterg Documentul cu nr. ") + v("NRDOC").toString().trimmed() + QStringLiteral(" ???? "), 1))
-        return;
     const shell::WorkingContext& ctx = s_.context();
-    shell::ScrieInBaza(wTrans_, s_.messages(), QStringLiteral(" "), [&] {
+    const auto v = [&](const char* c) { return valoare(c); };
+    stergeDocument(kTitlu, QStringLiteral("Nu sunteti in luna curenta"), [&] {
         stergeGirare(wTrans_, ctx.LunaCurenta, ctx.AnulCurent, v("IDDOC").toInt(), v("IDJURNCONT").toInt(), v("IDEFECT").toInt());
         shell::JurnalOperatie(ctx.NumePrenumeUtilizator, ctx.NumeCalculator, QStringLiteral("Girari"), v("PARTENER").toString().trimmed(),
                               v("NRDOC").toString() + u' ' + QLocale().toString(v("DATA").toDate(), QLocale::ShortFormat) + u' '
@@ -163,7 +142,6 @@ void TForm526::LMDButton4Click()
                                   + QString::number(v("VALEFECT").toDouble(), 'f', 2),
                               QStringLiteral("Stergere"), s_.tg().dgest, wTrans_);
     });
-    interogheaza();
 }
 
 } // namespace treasury

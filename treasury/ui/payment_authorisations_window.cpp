@@ -6,6 +6,7 @@
 #include "shell/core/generator_values.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
+#include "platform/report/pipeline.h"
 #include "shell/reports/report_fonts.h"
 #include "shell/reports/report_module_set.h"
 #include "shell/ui/grid_lists.h"
@@ -289,6 +290,10 @@ void TForm451::tiparesteOrdonantare()
     for (auto it = rv.Parametri.constBegin(); it != rv.Parametri.constEnd(); ++it)
         if (platform::report::Item* item = raport.layout().findItem(QStringLiteral("param_") + it.key()))
             item->text = it.value();
+    // one row: the authorisation the parameters describe
+    platform::report::TablePipeline rand({QStringLiteral("ID")});
+    rand.addRow({lista->value(r, QStringLiteral("ID"))});
+    raport.bind(QStringLiteral("pordonantare"), &rand);
     shell::TForm56 previzualizare(s_.messages(), this);
     if (previzualizare.AtribuieRaport(raport))
         shell::ArataPrevizualizarea()(previzualizare);

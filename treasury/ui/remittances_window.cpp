@@ -57,22 +57,14 @@ TForm934::TForm934(shell::Services& services, QWidget*)
     connect(LMDButton5, &QPushButton::clicked, this, [this] { arataNota(QStringLiteral("Document ")); });
 }
 
-void TForm934::interogareDocumente()
+void TForm934::listaDocumente(platform::db::Query& q)
 {
-    shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
-        platform::db::Query q(rTrans_);
-        InterogareBorderouIncasari(q, OptiuneFiltruRemiteri(optiuneAleasa()), dxEdit1->text());
-        documente->fill(q);
-    });
+    InterogareBorderouIncasari(q, OptiuneFiltruRemiteri(optiuneAleasa()), dxEdit1->text());
 }
 
-void TForm934::interogarePozitii()
+void TForm934::listaPozitii(platform::db::Query& q, int document)
 {
-    shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
-        platform::db::Query q(rTrans_);
-        treasury::InterogarePozitiiBorderou(q, documentCurent());
-        pozitii->fill(q);
-    });
+    treasury::InterogarePozitiiBorderou(q, document);
 }
 
 void TForm934::LMDButton2Click()
@@ -166,23 +158,17 @@ void TForm934::LMDButton3Click()
 
 void TForm934::LMDButton4Click()
 {
-    if (documente->currentRow() < 0 || !inLunaCurenta(kTitlu, QStringLiteral("Nu sunteti in luna curenta")))
-        return;
-    const auto v = [&](const char* c) { return valoare(c); };
-    if (!confirma(kTitlu, QStringLiteral("Sigur sterg Documentul cu nr. ") + v("NRDOC").toString().trimmed() + QStringLiteral(" ???? "), 1))
-        return;
     const shell::WorkingContext& ctx = s_.context();
-    if (!shell::ScrieInBaza(wTrans_, s_.messages(), QStringLiteral(" "), [&] {
-            stergeRemitere(wTrans_, ctx.LunaCurenta, ctx.AnulCurent, v("ID").toInt(), v("IDJURNCONT").toInt());
-        }))
-        return;
-    shell::JurnalOperatie(ctx.NumePrenumeUtilizator, ctx.NumeCalculator, QStringLiteral("Borderou incasare"),
-                          v("PARTENER").toString().trimmed(),
-                          v("NRDOC").toString().trimmed() + u' ' + QLocale().toString(v("DATA").toDate(), QLocale::ShortFormat)
-                              + QStringLiteral(" Suma ") + QString::number(v("SUMA").toDouble(), 'f', 2) + QStringLiteral(" Debit ")
-                              + v("DEBIT").toString().trimmed() + QStringLiteral(" Credit ") + v("CREDIT").toString().trimmed(),
-                          QStringLiteral("Stergere"), s_.tg().dgest, wTrans_);
-    interogheaza();
+    const auto v = [&](const char* c) { return valoare(c); };
+    stergeDocument(kTitlu, QStringLiteral("Nu sunteti in luna curenta"), [&] {
+        stergeRemitere(wTrans_, ctx.LunaCurenta, ctx.AnulCurent, v("ID").toInt(), v("IDJURNCONT").toInt());
+        shell::JurnalOperatie(ctx.NumePrenumeUtilizator, ctx.NumeCalculator, QStringLiteral("Borderou incasare"),
+                              v("PARTENER").toString().trimmed(),
+                              v("NRDOC").toString().trimmed() + u' ' + QLocale().toString(v("DATA").toDate(), QLocale::ShortFormat)
+                                  + QStringLiteral(" Suma ") + QString::number(v("SUMA").toDouble(), 'f', 2) + QStringLiteral(" Debit ")
+                                  + v("DEBIT").toString().trimmed() + QStringLiteral(" Credit ") + v("CREDIT").toString().trimmed(),
+                              QStringLiteral("Stergere"), s_.tg().dgest, wTrans_);
+    });
 }
 
 } // namespace treasury

@@ -24,8 +24,8 @@ public:
     QPushButton* LMDButton4;
 
 protected:
-    void interogareDocumente() override;
-    void interogarePozitii() override;
+    void listaDocumente(platform::db::Query& q) override;
+    void listaPozitii(platform::db::Query& q, int document) override;
 };
 
 } // namespace treasury
