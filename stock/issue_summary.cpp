@@ -21,4 +21,12 @@ void prepareIssueSummary(platform::db::Query& q, bool allYears, int year)
         q.set("an", year);
 }
 
+void prepareConsumptionByOrder(platform::db::Query& q)
+{
+    q.setSql(QStringLiteral(
+        "select k.LUCRARE, k.CODBARE, k.DATAL, k.DATAF, k.CANTPROP, k.TIPCOMANDA, k.DESTCOM, k.SECTIA, k.IDPROD, "
+        "k.DENUMIRE, k.LANSATOR, k.RESPONSABIL, k.PRIMITOR, c.* "
+        "from CONSUMDUPAPREDARE c join INTEROGARE_COMENZI16 k on k.IDCOMANDA = c.IDCOMANDA"));
+}
+
 } // namespace stock

@@ -5,8 +5,12 @@
 // (the minimum, or the safety stock). A null operand gives a null proposal.
 
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
+#include "shell/commands/purchase_need_handoff.h"
 
+#include <QList>
 #include <QString>
+#include <optional>
 
 namespace stock {
 
@@ -20,5 +24,17 @@ struct LevelStockFilter {
 void prepareMinimumStock(platform::db::Query& q, const LevelStockFilter& f);
 // TForm887 over STOCMSIGURANTA1, measured against its STOCSIGURANTA.
 void prepareSafetyStock(platform::db::Query& q, const LevelStockFilter& f);
+
+// A selected row of the minimum-stock situation.
+struct MinimumStockRow {
+    QString idprod, denumire, codintern, um, calitatematerial;
+    std::optional<double> proposal;   // "De achiztionat / fabricat cu rezervari"
+};
+// The latest "EUR" rate; 1 when there is none.
+double latestEuroRate(platform::db::Transaction& tr);
+// A purchase-need line per selected row with something to buy, numbered by the
+// row's place in the selection, priced from the item's default supplier price.
+QList<shell::LinieNecesarStocMinim> purchaseNeedLines(platform::db::Transaction& tr, const QList<MinimumStockRow>& rows,
+                                                      double euroRate);
 
 } // namespace stock

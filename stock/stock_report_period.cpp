@@ -32,6 +32,31 @@ const DetailSql detailSql[8] = {
      ", l.DENUMIRE, k.NRCONTRACT"},
 };
 
+// The rows an option keeps, on the sums of the period rows `s`; "Fara
+// condition" keeps rows with any figure when `anyFigure`, every row otherwise.
+QString havingFor(StockOption option, bool anyFigure)
+{
+    switch (option) {
+    case StockOption::FaraConditie:
+        return anyFigure ? QStringLiteral(" having sum(s.STOCINITIAL) <> 0 or sum(s.INTRARI) <> 0 or sum(s.IESIRI) <> 0 "
+                                          "or sum(s.STOCINITIAL + s.INTRARI - s.IESIRI) <> 0")
+                         : QString();
+    case StockOption::Pozitiv:
+        return QStringLiteral(" having sum(s.STOCINITIAL + s.INTRARI - s.IESIRI) > 0");
+    case StockOption::Negativ:
+        return QStringLiteral(" having sum(s.STOCINITIAL + s.INTRARI - s.IESIRI) < 0");
+    case StockOption::Zero:
+        return QStringLiteral(" having sum(s.STOCINITIAL + s.INTRARI - s.IESIRI) = 0");
+    }
+    return QString();
+}
+
+// the source of the two reports: by document or by reception date, never by account
+QString reportSource(const PeriodStockFilter& f)
+{
+    return QStringLiteral("STOCLOTPERIOADE(:dataMin, :dataMax, :dataMin, :dataMax, %1)").arg(f.byReceptionDate ? 1 : 0);
+}
+
 } // namespace
 
 // INTEROGARESTOCURILUNACURENTA1 and INTEROGARESTOCURILUNACURDATA1 are these
@@ -85,22 +110,7 @@ void preparePeriodStock(platform::db::Query& q, const PeriodStockFilter& f)
     if (d[Lucrare])
         where += QStringLiteral(" and lower(l.DENUMIRE) like :obiectiv");
 
-    QString having;
-    switch (f.option) {
-    case StockOption::FaraConditie:
-        having = QStringLiteral(" having sum(s.STOCINITIAL) <> 0 or sum(s.INTRARI) <> 0 or sum(s.IESIRI) <> 0 "
-                                "or sum(s.STOCINITIAL + s.INTRARI - s.IESIRI) <> 0");
-        break;
-    case StockOption::Pozitiv:
-        having = QStringLiteral(" having sum(s.STOCINITIAL + s.INTRARI - s.IESIRI) > 0");
-        break;
-    case StockOption::Negativ:
-        having = QStringLiteral(" having sum(s.STOCINITIAL + s.INTRARI - s.IESIRI) < 0");
-        break;
-    case StockOption::Zero:
-        having = QStringLiteral(" having sum(s.STOCINITIAL + s.INTRARI - s.IESIRI) = 0");
-        break;
-    }
+    const QString having = havingFor(f.option, true);
 
     QString sql = select + from + where + group + having;
     if (!lotNeeded)
@@ -117,6 +127,93 @@ void preparePeriodStock(platform::db::Query& q, const PeriodStockFilter& f)
             q.set(name, prefix(*text));
     if (q.hasParam("iduser"))
         q.set("iduser", f.userId);
+}
+
+void prepareValuationSummary(platform::db::Query& q, const PeriodStockFilter& f)
+{
+    q.setSql(QStringLiteral("select c.DENCONT, sum(s.STOCINITIAL * i.PRETUNITAR) as STOCINIT, "
+                            "sum(s.INTRARI * i.PRETUNITAR) as VALINTRARI, sum(s.IESIRI * i.PRETUNITAR) as VALIES, "
+                            "sum((s.STOCINITIAL + s.INTRARI - s.IESIRI) * i.PRETUNITAR) as STOCFIN "
+                            "from %1 s join INART i on i.ID = s.ID join NCONT c on c.IDCONT = i.IDGESTCONT "
+                            "where lower(c.DENCONT) like :gestcont group by c.DENCONT%2 order by c.DENCONT")
+                 .arg(reportSource(f), havingFor(f.option, false)));
+    q.set("dataMin", f.from).set("dataMax", f.to).set("gestcont", prefix(f.gestCont));
+}
+
+void prepareInventoryList(platform::db::Query& q, const PeriodStockFilter& f, bool countedEqualsBook)
+{
+    const bool keeper = f.detail[Gestionar];
+    const QString stock = QStringLiteral("sum(s.STOCINITIAL + s.INTRARI - s.IESIRI)");
+    const QString value = QStringLiteral("sum((s.STOCINITIAL + s.INTRARI - s.IESIRI) * i.PRETUNITAR)");
+    q.setSql(QStringLiteral("select c.DENCONT%1, i.IDPROD, p.DENUMIRE, u.DENUMIRE as UM, i.PRETUNITAR, "
+                            "%2 as STOC, %3 as VALOARE, %4 as FAPTIC, %5 as VALFAPTIC, "
+                            "cast(null as decimal(18,4)) as PLUS, cast(null as decimal(18,4)) as MINUS "
+                            "from %6 s join INART i on i.ID = s.ID join PRODUSE p on p.IDPROD = i.IDPROD "
+                            "join UM u on u.IDUM = p.IDUM join NCONT c on c.IDCONT = i.IDGESTCONT%7 "
+                            "where lower(i.IDPROD) like :codart and lower(p.DENUMIRE) like :denumire "
+                            "and lower(c.DENCONT) like :gestcont%8 "
+                            "group by c.DENCONT%9, p.DENUMIRE, i.IDPROD, i.PRETUNITAR, u.DENUMIRE%10 "
+                            "order by c.DENCONT%9, p.DENUMIRE, i.IDPROD, i.PRETUNITAR")
+                 .arg(keeper ? QStringLiteral(", g.DENUMIRE as GESTIUNE") : QString(), stock, value,
+                      countedEqualsBook ? stock : QStringLiteral("cast(null as decimal(18,4))"),
+                      countedEqualsBook ? value : QStringLiteral("cast(null as decimal(18,4))"), reportSource(f),
+                      keeper ? QStringLiteral(" join GESTIONAR g on g.IDGESTIONAR = i.IDGESTIONAR") : QString(),
+                      keeper ? QStringLiteral(" and lower(g.DENUMIRE) like :gestionar1") : QString(),
+                      keeper ? QStringLiteral(", g.DENUMIRE") : QString(), havingFor(f.option, false)));
+    q.set("dataMin", f.from).set("dataMax", f.to);
+    q.set("codart", prefix(f.codArticol)).set("denumire", prefix(f.denumire)).set("gestcont", prefix(f.gestCont));
+    if (keeper)
+        q.set("gestionar1", prefix(f.gestionar));
+}
+
+QString stocktakingRefusal(const std::array<bool, 8>& detail)
+{
+    if (!detail[GestCont])
+        return QStringLiteral("Pentru inventariere trebuie bifat gestiunea contabila");
+    if (!detail[Gestionar])
+        return QStringLiteral("Pentru inventariere trebuie bifat gestionarul");
+    if (!detail[PretIntrare])
+        return QStringLiteral("Pentru inventariere trebuie bifat pret unitar");
+    return QString();
+}
+
+void writeStocktaking(platform::db::Transaction& tr, int idInventar, const QList<StocktakingLine>& lines,
+                      bool withBarcode, const QString& operatorName)
+{
+    platform::db::Query q(tr);
+    q.setSql(QStringLiteral("update or insert into INVENTARNEW (IDINVENTAR, IDPROD, STOCSCRIPTIC, IDGESTIUNE, IDCONTGEST, "
+                            "PRETUNITAR, OPERATOR, DATAOP, ORAOP%1) values (:idinventar, :idprod, :stoc, :idgestiune, "
+                            ":idcontgest, :pretunitar, :operator, current_date, current_time%2) "
+                            "matching (IDINVENTAR, IDPROD, IDGESTIUNE, IDCONTGEST, PRETUNITAR%3)")
+                 .arg(withBarcode ? QStringLiteral(", CODBARE") : QString(),
+                      withBarcode ? QStringLiteral(", :codbare") : QString(),
+                      withBarcode ? QStringLiteral(", CODBARE") : QString()));
+    for (const StocktakingLine& l : lines) {
+        q.set("idinventar", idInventar).set("idprod", l.idprod).set("stoc", l.stoc).set("idgestiune", l.idGestiune);
+        q.set("idcontgest", l.idContGest).set("pretunitar", l.pretUnitar).set("operator", operatorName);
+        if (withBarcode)
+            q.set("codbare", l.codBare);
+        q.execute();
+    }
+}
+
+int applyRecordedPriceChanges(platform::db::Transaction& tr, const QDate& from, const QDate& to)
+{
+    platform::db::Query read(tr);
+    read.setSql(QStringLiteral("select IDINDEX, PRETNOU from PRETURIMODIFICATE where DATA between :de and :pana "
+                               "order by DATA, ID"));
+    read.set("de", from).set("pana", to);
+    read.execute();
+    QList<std::pair<int, double>> changes;
+    for (; !read.eof(); read.next())
+        changes.push_back({read.field(0).asInt(), read.field(1).asDouble()});
+    platform::db::Query write(tr);
+    write.setSql(QStringLiteral("update INART set PRETUNITAR = :pret where ID = :id"));
+    for (const auto& [lot, price] : changes) {
+        write.set("pret", price).set("id", lot);
+        write.execute();
+    }
+    return static_cast<int>(changes.size());
 }
 
 } // namespace stock

@@ -4,8 +4,10 @@
 // the lots' unit prices, from one of the three lot-period procedures.
 
 #include "platform/db/query.h"
+#include "platform/db/transaction.h"
 
 #include <QDate>
+#include <QList>
 #include <QString>
 #include <array>
 
@@ -36,5 +38,36 @@ void preparePeriodStock(platform::db::Query& q, const PeriodStockFilter& f);
 
 // The lot-period source a filter reads, with its parameters :dataMin, :dataMax (and :gestname).
 QString periodSource(const PeriodStockFilter& f);
+
+// "&Centralizator val.": per stock account the values of the opening stock,
+// receipts, issues and closing stock over [from, to], under the "Filtru gest.
+// cont." prefix; no warehouse or group restriction, and "Fara conditie" keeps
+// every account.
+void prepareValuationSummary(platform::db::Query& q, const PeriodStockFilter& f);
+// "Lista inventar": per stock account (and keeper with detail 1), item and unit
+// price the closing quantity and value; with `countedEqualsBook` the counted
+// quantity (FAPTIC) repeats the book one, otherwise it is left for the count;
+// the differences (PLUS, MINUS) are always left for it.
+void prepareInventoryList(platform::db::Query& q, const PeriodStockFilter& f, bool countedEqualsBook);
+
+// One selected line written into a stocktaking.
+struct StocktakingLine {
+    QString idprod;
+    double stoc = 0;
+    int idGestiune = 0, idContGest = 0;
+    double pretUnitar = 0;
+    QString codBare;
+};
+// The message refusing an export into a stocktaking whose lines lack the
+// account, the keeper or the unit price; empty when the details allow it.
+QString stocktakingRefusal(const std::array<bool, 8>& detail);
+// Each line's book quantity into the stocktaking, one row per account, keeper,
+// item and price (and lot code with `withBarcode`): a second export updates it.
+void writeStocktaking(platform::db::Transaction& tr, int idInventar, const QList<StocktakingLine>& lines,
+                      bool withBarcode, const QString& operatorName);
+
+// The price changes recorded within [from, to] put onto their lots, in date
+// order (the last change of a lot wins); the number of changes applied.
+int applyRecordedPriceChanges(platform::db::Transaction& tr, const QDate& from, const QDate& to);
 
 } // namespace stock

@@ -94,9 +94,29 @@ GridReport::GridReport(QVector<GridReportColumn> columns, QVector<GridReportLine
     Font headerFont = font;
     headerFont.size = qMax(fontSize_, 8.0);
     const double headerLine = headerFont.size * kMmPerPoint * 1.6;
-    for (int i = 0; i < setup.headerLeft.size(); ++i)
+    double leftX = 0, leftBottom = setup.headerLeft.size() * headerLine;
+    if (!setup.logo.isNull()) {
+        // the logo as tall as the three company lines, its width to scale
+        const double logoHeight = 3 * headerLine;
+        const double logoWidth = logoHeight * setup.logo.width() / qMax(1, setup.logo.height());
+        Item logo;
+        logo.name = QStringLiteral("sigla");
+        logo.kind = ItemKind::Image;
+        logo.rect = QRectF(0, 0, logoWidth, logoHeight);
+        header.items.push_back(logo);
+        leftX = logoWidth + 2;
+        leftBottom = logoHeight;
+    }
+    for (int i = 0; i < setup.headerLeft.size(); ++i) {
+        const double y = setup.logo.isNull() || i >= setup.logoLineOffsets.size() ? i * headerLine
+                                                                                : setup.logoLineOffsets[i];
+        leftBottom = qMax(leftBottom, y + headerLine);
         header.items.push_back(label(QStringLiteral("stanga%1").arg(i), setup.headerLeft[i],
-                                     QRectF(0, i * headerLine, pageWidth / 3, headerLine), headerFont, Qt::AlignLeft));
+                                     QRectF(leftX, y, pageWidth / 3, headerLine), headerFont, Qt::AlignLeft));
+    }
+    if (!setup.headerRight.isEmpty())
+        header.items.push_back(label(QStringLiteral("dreapta"), setup.headerRight,
+                                     QRectF(pageWidth * 2 / 3, 0, pageWidth / 3, headerLine), headerFont, Qt::AlignRight));
     Font titleFont = headerFont;
     titleFont.bold = true;
     titleFont.size = headerFont.size + 2;
@@ -104,8 +124,8 @@ GridReport::GridReport(QVector<GridReportColumn> columns, QVector<GridReportLine
         header.items.push_back(label(QStringLiteral("titlu"), setup.headerCentre,
                                      QRectF(pageWidth / 6, 0, pageWidth * 2 / 3, headerLine * 1.4), titleFont,
                                      Qt::AlignHCenter));
-    const double captionsY = qMax<qsizetype>(setup.headerLeft.size(), setup.headerCentre.isEmpty() ? 0 : 1) * headerLine
-                             + (setup.headerLeft.isEmpty() && setup.headerCentre.isEmpty() ? 0 : 3);
+    const bool anyHeader = !setup.headerLeft.isEmpty() || !setup.headerCentre.isEmpty() || !setup.logo.isNull();
+    const double captionsY = qMax(leftBottom, setup.headerCentre.isEmpty() ? 0.0 : headerLine) + (anyHeader ? 3 : 0);
     const Measure captionMeasure(font.family, fontSize_, true);
     double x = 0;
     for (int c = 0; c < columns.size(); ++c) {
@@ -180,7 +200,23 @@ GridReport::GridReport(QVector<GridReportColumn> columns, QVector<GridReportLine
     if (!summary.items.isEmpty())
         layout.summary = summary;
 
+    if (!setup.footerLeft.isEmpty() || !setup.footerRight.isEmpty()) {
+        Band footerBand;
+        footerBand.name = QStringLiteral("subsol");
+        footerBand.height = headerLine;
+        if (!setup.footerLeft.isEmpty())
+            footerBand.items.push_back(label(QStringLiteral("subsol_stanga"), setup.footerLeft,
+                                             QRectF(0, 0, pageWidth / 2, headerLine), headerFont, Qt::AlignLeft));
+        if (!setup.footerRight.isEmpty())
+            footerBand.items.push_back(label(QStringLiteral("subsol_dreapta"), setup.footerRight,
+                                             QRectF(pageWidth / 2, 0, pageWidth / 2, headerLine), headerFont,
+                                             Qt::AlignRight));
+        layout.pageFooter = footerBand;
+    }
+
     report_ = std::make_unique<Report>(std::move(layout));
+    if (!setup.logo.isNull())
+        report_->setImage(QStringLiteral("sigla"), setup.logo);
     report_->bind(QStringLiteral("linii"), &rows_);
     const double firstWidth = widths_.value(0);
     report_->registerHook(QStringLiteral("linie"), [firstWidth](HookContext& ctx) {

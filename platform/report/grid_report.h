@@ -9,6 +9,7 @@
 #include "platform/report/pipeline.h"
 #include "platform/report/report.h"
 
+#include <QImage>
 #include <QString>
 #include <QStringList>
 #include <QVector>
@@ -31,6 +32,12 @@ struct GridReportLine {
 struct GridReportSetup {
     QStringList headerLeft;     // company name, "CF " + fiscal code, address
     QString headerCentre;       // the list's title
+    QString headerRight;        // e.g. the print date
+    // A logo at the header's top left, the left lines then beside it, each at its
+    // own distance below the top (millimetres); without a logo the lines stack.
+    QImage logo;
+    QVector<double> logoLineOffsets;
+    QString footerLeft, footerRight;   // "{page}" is the page number
     bool landscape = false;
     bool shrinkToPageWidth = false;
     QString emptyText = QStringLiteral("Nu sunt date de afisat");

@@ -1,4 +1,5 @@
 #include "platform/ui/grid.h"
+#include "platform/ui/band_strip.h"
 #include "platform/ui/column_strip.h"
 #include "platform/ui/grid_query_fill.h"
 #include "platform/ui/grid_tree_view.h"
@@ -118,6 +119,17 @@ void Grid::setColumns(QVector<GridColumn> columns)
                                     : QAbstractItemView::NoEditTriggers);
     restoreLayout();
     headerSectionsChanged();
+}
+
+void Grid::setBands(QVector<GridBand> bands)
+{
+    if (!bands_) {
+        bands_ = new BandStrip(view_, view_->header(), this);
+        bands_->setObjectName(QStringLiteral("benzi"));
+        bands_->setColumnVisible = [this](int column, bool visible) { setColumnVisible(column, visible); };
+        static_cast<QVBoxLayout*>(layout())->insertWidget(1, bands_);
+    }
+    bands_->setBands(std::move(bands));
 }
 
 void Grid::rebuildStrips()

@@ -26,9 +26,11 @@ class QLabel;
 
 namespace platform::ui {
 
+class BandStrip;
 class ColumnStrip;
 class GridTreeView;
 class GroupPanel;
+struct GridBand;
 
 class Grid : public QWidget {
     Q_OBJECT
@@ -68,6 +70,10 @@ public:
     QVariant value(int dataRow, const QString& field) const;
     QVariant currentValue(const QString& field) const { return value(currentRow(), field); }
 
+    // Captions over groups of columns (see BandStrip); the user hides a band's columns from its menu.
+    void setBands(QVector<GridBand> bands);
+    BandStrip* bandStrip() const { return bands_; }
+
     // The columns shown, in their order on screen.
     QVector<int> visibleColumns() const;
     void setColumnVisible(int column, bool visible);
@@ -103,6 +109,7 @@ private:
     GridModel* model_;
     GroupPanel* groupPanel_;
     ColumnStrip* filterRow_;
+    BandStrip* bands_ = nullptr;
     QLabel* filterHint_;   // the prompt across the whole filter row, while no filter is typed
     GridTreeView* view_;
     ColumnStrip* footer_;

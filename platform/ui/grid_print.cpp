@@ -3,6 +3,7 @@
 #include "platform/ui/grid_tree_view.h"
 
 #include <QHeaderView>
+#include <QTableView>
 #include <QTreeView>
 
 namespace platform::ui {
@@ -96,6 +97,11 @@ std::unique_ptr<platform::report::GridReport> gridReport(const Grid& grid, platf
 std::unique_ptr<platform::report::GridReport> itemViewReport(const QTreeView& view, platform::report::GridReportSetup setup)
 {
     return fromView(*view.model(), view.header(), std::move(setup));
+}
+
+std::unique_ptr<platform::report::GridReport> tableViewReport(const QTableView& view, platform::report::GridReportSetup setup)
+{
+    return fromView(*view.model(), view.horizontalHeader(), std::move(setup));
 }
 
 } // namespace platform::ui

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class QTableView;
 class QTreeView;
 
 namespace platform::ui {
@@ -17,5 +18,7 @@ std::unique_ptr<platform::report::GridReport> gridReport(const Grid& grid, platf
 // A tree view of a plain item model: its rows as shown, children one level
 // below their parent.
 std::unique_ptr<platform::report::GridReport> itemViewReport(const QTreeView& view, platform::report::GridReportSetup setup);
+// A table view of a plain item model (a pivot): its rows and shown columns.
+std::unique_ptr<platform::report::GridReport> tableViewReport(const QTableView& view, platform::report::GridReportSetup setup);
 
 } // namespace platform::ui

@@ -12,6 +12,15 @@ QString keyText(const GridData& d, int row, int column)
     return column < 0 ? QStringLiteral("Total") : d.displayText(row, column);
 }
 
+// the column key of a row: the fields across the top, outer first
+QString columnKeyText(const GridData& d, int row, const PivotSetup& setup)
+{
+    QString key = keyText(d, row, setup.columnField);
+    for (int f : setup.nestedColumnFields)
+        key += QStringLiteral(" / ") + keyText(d, row, f);
+    return key;
+}
+
 } // namespace
 
 PivotTable computePivot(const GridModel& model, const PivotSetup& setup)
@@ -35,7 +44,7 @@ PivotTable computePivot(const GridModel& model, const PivotSetup& setup)
             rowSample << r;
             sums.push_back({});
         }
-        const QString columnKey = keyText(d, r, setup.columnField);
+        const QString columnKey = columnKeyText(d, r, setup);
         auto ci = columnIndex.find(foldForMatch(columnKey));
         if (ci == columnIndex.end()) {
             ci = columnIndex.insert(foldForMatch(columnKey), static_cast<int>(t.columnKeys.size()));
@@ -56,7 +65,12 @@ PivotTable computePivot(const GridModel& model, const PivotSetup& setup)
     });
     if (setup.columnField >= 0)
         std::stable_sort(columnOrder.begin(), columnOrder.end(), [&](int a, int b) {
-            return d.compare(setup.columnField, columnSample[a], columnSample[b]) < 0;
+            if (const int c = d.compare(setup.columnField, columnSample[a], columnSample[b]); c != 0)
+                return c < 0;
+            for (int f : setup.nestedColumnFields)
+                if (const int c = d.compare(f, columnSample[a], columnSample[b]); c != 0)
+                    return c < 0;
+            return false;
         });
 
     PivotTable sorted;

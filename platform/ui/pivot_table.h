@@ -16,6 +16,7 @@ struct PivotSetup {
     int columnField = -1;       // data column across the top; -1 for a single "Total" column
     int valueField = -1;        // summed column; ignored when counting
     Total total = Total::Sum;   // Sum or Count
+    QVector<int> nestedColumnFields = {};   // further fields across the top, under columnField
 };
 
 struct PivotTable {

@@ -91,6 +91,62 @@ TEST_F(MinimumStockDb, ImportantStockByClassDropsClassesThatNetToZero)
     EXPECT_TRUE(q.eof());
 }
 
+// The lines a purchase need gets from the selected rows: rows without a
+// proposal skipped but counted, prices from the default supplier price by its basis.
+TEST_F(MinimumStockDb, PurchaseNeedLinesFromTheSelection)
+{
+    platform::db::Transaction r(ts.tg.dgest);
+    EXPECT_DOUBLE_EQ(latestEuroRate(r), 1);   // no rate at all
+    r.commit();
+    exec(QStringLiteral("insert into CURSVALNEW (SIMBOL, DATACURS, CURS) values ('EUR', '2026-12-01', 4.9)"));
+    exec(QStringLiteral("insert into CURSVALNEW (SIMBOL, DATACURS, CURS) values ('EUR', '2026-12-10', 4.97)"));
+    exec(QStringLiteral("insert into CURSVALNEW (SIMBOL, DATACURS, CURS) values ('USD', '2026-12-11', 4.5)"));
+    exec(QStringLiteral("update PARTENERI set DISCOUNT = 2, NRZILEPLATA = 30, INSTRUMENTPLATA = 'OP' where IDPARTENER = 1"));
+    exec(QStringLiteral("insert into PRODUSE (IDPROD, DENUMIRE, IDUM) values ('TABLA', 'Tabla', 901)"));
+    exec(QStringLiteral("insert into PRETCATALOG (IDPRETCATALOG, IDPARTENER, IDPROD, EURO, BAZAPRET, IMPLICIT) "
+                        "values (1, 1, 'SURUB', 10, 'Pret in EURO', 'T')"));
+    exec(QStringLiteral("insert into PRETCATALOG (IDPRETCATALOG, IDPARTENER, IDPROD, PRETPERKGRON, BAZAPRET, IMPLICIT) "
+                        "values (2, 2, 'TABLA', 12, 'Pret in RON/kg', 'T')"));
+    exec(QStringLiteral("insert into PRETCATALOG (IDPRETCATALOG, IDPARTENER, IDPROD, PRETINLEI, BAZAPRET, IMPLICIT) "
+                        "values (3, 2, 'PIULITA', 99, 'Pret in RON', 'F')"));   // not the default
+
+    const double rate = latestEuroRate(r);
+    EXPECT_DOUBLE_EQ(rate, 4.97);
+    const QList<MinimumStockRow> rows = {{" SURUB ", "Surub M8", "", "buc", "", 3.0},
+                                         {"PIULITA", "Piulita M8", "", "buc", "", 0.0},
+                                         {"TABLA", "Tabla", "", "buc", "", 2.0},
+                                         {"PIULITA", "Piulita M8", "", "buc", "", 5.0},
+                                         {"FARA", "Fara maxim", "", "buc", "", std::nullopt}};
+    const QList<shell::LinieNecesarStocMinim> lines = purchaseNeedLines(r, rows, rate);
+    ASSERT_EQ(lines.size(), 3);
+    EXPECT_EQ(lines[0].pozitia, QStringLiteral("1"));
+    EXPECT_EQ(lines[1].pozitia, QStringLiteral("3"));
+    EXPECT_EQ(lines[2].pozitia, QStringLiteral("4"));
+
+    const shell::LinieNecesarStocMinim& euro = lines[0];
+    EXPECT_EQ(euro.idprod, QStringLiteral("SURUB"));
+    EXPECT_DOUBLE_EQ(euro.preteuro, 10);
+    EXPECT_DOUBLE_EQ(euro.pretunitar, 49.7);
+    EXPECT_DOUBLE_EQ(*euro.valoare, 149.1);
+    EXPECT_DOUBLE_EQ(*euro.valeuro, 30);
+    EXPECT_EQ(euro.furnizor, QStringLiteral("Depozit"));
+    EXPECT_DOUBLE_EQ(*euro.discount, 2);
+    EXPECT_EQ(*euro.termenPlata, 30);
+    EXPECT_TRUE(euro.pretCuOperator);
+
+    // per kilogram with no weight on the line: only the per-kilogram price
+    const shell::LinieNecesarStocMinim& kg = lines[1];
+    EXPECT_TRUE(kg.pretImplicit);
+    EXPECT_DOUBLE_EQ(kg.pretperkg, 12);
+    EXPECT_DOUBLE_EQ(kg.pretunitar, 0);
+    EXPECT_FALSE(kg.pretCuOperator);
+    EXPECT_FALSE(kg.termenPlata.has_value());   // 0 days is no term
+
+    EXPECT_FALSE(lines[2].pretImplicit);   // its only price is not the default
+    EXPECT_DOUBLE_EQ(lines[2].pretunitar, 0);
+    EXPECT_TRUE(lines[2].furnizor.isEmpty());
+}
+
 } // namespace
 
 } // namespace stock::test

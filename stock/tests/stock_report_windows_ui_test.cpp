@@ -4,14 +4,18 @@
 
 #include "platform/ui/file_dialogs.h"
 #include "platform/ui/grid.h"
+#include "shell/commands/command_registry.h"
 #include "stock/tests/stock_report_fixture.h"
 #include "stock/ui/in_out_period_window.h"
 #include "stock/ui/last_price_window.h"
+#include "stock/ui/minimum_stock_window.h"
 #include "stock/ui/stock_age_window.h"
 #include "stock/ui/stock_report_period_window.h"
 #include "stock/ui/stock_vs_balance_window.h"
 
+#include <QAction>
 #include <QCheckBox>
+#include <QGroupBox>
 #include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
@@ -116,6 +120,77 @@ TEST_F(StockReportWindowsUi, BalanceRunFromItsButtonListsTheDifference)
     ASSERT_EQ(w.grid->data().rowCount(), 1);
     EXPECT_DOUBLE_EQ(w.grid->value(0, QStringLiteral("DECDIF")).toDouble(), 10);
     EXPECT_DOUBLE_EQ(w.grid->value(0, QStringLiteral("TOTDIF")).toDouble(), 10);
+}
+
+// The export into a stocktaking: the stocktakings' register chooses it through
+// the shell's pickers, the details are checked, the selected lines written once.
+TEST_F(StockReportWindowsUi, StocktakingChosenFromItsRegisterTakesTheSelectedLines)
+{
+    accountLot(1, QStringLiteral("SURUB"), 10, 5, 371);
+    accountLot(2, QStringLiteral("PIULITA"), 4, 1, 371);
+    ts.services.setRightsCheck([](int) { return true; });
+    auto* w = ts.services.commands().sharedWindow<TForm367>();
+    ASSERT_NE(w, nullptr);
+    w->show();
+    w->Exportininventar1->trigger();
+    EXPECT_TRUE(w->inventar->isVisible());
+    EXPECT_FALSE(w->BitBtn5->isEnabled());   // nothing chosen yet
+
+    ts.services.pickers().setOpener(QStringLiteral("TForm801"), [this](int mode) {
+        shell::PickedRow r;
+        r.set(QStringLiteral("ID"), 4);
+        r.set(QStringLiteral("DENINVENTAR"), QStringLiteral("Inventar anual"));
+        ts.services.pickers().choose(QStringLiteral("TForm801"), mode, {r});
+    });
+    w->cxButtonEdit1PropertiesButtonClick();
+    EXPECT_EQ(w->cxButtonEdit1->text(), QStringLiteral("Inventar anual"));
+    ASSERT_TRUE(w->BitBtn5->isEnabled());
+
+    w->detal[3]->setChecked(false);   // without the unit price: refused, nothing written
+    w->BitBtn5->click();
+    EXPECT_EQ(ts.mesaje.lastText(), QStringLiteral("Pentru inventariere trebuie bifat pret unitar"));
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from INVENTARNEW")), QStringLiteral("0"));
+    w->detal[3]->setChecked(true);
+    w->InterogareStocNew();
+    ASSERT_EQ(w->grid->data().rowCount(), 2);
+    w->grid->positionOn(QStringLiteral("IDPROD"), QStringLiteral("SURUB"));
+    w->BitBtn5->click();
+    EXPECT_FALSE(w->inventar->isVisible());
+    EXPECT_EQ(scalar(QStringLiteral("select IDPROD || ' ' || STOCSCRIPTIC || ' ' || IDCONTGEST from INVENTARNEW where IDINVENTAR = 4")),
+              QStringLiteral("SURUB 10.0000 371"));
+
+    // the commission shows on its button and hides on "Inc&hide"
+    w->cxButton12->click();
+    EXPECT_TRUE(w->comisie->isVisible());
+    w->cxButton11->click();
+    EXPECT_FALSE(w->comisie->isVisible());
+    w->close();
+}
+
+// The purchase need takes the selected minimum-stock rows once its window registers.
+TEST_F(StockReportWindowsUi, PurchaseNeedCommandWaitsForTheNeedWindow)
+{
+    exec(QStringLiteral("update PRODUSE set STOCMINIM = 10, STOCMAXIM = 30 where IDPROD = 'SURUB'"));
+    TForm151 w(ts.services);
+    w.show();
+    EXPECT_FALSE(w.Genereazanecesardeachizitii1->isEnabled());
+    QList<shell::LinieNecesarStocMinim> received;
+    double rate = 0;
+    ts.services.state<shell::NecesarDinStocMinim>().deschideNecesarNou =
+        [&](double curs, const QList<shell::LinieNecesarStocMinim>& linii) {
+            rate = curs;
+            received = linii;
+        };
+    w.hide();
+    w.show();
+    ASSERT_TRUE(w.Genereazanecesardeachizitii1->isEnabled());
+    w.InterogareStocParam();
+    ASSERT_TRUE(w.grid->positionOn(QStringLiteral("IDPROD"), QStringLiteral("SURUB")));
+    w.Genereazanecesardeachizitii1->trigger();
+    EXPECT_DOUBLE_EQ(rate, 1);
+    ASSERT_EQ(received.size(), 1);
+    EXPECT_EQ(received[0].idprod, QStringLiteral("SURUB"));
+    EXPECT_DOUBLE_EQ(received[0].cantitate, 30);
 }
 
 } // namespace

@@ -1,4 +1,6 @@
 #include "platform/db/query.h"
+#include "platform/report/layout.h"
+#include "stock/issue_summary.h"
 #include "stock/stock_age.h"
 #include "stock/stock_analysis.h"
 #include "stock/stock_report_lock.h"
@@ -424,6 +426,140 @@ TEST_F(PeriodStockDb, ReceptionCountsPerItem)
     EXPECT_EQ(counts(QString(), QDate(), QDate()).value(QStringLiteral("SURUB")), (QList<double>{2, 150}));
     EXPECT_EQ(counts(QStringLiteral("Sur"), QDate(), QDate()).keys(), QStringList{QStringLiteral("SURUB")});
     EXPECT_TRUE(counts(QStringLiteral("sur"), QDate(), QDate()).isEmpty());
+}
+
+// The two printed reports of the period: values per stock account, and the
+// inventory list per account, item and unit price with the counted columns.
+TEST_F(PeriodStockDb, ValuationSummaryAndInventoryList)
+{
+    PeriodStockFilter f;
+    f.from = QDate(2026, 12, 1);
+    f.to = QDate(2026, 12, 31);
+    const auto summary = [&] {
+        platform::db::Transaction r(ts.tg.dgest);
+        platform::db::Query q(r);
+        prepareValuationSummary(q, f);
+        QMap<QString, QList<double>> out;
+        for (q.execute(); !q.eof(); q.next())
+            out.insert(q.field("DENCONT").asString(), {q.field("STOCINIT").asDouble(), q.field("VALINTRARI").asDouble(),
+                                                       q.field("VALIES").asDouble(), q.field("STOCFIN").asDouble()});
+        return out;
+    };
+    EXPECT_EQ(summary().value(QStringLiteral("371")), (QList<double>{140, 180, 65, 255}));
+    EXPECT_EQ(summary().value(QStringLiteral("301")), (QList<double>{0, 14, 0, 14}));
+    f.gestCont = QStringLiteral("37");
+    EXPECT_EQ(summary().keys(), QStringList{QStringLiteral("371")});
+    f.option = StockOption::Negativ;
+    EXPECT_TRUE(summary().isEmpty());
+    f.gestCont.clear();
+    f.option = StockOption::FaraConditie;
+    f.detail.fill(false);
+
+    const auto list = [&](bool equal) {
+        platform::db::Transaction r(ts.tg.dgest);
+        platform::db::Query q(r);
+        prepareInventoryList(q, f, equal);
+        QStringList out;
+        for (q.execute(); !q.eof(); q.next())
+            out << QStringLiteral("%1 %2 %3 %4 %5 %6")
+                       .arg(q.field("DENCONT").asString(), q.field("IDPROD").asString())
+                       .arg(q.field("PRETUNITAR").asDouble())
+                       .arg(q.field("STOC").asDouble())
+                       .arg(q.field("VALOARE").asDouble())
+                       .arg(q.field("FAPTIC").isNull() ? QStringLiteral("-") : QString::number(q.field("FAPTIC").asDouble()));
+        return out;
+    };
+    // lots of one price merge, across keepers: lot 1 keeps 45 and the transfer 15
+    EXPECT_EQ(list(false), (QStringList{"301 PIULITA 1 14 14 -", "371 SURUB 2 60 120 -", "371 SURUB 3 45 135 -"}));
+    // every field their printed layouts read is in the rows
+    const auto fieldsRead = [this](const char* module, const char* name, const std::function<void(platform::db::Query&)>& prepare) {
+        platform::report::Layout layout = platform::report::loadLayout(QString::fromLatin1(module), QString::fromLatin1(name));
+        platform::db::Transaction r(ts.tg.dgest);
+        platform::db::Query q(r);
+        prepare(q);
+        for (platform::report::Band* b : layout.bands())
+            for (const platform::report::Item& it : b->items) {
+                if (!it.field.isEmpty()) {
+                    EXPECT_GE(q.columnIndex(it.field), 0) << name << ": " << it.field.toStdString();
+                }
+            }
+    };
+    fieldsRead("j", "rcentstoc", [&](platform::db::Query& q) { prepareValuationSummary(q, f); });
+    fieldsRead("rp1", "rlistainv", [&](platform::db::Query& q) { prepareInventoryList(q, f, false); });
+    EXPECT_EQ(list(true).value(1), QStringLiteral("371 SURUB 2 60 120 60"));
+    f.detail[Gestionar] = true;
+    f.gestionar = QStringLiteral("mag");
+    EXPECT_EQ(list(false), QStringList{"371 SURUB 2 15 30 -"});
+}
+
+TEST_F(PeriodStockDb, StocktakingExportUpdatesTheSameRows)
+{
+    std::array<bool, 8> d{};
+    EXPECT_EQ(stocktakingRefusal(d), QStringLiteral("Pentru inventariere trebuie bifat gestiunea contabila"));
+    d[GestCont] = true;
+    EXPECT_EQ(stocktakingRefusal(d), QStringLiteral("Pentru inventariere trebuie bifat gestionarul"));
+    d[Gestionar] = true;
+    EXPECT_EQ(stocktakingRefusal(d), QStringLiteral("Pentru inventariere trebuie bifat pret unitar"));
+    d[PretIntrare] = true;
+    EXPECT_TRUE(stocktakingRefusal(d).isEmpty());
+
+    const auto write = [&](const QList<StocktakingLine>& lines, bool barcode) {
+        platform::db::Transaction w(ts.tg.dgest);
+        writeStocktaking(w, 4, lines, barcode, QStringLiteral("Ion Pop"));
+        w.commit();
+    };
+    write({{QStringLiteral("SURUB"), 60, 1, 371, 2, {}}, {QStringLiteral("SURUB"), 45, 1, 371, 3, {}}}, false);
+    write({{QStringLiteral("SURUB"), 58, 1, 371, 2, {}}}, false);   // run again: the same row
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from INVENTARNEW where IDINVENTAR = 4")), QStringLiteral("2"));
+    EXPECT_EQ(num(QStringLiteral("select STOCSCRIPTIC from INVENTARNEW where PRETUNITAR = 2")), 58);
+    EXPECT_EQ(scalar(QStringLiteral("select OPERATOR from INVENTARNEW where PRETUNITAR = 2")), QStringLiteral("Ion Pop"));
+    // by lot code, lines of one price stay apart
+    write({{QStringLiteral("SURUB"), 45, 1, 371, 2, QStringLiteral("L1")}, {QStringLiteral("SURUB"), 15, 1, 371, 2, QStringLiteral("L7")}},
+          true);
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from INVENTARNEW where IDINVENTAR = 4")), QStringLiteral("4"));
+}
+
+TEST_F(PeriodStockDb, RecordedPriceChangesRepriceTheMonthsLots)
+{
+    exec(QStringLiteral("insert into PRETURIMODIFICATE (IDINDEX, DATA, PRETNOU) values (2, '2026-12-10', 3.5)"));
+    exec(QStringLiteral("insert into PRETURIMODIFICATE (IDINDEX, DATA, PRETNOU) values (2, '2026-12-20', 4)"));
+    exec(QStringLiteral("insert into PRETURIMODIFICATE (IDINDEX, DATA, PRETNOU) values (3, '2026-11-30', 9)"));
+    platform::db::Transaction w(ts.tg.dgest);
+    EXPECT_EQ(applyRecordedPriceChanges(w, QDate(2026, 12, 1), QDate(2026, 12, 31)), 2);
+    w.commit();
+    EXPECT_EQ(num(QStringLiteral("select PRETUNITAR from INART where ID = 2")), 4);   // the later change wins
+    EXPECT_EQ(num(QStringLiteral("select PRETUNITAR from INART where ID = 3")), 1);   // another month's change
+}
+
+// The consumption per production order: issues to the order by month at their
+// cost, reservations left out, beside the order's last handover.
+TEST_F(PeriodStockDb, ConsumptionByOrderAndMonth)
+{
+    exec(QStringLiteral("insert into LUCRARIPRODUCTIE (IDLUCRARE, DENUMIRE) values (5, 'Hala')"));
+    exec(QStringLiteral("insert into COMENZI (IDCOMANDA, CODBARE, IDPROD, IDLUCRARE, DESTCOM, CANTPROP) "
+                        "values (70, 'P70', 'SURUB', 5, 'Stoc', 10)"));
+    exec(QStringLiteral("insert into POSTCALCUL (IDCOMANDA, DATAF) values (70, '2026-12-28')"));
+    exec(QStringLiteral("update OUTART set IDCOMANDA = 70 where ID in (1, 2, 3, 4)"));
+    exec(QStringLiteral("update OUTART set IDCOMANDA = 71 where ID = 5"));   // no such order
+    accountLot(20, QStringLiteral("SURUB"), 3, 9, 371, QStringLiteral("2026-12-15"));
+    accountLot(21, QStringLiteral("SURUB"), 2, 9, 371, QStringLiteral("2026-12-22"));
+    exec(QStringLiteral("update INART set IDCOMPRODUCTIE = 70 where ID in (20, 21)"));
+
+    platform::db::Transaction r(ts.tg.dgest);
+    platform::db::Query q(r);
+    prepareConsumptionByOrder(q);
+    QStringList rows;
+    for (q.execute(); !q.eof(); q.next())
+        rows << QStringLiteral("%1 %2/%3 %4 %5 %6 %7 %8")
+                    .arg(q.field("CODBARE").asString())
+                    .arg(q.field("LUNA").asInt())
+                    .arg(q.field("ANUL").asInt())
+                    .arg(q.field("VALCONSUM").asDouble())
+                    .arg(q.field("DATAULTIMEIPREDARI").asDate().toString(Qt::ISODate), q.field("LUCRARE").asString(),
+                         q.field("DATAF").asDate().toString(Qt::ISODate), q.field("DESTCOM").asString());
+    std::sort(rows.begin(), rows.end());
+    // November: 30 x 2; December: 10 x 2 + 5 x 3 (the reservation of 7 consumes nothing)
+    EXPECT_EQ(rows, (QStringList{"P70 11/2026 60 2026-12-22 Hala 2026-12-28 Stoc", "P70 12/2026 35 2026-12-22 Hala 2026-12-28 Stoc"}));
 }
 
 } // namespace

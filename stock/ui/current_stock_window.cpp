@@ -23,6 +23,7 @@
 #include "stock/ui/lot_issues_popup.h"
 #include "stock/ui/lot_row_delegate.h"
 #include "stock/ui/stock_card_window.h"
+#include "stock/ui/stock_report_handover.h"
 #include "stock/ui/stock_controls.h"
 
 #include <QAction>
@@ -415,9 +416,8 @@ void TForm319::AlegArticolul()
 
 void TForm319::handOver(int mode)
 {
-    const Handover* h = handoverOf(mode);
     const QList<int> rows = grid->selectedRows();
-    if (!h || rows.isEmpty() || grid->currentRow() < 0)
+    if (rows.isEmpty() || grid->currentRow() < 0)
         return;
     auto text = [this](int r, const char* f) { return grid->value(r, QString::fromLatin1(f)).toString(); };
     QList<SelectedLot> lots;
@@ -435,18 +435,7 @@ void TForm319::handOver(int mode)
         s.available = grid->value(r, QStringLiteral("STOCDISPONIBIL")).toDouble();
         lots << s;
     }
-    const HandoverRows predare = handoverRows(*h, lots);
-    if (predare.mixedWarehouses) {
-        s_.messages().eroare(h->title, h->mixedWarehouses);
-        return;
-    }
-    TForm222 w(s_, this);
-    w.SeteazaModAlegere(mode);
-    w.SeteazaIdGestionar(predare.warehouseId);
-    w.SeteazaDenumireGestionar(predare.warehouseName);
-    for (const ChosenLot& lot : predare.rows)
-        w.adaugaLot(lot);
-    w.exec();
+    handOverLots(s_, this, mode, lots);
 }
 
 void TForm319::BlocheazaStocurile(bool blocat)

@@ -2,6 +2,7 @@
 
 #include "platform/db/query.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/grid_print.h"
 #include "platform/ui/grid_tree_view.h"
 #include "stock/important_stock.h"
 #include "stock/ui/stock_controls.h"
@@ -64,8 +65,11 @@ TForm915::TForm915(shell::Services& services)
         gridClasificare->view()->collapseAll();
         gridArticol->view()->collapseAll();
     });
-    connect(bTipareste, &QPushButton::clicked, this,
-            [this, current] { printGrid(*current(), QStringLiteral("Situatia stocurilor")); });
+    connect(bTipareste, &QPushButton::clicked, this, [this, current] {
+        platform::report::GridReportSetup header = titledHeader(QStringLiteral("Situatia stocurilor"));
+        header.footerLeft = QStringLiteral("Pagina {page}");
+        preview(*platform::ui::gridReport(*current(), header));
+    });
     connect(bExport, &QPushButton::clicked, this, [this, current] {
         exportGrid(*current(), {QStringLiteral("Stocuri"), QStringLiteral("Stocuri"), QStringLiteral("Stocuri")});
     });

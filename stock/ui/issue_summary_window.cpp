@@ -2,9 +2,12 @@
 
 #include "platform/db/query.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/grid_print.h"
+#include "platform/ui/pivot_view.h"
 #include "stock/issue_summary.h"
 
 #include <QCheckBox>
+#include <QDate>
 #include <QHBoxLayout>
 #include <QPushButton>
 #include <QVBoxLayout>
@@ -64,6 +67,43 @@ void TForm942::InterogareIesiri()
     const bool all = cTotiAnii->isChecked();
     const int year = s_.context().AnulCurent.toInt();
     fill(grid, [&](platform::db::Query& q) { prepareIssueSummary(q, all, year); });
+}
+
+TForm43::TForm43(shell::Services& services)
+    : StockAnalysisWindow(
+          services, "TForm43", QStringLiteral("Centralizator consumuri dupa productia raportata"),
+          {textColumn("CODBARE", "Cod bare"), textColumn("IDPROD", "Cod articol"),
+           textColumn("DENUMIRE", "Denumire produs", 200), dateColumn("DATAULTIMEIPREDARI", "Data ultimei predari"),
+           textColumn("DESTCOM", "Destinatie comanda", 150),
+           GridColumn(QStringLiteral("ANUL"), QStringLiteral("Anul"), ValueKind::Integer, 50),
+           GridColumn(QStringLiteral("LUNA"), QStringLiteral("Luna"), ValueKind::Integer, 50),
+           numberColumn("VALCONSUM", "Valoare consumuri"), dateColumn("DATAL", "Data lansarii"),
+           dateColumn("DATAF", "Data finalizarii"), numberColumn("CANTPROP", "Cantitate", ",0.##", false),
+           textColumn("SECTIA", "Sectia"), textColumn("LANSATOR", "Lansator"),
+           textColumn("RESPONSABIL", "Responsabil comanda"), textColumn("PRIMITOR", "Primitor"),
+           textColumn("TIPCOMANDA", "Stadiu comanda"), textColumn("LUCRARE", "Lucrare/Obiectiv", 150)},
+          {{QStringLiteral("CODBARE"), QStringLiteral("IDPROD"), QStringLiteral("DENUMIRE"),
+            QStringLiteral("DATAULTIMEIPREDARI"), QStringLiteral("DESTCOM")},
+           {QStringLiteral("ANUL"), QStringLiteral("LUNA")},
+           QStringLiteral("VALCONSUM"),
+           {QStringLiteral("Centralizator consumuri dupa predari"), QStringLiteral("Centralizator consumuri dupa predari"),
+            QStringLiteral("Centralizator productie")},
+           QString(),
+           false})
+{
+    bTiparesteLista = addButton(QStringLiteral("&Tipareste lista"), "bTiparesteLista");
+    connect(bTiparesteLista, &QPushButton::clicked, this, [this] {
+        platform::report::GridReportSetup header = drawnHeader(QStringLiteral("Centralizator consumuri dupa predari"),
+                                                               {2, 12, 20});
+        header.shrinkToPageWidth = false;
+        header.footerRight = QDate::currentDate().toString(QStringLiteral("dd.MM.yyyy"));
+        preview(*platform::ui::tableViewReport(*pivot->view(), header));
+    });
+}
+
+void TForm43::prepare(platform::db::Query& q, const AnalysisFilter&)
+{
+    prepareConsumptionByOrder(q);
 }
 
 } // namespace stock

@@ -1,7 +1,9 @@
 #pragma once
 // TForm942 "Centralizator iesiri": the issue rows of the working year.
+// TForm43 "Centralizator consumuri dupa productia raportata": the materials
+// consumed per production order, year and month, in a pivot.
 
-#include "stock/ui/stock_report_window.h"
+#include "stock/ui/stock_analysis_window.h"
 
 class QCheckBox;
 
@@ -21,6 +23,19 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+};
+
+class TForm43 : public StockAnalysisWindow {
+    Q_OBJECT
+public:
+    explicit TForm43(shell::Services& services);
+
+    void InterogareConsumDupaPredare() { Interogare(); }
+
+    QPushButton* bTiparesteLista;
+
+protected:
+    void prepare(platform::db::Query& q, const AnalysisFilter& f) override;
 };
 
 } // namespace stock

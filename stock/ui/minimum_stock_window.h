@@ -13,8 +13,14 @@ class TForm151 : public LevelStockWindow {
 public:
     explicit TForm151(shell::Services& services);
 
+    // "Genereaza necesar de achizitii ...": the selected rows to a new purchase need
+    void Genereazanecesardeachizitii1Click();
+
     QAction* Genereazanecesardeachizitii1;
     QAction* Lansezacomenzideproductie1;
+
+protected:
+    void showEvent(QShowEvent* e) override;
 };
 
 } // namespace stock

@@ -1,13 +1,12 @@
 #include "stock/ui/stock_analysis_window.h"
 
 #include "platform/db/query.h"
-#include "platform/files/sheet_export.h"
-#include "platform/ui/file_dialogs.h"
 #include "platform/ui/grid.h"
-#include "platform/ui/grid_sheets.h"
+#include "platform/ui/pivot_fields.h"
 #include "platform/ui/pivot_view.h"
+#include "stock/ui/stock_controls.h"
 
-#include <QStandardItemModel>
+#include <QAction>
 #include <QTableView>
 
 #include <QHBoxLayout>
@@ -45,11 +44,13 @@ StockAnalysisWindow::StockAnalysisWindow(shell::Services& services, const char* 
                                          QVector<GridColumn> columns, Design design)
     : StockReportWindow(services, name, caption), design_(std::move(design))
 {
-    auto* top = new QHBoxLayout;
+    auto* bar = new QWidget(this);
+    auto* top = new QHBoxLayout(bar);
+    top->setContentsMargins(0, 0, 0, 0);
     const auto box = [&](const char* label, const char* objectName) {
-        auto* e = new QLineEdit(this);
+        auto* e = new QLineEdit(bar);
         e->setObjectName(QString::fromLatin1(objectName));
-        top->addWidget(new QLabel(QString::fromLatin1(label), this));
+        top->addWidget(new QLabel(QString::fromLatin1(label), bar));
         top->addWidget(e, 1);
         connect(e, &QLineEdit::returnPressed, this, &StockAnalysisWindow::Interogare);
         return e;
@@ -61,6 +62,9 @@ StockAnalysisWindow::StockAnalysisWindow(shell::Services& services, const char* 
     eFurnizor = box("Furnizor", "eFurnizor");
     bExport = addButton(QStringLiteral("E&xport in Excel"), "bExport");
 
+    pivotFields = new platform::ui::PivotFields(this);
+    pivotFields->setObjectName(QStringLiteral("pivotFields"));
+    pivotFields->setFields(columns, {design_.rowFields, design_.columnFields, {design_.valueField}});
     auto* split = new QSplitter(Qt::Vertical, this);
     pivot = new platform::ui::PivotView(split);
     pivot->setObjectName(QStringLiteral("pivot"));
@@ -68,25 +72,26 @@ StockAnalysisWindow::StockAnalysisWindow(shell::Services& services, const char* 
     grid->setObjectName(QStringLiteral("grid"));
     split->setStretchFactor(0, 3);
     split->setStretchFactor(1, 2);
-    layout_->addLayout(top);
+    layout_->addWidget(bar);
+    bar->setVisible(design_.filterBar);
+    layout_->addWidget(pivotFields);
     layout_->addWidget(split, 1);
     layout_->addLayout(bottom_);
 
-    connect(bExport, &QPushButton::clicked, this, [this] {
-        const ExportSetup& e = design_.exportSetup;
-        const QString file = platform::ui::fileDialogs().saveSpreadsheet(this, e.dialogTitle, e.defaultName);
-        if (file.isEmpty())
-            return;
-        const platform::files::ExportResult r = platform::files::exportSheet(
-            platform::files::withSpreadsheetExtension(file), platform::ui::ItemModelSheet(*pivot->items()));
-        if (!r.ok)
-            s_.messages().eroare(e.failureTitle, exportFailureText(e.text));
-    });
+    connect(pivotFields, &platform::ui::PivotFields::changed, this, &StockAnalysisWindow::showPivot);
+    connect(bExport, &QPushButton::clicked, this, [this] { exportPivot(*pivot, design_.exportSetup); });
+    if (!design_.layoutFile.isEmpty()) {
+        pivot->setContextMenuPolicy(Qt::ActionsContextMenu);
+        connect(menuAction(pivot, QStringLiteral("Salveaza configuratia ..."), "Salveazaconfiguratia1"), &QAction::triggered,
+                this, [this] { pivotFields->save(documentsFile(design_.layoutFile), objectName()); });
+    }
 }
 
 void StockAnalysisWindow::showEvent(QShowEvent* e)
 {
     StockReportWindow::showEvent(e);
+    if (!design_.layoutFile.isEmpty())
+        pivotFields->restore(documentsFile(design_.layoutFile), objectName());
     Interogare();
 }
 
@@ -94,19 +99,12 @@ void StockAnalysisWindow::Interogare()
 {
     const AnalysisFilter f{eCodArticol->text(), eDenumire->text(), eGestiune->text(), eGestCont->text(), eFurnizor->text()};
     fill(grid, [&](platform::db::Query& q) { prepare(q, f); });
-    const auto& cols = grid->data().columns();
-    const auto index = [&](const QString& field) {
-        for (int c = 0; c < cols.size(); ++c)
-            if (cols[c].field == field)
-                return c;
-        return -1;
-    };
-    platform::ui::PivotSetup setup;
-    for (const QString& r : design_.rowFields)
-        setup.rowFields << index(r);
-    setup.columnField = index(design_.columnField);
-    setup.valueField = index(design_.valueField);
-    pivot->show(grid->model(), setup);
+    showPivot();
+}
+
+void StockAnalysisWindow::showPivot()
+{
+    pivot->show(grid->model(), pivotFields->setup(grid->data()));
     pivot->view()->resizeColumnsToContents();
 }
 
@@ -119,7 +117,7 @@ TForm570::TForm570(shell::Services& services)
                                                              numberColumn("IESITA", "Valoare iesiri"),
                                                              numberColumn("VALRAMASA", "Valoare ramasa")},
                           {{QStringLiteral("DENUMIRE"), QStringLiteral("DATA")},
-                           QStringLiteral("GRUPA"),
+                           {QStringLiteral("GRUPA")},
                            QStringLiteral("RAMASA"),
                            {QStringLiteral("Analiza stoc"), QStringLiteral("Analiza stoc"), QStringLiteral("Analiza stocuri")}})
 {
@@ -139,13 +137,14 @@ TForm571::TForm571(shell::Services& services)
                                                              numberColumn("CANTITATE", "Cant. intrata"),
                                                              numberColumn("VALOARE", "Valoare")},
                           {{QStringLiteral("DENUMIRE")},
-                           QStringLiteral("LUNA"),
+                           {QStringLiteral("LUNA")},
                            QStringLiteral("CANTITATE"),
                            {QStringLiteral("Analiza intrari"), QStringLiteral("Analiza intrari"),
-                            QStringLiteral("Analiza stocuri")}})
+                            QStringLiteral("Analiza stocuri")},
+                           QStringLiteral("analizaintrari.ini")})
 {
     bTipareste = addButton(QStringLiteral("&Tipareste"), "bTipareste");
-    connect(bTipareste, &QPushButton::clicked, this, [this] { printGrid(*grid, QStringLiteral("Analiza intrari")); });
+    connect(bTipareste, &QPushButton::clicked, this, [this] { printPivot(*pivot, QStringLiteral("Analiza intrari")); });
 }
 
 void TForm571::prepare(platform::db::Query& q, const AnalysisFilter& f)
@@ -166,9 +165,10 @@ TForm572::TForm572(shell::Services& services)
            textColumn("UM", "U.M.", 50), textColumn("DENCONT", "Cont gestiune"), numberColumn("CANTITATE", "Cantitate"),
            numberColumn("VALOARE", "Valoare")},
           {{QStringLiteral("DENUMIRE")},
-           QStringLiteral("ANUL"),
+           {QStringLiteral("ANUL")},
            QStringLiteral("VALOARE"),
-           {QStringLiteral("Analiza stoc"), QStringLiteral("Analiza stoc"), QStringLiteral("Analiza stocuri")}})
+           {QStringLiteral("Analiza stoc"), QStringLiteral("Analiza stoc"), QStringLiteral("Analiza stocuri")},
+           QStringLiteral("analizaiesiri.ini")})
 {
 }
 

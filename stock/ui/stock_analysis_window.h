@@ -1,13 +1,13 @@
 #pragma once
-// The frame of the three analysis windows: the filter bar (Enter in any box
-// queries), the pivot of the rows as designed above, the rows themselves
-// below, and the pivot's export.
+// The frame of the pivot windows: the filter bar (Enter in any box queries),
+// the pivot of the rows, whose fields the user arranges, above the rows
+// themselves, and the pivot's export.
 
 #include "platform/ui/pivot_table.h"
 #include "stock/stock_analysis.h"
 #include "stock/ui/stock_report_window.h"
 
-namespace platform::ui { class PivotView; }
+namespace platform::ui { class PivotFields; class PivotView; }
 
 namespace stock {
 
@@ -22,18 +22,23 @@ public:
     QLineEdit* eGestCont;
     QLineEdit* eFurnizor;
     QPushButton* bExport;
+    platform::ui::PivotFields* pivotFields;
     platform::ui::PivotView* pivot;
     platform::ui::Grid* grid;
 
 protected:
     struct Design {
-        QStringList rowFields;   // down the side
-        QString columnField;     // across the top
-        QString valueField;      // summed
+        QStringList rowFields;      // down the side
+        QStringList columnFields;   // across the top, outer first
+        QString valueField;         // summed
         ExportSetup exportSetup;
+        QString layoutFile = {};    // in the documents folder; empty: the design each time
+        bool filterBar = true;
     };
     StockAnalysisWindow(shell::Services& services, const char* name, const QString& caption,
                         QVector<platform::ui::GridColumn> columns, Design design);
+    // The pivot as it stands, after the user's arrangement.
+    void showPivot();
     // The window's query under the filter bar.
     virtual void prepare(platform::db::Query& q, const AnalysisFilter& f) = 0;
     void showEvent(QShowEvent* e) override;

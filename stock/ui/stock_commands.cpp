@@ -35,10 +35,12 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm655>();
     registry.add<TForm618>();
     registry.add<TForm367>();
+    registerPeriodStockPickers(services);
     registry.add<TForm151>();
     registry.add<TForm887>();
     registry.add<TForm176>();
     registry.add<TForm942>();
+    registry.add<TForm43>();
     registry.add<TForm52>();
     registry.add<TForm184>();
     registry.add<TForm828>();

@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/grid_print.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/settings_lookup.h"
@@ -13,6 +14,7 @@
 #include <QAction>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
@@ -78,7 +80,8 @@ QLineEdit* edit(QWidget* parent, const char* name)
 } // namespace
 
 TForm367::TForm367(shell::Services& services)
-    : StockReportWindow(services, "TForm367", QStringLiteral("Stocuri raportate la o perioada"))
+    : StockReportWindow(services, "TForm367", QStringLiteral("Stocuri raportate la o perioada")),
+      wTr_(services.tg().dgest)
 {
     dxEdit1 = edit(this, "dxEdit1");
     dxEdit3 = edit(this, "dxEdit3");
@@ -144,9 +147,6 @@ TForm367::TForm367(shell::Services& services)
     grid->setContextMenuPolicy(Qt::ActionsContextMenu);
     Storneazastoculnegativ1 = menuAction(grid, QStringLiteral("Storneaza stocul negativ ..."), "Storneazastoculnegativ1");
     Exportininventar1 = menuAction(grid, QStringLiteral("Export in inventar ..."), "Exportininventar1");
-    // the consumption voucher and the stocktaking they write into are not built yet
-    Storneazastoculnegativ1->setEnabled(false);
-    Exportininventar1->setEnabled(false);
     connect(menuAction(grid, QStringLiteral("Salveaza configuratia ..."), "Salveazaconfiguratia1"), &QAction::triggered,
             grid, &platform::ui::Grid::saveLayout);
 
@@ -157,14 +157,14 @@ TForm367::TForm367(shell::Services& services)
     cxButton1 = addButton(QStringLiteral("Actualizeaza pret din lu&na"), "cxButton1");
     LMDButton15 = addButton(QStringLiteral("&Fisa de magazie"), "LMDButton15");
     AdvGlowButton1 = addButton(QStringLiteral("E&xport in Excel"), "AdvGlowButton1");
-    // the valuation summary and the inventory list are report layouts not built yet; the
-    // re-pricing reads the price-change register, which does not exist yet
-    LMDButton4->setEnabled(false);
-    LMDButton5->setEnabled(false);
-    cxButton1->setEnabled(false);
+    cxButton12 = addButton(QStringLiteral("Co&misie inventar"), "cxButton12");
+    buildCommission();
+    buildStocktakingPanel();
 
     layout_->addLayout(filters);
     layout_->addLayout(options);
+    layout_->addWidget(comisie);
+    layout_->addWidget(inventar);
     layout_->addWidget(grid, 1);
     layout_->addLayout(bottom_);
 
@@ -172,10 +172,21 @@ TForm367::TForm367(shell::Services& services)
     connect(LMDButton15, &QPushButton::clicked, this, &TForm367::LMDButton15Click);
     connect(grid, &platform::ui::Grid::rowChosen, this, &TForm367::LMDButton15Click);
     connect(LMDButton3, &QPushButton::clicked, this, [this] {
-        const QDate from = dateOf(cxDateEdit2).value_or(monthStart()), to = dateOf(cxDateEdit1).value_or(monthEnd());
-        printGrid(*grid, QStringLiteral("Situatia stocurilor de la data %1 pina la data %2")
-                             .arg(from.toString(QStringLiteral("dd.MM.yyyy")), to.toString(QStringLiteral("dd.MM.yyyy"))));
+        const PeriodStockFilter f = filter();
+        platform::report::GridReportSetup header =
+            drawnHeader(QStringLiteral("Situatia stocurilor de la data %1 pina la data %2")
+                            .arg(f.from.toString(QStringLiteral("dd.MM.yyyy")), f.to.toString(QStringLiteral("dd.MM.yyyy"))),
+                        {2, 12, 20});
+        header.footerLeft = QStringLiteral("Pagina {page}");
+        header.headerRight = QDateTime::currentDateTime().toString(QStringLiteral("dd.MM.yyyy hh:mm"));
+        preview(*platform::ui::gridReport(*grid, header));
     });
+    connect(LMDButton4, &QPushButton::clicked, this, &TForm367::LMDButton4Click);
+    connect(LMDButton5, &QPushButton::clicked, this, &TForm367::LMDButton5Click);
+    connect(cxButton1, &QPushButton::clicked, this, &TForm367::cxButton1Click);
+    connect(cxButton12, &QPushButton::clicked, this, &TForm367::cxButton12Click);
+    connect(Storneazastoculnegativ1, &QAction::triggered, this, &TForm367::Storneazastoculnegativ1Click);
+    connect(Exportininventar1, &QAction::triggered, this, &TForm367::Exportininventar1Click);
     connect(AdvGlowButton1, &QPushButton::clicked, this, [this] {
         exportGrid(*grid, {QStringLiteral("Stocuri"), QStringLiteral("Stocuri"), QStringLiteral("Stocuri")});
     });
@@ -194,13 +205,15 @@ void TForm367::showEvent(QShowEvent* e)
                                                      QStringLiteral("Visibilitate stocuri dupa grupa principala")) ==
                                  QStringLiteral("Da");
         });
-    LMDButton3->setEnabled(s_.hasRight(758));
+    for (QPushButton* b : {LMDButton3, LMDButton4, LMDButton5})
+        b->setEnabled(s_.hasRight(758));
+    cxButton1->setEnabled(s_.hasRight(759));
     cxDateEdit2->setText(monthStart().toString(QStringLiteral("dd.MM.yyyy")));
     cxDateEdit1->setText(monthEnd().toString(QStringLiteral("dd.MM.yyyy")));
     InterogareStocNew();
 }
 
-void TForm367::InterogareStocNew()
+PeriodStockFilter TForm367::filter() const
 {
     PeriodStockFilter f;
     f.from = dateOf(cxDateEdit2).value_or(monthStart());
@@ -220,6 +233,12 @@ void TForm367::InterogareStocNew()
     f.allWarehouses = allWarehouses_;
     f.allGroups = allGroups_;
     f.groupsByMainGroup = groupsByMainGroup_;
+    return f;
+}
+
+void TForm367::InterogareStocNew()
+{
+    const PeriodStockFilter f = filter();
     const auto& columnsList = grid->data().columns();
     for (int d = 0; d < 8; ++d)
         for (const QString& field : detailColumns[d])

@@ -2,6 +2,7 @@
 // TForm367 "Stocuri raportate la o perioada": per item and the ticked details,
 // the opening stock, receipts, issues and closing stock of a period.
 
+#include "stock/stock_report_period.h"
 #include "stock/ui/stock_report_window.h"
 
 #include <array>
@@ -9,6 +10,9 @@
 class QAction;
 class QButtonGroup;
 class QCheckBox;
+class QGroupBox;
+
+namespace platform::report { class Report; }
 
 namespace stock {
 
@@ -19,6 +23,17 @@ public:
 
     void InterogareStocNew();
     void LMDButton15Click();   // "&Fisa de magazie"
+    void LMDButton4Click();    // "&Centralizator val."
+    void LMDButton5Click();    // "Lista inventar"
+    void cxButton1Click();     // "Actualizeaza pret din luna"
+    void Storneazastoculnegativ1Click();
+    void Exportininventar1Click();
+    void cxButtonEdit1PropertiesButtonClick();
+    void BitBtn5Click();       // the panel's "&Salveaza"
+    void BitBtn4Click();       // the panel's "I&esire"
+    void cxButton12Click();    // "Co&misie inventar"
+    void cxButton11Click();    // "Inc&hide"
+    void SeteazaIdInventar(int id);
 
     QLineEdit* dxEdit1;   // "Cod articol"
     QLineEdit* dxEdit3;   // "Denumire articol"
@@ -43,11 +58,36 @@ public:
     QAction* Exportininventar1;
     platform::ui::Grid* grid;
 
+    // "Comisia de inventariere", printed on the inventory list
+    QGroupBox* comisie;
+    std::array<QLineEdit*, 9> cxTextEditComisie{};   // cxTextEdit21 to cxTextEdit29
+    QLineEdit* cxTextEdit1;    // "Data inventar"
+    QCheckBox* cxCheckBoxEgale;   // "Cant. si valori egale"
+    QPushButton* cxButton12;
+    QPushButton* cxButton11;
+
+    // the panel "Inventar"
+    QGroupBox* inventar;
+    QLineEdit* cxButtonEdit1;
+    QPushButton* BitBtn5;
+    QPushButton* BitBtn4;
+
 protected:
     void showEvent(QShowEvent* e) override;
 
 private:
+    PeriodStockFilter filter() const;
+    void buildCommission();
+    void buildStocktakingPanel();
+    // A report of the shell's modules with the company header, in the preview.
+    void previewReport(platform::report::Report& r);
+
     bool allWarehouses_ = true, allGroups_ = true, groupsByMainGroup_ = false;
+    int idInventar_ = 0;
+    platform::db::Transaction wTr_;
 };
+
+// The stocktaking picker's choice (mode 1) goes into the open window.
+void registerPeriodStockPickers(shell::Services& services);
 
 } // namespace stock

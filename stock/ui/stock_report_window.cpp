@@ -6,8 +6,10 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_print.h"
 #include "platform/ui/grid_sheets.h"
+#include "platform/ui/pivot_view.h"
 #include "platform/ui/window_keys.h"
 #include "shell/core/read_scope.h"
+#include "shell/reports/report_modules.h"
 #include "shell/ui/grid_lists.h"
 #include "stock/ui/stock_controls.h"
 
@@ -17,6 +19,8 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QStandardItemModel>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace stock {
@@ -103,15 +107,52 @@ bool StockReportWindow::exportGrid(const platform::ui::Grid& grid, const ExportS
     return r.ok;
 }
 
-void StockReportWindow::printGrid(const platform::ui::Grid& grid, const QString& title, bool shrinkToWidth)
+platform::report::GridReportSetup StockReportWindow::titledHeader(const QString& title) const
 {
     platform::report::GridReportSetup header;
     header.headerLeft = shell::AntetFirma(s_.context());
     header.headerCentre = title;
     header.landscape = true;
+    header.shrinkToPageWidth = true;
+    return header;
+}
+
+platform::report::GridReportSetup StockReportWindow::drawnHeader(const QString& title, QVector<double> lineOffsets)
+{
+    platform::report::GridReportSetup header = titledHeader(title);
+    shell::readScoped(rTr_, s_.messages(), windowTitle(),
+                      [&] { header.logo = shell::SiglaAntet(rTr_.database(), rTr_); });
+    header.logoLineOffsets = std::move(lineOffsets);
+    return header;
+}
+
+void StockReportWindow::preview(platform::report::GridReport& list)
+{
+    shell::TiparesteLista(s_.messages(), this, list);
+}
+
+void StockReportWindow::printGrid(const platform::ui::Grid& grid, const QString& title, bool shrinkToWidth)
+{
+    platform::report::GridReportSetup header = titledHeader(title);
     header.shrinkToPageWidth = shrinkToWidth;
-    const auto list = platform::ui::gridReport(grid, header);
-    shell::TiparesteLista(s_.messages(), this, *list);
+    preview(*platform::ui::gridReport(grid, header));
+}
+
+void StockReportWindow::printPivot(const platform::ui::PivotView& pivot, const QString& title)
+{
+    preview(*platform::ui::tableViewReport(*pivot.view(), titledHeader(title)));
+}
+
+bool StockReportWindow::exportPivot(const platform::ui::PivotView& pivot, const ExportSetup& setup)
+{
+    const QString file = platform::ui::fileDialogs().saveSpreadsheet(this, setup.dialogTitle, setup.defaultName);
+    if (file.isEmpty())
+        return false;
+    const platform::files::ExportResult r = platform::files::exportSheet(platform::files::withSpreadsheetExtension(file),
+                                                                         platform::ui::ItemModelSheet(*pivot.items()));
+    if (!r.ok)
+        s_.messages().eroare(setup.failureTitle, exportFailureText(setup.text));
+    return r.ok;
 }
 
 QDate StockReportWindow::monthStart() const
@@ -154,6 +195,11 @@ QLineEdit* StockReportWindow::dateField(const char* name, const QDate& value)
     if (value.isValid())
         e->setText(value.toString(QStringLiteral("dd.MM.yyyy")));
     return e;
+}
+
+QString StockReportWindow::documentsFile(const QString& name)
+{
+    return QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation) + QLatin1Char('/') + name;
 }
 
 std::optional<QDate> StockReportWindow::dateOf(const QLineEdit* field)

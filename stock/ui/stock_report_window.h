@@ -6,6 +6,7 @@
 // page header's left part.
 
 #include "platform/db/transaction.h"
+#include "platform/report/grid_report.h"
 #include "platform/ui/grid_column.h"
 #include "shell/commands/services.h"
 
@@ -21,7 +22,7 @@ class QPushButton;
 class QVBoxLayout;
 
 namespace platform::db { class Query; }
-namespace platform::ui { class Grid; }
+namespace platform::ui { class Grid; class PivotView; }
 
 namespace stock {
 
@@ -55,7 +56,16 @@ public:
     bool exportGrid(const platform::ui::Grid& grid, const ExportSetup& setup);
     // "&Tipareste": landscape preview with the company lines and `title` in the centre.
     void printGrid(const platform::ui::Grid& grid, const QString& title, bool shrinkToWidth = true);
+    void printPivot(const platform::ui::PivotView& pivot, const QString& title);
+    // The pivot's cells as a spreadsheet.
+    bool exportPivot(const platform::ui::PivotView& pivot, const ExportSetup& setup);
 
+    // The page headers of a list: the company lines on the left and `title` in
+    // the centre (landscape, shrunk to the page width); drawn with the company
+    // logo and its lines beside it at their distances below the top (mm).
+    platform::report::GridReportSetup titledHeader(const QString& title) const;
+    platform::report::GridReportSetup drawnHeader(const QString& title, QVector<double> lineOffsets);
+    void preview(platform::report::GridReport& list);
     QPushButton* bIesire;
 
 protected:
@@ -69,6 +79,8 @@ protected:
     // A date typed as dd.mm.yyyy that may be left empty.
     QLineEdit* dateField(const char* name, const QDate& value = {});
     static std::optional<QDate> dateOf(const QLineEdit* field);
+    // A file of the user's documents folder.
+    static QString documentsFile(const QString& name);
 
     shell::Services& s_;
     platform::db::Transaction rTr_;

@@ -1,7 +1,9 @@
 #include "stock/ui/stock_vs_balance_window.h"
 
 #include "platform/db/query.h"
+#include "platform/ui/band_strip.h"
 #include "platform/ui/grid.h"
+#include "shell/core/working_context.h"
 #include "stock/stock_vs_balance.h"
 
 #include <QApplication>
@@ -26,7 +28,6 @@ QVector<platform::ui::GridColumn> columns()
         textColumn("DESCONT", "Descriere cont", 180),
         numberColumn("TOTDIF", "Diferente totale", ",0.##"),
     };
-    // the bands of the month columns are told by their captions: "1. Stoc ...", "1. Balanta ..."
     for (int m = 1; m <= 12; ++m) {
         const QString p = monthPrefix(m);
         for (const auto& [suffix, caption] : stock) {
@@ -41,6 +42,21 @@ QVector<platform::ui::GridColumn> columns()
         }
     }
     return c;
+}
+
+// "Cont" over the account columns; each month over its stock and balance parts
+QVector<platform::ui::GridBand> bands()
+{
+    QVector<platform::ui::GridBand> b = {{QStringLiteral("Cont"), {2, 3, 4}, 0}};
+    for (int m = 1; m <= 12; ++m) {
+        const int first = 5 + (m - 1) * 9;
+        b.push_back({shell::LuniNume[static_cast<size_t>(m - 1)], {}, 0});
+        for (int k = 0; k < 9; ++k)
+            b.back().columns << first + k;
+        b.push_back({QStringLiteral("%1. Stoc").arg(m), {first, first + 1, first + 2, first + 3}, 1});
+        b.push_back({QStringLiteral("%1. Balanta").arg(m), {first + 4, first + 5, first + 6, first + 7, first + 8}, 1});
+    }
+    return b;
 }
 
 } // namespace
@@ -58,6 +74,7 @@ TForm385::TForm385(shell::Services& services)
     grid = makeGrid(this, columns());
     grid->setObjectName(QStringLiteral("grid"));
     grid->setEmptyText(QStringLiteral("<Nu sunt date de afisat>"));
+    grid->setBands(bands());
     layout_->addWidget(lProgres);
     layout_->addWidget(grid, 1);
     layout_->addLayout(bottom_);

@@ -2,6 +2,7 @@
 
 #include "platform/db/query.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/grid_print.h"
 #include "platform/ui/grid_tree_view.h"
 #include "stock/stock_report_lots.h"
 #include "stock/ui/stock_controls.h"
@@ -77,7 +78,10 @@ TForm52::TForm52(shell::Services& services)
     connect(bCompactare, &QPushButton::clicked, this,
             [this] { static_cast<platform::ui::Grid*>(tabs->currentWidget())->view()->collapseAll(); });
     connect(bTipareste, &QPushButton::clicked, this,
-            [this] { printGrid(*static_cast<platform::ui::Grid*>(tabs->currentWidget()), QString()); });
+            [this] {
+                preview(*platform::ui::gridReport(*static_cast<platform::ui::Grid*>(tabs->currentWidget()),
+                                                  drawnHeader(QString(), {2, 10, 18})));
+            });
 }
 
 void TForm52::showEvent(QShowEvent* e)

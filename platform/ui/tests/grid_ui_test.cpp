@@ -4,11 +4,13 @@
 #include "platform/files/workbook.h"
 #include "platform/report/document.h"
 #include "platform/testing/qt_printers.h"
+#include "platform/ui/band_strip.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_print.h"
 #include "platform/ui/grid_sheets.h"
 #include "platform/ui/grid_tree_view.h"
 
+#include <QApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
@@ -311,6 +313,68 @@ TEST(GridUi, PrintedListCarriesHeaderGroupsTotalsAndEmptyText)
     for (const platform::report::DrawOp& op : empty.pages[0].ops)
         found = found || op.text == u"Nu sunt date de afisat";
     EXPECT_TRUE(found);
+}
+
+// The drawn page header: the logo at the top left, the company lines beside it
+// at their distances below the top, the title, the print date and the page footer.
+TEST(GridUi, PrintedListWithTheLogoInItsHeader)
+{
+    Grid g(nullptr, columns());
+    addRows(g);
+    platform::report::GridReportSetup setup;
+    setup.headerLeft = {"Firma Demo SRL", "CF RO123", "Str. Lunga 1"};
+    setup.headerCentre = QStringLiteral("Consumuri");
+    setup.landscape = true;
+    setup.logo = QImage(60, 30, QImage::Format_RGB32);
+    setup.logo.fill(Qt::blue);
+    setup.logoLineOffsets = {2, 12, 20};
+    setup.headerRight = QStringLiteral("18.12.2026");
+    setup.footerLeft = QStringLiteral("Pagina {page}");
+    const platform::report::Document doc = gridReport(g, setup)->report().generate();
+    ASSERT_EQ(doc.pageCount(), 1);
+    QRectF logo, cf, address, caption;
+    QStringList texts;
+    for (const platform::report::DrawOp& op : doc.pages[0].ops) {
+        if (op.kind == platform::report::DrawOp::Picture)
+            logo = op.rect;
+        if (op.text == u"CF RO123")
+            cf = op.rect;
+        if (op.text == u"Str. Lunga 1")
+            address = op.rect;
+        if (op.text == u"Denumire")
+            caption = op.rect;
+        texts << op.text;
+    }
+    ASSERT_FALSE(logo.isEmpty());
+    EXPECT_NEAR(logo.width(), 2 * logo.height(), 0.01);   // to scale
+    EXPECT_GE(cf.left(), logo.right());                  // beside the logo
+    EXPECT_NEAR(address.top() - cf.top(), 8, 0.01);      // 20 - 12 millimetres
+    EXPECT_GT(caption.top(), address.bottom());          // the column captions below it all
+    for (const char* t : {"Consumuri", "18.12.2026", "Pagina {page}"})
+        EXPECT_TRUE(texts.contains(QString::fromUtf8(t))) << t;
+}
+
+// Bands over groups of columns follow their columns and hide them from their menu.
+TEST(GridUi, BandsSpanTheirColumns)
+{
+    Grid g(nullptr, columns());
+    g.resize(1200, 400);
+    g.setBands({{QStringLiteral("Partener"), {1, 2}, 0}, {QStringLiteral("Situatie"), {3, 4}, 0},
+                {QStringLiteral("Sold"), {3}, 1}});
+    g.show();
+    QApplication::processEvents();
+    BandStrip* b = g.bandStrip();
+    ASSERT_NE(b, nullptr);
+    EXPECT_TRUE(b->isVisible());
+    QHeaderView* h = g.view()->header();
+    EXPECT_EQ(b->bandRect(0).width(), h->sectionSize(1) + h->sectionSize(2));
+    EXPECT_EQ(b->bandRect(1).left(), b->bandRect(0).right() + 1);
+    EXPECT_GT(b->bandRect(2).top(), b->bandRect(1).top());   // the second level below
+    const int whole = b->bandRect(1).width(), date = h->sectionSize(4);
+    g.setColumnVisible(4, false);
+    EXPECT_EQ(b->bandRect(1).width(), whole - date);
+    g.setColumnVisible(3, false);
+    EXPECT_TRUE(b->bandRect(1).isEmpty());   // nothing of it shows
 }
 
 TEST(GridLayoutFile, FolderCreatedAdoptedOrTheDocumentsFolder)

@@ -1,12 +1,14 @@
 // The pivot of a grid's rows, and the editable sheet's typed and pasted cells.
 #include "platform/testing/qt_printers.h"
 #include "platform/ui/editable_sheet.h"
+#include "platform/ui/pivot_fields.h"
 #include "platform/ui/pivot_view.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QDate>
 #include <QStandardItemModel>
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 using namespace platform::ui;
@@ -43,6 +45,54 @@ TEST(Pivot, SumsByRowAndColumnKeysWithTotals)
     view.show(m, {{0}, -1, -1, Total::Count});
     EXPECT_EQ(view.table().columnKeys, QStringList{"Total"});
     EXPECT_DOUBLE_EQ(view.table().grandTotal, 6);
+}
+
+TEST(Pivot, UserArrangedFieldsWithTwoFieldsAcrossTheTop)
+{
+    GridModel m;
+    const QVector<GridColumn> columns = {GridColumn("ZONA", "Zona"), GridColumn("AN", "Anul", ValueKind::Integer),
+                                         GridColumn("LUNA", "Luna", ValueKind::Integer),
+                                         GridColumn("VALOARE", "Valoare", ValueKind::Number),
+                                         GridColumn("ID", "Id", ValueKind::Integer).hidden()};
+    m.data().setColumns(columns);
+    const QVariantList rows[] = {{"Sud", 2026, 2, 10.0, 1}, {"Sud", 2025, 12, 5.0, 2}, {"Nord", 2026, 2, 1.0, 3},
+                                 {"Sud", 2026, 10, 4.0, 4}};
+    for (const auto& r : rows) {
+        const int row = m.data().appendRow();
+        for (int c = 0; c < 5; ++c)
+            m.data().setValue(row, c, r[c]);
+    }
+    m.rebuild();
+
+    PivotFields fields;
+    fields.setFields(columns, {{"ZONA"}, {"AN", "LUNA"}, {"VALOARE"}});
+    int changes = 0;
+    QObject::connect(&fields, &PivotFields::changed, [&] { ++changes; });
+    PivotTable t = computePivot(m, fields.setup(m.data()));
+    // year, then month by value: 10 comes after 2
+    EXPECT_EQ(t.columnKeys, (QStringList{"2025 / 12", "2026 / 2", "2026 / 10"}));
+    EXPECT_EQ(t.cells[1], (QVector<double>{5, 10, 4}));   // Sud
+
+    // the month moved away and the zone across the top; a text in the data area counts rows
+    fields.moveField("LUNA", PivotArea::Filter);
+    fields.moveField("ZONA", PivotArea::Columns);
+    fields.moveField("ZONA", PivotArea::Data);
+    EXPECT_EQ(changes, 3);
+    EXPECT_EQ(fields.arrangement().columns, QStringList{"AN"});
+    EXPECT_EQ(fields.arrangement().data, (QStringList{"ZONA", "VALOARE"}));
+    t = computePivot(m, fields.setup(m.data()));
+    EXPECT_DOUBLE_EQ(t.grandTotal, 4);
+
+    QTemporaryDir dir;
+    const QString ini = dir.filePath("pivot.ini");
+    fields.save(ini, "TForm571");
+    PivotFields again;
+    again.setFields(columns, {{"ZONA"}, {}, {"VALOARE"}});
+    again.restore(ini, "TForm571");
+    EXPECT_EQ(again.arrangement().columns, QStringList{"AN"});
+    EXPECT_EQ(again.arrangement().data, (QStringList{"ZONA", "VALOARE"}));
+    again.restore(dir.filePath("none.ini"), "TForm571");   // no file: the arrangement stays
+    EXPECT_EQ(again.arrangement().columns, QStringList{"AN"});
 }
 
 TEST(EditableSheetUi, PastedRowsConvertByColumnKind)
