@@ -1,5 +1,6 @@
 #include "stock/ui/current_stock_window.h"
 #include "platform/db/query.h"
+#include "platform/net/net_error.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_print.h"
 #include "platform/ui/grid_sheets.h"
@@ -14,6 +15,7 @@
 #include "shell/ui/grid_lists.h"
 #include "stock/current_stock.h"
 #include "stock/lot_maintenance.h"
+#include "stock/lot_notices.h"
 #include "stock/lot_row_style.h"
 #include "stock/stock_ops_handover.h"
 #include "stock/ui/chosen_lots_window.h"
@@ -455,12 +457,35 @@ void TForm319::BlocheazaStocurile(bool blocat)
     if (rows.isEmpty() || grid->currentRow() < 0)
         return;
     const QString cine = s_.context().NumePrenumeUtilizator;
+    QList<int> loturi;
+    for (int r : rows)
+        loturi << grid->value(r, QStringLiteral("ID")).toInt();
+    QList<NoticeLot> deblocate;
     const bool scris = shell::ScrieInBaza(wTr_, s_.messages(), QStringLiteral("Korvane"), [&] {
-        for (int r : rows)
-            setLotBlocked(wTr_, grid->value(r, QStringLiteral("ID")).toInt(), blocat, cine);
+        // the notice shows when each lot was written before this change
+        if (!blocat)
+            deblocate = noticeLots(wTr_, loturi);
+        for (int id : loturi)
+            setLotBlocked(wTr_, id, blocat, cine);
     });
-    if (scris)
-        InterogareStocuri();
+    if (!scris)
+        return;
+    if (!blocat)
+        sendNotice(kUnblockNoticeTemplate, QStringLiteral("Deblocare stocuri  "),
+                   unblockNoticeBody(deblocate, cine, QDateTime::currentDateTime()));
+    InterogareStocuri();
+}
+
+void TForm319::sendNotice(int templateId, const QString& subject, const QString& html)
+{
+    // the lots stay changed whatever happens to the mail
+    try {
+        shell::readScoped(rTr_, s_.messages(), QStringLiteral("Korvane"), [&] {
+            sendLotNotice(rTr_, s_.context().ConstanteMail, templateId, subject, html);
+        });
+    } catch (const platform::net::NetError& e) {
+        s_.messages().eroare(QStringLiteral("Korvane"), QString::fromUtf8(e.what()));
+    }
 }
 
 
@@ -826,9 +851,12 @@ void TForm319::AdaugaMotivatie()
     auto* motivatie = new QLineEdit(panou);
     motivatie->setMaxLength(255);
     auto* responsabil = new QLineEdit(panou);
+    auto* notificare = new QCheckBox(QStringLiteral("Notificare e-&mail"), panou);
+    notificare->setChecked(true);
     auto* f = new QFormLayout(panou);
     f->addRow(QStringLiteral("Motivatie /Atentionare/Eveniment"), motivatie);
     f->addRow(QStringLiteral("Responsabilul"), responsabil);
+    f->addRow(QString(), notificare);
     LotEditDialog d(QStringLiteral("Motivatie/Atentionare/Eveniment"), QString(), panou, [&] {
         const QList<LotEventLine> linii = {{motivatie->text(), responsabil->text().trimmed()}};
         if (const std::optional<int> p = lineWithoutMotivation(linii)) {
@@ -839,9 +867,21 @@ void TForm319::AdaugaMotivatie()
         QList<int> loturi;
         for (const ShownLot& lot : lots)
             loturi << lot.id;
-        return shell::ScrieInBaza(wTr_, s_.messages(), QString(), [&] {
-            addLotEvents(wTr_, loturi, linii, s_.context().NumePrenumeUtilizator);
-        });
+        QList<NoticeLot> vizate;
+        const QString cine = s_.context().NumePrenumeUtilizator;
+        if (!shell::ScrieInBaza(wTr_, s_.messages(), QString(), [&] {
+                addLotEvents(wTr_, loturi, linii, cine);
+                vizate = noticeLots(wTr_, loturi);
+            }))
+            return false;
+        if (notificare->isChecked()) {
+            QStringList motivatii;
+            for (const LotEventLine& l : linii)
+                motivatii << l.motivatie;
+            sendNotice(kEventNoticeTemplate, QStringLiteral("Atentionare stoc  "),
+                       eventNoticeBody(motivatii, vizate, cine, QDateTime::currentDateTime()));
+        }
+        return true;
     }, this);
     d.exec();
 }

@@ -40,6 +40,7 @@ public:
     void InterogareStocSumarCodBare();
     void AlegArticolul();
     void BlocheazaStocurile(bool blocat);
+    void sendNotice(int templateId, const QString& subject, const QString& html);
     // The selected lots into the chosen-lots window in `mode` (13, 15, 16, 18, 22).
     void handOver(int mode);
     // The issues (or reservations) of the focused lot.
