@@ -9,9 +9,13 @@
 #include "stock/ui/chosen_lots_window.h"
 #include "stock/ui/current_stock_window.h"
 #include "stock/ui/lot_edit_dialog.h"
+#include "stock/ui/warehouse_stock_mail_dialog.h"
+#include "stock/warehouse_stock_mail.h"
+#include "platform/files/workbook.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QFile>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -111,6 +115,28 @@ TEST_F(CurrentStockUi, TheSupplierComesFromThePartnerPicker)
     w->editChoice(2);
     EXPECT_EQ(scalar(QStringLiteral("select list(ID) from INART where IDFURNIZOR = 5")), QStringLiteral("1,3"));
     EXPECT_EQ(w->cxButtonEdit3, nullptr);
+}
+
+TEST_F(CurrentStockUi, TheWarehouseWorkbookIsWrittenForATypedWarehouse)
+{
+    ts.ctx.CaleDocumente = dir.path();
+    WarehouseStockMailDialog d(ts.services);
+    d.exportWorkbook();
+    EXPECT_EQ(ts.mesaje.lastText(), QStringLiteral("Selectati sau introduceti gestiunea !!! "));
+    // no warehouse of that name: the box is cleared
+    d.eGestiune->setText(QStringLiteral("nimic"));
+    d.lookUpWarehouse();
+    EXPECT_TRUE(d.eGestiune->text().isEmpty());
+    d.eGestiune->setText(QStringLiteral("maga"));
+    d.lookUpWarehouse();
+    EXPECT_EQ(d.eGestiune->text(), QStringLiteral("Magazin"));
+    d.exportWorkbook();
+    const QString path = warehouseWorkbookPath(dir.path(), QDate::currentDate());
+    ASSERT_TRUE(QFile::exists(path));
+    platform::files::Workbook book(path);
+    EXPECT_EQ(book.sheet(0).cell(0, 0), QStringLiteral("Stoc gestiune Magazin"));
+    EXPECT_EQ(book.sheet(0).cell(3, 1), QStringLiteral("SURUB"));
+    EXPECT_EQ(book.sheet(0).cell(3, 6), QStringLiteral("5"));
 }
 
 } // namespace stock::test

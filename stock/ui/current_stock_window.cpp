@@ -25,6 +25,7 @@
 #include "stock/ui/lot_issues_popup.h"
 #include "stock/ui/lot_row_delegate.h"
 #include "stock/ui/stock_card_window.h"
+#include "stock/ui/warehouse_stock_mail_dialog.h"
 #include "stock/ui/stock_controls.h"
 
 #include <QAction>
@@ -203,6 +204,11 @@ QWidget* TForm319::detailTab()
     bIesire = button(pagina, QStringLiteral("&Iesire"), "bIesire");
     bSchimbaCodArticol = button(pagina, QStringLiteral("Schimba &cod articol"), "bSchimbaCodArticol");
     bSchimbaUM = button(pagina, QStringLiteral("Schimba &U.M."), "bSchimbaUM");
+    bStocGestiuneEmail = button(pagina, QStringLiteral("Stoc &gestiune e-mail"), "bStocGestiuneEmail");
+    connect(bStocGestiuneEmail, &QPushButton::clicked, this, [this] {
+        WarehouseStockMailDialog d(s_, this);
+        d.exec();
+    });
     bSchimbaCodArticol->setEnabled(s_.hasRight(973));
     bSchimbaUM->setEnabled(s_.hasRight(972));
     connect(bSchimbaCodArticol, &QPushButton::clicked, this, [this] { editChoice(4); });
@@ -266,6 +272,7 @@ QWidget* TForm319::detailTab()
     jos->addWidget(bTiparesteStocul);
     jos->addWidget(bExport);
     jos->addWidget(bLegenda);
+    jos->addWidget(bStocGestiuneEmail);
     jos->addStretch(1);
     jos->addWidget(bSchimbaCodArticol);
     jos->addWidget(bSchimbaUM);
@@ -937,6 +944,13 @@ void registerCurrentStockPickers(shell::Services& services)
             return false;
         w->SeteazaIdGestCont(r.integer(QStringLiteral("IDCONT")));
         w->cxButtonEdit3->setText(r.text(QStringLiteral("DENCONT")));
+        return true;
+    });
+    services.pickers().add(QStringLiteral("TForm174"), 45, [](const shell::PickedRow& r) {
+        WarehouseStockMailDialog* d = WarehouseStockMailDialog::shown();
+        if (!d)
+            return false;
+        d->SeteazaIdGestionarExport(r.integer(QStringLiteral("IDGESTIONAR")), r.text(QStringLiteral("DENUMIRE")));
         return true;
     });
     services.pickers().add(QStringLiteral("TForm67"), 16, write([](TForm319& w, const shell::PickedRow& r) {

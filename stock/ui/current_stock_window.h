@@ -77,6 +77,7 @@ public:
     QPushButton* bTiparesteStocul;
     QPushButton* bExport;
     QPushButton* bLegenda;
+    QPushButton* bStocGestiuneEmail;
     QPushButton* bIesire;
     QPushButton* bSchimbaCodArticol;
     QPushButton* bSchimbaUM;
