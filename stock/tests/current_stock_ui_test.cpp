@@ -95,26 +95,44 @@ TEST_F(CurrentStockUi, AReservationTakesTheAvailableStockOfOneWarehouse)
     EXPECT_EQ(scalar(QStringLiteral("select sum(CANTITATE) from IESTMP where IDDOCTMP = 'REZ'")).toDouble(), 14);
 }
 
-TEST_F(CurrentStockUi, TheSupplierComesFromThePartnerPicker)
+TEST_F(CurrentStockUi, TheChoicePanelsTakeTheirPickersChoice)
 {
-    ts.services.pickers().setOpener(QStringLiteral("TForm68"), [this](int mode) {
-        shell::PickedRow row;
-        row.set(QStringLiteral("IDPARTENER"), 5);
-        row.set(QStringLiteral("DENUMIRE"), QStringLiteral("Furnizor SRL"));
-        ts.services.pickers().choose(QStringLiteral("TForm68"), mode, {row});
-    });
+    struct Case {
+        int kind;
+        const char* picker;
+        const char* idField;
+        int id;
+        const char* nameField;
+        const char* name;
+        const char* check;
+    };
+    const QList<Case> cases = {
+        {2, "TForm68", "IDPARTENER", 5, "DENUMIRE", "Furnizor SRL", "select list(ID) from INART where IDFURNIZOR = 5"},
+        {5, "TForm179", "IDLOCATIE", 7, "AMPRENTA", "R1-P2",
+         "select list(ID) from INART where IDLOCATIE = 7 and LOCATIA = 'R1-P2'"},
+    };
     TForm319* w = open();
-    select(w, {1, 3});
-    QTimer::singleShot(0, [w] {
-        auto* d = qobject_cast<LotEditDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        d->findChild<QPushButton*>(QStringLiteral("bAlege"))->click();
-        EXPECT_EQ(w->cxButtonEdit3->text(), QStringLiteral("Furnizor SRL"));
-        d->bSalveaza->click();
-    });
-    w->editChoice(2);
-    EXPECT_EQ(scalar(QStringLiteral("select list(ID) from INART where IDFURNIZOR = 5")), QStringLiteral("1,3"));
-    EXPECT_EQ(w->cxButtonEdit3, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picker);
+        const QString picker = QString::fromLatin1(c.picker);
+        ts.services.pickers().setOpener(picker, [this, c, picker](int mode) {
+            shell::PickedRow row;
+            row.set(QString::fromLatin1(c.idField), c.id);
+            row.set(QString::fromLatin1(c.nameField), QString::fromLatin1(c.name));
+            ts.services.pickers().choose(picker, mode, {row});
+        });
+        select(w, {1, 3});
+        QTimer::singleShot(0, [w, c] {
+            auto* d = qobject_cast<LotEditDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            d->findChild<QPushButton*>(QStringLiteral("bAlege"))->click();
+            EXPECT_EQ(w->cxButtonEdit3->text(), QString::fromLatin1(c.name));
+            d->bSalveaza->click();
+        });
+        w->editChoice(c.kind);
+        EXPECT_EQ(scalar(QString::fromLatin1(c.check)), QStringLiteral("1,3"));
+        EXPECT_EQ(w->cxButtonEdit3, nullptr);
+    }
 }
 
 TEST_F(CurrentStockUi, TheWarehouseWorkbookIsWrittenForATypedWarehouse)

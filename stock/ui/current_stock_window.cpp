@@ -36,6 +36,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
@@ -209,6 +210,9 @@ QWidget* TForm319::detailTab()
         WarehouseStockMailDialog d(s_, this);
         d.exec();
     });
+    bSchimbaLocatia = button(pagina, QStringLiteral("Schimba l&ocatia"), "bSchimbaLocatia");
+    bSchimbaLocatia->setEnabled(s_.hasRight(974));
+    connect(bSchimbaLocatia, &QPushButton::clicked, this, [this] { editChoice(5); });
     bSchimbaCodArticol->setEnabled(s_.hasRight(973));
     bSchimbaUM->setEnabled(s_.hasRight(972));
     connect(bSchimbaCodArticol, &QPushButton::clicked, this, [this] { editChoice(4); });
@@ -274,6 +278,7 @@ QWidget* TForm319::detailTab()
     jos->addWidget(bLegenda);
     jos->addWidget(bStocGestiuneEmail);
     jos->addStretch(1);
+    jos->addWidget(bSchimbaLocatia);
     jos->addWidget(bSchimbaCodArticol);
     jos->addWidget(bSchimbaUM);
     jos->addWidget(bStergeIntrarea);
@@ -911,6 +916,7 @@ const Choice& choiceOf(int kind)
         {"TForm68", 133, "Modifica furnizorul", "Furnizor", "Stocuri", "Selectati  furnizorul !!!!"},
         {"TForm33", 191, "Gestiunea contabila", "Gestiunea contabila", "Centralizator", "Introduceti Gestiunea Contabila"},
         {"TForm67", 16, "Schimba codul articol", "Cod articol nou", "Stocuri", "Introduceti codul de articol !!!!"},
+        {"TForm179", 14, "Schimba locatia ...", "Locatia", "Stocuri", "Introduceti locatia !!!!"},
     };
     return all[kind - 1];
 }
@@ -953,6 +959,10 @@ void registerCurrentStockPickers(shell::Services& services)
         d->SeteazaIdGestionarExport(r.integer(QStringLiteral("IDGESTIONAR")), r.text(QStringLiteral("DENUMIRE")));
         return true;
     });
+    services.pickers().add(QStringLiteral("TForm179"), 14, write([](TForm319& w, const shell::PickedRow& r) {
+        w.SeteazaIdLocatie(r.integer(QStringLiteral("IDLOCATIE")));
+        w.cxButtonEdit3->setText(r.text(QStringLiteral("AMPRENTA")));
+    }));
     services.pickers().add(QStringLiteral("TForm67"), 16, write([](TForm319& w, const shell::PickedRow& r) {
         w.SeteazaIdProdNou(r.text(QStringLiteral("IDPROD")));
         w.cxButtonEdit3->setText(r.text(QStringLiteral("IDPROD")) + QStringLiteral(" - ") + r.text(QStringLiteral("DENUMIRE")));
@@ -966,7 +976,7 @@ void TForm319::editChoice(int kind)
         return;
     const Choice& c = choiceOf(kind);
     const QString picker = QString::fromLatin1(c.picker);
-    idGestionar_ = idFurnizor_ = idGestCont_ = 0;
+    idGestionar_ = idFurnizor_ = idGestCont_ = idLocatie_ = 0;
     idProdNou_.clear();
     auto* panou = new QWidget;
     auto* caseta = new QLineEdit(panou);
@@ -978,11 +988,19 @@ void TForm319::editChoice(int kind)
     l->addWidget(caseta, 1);
     l->addWidget(alege);
     cxButtonEdit3 = caseta;
+    if (kind == 5) {
+        // Backspace takes the location off
+        auto* sterge = new QShortcut(QKeySequence(Qt::Key_Backspace), caseta, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(sterge, &QShortcut::activated, caseta, [this, caseta] {
+            idLocatie_ = 0;
+            caseta->clear();
+        });
+    }
     connect(alege, &QPushButton::clicked, this, [this, picker, mode = c.mode] { s_.pickers().open(picker, mode); });
     const QString cine = s_.context().NumePrenumeUtilizator;
     LotEditDialog d(QString::fromLatin1(c.title), QString::fromLatin1(c.label), panou, [&] {
         const bool ales = kind == 1 ? idGestionar_ != 0 : kind == 2 ? idFurnizor_ != 0 : kind == 3 ? idGestCont_ != 0
-                                                                                                  : !idProdNou_.isEmpty();
+                          : kind == 5 ? idLocatie_ != 0 : !idProdNou_.isEmpty();
         if (!ales) {
             s_.messages().eroare(QString::fromLatin1(c.missingTitle), QString::fromLatin1(c.missing));
             alege->setFocus();
@@ -990,6 +1008,9 @@ void TForm319::editChoice(int kind)
         }
         if (kind == 3) {
             applyToSelected(QStringLiteral("Korvane"), [this](int id) { setLotAccount(wTr_, id, idGestCont_); });
+        } else if (kind == 5) {
+            applyToSelected(QStringLiteral("Stocuri"),
+                            [this, caseta](int id) { setLotLocation(wTr_, id, idLocatie_, caseta->text()); });
         } else if (kind == 4) {
             // the focused lot only
             const int lot = grid->value(grid->currentRow(), QStringLiteral("ID")).toInt();

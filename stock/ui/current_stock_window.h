@@ -61,6 +61,7 @@ public:
     Q_INVOKABLE void SeteazaIdFurnizor(int Id) { idFurnizor_ = Id; }
     Q_INVOKABLE void SeteazaIdGestCont(int Id) { idGestCont_ = Id; }
     Q_INVOKABLE void SeteazaIdProdNou(const QString& Cod) { idProdNou_ = Cod; }
+    Q_INVOKABLE void SeteazaIdLocatie(int Id) { idLocatie_ = Id; }
     QLineEdit* cxButtonEdit3 = nullptr;   // the open choice panel's box
 
     QTabWidget* cxPageControl1;
@@ -78,6 +79,7 @@ public:
     QPushButton* bExport;
     QPushButton* bLegenda;
     QPushButton* bStocGestiuneEmail;
+    QPushButton* bSchimbaLocatia;
     QPushButton* bIesire;
     QPushButton* bSchimbaCodArticol;
     QPushButton* bSchimbaUM;
@@ -125,7 +127,7 @@ private:
     platform::db::Transaction rTr_, wTr_;
     LotRowDelegate* culori_;
     QString textPanou_;
-    int idGestionar_ = 0, idFurnizor_ = 0, idGestCont_ = 0;
+    int idGestionar_ = 0, idFurnizor_ = 0, idGestCont_ = 0, idLocatie_ = 0;
     QString idProdNou_;
     double valoarePanou_ = 0;
 };
