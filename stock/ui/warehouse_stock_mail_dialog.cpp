@@ -12,9 +12,11 @@
 #include <QFormLayout>
 #include <QHBoxLayout>
 #include <QKeySequence>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QShortcut>
+#include <QStandardPaths>
 
 namespace stock {
 
@@ -52,7 +54,9 @@ WarehouseStockMailDialog::WarehouseStockMailDialog(shell::Services& services, QW
     gestiune->addWidget(eGestiune, 1);
     gestiune->addWidget(bAlege);
     auto* f = new QFormLayout;
-    f->addRow(QStringLiteral("&Gestiunea"), gestiune);
+    auto* eticheta = new QLabel(QStringLiteral("&Gestiunea"), this);
+    eticheta->setBuddy(eGestiune);
+    f->addRow(eticheta, gestiune);
     f->addRow(QStringLiteral("De la &data"), eDeLa);
     f->addRow(QStringLiteral("Pana la d&ata"), ePanaLa);
     f->addRow(QStringLiteral("&Catre"), eCatre);
@@ -135,7 +139,9 @@ void WarehouseStockMailDialog::exportWorkbook()
     QList<WarehouseStockRow> rows;
     if (!shell::readScoped(rTr_, s_.messages(), windowTitle(), [&] { rows = warehouseStock(rTr_, r); }) || rows.isEmpty())
         return;
-    const QString path = warehouseWorkbookPath(c.CaleDocumente, QDate::currentDate());
+    const QString folder = c.CaleDocumente.isEmpty() ? QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                                                     : c.CaleDocumente;
+    const QString path = warehouseWorkbookPath(folder, QDate::currentDate());
     if (const auto scris = writeWarehouseWorkbook(path, r, rows); !scris) {
         s_.messages().eroare(windowTitle(), scris.error);
         return;
