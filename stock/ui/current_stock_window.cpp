@@ -14,6 +14,7 @@
 #include "shell/core/write_pattern.h"
 #include "shell/ui/grid_lists.h"
 #include "stock/current_stock.h"
+#include "stock/lot_item_file.h"
 #include "stock/lot_maintenance.h"
 #include "stock/lot_notices.h"
 #include "stock/lot_row_style.h"
@@ -36,6 +37,7 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QPlainTextEdit>
 #include <QShortcut>
 #include <QShowEvent>
 #include <QSpinBox>
@@ -691,8 +693,47 @@ void TForm319::addEditActions()
                      marcheaza ? "Marcaj1" : "Demarcaj1", 0,
                      [marcheaza](platform::db::Transaction& tr, const ShownLot& lot) { setLotMarked(tr, lot, marcheaza); },
                      false);
+    connect(menuAction(grid, QStringLiteral("Aplica cod lot prestabilit in dosar articole ..."), "Aplicacodlot1"),
+            &QAction::triggered, this, &TForm319::AplicaCodLotPrestabilit);
+    QAction* preturi = menuAction(grid, QStringLiteral("Aplica preturi implicite pentru antecalcul ..."), "Aplicapreturi1");
+    preturi->setEnabled(s_.hasRight(970));
+    connect(preturi, &QAction::triggered, this, &TForm319::AplicaPreturiImplicite);
     addLotAction(QStringLiteral("Genereaza cod de bare ..."), "Genereazacoddebare1", 976,
                  [](platform::db::Transaction& tr, const ShownLot& lot) { generateLotBarcode(tr, lot.id); }, true);
+}
+
+void TForm319::AplicaCodLotPrestabilit()
+{
+    const QList<ShownLot> lots = selectedLots();
+    if (lots.isEmpty())
+        return;
+    QStringList rezultat;
+    for (const ShownLot& lot : lots)
+        shell::ScrieInBaza(wTr_, s_.messages(), QStringLiteral("Stocuri"), [&] {
+            const QString linie = applyFixedLotCode(wTr_, lot.id);
+            if (!linie.isEmpty())
+                rezultat << linie;
+        });
+    auto* memo = new QPlainTextEdit(rezultat.join(u'\n'));
+    memo->setReadOnly(true);
+    LotEditDialog d(QStringLiteral("Cod lot prestabilit"), QString(), memo, [] { return true; }, this);
+    d.bSalveaza->hide();   // a result to read only
+    d.exec();
+}
+
+void TForm319::AplicaPreturiImplicite()
+{
+    const QList<ShownLot> lots = selectedLots();
+    if (lots.isEmpty())
+        return;
+    double euro = 1;
+    if (!shell::readScoped(rTr_, s_.messages(), QString(), [&] { euro = latestEuroRate(rTr_); }))
+        return;
+    const QString cine = s_.context().NumePrenumeUtilizator;
+    // the first failure stops the lots after it
+    for (const ShownLot& lot : lots)
+        if (!shell::ScrieInBaza(wTr_, s_.messages(), QString(), [&] { applyStandardCost(wTr_, lot.id, euro, cine); }))
+            break;
 }
 
 void TForm319::editText(int mode, const QString& caption)

@@ -51,6 +51,8 @@ public:
     // Files and typed events for the selected lots.
     void AdaugaFisiere();
     void AdaugaMotivatie();
+    void AplicaCodLotPrestabilit();
+    void AplicaPreturiImplicite();
     // The choice panels: 1 warehouse, 2 supplier, 3 stock account, 4 item code (focused lot).
     void editChoice(int kind);
     void ModificaCantitatea();
