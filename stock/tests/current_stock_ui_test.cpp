@@ -15,7 +15,10 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
 #include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -155,6 +158,35 @@ TEST_F(CurrentStockUi, TheWarehouseWorkbookIsWrittenForATypedWarehouse)
     EXPECT_EQ(book.sheet(0).cell(0, 0), QStringLiteral("Stoc gestiune Magazin"));
     EXPECT_EQ(book.sheet(0).cell(3, 1), QStringLiteral("SURUB"));
     EXPECT_EQ(book.sheet(0).cell(3, 6), QStringLiteral("5"));
+}
+
+TEST_F(CurrentStockUi, FilesDroppedOnTheWindowAreAttachedToTheSelectedLots)
+{
+    ts.tg.dbDoc.setPath(platform::testing::copyDatabase(QStringLiteral("documents"), dir));
+    ts.tg.dbDoc.open();
+    const QString path = dir.filePath(QStringLiteral("certificat.pdf"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1");
+    f.close();
+    TForm319* w = open();
+    select(w, {1, 2});
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(dir.filePath(QStringLiteral("lipsa.pdf")))});
+    // the drop goes to the widget that took the drag's entry
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+    EXPECT_TRUE(ts.mesaje.log.empty()) << ts.mesaje.lastText().toStdString();
+    // the missing file is left out, the other one belongs to both lots
+    EXPECT_EQ(scalar(QStringLiteral("select list(ID) from INART where ISFISIER = 'X'")), QStringLiteral("1,2"));
+    platform::db::Transaction tr(ts.tg.dbDoc);
+    platform::db::Query q(tr);
+    q.setRawSql(QStringLiteral("select count(*) from LEGSTOCURIP"));
+    q.execute();
+    EXPECT_EQ(q.field(0).asInt(), 2);
 }
 
 } // namespace stock::test

@@ -38,7 +38,12 @@
 #include <QFormLayout>
 #include <QGridLayout>
 #include <QPlainTextEdit>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
 #include <QShortcut>
+#include <QUrl>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
@@ -181,6 +186,7 @@ TForm319::TForm319(shell::Services& services, QWidget* parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(cxPageControl1);
     resize(1300, 690);
+    setAcceptDrops(true);   // files dropped from the desktop are attached to the selected lots
     platform::ui::closeOnEscape(this);
 }
 
@@ -877,7 +883,13 @@ void TForm319::AdaugaFisiere()
         QStringLiteral("Fisiere pdf  (*.pdf);;Fisiere excel (*.xls);;Fisiere document (*.doc);;Fisiere jpg (*.jpg);;"
                        "Fisiere fax (*.tif);;Fisiere E-draw (*.edrw);;Fisiere bmp (*.bmp);;Fisiere text (*.txt);;"
                        "Alte fisiere (*.*)"));
-    if (cai.isEmpty())
+    attachFiles(cai);
+}
+
+void TForm319::attachFiles(const QStringList& cai)
+{
+    const QList<ShownLot> lots = selectedLots();
+    if (lots.isEmpty() || cai.isEmpty())
         return;
     QList<LotFileLine> linii;
     for (const QString& c : cai)
@@ -893,6 +905,22 @@ void TForm319::AdaugaFisiere()
     });
     if (docTr.inTransaction())
         docTr.rollBackOrDrop();
+}
+
+void TForm319::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+}
+
+void TForm319::dropEvent(QDropEvent* e)
+{
+    QStringList cai;
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile() && QFileInfo(u.toLocalFile()).isFile())
+            cai << u.toLocalFile();
+    e->acceptProposedAction();
+    attachFiles(cai);
 }
 
 void TForm319::AdaugaMotivatie()

@@ -52,6 +52,7 @@ public:
     void AdaugaFisiere();
     void AdaugaMotivatie();
     void AplicaCodLotPrestabilit();
+    void attachFiles(const QStringList& paths);
     void AplicaPreturiImplicite();
     // The choice panels: 1 warehouse, 2 supplier, 3 stock account, 4 item code (focused lot).
     void editChoice(int kind);
@@ -103,6 +104,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     QWidget* detailTab();
