@@ -6,6 +6,13 @@ update INART i set
 
 set term ^ ;
 
+-- a new lot has no issues yet, whatever a copied row carried
+create trigger INART_TOTALURI_NOI for INART active before insert position 10 as
+begin
+  new.CANTIESITA = 0;
+  new.CANTREZERVATA = 0;
+end^
+
 create trigger OUTART_TOTALURI_LOT for OUTART active after insert or update or delete position 10 as
 begin
   if (updating and new.IDINDEX is not distinct from old.IDINDEX and new.CANTITATE is not distinct from old.CANTITATE

@@ -153,12 +153,14 @@ TEST_F(LotStockDb, ALotWithIssuesCannotBeDeleted)
 TEST_F(LotStockDb, ALotKeepsItsIssueTotalsThroughEveryChangeOfItsIssues)
 {
     lot(1, QStringLiteral("SURUB"), 10);
-    lot(2, QStringLiteral("SURUB"), 10);
+    exec(QStringLiteral("insert into INART (ID, IDPROD, CANTITATE, IDGESTIONAR, CANTIESITA, CANTREZERVATA) "
+                        "values (2, 'SURUB', 10, 1, 4, 1)"));   // a copied row starts without issues
     struct Step {
         const char* name;
         const char* sql;
     };
     const QList<Step> steps = {
+        {"new lot", "update INART set OBS = 'x' where ID = 2"},
         {"issue", "insert into OUTART (ID, IDINDEX, TIPIESIRE, CANTITATE) values (1, 1, 0, 3)"},
         {"reservation", "insert into OUTART (ID, IDINDEX, TIPIESIRE, CANTITATE) values (2, 1, 1, 2)"},
         {"quantity changed", "update OUTART set CANTITATE = 4 where ID = 1"},
