@@ -112,13 +112,27 @@ public:
         }
         bold_ = lib_.workbook_add_format(book_);
         lib_.format_set_bold(bold_);
+        titles_ = options.titleRows;
+        top_ = titles_.isEmpty() ? 0 : static_cast<lxw_row_t>(titles_.size() + 1);
+        caption_ = bold_;
+        if (options.framed) {
+            caption_ = lib_.workbook_add_format(book_);
+            lib_.format_set_bold(caption_);
+            lib_.format_set_border(caption_, LXW_BORDER_THIN);
+            lib_.format_set_bg_color(caption_, 0xBFBFBF);
+            framedText_ = lib_.workbook_add_format(book_);
+            lib_.format_set_border(framedText_, LXW_BORDER_THIN);
+        }
         for (const SheetColumn& c : columns_) {
             const QString code = numberFormat(c);
             lxw_format* f = nullptr;
             lxw_format* fb = nullptr;
-            if (!code.isEmpty()) {
+            if (!code.isEmpty() || options.framed) {
                 f = lib_.workbook_add_format(book_);
-                lib_.format_set_num_format(f, code.toUtf8().constData());
+                if (!code.isEmpty())
+                    lib_.format_set_num_format(f, code.toUtf8().constData());
+                if (options.framed)
+                    lib_.format_set_border(f, LXW_BORDER_THIN);
                 fb = lib_.workbook_add_format(book_);
                 lib_.format_set_num_format(fb, code.toUtf8().constData());
                 lib_.format_set_bold(fb);
@@ -138,11 +152,14 @@ public:
     // The rows, then the file; the error text when anything fails.
     QString write()
     {
+        for (int t = 0; t < titles_.size(); ++t)
+            if (lxw_error e = lib_.worksheet_write_string(sheet_, t, 0, titles_[t].toUtf8().constData(), nullptr))
+                return cannotWrite(target_, causeOf(e, 0));
         for (int c = 0; c < columns_.size(); ++c) {
             if (columns_[c].width > 0)
                 lib_.worksheet_set_column(sheet_, c, c, columns_[c].width, nullptr);
             const QByteArray caption = columns_[c].caption.toUtf8();
-            if (lxw_error e = lib_.worksheet_write_string(sheet_, 0, c, caption.constData(), bold_))
+            if (lxw_error e = lib_.worksheet_write_string(sheet_, top_, c, caption.constData(), caption_))
                 return cannotWrite(target_, causeOf(e, 0));
         }
         SheetRow row;
@@ -152,7 +169,7 @@ public:
             row.outlineLevel = 0;
             row.emphasised = false;
             source_.row(r, row);
-            const lxw_row_t at = static_cast<lxw_row_t>(r + 1);
+            const lxw_row_t at = static_cast<lxw_row_t>(top_ + r + 1);
             if (row.outlineLevel > 0) {
                 lxw_row_col_options o{};
                 o.level = static_cast<uint8_t>(qMin(row.outlineLevel, 7));
@@ -180,6 +197,10 @@ private:
             return {};
         lxw_format* f = emphasised ? boldFormats_[c] : formats_[c];
         lxw_error e = LXW_NO_ERROR;
+        if (v.metaType() == QMetaType::fromType<SheetFormula>()) {
+            e = lib_.worksheet_write_formula(sheet_, at, c, v.value<SheetFormula>().text.toUtf8().constData(), f);
+            return e == LXW_NO_ERROR ? QString() : cannotWrite(target_, causeOf(e, 0));
+        }
         switch (v.typeId()) {
         case QMetaType::Int:
         case QMetaType::UInt:
@@ -230,7 +251,7 @@ private:
                     .arg(columns_[c].caption)
                     .arg(text.size());
             // written as text even when it begins with "=": a value, never a formula
-            e = lib_.worksheet_write_string(sheet_, at, c, text.toUtf8().constData(), emphasised ? bold_ : nullptr);
+            e = lib_.worksheet_write_string(sheet_, at, c, text.toUtf8().constData(), emphasised ? bold_ : framedText_);
         }
         }
         if (e != LXW_NO_ERROR)
@@ -245,6 +266,10 @@ private:
     lxw_workbook* book_ = nullptr;
     lxw_worksheet* sheet_ = nullptr;
     lxw_format* bold_ = nullptr;
+    lxw_format* caption_ = nullptr;
+    lxw_format* framedText_ = nullptr;
+    QStringList titles_;
+    lxw_row_t top_ = 0;   // the captions' row
     std::vector<lxw_format*> formats_, boldFormats_;
 };
 

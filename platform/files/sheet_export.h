@@ -7,7 +7,9 @@
 // under the captions, 16,384 columns, 32,767 characters in a cell) are reported,
 // never cut.
 
+#include <QMetaType>
 #include <QString>
+#include <QStringList>
 #include <QVariant>
 #include <QVector>
 
@@ -20,6 +22,12 @@ struct SheetColumn {
     CellKind kind = CellKind::Text;
     double width = 0;     // in characters; 0 for the default width
     int decimals = -1;    // numbers shown with this many decimals; -1 as stored
+};
+
+// A cell holding QVariant::fromValue(SheetFormula{"=G4-H4"}) is written as a
+// formula; a text beginning with "=" stays a text.
+struct SheetFormula {
+    QString text;
 };
 
 struct SheetRow {
@@ -52,6 +60,10 @@ struct ExportOptions {
     MemoryUse memory = MemoryUse::Automatic;
     // Group rows above their detail rows, so the outline buttons sit on the group row.
     bool summaryAbove = true;
+    // Lines above the captions (each in column A), followed by one empty row.
+    QStringList titleRows;
+    // Captions and cells in thin borders, the captions on a grey background.
+    bool framed = false;
 };
 
 struct ExportResult {
@@ -66,3 +78,5 @@ ExportResult exportSheet(const QString& path, const SheetSource& source, const E
 QString withSpreadsheetExtension(const QString& path);
 
 } // namespace platform::files
+
+Q_DECLARE_METATYPE(platform::files::SheetFormula)

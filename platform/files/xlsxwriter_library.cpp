@@ -15,11 +15,14 @@ XlsxWriterLibrary load()
     lib.resolve(w.workbook_close, "workbook_close");
     lib.resolve(w.format_set_bold, "format_set_bold");
     lib.resolve(w.format_set_num_format, "format_set_num_format");
+    lib.resolve(w.format_set_border, "format_set_border");
+    lib.resolve(w.format_set_bg_color, "format_set_bg_color");
     lib.resolve(w.worksheet_set_column, "worksheet_set_column");
     lib.resolve(w.worksheet_set_row_opt, "worksheet_set_row_opt");
     lib.resolve(w.worksheet_write_string, "worksheet_write_string");
     lib.resolve(w.worksheet_write_number, "worksheet_write_number");
     lib.resolve(w.worksheet_write_datetime, "worksheet_write_datetime");
+    lib.resolve(w.worksheet_write_formula, "worksheet_write_formula");
     lib.resolve(w.lxw_strerror, "lxw_strerror");
     lib.resolve(w.format_set_align, "format_set_align");
     lib.resolve(w.format_set_text_wrap, "format_set_text_wrap");

@@ -13,11 +13,14 @@ struct XlsxWriterLibrary {
     decltype(&::workbook_close) workbook_close;
     decltype(&::format_set_bold) format_set_bold;
     decltype(&::format_set_num_format) format_set_num_format;
+    decltype(&::format_set_border) format_set_border;
+    decltype(&::format_set_bg_color) format_set_bg_color;
     decltype(&::worksheet_set_column) worksheet_set_column;
     decltype(&::worksheet_set_row_opt) worksheet_set_row_opt;
     decltype(&::worksheet_write_string) worksheet_write_string;
     decltype(&::worksheet_write_number) worksheet_write_number;
     decltype(&::worksheet_write_datetime) worksheet_write_datetime;
+    decltype(&::worksheet_write_formula) worksheet_write_formula;
     decltype(&::lxw_strerror) lxw_strerror;
     // the formatted sheets of styled_sheet.h
     decltype(&::format_set_align) format_set_align;

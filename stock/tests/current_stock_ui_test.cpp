@@ -9,9 +9,16 @@
 #include "stock/ui/chosen_lots_window.h"
 #include "stock/ui/current_stock_window.h"
 #include "stock/ui/lot_edit_dialog.h"
+#include "stock/ui/warehouse_stock_mail_dialog.h"
+#include "stock/warehouse_stock_mail.h"
+#include "platform/files/workbook.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QUrl>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTimer>
@@ -91,26 +98,95 @@ TEST_F(CurrentStockUi, AReservationTakesTheAvailableStockOfOneWarehouse)
     EXPECT_EQ(scalar(QStringLiteral("select sum(CANTITATE) from IESTMP where IDDOCTMP = 'REZ'")).toDouble(), 14);
 }
 
-TEST_F(CurrentStockUi, TheSupplierComesFromThePartnerPicker)
+TEST_F(CurrentStockUi, TheChoicePanelsTakeTheirPickersChoice)
 {
-    ts.services.pickers().setOpener(QStringLiteral("TForm68"), [this](int mode) {
-        shell::PickedRow row;
-        row.set(QStringLiteral("IDPARTENER"), 5);
-        row.set(QStringLiteral("DENUMIRE"), QStringLiteral("Furnizor SRL"));
-        ts.services.pickers().choose(QStringLiteral("TForm68"), mode, {row});
-    });
+    struct Case {
+        int kind;
+        const char* picker;
+        const char* idField;
+        int id;
+        const char* nameField;
+        const char* name;
+        const char* check;
+    };
+    const QList<Case> cases = {
+        {2, "TForm68", "IDPARTENER", 5, "DENUMIRE", "Furnizor SRL", "select list(ID) from INART where IDFURNIZOR = 5"},
+        {5, "TForm179", "IDLOCATIE", 7, "AMPRENTA", "R1-P2",
+         "select list(ID) from INART where IDLOCATIE = 7 and LOCATIA = 'R1-P2'"},
+    };
     TForm319* w = open();
-    select(w, {1, 3});
-    QTimer::singleShot(0, [w] {
-        auto* d = qobject_cast<LotEditDialog*>(QApplication::activeModalWidget());
-        ASSERT_NE(d, nullptr);
-        d->findChild<QPushButton*>(QStringLiteral("bAlege"))->click();
-        EXPECT_EQ(w->cxButtonEdit3->text(), QStringLiteral("Furnizor SRL"));
-        d->bSalveaza->click();
-    });
-    w->editChoice(2);
-    EXPECT_EQ(scalar(QStringLiteral("select list(ID) from INART where IDFURNIZOR = 5")), QStringLiteral("1,3"));
-    EXPECT_EQ(w->cxButtonEdit3, nullptr);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.picker);
+        const QString picker = QString::fromLatin1(c.picker);
+        ts.services.pickers().setOpener(picker, [this, c, picker](int mode) {
+            shell::PickedRow row;
+            row.set(QString::fromLatin1(c.idField), c.id);
+            row.set(QString::fromLatin1(c.nameField), QString::fromLatin1(c.name));
+            ts.services.pickers().choose(picker, mode, {row});
+        });
+        select(w, {1, 3});
+        QTimer::singleShot(0, [w, c] {
+            auto* d = qobject_cast<LotEditDialog*>(QApplication::activeModalWidget());
+            ASSERT_NE(d, nullptr);
+            d->findChild<QPushButton*>(QStringLiteral("bAlege"))->click();
+            EXPECT_EQ(w->cxButtonEdit3->text(), QString::fromLatin1(c.name));
+            d->bSalveaza->click();
+        });
+        w->editChoice(c.kind);
+        EXPECT_EQ(scalar(QString::fromLatin1(c.check)), QStringLiteral("1,3"));
+        EXPECT_EQ(w->cxButtonEdit3, nullptr);
+    }
+}
+
+TEST_F(CurrentStockUi, TheWarehouseWorkbookIsWrittenForATypedWarehouse)
+{
+    ts.ctx.CaleDocumente = dir.path();
+    WarehouseStockMailDialog d(ts.services);
+    d.exportWorkbook();
+    EXPECT_EQ(ts.mesaje.lastText(), QStringLiteral("Selectati sau introduceti gestiunea !!! "));
+    // no warehouse of that name: the box is cleared
+    d.eGestiune->setText(QStringLiteral("nimic"));
+    d.lookUpWarehouse();
+    EXPECT_TRUE(d.eGestiune->text().isEmpty());
+    d.eGestiune->setText(QStringLiteral("maga"));
+    d.lookUpWarehouse();
+    EXPECT_EQ(d.eGestiune->text(), QStringLiteral("Magazin"));
+    d.exportWorkbook();
+    const QString path = warehouseWorkbookPath(dir.path(), QDate::currentDate());
+    ASSERT_TRUE(QFile::exists(path));
+    platform::files::Workbook book(path);
+    EXPECT_EQ(book.sheet(0).cell(0, 0), QStringLiteral("Stoc gestiune Magazin"));
+    EXPECT_EQ(book.sheet(0).cell(3, 1), QStringLiteral("SURUB"));
+    EXPECT_EQ(book.sheet(0).cell(3, 6), QStringLiteral("5"));
+}
+
+TEST_F(CurrentStockUi, FilesDroppedOnTheWindowAreAttachedToTheSelectedLots)
+{
+    ts.tg.dbDoc.setPath(platform::testing::copyDatabase(QStringLiteral("documents"), dir));
+    ts.tg.dbDoc.open();
+    const QString path = dir.filePath(QStringLiteral("certificat.pdf"));
+    QFile f(path);
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+    f.write("%PDF-1");
+    f.close();
+    TForm319* w = open();
+    select(w, {1, 2});
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(path), QUrl::fromLocalFile(dir.filePath(QStringLiteral("lipsa.pdf")))});
+    // the drop goes to the widget that took the drag's entry
+    QDragEnterEvent enter(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    ASSERT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+    EXPECT_TRUE(ts.mesaje.log.empty()) << ts.mesaje.lastText().toStdString();
+    // the missing file is left out, the other one belongs to both lots
+    EXPECT_EQ(scalar(QStringLiteral("select list(ID) from INART where ISFISIER = 'X'")), QStringLiteral("1,2"));
+    platform::db::Transaction tr(ts.tg.dbDoc);
+    platform::db::Query q(tr);
+    q.setRawSql(QStringLiteral("select count(*) from LEGSTOCURIP"));
+    q.execute();
+    EXPECT_EQ(q.field(0).asInt(), 2);
 }
 
 } // namespace stock::test

@@ -1,5 +1,6 @@
 #include "stock/ui/current_stock_window.h"
 #include "platform/db/query.h"
+#include "platform/net/net_error.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_print.h"
 #include "platform/ui/grid_sheets.h"
@@ -13,7 +14,9 @@
 #include "shell/core/write_pattern.h"
 #include "shell/ui/grid_lists.h"
 #include "stock/current_stock.h"
+#include "stock/lot_item_file.h"
 #include "stock/lot_maintenance.h"
+#include "stock/lot_notices.h"
 #include "stock/lot_row_style.h"
 #include "stock/stock_ops_handover.h"
 #include "stock/ui/chosen_lots_window.h"
@@ -24,6 +27,7 @@
 #include "stock/ui/lot_row_delegate.h"
 #include "stock/ui/stock_card_window.h"
 #include "stock/ui/stock_report_handover.h"
+#include "stock/ui/warehouse_stock_mail_dialog.h"
 #include "stock/ui/stock_controls.h"
 
 #include <QAction>
@@ -34,6 +38,13 @@
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGridLayout>
+#include <QPlainTextEdit>
+#include <QDragEnterEvent>
+#include <QDropEvent>
+#include <QFileInfo>
+#include <QMimeData>
+#include <QShortcut>
+#include <QUrl>
 #include <QShowEvent>
 #include <QSpinBox>
 #include <QSplitter>
@@ -176,6 +187,7 @@ TForm319::TForm319(shell::Services& services, QWidget* parent)
     auto* l = new QVBoxLayout(this);
     l->addWidget(cxPageControl1);
     resize(1300, 690);
+    setAcceptDrops(true);   // files dropped from the desktop are attached to the selected lots
     platform::ui::closeOnEscape(this);
 }
 
@@ -202,6 +214,14 @@ QWidget* TForm319::detailTab()
     bIesire = button(pagina, QStringLiteral("&Iesire"), "bIesire");
     bSchimbaCodArticol = button(pagina, QStringLiteral("Schimba &cod articol"), "bSchimbaCodArticol");
     bSchimbaUM = button(pagina, QStringLiteral("Schimba &U.M."), "bSchimbaUM");
+    bStocGestiuneEmail = button(pagina, QStringLiteral("Stoc &gestiune e-mail"), "bStocGestiuneEmail");
+    connect(bStocGestiuneEmail, &QPushButton::clicked, this, [this] {
+        WarehouseStockMailDialog d(s_, this);
+        d.exec();
+    });
+    bSchimbaLocatia = button(pagina, QStringLiteral("Schimba l&ocatia"), "bSchimbaLocatia");
+    bSchimbaLocatia->setEnabled(s_.hasRight(974));
+    connect(bSchimbaLocatia, &QPushButton::clicked, this, [this] { editChoice(5); });
     bSchimbaCodArticol->setEnabled(s_.hasRight(973));
     bSchimbaUM->setEnabled(s_.hasRight(972));
     connect(bSchimbaCodArticol, &QPushButton::clicked, this, [this] { editChoice(4); });
@@ -265,7 +285,9 @@ QWidget* TForm319::detailTab()
     jos->addWidget(bTiparesteStocul);
     jos->addWidget(bExport);
     jos->addWidget(bLegenda);
+    jos->addWidget(bStocGestiuneEmail);
     jos->addStretch(1);
+    jos->addWidget(bSchimbaLocatia);
     jos->addWidget(bSchimbaCodArticol);
     jos->addWidget(bSchimbaUM);
     jos->addWidget(bStergeIntrarea);
@@ -444,12 +466,35 @@ void TForm319::BlocheazaStocurile(bool blocat)
     if (rows.isEmpty() || grid->currentRow() < 0)
         return;
     const QString cine = s_.context().NumePrenumeUtilizator;
+    QList<int> loturi;
+    for (int r : rows)
+        loturi << grid->value(r, QStringLiteral("ID")).toInt();
+    QList<NoticeLot> deblocate;
     const bool scris = shell::ScrieInBaza(wTr_, s_.messages(), QStringLiteral("Korvane"), [&] {
-        for (int r : rows)
-            setLotBlocked(wTr_, grid->value(r, QStringLiteral("ID")).toInt(), blocat, cine);
+        // the notice shows when each lot was written before this change
+        if (!blocat)
+            deblocate = noticeLots(wTr_, loturi);
+        for (int id : loturi)
+            setLotBlocked(wTr_, id, blocat, cine);
     });
-    if (scris)
-        InterogareStocuri();
+    if (!scris)
+        return;
+    if (!blocat)
+        sendNotice(kUnblockNoticeTemplate, QStringLiteral("Deblocare stocuri  "),
+                   unblockNoticeBody(deblocate, cine, QDateTime::currentDateTime()));
+    InterogareStocuri();
+}
+
+void TForm319::sendNotice(int templateId, const QString& subject, const QString& html)
+{
+    // the lots stay changed whatever happens to the mail
+    try {
+        shell::readScoped(rTr_, s_.messages(), QStringLiteral("Korvane"), [&] {
+            sendLotNotice(rTr_, s_.context().ConstanteMail, templateId, subject, html);
+        });
+    } catch (const platform::net::NetError& e) {
+        s_.messages().eroare(QStringLiteral("Korvane"), QString::fromUtf8(e.what()));
+    }
 }
 
 
@@ -643,8 +688,47 @@ void TForm319::addEditActions()
                      marcheaza ? "Marcaj1" : "Demarcaj1", 0,
                      [marcheaza](platform::db::Transaction& tr, const ShownLot& lot) { setLotMarked(tr, lot, marcheaza); },
                      false);
+    connect(menuAction(grid, QStringLiteral("Aplica cod lot prestabilit in dosar articole ..."), "Aplicacodlot1"),
+            &QAction::triggered, this, &TForm319::AplicaCodLotPrestabilit);
+    QAction* preturi = menuAction(grid, QStringLiteral("Aplica preturi implicite pentru antecalcul ..."), "Aplicapreturi1");
+    preturi->setEnabled(s_.hasRight(970));
+    connect(preturi, &QAction::triggered, this, &TForm319::AplicaPreturiImplicite);
     addLotAction(QStringLiteral("Genereaza cod de bare ..."), "Genereazacoddebare1", 976,
                  [](platform::db::Transaction& tr, const ShownLot& lot) { generateLotBarcode(tr, lot.id); }, true);
+}
+
+void TForm319::AplicaCodLotPrestabilit()
+{
+    const QList<ShownLot> lots = selectedLots();
+    if (lots.isEmpty())
+        return;
+    QStringList rezultat;
+    for (const ShownLot& lot : lots)
+        shell::ScrieInBaza(wTr_, s_.messages(), QStringLiteral("Stocuri"), [&] {
+            const QString linie = applyFixedLotCode(wTr_, lot.id);
+            if (!linie.isEmpty())
+                rezultat << linie;
+        });
+    auto* memo = new QPlainTextEdit(rezultat.join(u'\n'));
+    memo->setReadOnly(true);
+    LotEditDialog d(QStringLiteral("Cod lot prestabilit"), QString(), memo, [] { return true; }, this);
+    d.bSalveaza->hide();   // a result to read only
+    d.exec();
+}
+
+void TForm319::AplicaPreturiImplicite()
+{
+    const QList<ShownLot> lots = selectedLots();
+    if (lots.isEmpty())
+        return;
+    double euro = 1;
+    if (!shell::readScoped(rTr_, s_.messages(), QString(), [&] { euro = latestEuroRate(rTr_); }))
+        return;
+    const QString cine = s_.context().NumePrenumeUtilizator;
+    // the first failure stops the lots after it
+    for (const ShownLot& lot : lots)
+        if (!shell::ScrieInBaza(wTr_, s_.messages(), QString(), [&] { applyStandardCost(wTr_, lot.id, euro, cine); }))
+            break;
 }
 
 void TForm319::editText(int mode, const QString& caption)
@@ -788,7 +872,13 @@ void TForm319::AdaugaFisiere()
         QStringLiteral("Fisiere pdf  (*.pdf);;Fisiere excel (*.xls);;Fisiere document (*.doc);;Fisiere jpg (*.jpg);;"
                        "Fisiere fax (*.tif);;Fisiere E-draw (*.edrw);;Fisiere bmp (*.bmp);;Fisiere text (*.txt);;"
                        "Alte fisiere (*.*)"));
-    if (cai.isEmpty())
+    attachFiles(cai);
+}
+
+void TForm319::attachFiles(const QStringList& cai)
+{
+    const QList<ShownLot> lots = selectedLots();
+    if (lots.isEmpty() || cai.isEmpty())
         return;
     QList<LotFileLine> linii;
     for (const QString& c : cai)
@@ -806,6 +896,22 @@ void TForm319::AdaugaFisiere()
         docTr.rollBackOrDrop();
 }
 
+void TForm319::dragEnterEvent(QDragEnterEvent* e)
+{
+    if (e->mimeData()->hasUrls())
+        e->acceptProposedAction();
+}
+
+void TForm319::dropEvent(QDropEvent* e)
+{
+    QStringList cai;
+    for (const QUrl& u : e->mimeData()->urls())
+        if (u.isLocalFile() && QFileInfo(u.toLocalFile()).isFile())
+            cai << u.toLocalFile();
+    e->acceptProposedAction();
+    attachFiles(cai);
+}
+
 void TForm319::AdaugaMotivatie()
 {
     const QList<ShownLot> lots = selectedLots();
@@ -815,9 +921,12 @@ void TForm319::AdaugaMotivatie()
     auto* motivatie = new QLineEdit(panou);
     motivatie->setMaxLength(255);
     auto* responsabil = new QLineEdit(panou);
+    auto* notificare = new QCheckBox(QStringLiteral("Notificare e-&mail"), panou);
+    notificare->setChecked(true);
     auto* f = new QFormLayout(panou);
     f->addRow(QStringLiteral("Motivatie /Atentionare/Eveniment"), motivatie);
     f->addRow(QStringLiteral("Responsabilul"), responsabil);
+    f->addRow(QString(), notificare);
     LotEditDialog d(QStringLiteral("Motivatie/Atentionare/Eveniment"), QString(), panou, [&] {
         const QList<LotEventLine> linii = {{motivatie->text(), responsabil->text().trimmed()}};
         if (const std::optional<int> p = lineWithoutMotivation(linii)) {
@@ -828,9 +937,21 @@ void TForm319::AdaugaMotivatie()
         QList<int> loturi;
         for (const ShownLot& lot : lots)
             loturi << lot.id;
-        return shell::ScrieInBaza(wTr_, s_.messages(), QString(), [&] {
-            addLotEvents(wTr_, loturi, linii, s_.context().NumePrenumeUtilizator);
-        });
+        QList<NoticeLot> vizate;
+        const QString cine = s_.context().NumePrenumeUtilizator;
+        if (!shell::ScrieInBaza(wTr_, s_.messages(), QString(), [&] {
+                addLotEvents(wTr_, loturi, linii, cine);
+                vizate = noticeLots(wTr_, loturi);
+            }))
+            return false;
+        if (notificare->isChecked()) {
+            QStringList motivatii;
+            for (const LotEventLine& l : linii)
+                motivatii << l.motivatie;
+            sendNotice(kEventNoticeTemplate, QStringLiteral("Atentionare stoc  "),
+                       eventNoticeBody(motivatii, vizate, cine, QDateTime::currentDateTime()));
+        }
+        return true;
     }, this);
     d.exec();
 }
@@ -853,6 +974,7 @@ const Choice& choiceOf(int kind)
         {"TForm68", 133, "Modifica furnizorul", "Furnizor", "Stocuri", "Selectati  furnizorul !!!!"},
         {"TForm33", 191, "Gestiunea contabila", "Gestiunea contabila", "Centralizator", "Introduceti Gestiunea Contabila"},
         {"TForm67", 16, "Schimba codul articol", "Cod articol nou", "Stocuri", "Introduceti codul de articol !!!!"},
+        {"TForm179", 14, "Schimba locatia ...", "Locatia", "Stocuri", "Introduceti locatia !!!!"},
     };
     return all[kind - 1];
 }
@@ -888,6 +1010,17 @@ void registerCurrentStockPickers(shell::Services& services)
         w->cxButtonEdit3->setText(r.text(QStringLiteral("DENCONT")));
         return true;
     });
+    services.pickers().add(QStringLiteral("TForm174"), 45, [](const shell::PickedRow& r) {
+        WarehouseStockMailDialog* d = WarehouseStockMailDialog::shown();
+        if (!d)
+            return false;
+        d->SeteazaIdGestionarExport(r.integer(QStringLiteral("IDGESTIONAR")), r.text(QStringLiteral("DENUMIRE")));
+        return true;
+    });
+    services.pickers().add(QStringLiteral("TForm179"), 14, write([](TForm319& w, const shell::PickedRow& r) {
+        w.SeteazaIdLocatie(r.integer(QStringLiteral("IDLOCATIE")));
+        w.cxButtonEdit3->setText(r.text(QStringLiteral("AMPRENTA")));
+    }));
     services.pickers().add(QStringLiteral("TForm67"), 16, write([](TForm319& w, const shell::PickedRow& r) {
         w.SeteazaIdProdNou(r.text(QStringLiteral("IDPROD")));
         w.cxButtonEdit3->setText(r.text(QStringLiteral("IDPROD")) + QStringLiteral(" - ") + r.text(QStringLiteral("DENUMIRE")));
@@ -901,7 +1034,7 @@ void TForm319::editChoice(int kind)
         return;
     const Choice& c = choiceOf(kind);
     const QString picker = QString::fromLatin1(c.picker);
-    idGestionar_ = idFurnizor_ = idGestCont_ = 0;
+    idGestionar_ = idFurnizor_ = idGestCont_ = idLocatie_ = 0;
     idProdNou_.clear();
     auto* panou = new QWidget;
     auto* caseta = new QLineEdit(panou);
@@ -913,11 +1046,19 @@ void TForm319::editChoice(int kind)
     l->addWidget(caseta, 1);
     l->addWidget(alege);
     cxButtonEdit3 = caseta;
+    if (kind == 5) {
+        // Backspace takes the location off
+        auto* sterge = new QShortcut(QKeySequence(Qt::Key_Backspace), caseta, nullptr, nullptr, Qt::WidgetShortcut);
+        connect(sterge, &QShortcut::activated, caseta, [this, caseta] {
+            idLocatie_ = 0;
+            caseta->clear();
+        });
+    }
     connect(alege, &QPushButton::clicked, this, [this, picker, mode = c.mode] { s_.pickers().open(picker, mode); });
     const QString cine = s_.context().NumePrenumeUtilizator;
     LotEditDialog d(QString::fromLatin1(c.title), QString::fromLatin1(c.label), panou, [&] {
         const bool ales = kind == 1 ? idGestionar_ != 0 : kind == 2 ? idFurnizor_ != 0 : kind == 3 ? idGestCont_ != 0
-                                                                                                  : !idProdNou_.isEmpty();
+                          : kind == 5 ? idLocatie_ != 0 : !idProdNou_.isEmpty();
         if (!ales) {
             s_.messages().eroare(QString::fromLatin1(c.missingTitle), QString::fromLatin1(c.missing));
             alege->setFocus();
@@ -925,6 +1066,9 @@ void TForm319::editChoice(int kind)
         }
         if (kind == 3) {
             applyToSelected(QStringLiteral("Korvane"), [this](int id) { setLotAccount(wTr_, id, idGestCont_); });
+        } else if (kind == 5) {
+            applyToSelected(QStringLiteral("Stocuri"),
+                            [this, caseta](int id) { setLotLocation(wTr_, id, idLocatie_, caseta->text()); });
         } else if (kind == 4) {
             // the focused lot only
             const int lot = grid->value(grid->currentRow(), QStringLiteral("ID")).toInt();

@@ -40,6 +40,7 @@ public:
     void InterogareStocSumarCodBare();
     void AlegArticolul();
     void BlocheazaStocurile(bool blocat);
+    void sendNotice(int templateId, const QString& subject, const QString& html);
     // The selected lots into the chosen-lots window in `mode` (13, 15, 16, 18, 22).
     void handOver(int mode);
     // The issues (or reservations) of the focused lot.
@@ -50,6 +51,9 @@ public:
     // Files and typed events for the selected lots.
     void AdaugaFisiere();
     void AdaugaMotivatie();
+    void AplicaCodLotPrestabilit();
+    void attachFiles(const QStringList& paths);
+    void AplicaPreturiImplicite();
     // The choice panels: 1 warehouse, 2 supplier, 3 stock account, 4 item code (focused lot).
     void editChoice(int kind);
     void ModificaCantitatea();
@@ -60,6 +64,7 @@ public:
     Q_INVOKABLE void SeteazaIdFurnizor(int Id) { idFurnizor_ = Id; }
     Q_INVOKABLE void SeteazaIdGestCont(int Id) { idGestCont_ = Id; }
     Q_INVOKABLE void SeteazaIdProdNou(const QString& Cod) { idProdNou_ = Cod; }
+    Q_INVOKABLE void SeteazaIdLocatie(int Id) { idLocatie_ = Id; }
     QLineEdit* cxButtonEdit3 = nullptr;   // the open choice panel's box
 
     QTabWidget* cxPageControl1;
@@ -76,6 +81,8 @@ public:
     QPushButton* bTiparesteStocul;
     QPushButton* bExport;
     QPushButton* bLegenda;
+    QPushButton* bStocGestiuneEmail;
+    QPushButton* bSchimbaLocatia;
     QPushButton* bIesire;
     QPushButton* bSchimbaCodArticol;
     QPushButton* bSchimbaUM;
@@ -97,6 +104,8 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override;
+    void dragEnterEvent(QDragEnterEvent* e) override;
+    void dropEvent(QDropEvent* e) override;
 
 private:
     QWidget* detailTab();
@@ -123,7 +132,7 @@ private:
     platform::db::Transaction rTr_, wTr_;
     LotRowDelegate* culori_;
     QString textPanou_;
-    int idGestionar_ = 0, idFurnizor_ = 0, idGestCont_ = 0;
+    int idGestionar_ = 0, idFurnizor_ = 0, idGestCont_ = 0, idLocatie_ = 0;
     QString idProdNou_;
     double valoarePanou_ = 0;
 };
