@@ -76,15 +76,6 @@ void prepareSafetyStock(platform::db::Query& q, const LevelStockFilter& f)
     prepareLevelStock(q, f, QStringLiteral("STOCMSIGURANTA1"), QStringLiteral("a.STOCSIGURANTA"));
 }
 
-double latestEuroRate(platform::db::Transaction& tr)
-{
-    platform::db::Query q(tr);
-    q.setSql(QStringLiteral("select CURS from CURSVALNEW where SIMBOL = 'EUR' and DATACURS = "
-                            "(select max(DATACURS) from CURSVALNEW where SIMBOL = 'EUR')"));
-    q.execute();
-    return q.eof() || q.field(0).isNull() ? 1.0 : q.field(0).asDouble();
-}
-
 QList<shell::LinieNecesarStocMinim> purchaseNeedLines(platform::db::Transaction& tr, const QList<MinimumStockRow>& rows,
                                                       double euroRate)
 {

@@ -30,8 +30,6 @@ struct MinimumStockRow {
     QString idprod, denumire, codintern, um, calitatematerial;
     std::optional<double> proposal;   // "De achiztionat / fabricat cu rezervari"
 };
-// The latest "EUR" rate; 1 when there is none.
-double latestEuroRate(platform::db::Transaction& tr);
 // A purchase-need line per selected row with something to buy, numbered by the
 // row's place in the selection, priced from the item's default supplier price.
 QList<shell::LinieNecesarStocMinim> purchaseNeedLines(platform::db::Transaction& tr, const QList<MinimumStockRow>& rows,

@@ -26,12 +26,9 @@ XlsxWriterLibrary load()
     lib.resolve(w.lxw_strerror, "lxw_strerror");
     lib.resolve(w.format_set_align, "format_set_align");
     lib.resolve(w.format_set_text_wrap, "format_set_text_wrap");
-    lib.resolve(w.format_set_border, "format_set_border");
-    lib.resolve(w.format_set_bg_color, "format_set_bg_color");
     lib.resolve(w.format_set_font_color, "format_set_font_color");
     lib.resolve(w.format_set_font_size, "format_set_font_size");
     lib.resolve(w.worksheet_merge_range, "worksheet_merge_range");
-    lib.resolve(w.worksheet_write_formula, "worksheet_write_formula");
     lib.resolve(w.worksheet_write_blank, "worksheet_write_blank");
     return w;
 }

@@ -25,12 +25,9 @@ struct XlsxWriterLibrary {
     // the formatted sheets of styled_sheet.h
     decltype(&::format_set_align) format_set_align;
     decltype(&::format_set_text_wrap) format_set_text_wrap;
-    decltype(&::format_set_border) format_set_border;
-    decltype(&::format_set_bg_color) format_set_bg_color;
     decltype(&::format_set_font_color) format_set_font_color;
     decltype(&::format_set_font_size) format_set_font_size;
     decltype(&::worksheet_merge_range) worksheet_merge_range;
-    decltype(&::worksheet_write_formula) worksheet_write_formula;
     decltype(&::worksheet_write_blank) worksheet_write_blank;
 };
 

@@ -3,6 +3,7 @@
 // marks, the filters; and the important-stock classes.
 
 #include "stock/important_stock.h"
+#include "stock/lot_item_file.h"
 #include "stock/minimum_stock.h"
 #include "stock/tests/stock_report_fixture.h"
 

@@ -1,6 +1,7 @@
 #include "stock/ui/minimum_stock_window.h"
 
 #include "platform/ui/grid.h"
+#include "stock/lot_item_file.h"
 #include "shell/core/read_scope.h"
 #include "stock/ui/stock_controls.h"
 
