@@ -130,6 +130,35 @@ TEST_F(AccountingReceptionDb, AModifiedReceptionKeepsItsLotsAndRewritesItsRows)
     EXPECT_EQ(scalar("select AUTORIZARE from INDOC where IDDOC=" + id), "0");
 }
 
+TEST_F(AccountingReceptionDb, AModificationTouchesNoSettlementItDidNotLoad)
+{
+    // a settlement of another document on item 0 and one of this payable without a partner
+    ReceptieContabila x = receptie();
+    ASSERT_EQ(salveaza(x), RezultatSalvare::Salvat) << mesaje.lastText().toStdString();
+    admin::test::runAll(t->db, {
+        QStringLiteral("insert into PTREZORERIE (IDDOC, IDDOCFACT, IDPARTENER, SUMA, IDDOCTREZ, FELDOC, DATA) "
+                       "values (-1, 0, 0, 15, 990, 'Plata', '2024-11-09')"),
+        QStringLiteral("insert into PTREZORERIE (IDDOC, IDDOCFACT, IDPARTENER, SUMA, IDDOCTREZ, FELDOC, DATA) "
+                       "values (-1, %1, 0, 20, 991, 'Plata', '2024-11-09')").arg(x.idDocDinDocumente),
+    });
+    ReceptieContabila y = redeschide(x.idDoc);
+    ASSERT_EQ(y.plati.size(), 1);   // the one without a partner comes back too
+    ASSERT_EQ(salveaza(y), RezultatSalvare::Salvat) << mesaje.lastText().toStdString();
+    EXPECT_EQ(randuri("select IDDOCFACT, SUMA from PTREZORERIE where IDDOCTREZ in (990, 991) order by IDDOCTREZ"),
+              QStringLiteral("0:15.00|%1:20.00").arg(x.idDocDinDocumente));
+
+    // a reception saved without a payable gets an id of its own for its settlements
+    ReceptieContabila z = receptie();
+    z.nrdoc = QStringLiteral("F-300");
+    z.adaugaInFacturi = false;
+    ASSERT_EQ(salveaza(z), RezultatSalvare::Salvat) << mesaje.lastText().toStdString();
+    ReceptieContabila w2 = redeschide(z.idDoc);
+    EXPECT_EQ(w2.idDocDinDocumente, 0);
+    ASSERT_EQ(salveaza(w2), RezultatSalvare::Salvat) << mesaje.lastText().toStdString();
+    EXPECT_EQ(scalar("select SUMA from PTREZORERIE where IDDOCTREZ=990"), "15.00");
+    EXPECT_EQ(scalar("select count(*) from DOCUMENTE where IDDOCFACT=" + QString::number(z.idDoc)), "0");
+}
+
 TEST_F(AccountingReceptionDb, LotsOthersIssuedFromCannotBeRemovedOrCutBelowTheIssues)
 {
     ReceptieContabila x = receptie();

@@ -20,6 +20,7 @@
 #include "receptions/ui/reception_controls.h"
 #include "shell/commands/document_notes_viewer.h"
 #include "shell/commands/document_posting.h"
+#include "shell/commands/exchange_rate_source.h"
 #include "shell/commands/open_items.h"
 #include "shell/commands/stock_choice.h"
 #include "shell/core/generator_values.h"
@@ -47,6 +48,9 @@ namespace receptions {
 namespace {
 
 QPointer<TForm30> g_instance;
+
+const QString kCursSchimbat =
+    QStringLiteral(" Atentie !!! Ati modificat cursul valutar !!! Refaceti preturile de achizitie in Ron sau valuta !!! ");
 
 QString suma(double v)
 {
@@ -84,6 +88,8 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     MaskEdit1 = lineEdit(this, "MaskEdit1");
     dxDateEdit1 = lineEdit(this, "dxDateEdit1");
     dxCurrencyEdit2 = lineEdit(this, "dxCurrencyEdit2");
+    cxButton4 = button(this, QStringLiteral("Curs &BNR"), "cxButton4");
+    cxButton4->setToolTip(QStringLiteral("Necesita conexiune la internet"));
     cxLookupComboBox1 = new QComboBox(this);
     cxLookupComboBox1->setObjectName(QStringLiteral("cxLookupComboBox1"));
     dxEdit1 = lineEdit(this, "dxEdit1");
@@ -215,6 +221,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     for (QCheckBox* c : {cxCheckBox1, cxCheckBox3, cxCheckBox5, cxCheckBox7, cxCheckBox2, LMDCheckBox4})
         checks->addWidget(c);
     checks->addStretch(1);
+    checks->addWidget(cxButton4);
     checks->addWidget(LMDButton2);
 
     const auto tab = [this](platform::ui::Grid* g, std::initializer_list<QPushButton*> butoane) {
@@ -295,6 +302,19 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     connect(cxButtonEdit19, &QLineEdit::editingFinished, this, &TForm30::LookupCodTva);
     for (QLineEdit* e : {cxCurrencyEdit11, cxCurrencyEdit10})
         connect(e, &QLineEdit::editingFinished, this, &TForm30::CalculSume);
+    connect(cxButton4, &QPushButton::clicked, this, &TForm30::cxButton4Click);
+    // a typed rate: not above 0 gives 1; the lines keep their prices until rebuilt
+    connect(dxCurrencyEdit2, &QLineEdit::editingFinished, this, [this] {
+        const double curs = numar(dxCurrencyEdit2);
+        dxCurrencyEdit2->setText(QLocale().toString(curs > 0 ? curs : 1.0, 'f', 4));
+        if (!r_.marfuri.isEmpty() || !r_.servicii.isEmpty())
+            s_.messages().eroare(QStringLiteral("Receptie furnizori"), kCursSchimbat);
+    });
+    // leaving "Data document" copies it into "Data inregistrarii"
+    connect(cxDateEdit2, &QLineEdit::editingFinished, this, [this] {
+        if (typedDate(cxDateEdit2->text()).isValid())
+            MaskEdit1->setText(cxDateEdit2->text());
+    });
     connect(BitBtn2, &QPushButton::clicked, this, &TForm30::adaugaMarfa);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm30::stergeMarfa);
     connect(adaugaServ, &QPushButton::clicked, this, &TForm30::adaugaServiciu);
@@ -737,6 +757,22 @@ void TForm30::stergeServiciu()
     r_.servicii.removeAt(row);
     arataLinii(*lav, r_.servicii);
     CalculSume();
+}
+
+void TForm30::cxButton4Click()
+{
+    const QString simbol = cxLookupComboBox1->currentData().toString();
+    if (simbol == QLatin1String("RON"))
+        return;
+    const double inainte = numar(dxCurrencyEdit2);
+    const std::optional<double> curs =
+        s_.state<shell::CursuriValutare>().cursCuDescarcare(simbol, typedDate(MaskEdit1->text()));
+    double nou = curs.value_or(inainte);
+    if (nou == 0 || nou == -1)
+        nou = 1;
+    dxCurrencyEdit2->setText(QLocale().toString(nou, 'f', 4));
+    if (nou != inainte && (!r_.marfuri.isEmpty() || !r_.servicii.isEmpty()))
+        s_.messages().eroare(QStringLiteral("Receptie furnizori"), kCursSchimbat);
 }
 
 void TForm30::adaugaDescarcari()

@@ -65,6 +65,7 @@ public:
     void LookupGestiune();
     void LookupCodTva();
     void CalculSume();
+    void cxButton4Click();        // the rate of "Moneda" on the registration date
 
     // header
     QLineEdit* LabeledEdit1;        // "Nr. document"
@@ -73,6 +74,7 @@ public:
     QLineEdit* MaskEdit1;           // "Data inregistrarii"
     QLineEdit* dxDateEdit1;         // "Data scadenta"
     QLineEdit* dxCurrencyEdit2;     // "Curs valutar"
+    QPushButton* cxButton4;         // "Curs BNR"
     QComboBox* cxLookupComboBox1;   // "Moneda"
     QLineEdit* dxEdit1;             // "Nr. nir"
     QLineEdit* dxMaskEdit2;         // "Data receptiei"
