@@ -139,6 +139,10 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     cxDateEdit1 = lineEdit(this, "cxDateEdit1");
     cxCurrencyEdit2 = lineEdit(this, "cxCurrencyEdit2");
     cxButtonEdit5 = lineEdit(this, "cxButtonEdit5");
+    cxButtonEdit4 = lineEdit(this, "cxButtonEdit4");
+    cxTextEdit2 = lineEdit(this, "cxTextEdit2");
+    dxMemo1 = lineEdit(this, "dxMemo1");
+    dxMemo1->setMaxLength(2000);
 
     receptii = new platform::ui::Grid(this, coloaneGrila(coloaneMarfa()));
     receptii->setObjectName(QStringLiteral("receptii"));
@@ -247,12 +251,14 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     auto* plata = new QWidget(this);
     auto* pl = new QGridLayout(plata);
     const std::pair<const char*, QLineEdit*> campuriPlata[] = {
-        {"Nr. document", cxTextEdit1}, {"din data", cxDateEdit1}, {"Suma  in RON", cxCurrencyEdit2}, {"Cont trezorerie", cxButtonEdit5}};
-    for (int i = 0; i < 4; ++i) {
+        {"Nr. document", cxTextEdit1},       {"din data", cxDateEdit1},       {"Suma  in RON", cxCurrencyEdit2},
+        {"Cont trezorerie", cxButtonEdit5},  {"Partener corespondent", cxButtonEdit4},
+        {"Cod categorie", cxTextEdit2},      {"Explicatii", dxMemo1}};
+    for (int i = 0; i < 7; ++i) {
         pl->addWidget(new QLabel(QString::fromUtf8(campuriPlata[i].first), plata), i, 0);
         pl->addWidget(campuriPlata[i].second, i, 1);
     }
-    pl->setRowStretch(4, 1);
+    pl->setRowStretch(7, 1);
     pl->setColumnStretch(2, 1);
     justFactNir->addTab(plata, QStringLiteral("Plata document /Inchide avansuri de trezorerie"));
 
@@ -611,10 +617,27 @@ void TForm30::citesteAntetul()
     p.sumaRon = numar(cxCurrencyEdit2);
     p.sumaValuta = r_.curs != 0 ? R2(p.sumaRon / r_.curs) : 0;
     p.contTrezorerie = cxButtonEdit5->text().trimmed();
+    p.explicatii = dxMemo1->text();
     platform::db::Transaction tr(s_.tg().dgest);
     p.idContTrezorerie = p.contTrezorerie.isEmpty() ? 0 : shell::IdContDupaSimbol(s_.tg().dgest, tr, p.contTrezorerie);
-    if (p.idPartener == 0)
-        p.idPartener = r_.idFurnizor;
+    // the corresponding partner by name, the supplier when none is typed
+    p.idPartener = r_.idFurnizor;
+    platform::db::Query q(tr);
+    if (!cxButtonEdit4->text().trimmed().isEmpty()) {
+        q.setSql(QStringLiteral("select first 1 IDPARTENER from PARTENERI where lower(DENUMIRE) like :d order by DENUMIRE"));
+        q.set("d", cxButtonEdit4->text().trimmed().toLower() + u'%');
+        q.open();
+        if (!q.eof())
+            p.idPartener = q.field("IDPARTENER").asInt();
+    }
+    p.idCategorie = 0;
+    if (!cxTextEdit2->text().trimmed().isEmpty()) {
+        q.setSql(QStringLiteral("select first 1 ID from CATEGORIITREZ where lower(CODCATEG)=:c"));
+        q.set("c", cxTextEdit2->text().trimmed().toLower());
+        q.open();
+        if (!q.eof())
+            p.idCategorie = q.field("ID").asInt();
+    }
 }
 
 void TForm30::CalculSume()

@@ -119,6 +119,9 @@ public:
     QLineEdit* cxDateEdit1;         // "din data"
     QLineEdit* cxCurrencyEdit2;     // "Suma  in RON"
     QLineEdit* cxButtonEdit5;       // "Cont trezorerie"
+    QLineEdit* cxButtonEdit4;       // "Partener corespondent"
+    QLineEdit* cxTextEdit2;         // "Cod categorie"
+    QLineEdit* dxMemo1;             // the payment's explanation
     // grids and buttons
     QTabWidget* justFactNir;
     platform::ui::Grid* receptii;
