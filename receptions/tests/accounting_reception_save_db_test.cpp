@@ -4,6 +4,7 @@
 // lots; the refusals; the customs VAT of an import; and a quantitative
 // reception that two accounting receptions try to take.
 
+#include "receptions/accounting_reception_default_accounts.h"
 #include "receptions/accounting_reception_load.h"
 #include "receptions/accounting_reception_quantitative.h"
 #include "receptions/tests/accounting_reception_fixture.h"
@@ -324,6 +325,17 @@ TEST_F(AccountingReceptionDb, ANumberTheSupplierAlreadyHasIsAskedAbout)
     EXPECT_EQ(salveazaReceptia(y, *m), RezultatSalvare::Nesalvat);
     EXPECT_EQ(mesaje.lastText(), "Documentul cu nr.  f-100 pentru partenerul Alfa SRL exista deja in baza de date!!! Continuati ??? ");
     EXPECT_EQ(scalar("select count(*) from INDOC"), "1");
+}
+
+TEST_F(AccountingReceptionDb, AGoodsLinesAccountBecomesTheItemsDefaultInTheWarehouse)
+{
+    platform::db::Transaction tr(t->db);
+    salveazaConturiImplicite(tr, {{QStringLiteral("A1"), 71}}, 3);
+    salveazaConturiImplicite(tr, {{QStringLiteral("A1"), 76}, {QStringLiteral("A2"), 71}}, 3);   // replaces, does not add
+    salveazaConturiImplicite(tr, {{QStringLiteral("A1"), 71}}, 0);                               // no warehouse chosen
+    tr.commit();
+    EXPECT_EQ(randuri("select IDPROD, IDGESTIUNE, CONTRECEPTIE from CONTARIPRODUSE order by IDPROD, IDGESTIUNE"),
+              "A1:0:71|A1:3:76|A2:3:71");
 }
 
 } // namespace

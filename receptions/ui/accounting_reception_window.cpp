@@ -5,6 +5,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
+#include "receptions/accounting_reception_default_accounts.h"
 #include "receptions/accounting_reception_load.h"
 #include "receptions/accounting_reception_posting.h"
 #include "receptions/accounting_reception_quantitative.h"
@@ -23,6 +24,7 @@
 #include "shell/commands/exchange_rate_source.h"
 #include "shell/commands/open_items.h"
 #include "shell/commands/stock_choice.h"
+#include "shell/core/error_texts.h"
 #include "shell/core/generator_values.h"
 #include "shell/core/settings_lookup.h"
 #include "shell/core/transactions.h"
@@ -39,6 +41,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QAction>
+#include <QFrame>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QAbstractItemView>
 #include <QVBoxLayout>
@@ -172,6 +177,75 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     BitBtn4 = button(this, QStringLiteral("&Iesire"), "BitBtn4");
     LMDButton2->setEnabled(static_cast<bool>(s_.state<shell::NoteDocument>().arata));
 
+    // the cost tools: a distribution panel and the grids' context menus
+    cxTabControl20 = new QFrame(this);
+    cxTabControl20->setObjectName(QStringLiteral("cxTabControl20"));
+    static_cast<QFrame*>(cxTabControl20)->setFrameShape(QFrame::StyledPanel);
+    cxCurrencyEdit5 = lineEdit(cxTabControl20, "cxCurrencyEdit5");
+    cxRadioButton1 = new QRadioButton(QStringLiteral("Proportional in functie  de valoare fara tva"), cxTabControl20);
+    cxRadioButton3 = new QRadioButton(QStringLiteral("Valoare constanta adunata la pret"), cxTabControl20);
+    cxRadioButton2 = new QRadioButton(QStringLiteral("Procent %"), cxTabControl20);
+    auto* aplica = button(cxTabControl20, QStringLiteral("Ap&lica"), "cxButton54");
+    auto* renunta = button(cxTabControl20, QStringLiteral("Renu&nta"), "cxButton53");
+    auto* panou = new QHBoxLayout(cxTabControl20);
+    panou->addWidget(new QLabel(QStringLiteral("Valoare de repartizat"), cxTabControl20));
+    for (QWidget* c : std::initializer_list<QWidget*>{cxCurrencyEdit5, cxRadioButton1, cxRadioButton3, cxRadioButton2, aplica, renunta})
+        panou->addWidget(c);
+    cxTabControl20->hide();
+    connect(aplica, &QPushButton::clicked, this, &TForm30::cxButton54Click);
+    connect(renunta, &QPushButton::clicked, cxTabControl20, &QWidget::hide);
+    const auto meniu = [this](QWidget* grila, const char* text, auto&& fapta) {
+        grila->setContextMenuPolicy(Qt::ActionsContextMenu);
+        connect(menuAction(grila, QString::fromUtf8(text), ""), &QAction::triggered, this, fapta);
+    };
+    const auto selectate = [this] {
+        QList<int> randuri;
+        for (int r : lav->selectedRows())
+            if (r >= 0 && r < r_.servicii.size())
+                randuri << r;
+        return randuri;
+    };
+    const auto dupa = [this] {
+        arataGrilele();
+        cxCurrencyEdit11->setText(suma(r_.corectieRon));
+        cxCurrencyEdit10->setText(suma(r_.corectieValuta));
+        cxCurrencyEdit15->setText(suma(r_.vama.baza));
+        cxCurrencyEdit16->setText(suma(r_.vama.tva));
+        cxCheckBox9->setChecked(r_.vama.inregistrare);
+    };
+    meniu(receptii, "Aplica marire sau diminuare de pret la receptie", [this] { cxTabControl20->show(); });
+    meniu(receptii, "Anuleaza valorile incorporate in pretul de inregistrare ", [this, dupa] {
+        anuleazaIncorporarea(r_);
+        dupa();
+    });
+    meniu(receptii, "Reconstruieste pret de achizitie in RON (baza pret valuta)", [this, dupa] {
+        r_.curs = numar(dxCurrencyEdit2);
+        reconstruiestePretRon(r_);
+        dupa();
+    });
+    meniu(receptii, "Reconstruieste pret de achizitie in valuta (baza pret RON fara TVA)", [this, dupa] {
+        r_.curs = numar(dxCurrencyEdit2);
+        reconstruiestePretValuta(r_);
+        dupa();
+    });
+    meniu(receptii, "Toate in gestiunea ...", [this] { s_.pickers().open(QStringLiteral("TForm33"), 82); });
+    meniu(receptii, "Salveaza gestiunea contabila ca implicit pentru receptiile viitoare", [this] { salveazaGestiuneaImplicita(); });
+    meniu(lav, "Incorporeaza valorile selectate in pretul de inregistrare a articolelor receptionate", [this, selectate, dupa] {
+        r_.curs = numar(dxCurrencyEdit2);
+        if (!incorporeazaServicii(r_, selectate()))
+            s_.messages().eroare(QStringLiteral("Receptie intrari"),
+                                 QStringLiteral("Valorile selectate sunt egale cu zero ! Operatiunea nu are sens !"));
+        dupa();
+    });
+    meniu(lav, "Corectie valori factura cu pozitiile selectate", [this, selectate, dupa] {
+        corecteazaCuServicii(r_, selectate());
+        dupa();
+    });
+    meniu(lav, "Adauga baza si tva pentru importul extracomunitar (tva la vama)", [this, selectate, dupa] {
+        tvaVamaDinServicii(r_, selectate(), s_.context().CotaTVALuna);
+        dupa();
+    });
+
     // header: four captioned fields a row
     auto* head = new QGridLayout;
     head->setVerticalSpacing(2);
@@ -293,6 +367,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     l->addLayout(head);
     l->addLayout(checks);
     l->addWidget(justFactNir, 1);
+    l->addWidget(cxTabControl20);
     l->addLayout(totals);
     l->addLayout(people);
     l->addLayout(bottom);
@@ -796,6 +871,44 @@ void TForm30::cxButton4Click()
     dxCurrencyEdit2->setText(QLocale().toString(nou, 'f', 4));
     if (nou != inainte && (!r_.marfuri.isEmpty() || !r_.servicii.isEmpty()))
         s_.messages().eroare(QStringLiteral("Receptie furnizori"), kCursSchimbat);
+}
+
+void TForm30::cxButton54Click()
+{
+    const double a = numar(cxCurrencyEdit5);
+    if (a == 0) {
+        s_.messages().eroare(QStringLiteral("Receptie intrari"), QStringLiteral("Introduceti Valoare de repartizat"));
+        return;
+    }
+    const std::optional<FelRepartizare> fel = cxRadioButton1->isChecked()   ? std::optional(FelRepartizare::Proportional)
+                                              : cxRadioButton3->isChecked() ? std::optional(FelRepartizare::Constant)
+                                              : cxRadioButton2->isChecked() ? std::optional(FelRepartizare::Procent)
+                                                                            : std::nullopt;
+    if (!fel)
+        return;
+    r_.curs = numar(dxCurrencyEdit2);
+    repartizeaza(r_, a, *fel);
+    cxCurrencyEdit5->clear();
+    cxTabControl20->hide();
+    arataGrilele();
+}
+
+void TForm30::salveazaGestiuneaImplicita()
+{
+    QList<std::pair<QString, int>> conturi;
+    for (int r : receptii->selectedRows())
+        if (r >= 0 && r < r_.marfuri.size())
+            conturi.append({r_.marfuri[r].idprod, r_.marfuri[r].idcontd});
+    try {
+        shell::IncepeTranzactie(wTr_, true);
+        salveazaConturiImplicite(wTr_, conturi, r_.idGestionar);
+        shell::CommitTranzactie(wTr_, false);
+        s_.messages().eroare(QString(), QStringLiteral("Operatiune realizata cu succes "));
+    } catch (const std::exception& e) {
+        const QString text = shell::MesajEroareServer(e);
+        shell::RollbackTranzactie(wTr_, false);
+        s_.messages().eroare(QString(), text);
+    }
 }
 
 void TForm30::adaugaDescarcari()

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace platform::ui { class Grid; }
@@ -66,6 +67,9 @@ public:
     void LookupCodTva();
     void CalculSume();
     void cxButton4Click();        // the rate of "Moneda" on the registration date
+    void cxButton54Click();       // "Ap&lica" of "Valoare de repartizat"
+    // "Salveaza gestiunea contabila ca implicit pentru receptiile viitoare"
+    void salveazaGestiuneaImplicita();
 
     // header
     QLineEdit* LabeledEdit1;        // "Nr. document"
@@ -139,6 +143,11 @@ public:
     QPushButton* LMDButton2;        // "&Operatii contabile"
     QPushButton* BitBtn5;           // "&Salveaza"
     QPushButton* BitBtn4;           // "&Iesire"
+    QWidget* cxTabControl20;        // the distribution panel
+    QLineEdit* cxCurrencyEdit5;     // "Valoare de repartizat"
+    QRadioButton* cxRadioButton1;   // proportional
+    QRadioButton* cxRadioButton3;   // constant added to the price
+    QRadioButton* cxRadioButton2;   // percent
 
 protected:
     void showEvent(QShowEvent* e) override;
