@@ -206,6 +206,9 @@ TEST_F(AccountingReceptionDb, AnExtraEuImportRegistersItsCustomsVatAndAForeignPa
               "12:1000.00:19.00:Cumparari|13:190.00:19.00:Cumparari");
     EXPECT_EQ(randuri("select TOTAL, VALINVALUTA, ISEXTERN, SIMBOLMONEDA, OBS from DOCUMENTE where IDDOCFACT=" + id),
               "994.00:200.00:T:EUR:200 EUR*4.97-Alfa SRL /Nir 7 /Data 08.11.2024");
+    // the value without VAT carries the line's own currency value
+    EXPECT_EQ(randuri("select VALOARE, VALINVALUTA, CURSVAL, MONEDA from JURNCONT112024 where IDJURNCONT=" + QString::number(x.idJurnCont)),
+              "994.00:200.0000:4.9700:Euro");
 
     // unticking the registration on a modification removes it
     ReceptieContabila y = redeschide(x.idDoc);
