@@ -1,9 +1,14 @@
 -- Posting templates of the accounting receptions: goods received on a
 -- supplier's invoice (40* -> 37*) and services billed with them (40* -> 6*),
--- value and VAT, on the note "Decontari cu furnizorii".
+-- value and VAT, on the note "Decontari cu furnizorii". The open items the
+-- demo wrote took document ids: new open items start after them.
 set term ^ ;
 execute block as
+declare variable ultim integer;
 begin
+  select coalesce(max(IDDOC), 0) from DOCUMENTE into :ultim;
+  if (ultim > gen_id(DIDDOC, 0)) then
+    execute statement 'set generator DIDDOC to ' || ultim;
   if (not exists (select 1 from SABLOANE where CODSABLON = 'R1')) then
   begin
     insert into SABLOANE (IDSABLON, CODSABLON, DENUMIRESABLON, SURSA, DEST, TIPOP, NRNOTA, IDNOTA, TVALAINCASARE,
