@@ -35,6 +35,10 @@ struct LiniePostare {
     // to even cents when `valutaLaPar`); nullopt: no currency on the rows.
     std::optional<double> valInValuta;
     bool valutaLaPar = false;
+    // Currency values by formula: a row of a formula listed takes that value
+    // (signed as its amount), the others their amount at the rate. When set
+    // it replaces `valInValuta`.
+    QHash<QString, double> valute;
 };
 
 struct CererePostare {
