@@ -2,8 +2,10 @@
 
 #include "receptions/ui/location_picker_window.h"
 #include "receptions/ui/reception_pickers.h"
+#include "receptions/ui/reception_register_window.h"
 #include "receptions/ui/reception_window.h"
 #include "receptions/ui/state_picker_window.h"
+#include "platform/ui/modal_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
@@ -12,6 +14,14 @@ namespace receptions {
 void registerWindows(shell::CommandRegistry& registry, shell::Services& services)
 {
     registry.add<TForm121>();
+    registry.add<TForm120>();
+    // the accounting reception (1) and the invoice justification (3) pick receptions here
+    services.pickers().setOpener(QStringLiteral("TForm120"), [&services](int mode) {
+        auto* w = new TForm120(services);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->SeteazaModAlegere(mode);
+        platform::ui::showModally(w);
+    });
     registerLocationPicker(services);
     registerStatePicker(services);
     registerReceptionPickerModes(services);

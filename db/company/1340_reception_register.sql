@@ -1,0 +1,145 @@
+-- The register of quantitative receptions: the reception's journal link and
+-- accounting document (only when missing: the accounting reception may have
+-- added them), its status columns, the production-stock and non-transfer
+-- registers fed from it, the scratch lists of its prints and the Word
+-- templates its documents are filled from.
+
+set term ^ ;
+
+execute block as
+begin
+  if (not exists (select 1 from RDB$RELATION_FIELDS
+                  where RDB$RELATION_NAME = 'INDOCTMP' and RDB$FIELD_NAME = 'IDJURNCONT')) then
+    execute statement 'alter table INDOCTMP add IDJURNCONT integer';
+  if (not exists (select 1 from RDB$RELATION_FIELDS
+                  where RDB$RELATION_NAME = 'INDOCTMP' and RDB$FIELD_NAME = 'IDDOC')) then
+    execute statement 'alter table INDOCTMP add IDDOC integer';
+end^
+
+set term ; ^
+
+alter table INDOCTMP
+    add STATUS varchar(100),
+    add STATVERCANT integer default -1,
+    add STATVERVALORI integer default -1,
+    add ISFISIER varchar(1);
+
+create generator GEN_INTRARISTOC_ID;
+create generator GEN_REGISTRUNONTRASFER_ID;
+create generator GEN_PRINTETICHETE_ID;
+create generator GEN_SABLONRESURSE_ID;
+
+-- entries of the production stock, copied from a reception's lots
+create table INTRARISTOC (
+    ID integer not null,
+    IDDOC integer,
+    NRDOC varchar(30),
+    DATA date,
+    IDPARTENER integer default 0 not null,
+    IDPROD varchar(30),
+    CODBARE varchar(50),
+    CANTITATE decimal(15,4) default 0,
+    IDRAPORTARE integer default 0,
+    TIPDOCUMENT varchar(50),
+    IDGESTIUNE integer default 0,
+    TIPARTICOL integer default 1,
+    OPERATOR varchar(150),
+    DATAOP date,
+    ORAOP time,
+    constraint PK_INTRARISTOC primary key (ID)
+);
+alter table INTRARISTOC add constraint FK_INTRARISTOC_PART foreign key (IDPARTENER) references PARTENERI (IDPARTENER);
+alter table INTRARISTOC add constraint FK_INTRARISTOC_PROD foreign key (IDPROD)
+    references PRODUSE (IDPROD) on delete no action on update cascade;
+create index IX_INTRARISTOC_DOC on INTRARISTOC (IDDOC);
+
+-- goods received without a transfer document
+create table REGISTRUNONTRASFER (
+    ID integer not null,
+    DATAEXPEDIERII date,
+    NRDOC varchar(30),
+    IDPARTENER integer default 0 not null,
+    IDPROD varchar(30),
+    CANTITATE decimal(15,4) default 0,
+    PRETUNITAR decimal(15,4) default 0,
+    VALOARE decimal(15,4) default 0,
+    IDDOC integer,
+    ISPRIMIT integer default 0,
+    OPERATOR varchar(150),
+    DATAOP date,
+    ORAOP time,
+    constraint PK_REGISTRUNONTRASFER primary key (ID)
+);
+alter table REGISTRUNONTRASFER add constraint FK_REGISTRUNONTRASFER_PART foreign key (IDPARTENER)
+    references PARTENERI (IDPARTENER);
+alter table REGISTRUNONTRASFER add constraint FK_REGISTRUNONTRASFER_PROD foreign key (IDPROD)
+    references PRODUSE (IDPROD) on delete no action on update cascade;
+create index IX_REGISTRUNONTRASFER_DOC on REGISTRUNONTRASFER (IDDOC);
+
+-- the receptions of one quality report run, under the register's key
+create table TMPINDOC (
+    IDDOCTMP integer not null,
+    IDTMP integer not null
+);
+create index IX_TMPINDOC_TMP on TMPINDOC (IDTMP);
+
+-- the label buffer of one print
+create table PRINTETICHETE (
+    IDRAPORT integer not null,
+    TEXT1 varchar(1000),
+    CODBARE varchar(50)
+);
+create index IX_PRINTETICHETE_RAPORT on PRINTETICHETE (IDRAPORT);
+
+-- Word (.docx) templates the documents of a register are filled from
+create table SABLONRESURSE (
+    ID integer not null,
+    DENSABLON varchar(150),
+    NUMEFISIER varchar(255),
+    EXTENSIE varchar(20),
+    DOCUMENT blob sub_type 0,
+    MODUL integer default 0,
+    OPERATOR varchar(150),
+    DATAOP date,
+    ORAOP time,
+    constraint PK_SABLONRESURSE primary key (ID)
+);
+
+set term ^ ;
+
+create trigger INTRARISTOC_BI for INTRARISTOC active before insert position 0 as
+begin
+  if (new.ID is null) then new.ID = gen_id(GEN_INTRARISTOC_ID, 1);
+end^
+
+create trigger REGISTRUNONTRASFER_BI for REGISTRUNONTRASFER active before insert position 0 as
+begin
+  if (new.ID is null) then new.ID = gen_id(GEN_REGISTRUNONTRASFER_ID, 1);
+end^
+
+create trigger SABLONRESURSE_BI for SABLONRESURSE active before insert position 0 as
+begin
+  if (new.ID is null) then new.ID = gen_id(GEN_SABLONRESURSE_ID, 1);
+end^
+
+-- The lines of a reception note: the lots of a reception (its IDDOCTMP) or of
+-- the accounting document that processed it (its IDDOC), in position order.
+create procedure POZRECEPTII (IDDOC integer)
+returns (ID integer, POZITIA integer, IDPROD varchar(30), DENPROD varchar(300), UM varchar(30), CODBARE varchar(50),
+         CANTDOC decimal(15,4), CANTITATE decimal(15,4), PRETUNITAR decimal(15,4), VALOARE decimal(15,4),
+         VALTVA decimal(15,4), VALCTVA decimal(15,4), DENCONT varchar(60), CERTCALITATE varchar(100))
+as
+begin
+  for select a.ID, a.POZITIADOCTEMP, a.IDPROD, p.DENUMIRE, a.UM, a.CODBARE, a.CANTDOC, a.CANTITATE, a.PRETUNITAR,
+             a.VALOARE, a.VALTVA, a.VALCTVA, n.DENCONT, a.CERTCALITATE
+      from INART a
+      left join PRODUSE p on p.IDPROD = a.IDPROD
+      left join NCONT n on n.IDCONT = a.IDGESTCONT
+      where a.IDDOCTMP = :IDDOC or a.IDDOC = :IDDOC
+      order by a.POZITIADOCTEMP, a.ID
+      into :ID, :POZITIA, :IDPROD, :DENPROD, :UM, :CODBARE, :CANTDOC, :CANTITATE, :PRETUNITAR, :VALOARE, :VALTVA,
+           :VALCTVA, :DENCONT, :CERTCALITATE do
+    suspend;
+end^
+
+set term ; ^

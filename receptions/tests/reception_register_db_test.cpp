@@ -1,0 +1,453 @@
+// The register of quantitative receptions on a real company database: its
+// filters, the deletion with its checks, blocking and statuses with their
+// reasons and the release notice, the side registers, the note and labels as
+// text and picture, and the Word documents of a reception.
+
+#include "platform/files/docx_template.h"
+#include "platform/files/zip_extract.h"
+#include "platform/net/testing/smtp_sink.h"
+#include "platform/report/document.h"
+#include "receptions/notice_mail.h"
+#include "receptions/reception_delete.h"
+#include "receptions/reception_documents.h"
+#include "receptions/reception_print.h"
+#include "receptions/reception_register.h"
+#include "receptions/reception_side_registers.h"
+#include "receptions/reception_status.h"
+#include "receptions/tests/docx_fixture.h"
+#include "receptions/tests/reception_fixture.h"
+#include "shell/reports/query_rows.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace receptions::test {
+namespace {
+
+class ReceptionRegisterDb : public ReceptionFixture {
+public:
+    // A stored reception of two lots (SURUB 10, PIULITA 6); its key.
+    int stored(const QString& nr = QStringLiteral("F-100"), const QString& date = QStringLiteral("2026-12-05"))
+    {
+        Reception r = reception(nr);
+        r.header.dinData = date;
+        r.lines = {line(QStringLiteral("SURUB"), 10, 2.5, account371), line(QStringLiteral("PIULITA"), 6, 1, account371)};
+        yes();
+        EXPECT_EQ(save(r), SaveOutcome::Saved) << ts.mesaje.lastText().toStdString();
+        return r.header.idDocTmp;
+    }
+    QList<int> lots(int id)
+    {
+        QList<int> ids;
+        for (const QString& s : scalar("select list(ID) from (select ID from INART where IDDOCTMP = " + QString::number(id) +
+                                       " order by POZITIADOCTEMP)")
+                                    .split(u','))
+            ids << s.toInt();
+        return ids;
+    }
+    template <typename F>
+    void write(F f)
+    {
+        platform::db::Transaction w(ts.tg.dgest);
+        f(w);
+        if (w.inTransaction())
+            w.commit();
+    }
+    QStringList listed(const RegisterFilter& f)
+    {
+        platform::db::Transaction tr(ts.tg.dgest);
+        platform::db::Query q(tr);
+        prepareReceptionList(q, f);
+        QStringList nr;
+        for (q.execute(); !q.eof(); q.next())
+            nr << q.field("NRDOC").asString() + u'/' + q.field("DENPART").asString();
+        nr.sort();
+        return nr;
+    }
+    ReceptionToDelete toDelete(int id)
+    {
+        platform::db::Transaction tr(ts.tg.dgest);
+        platform::db::Query q(tr);
+        q.setSql(QStringLiteral("select ISPREL, IDJURNCONT, DOCVALIDAT, IDJURNCONTSIMPLU from INDOCTMP where IDDOCTMP = :id"));
+        q.set("id", id);
+        q.execute();
+        const auto v = [&](int i) { return q.field(i).isNull() ? QVariant() : QVariant(q.field(i).asString()); };
+        return {id, v(0), v(1), v(2), v(3)};
+    }
+    std::optional<Refusal> refusal(int id)
+    {
+        platform::db::Transaction tr(ts.tg.dgest);
+        return deletionRefusal(tr, toDelete(id));
+    }
+    const StatusStamp stamp{QStringLiteral("Ion Pop"), QDateTime(QDate(2026, 12, 10), QTime(9, 30))};
+};
+
+TEST_F(ReceptionRegisterDb, TheListKeepsToTheWorkingMonthTheUsersWarehousesAndTheFilterPrefix)
+{
+    stored(QStringLiteral("F-100"));
+    stored(QStringLiteral("F-200"), QStringLiteral("2026-11-20"));
+    stored(QStringLiteral("G-300"), QStringLiteral("2025-12-01"));
+    RegisterFilter f;
+    f.year = 2026;
+    f.month = 12;
+    EXPECT_EQ(listed(f), QStringList{"F-100/Furnizor SRL"});
+    f.allMonths = true;
+    EXPECT_EQ(listed(f), (QStringList{"F-100/Furnizor SRL", "F-200/Furnizor SRL"}));
+    f.allYears = true;
+    EXPECT_EQ(listed(f).size(), 3);
+    // "Toti anii" alone changes nothing: the month decides
+    f.allMonths = false;
+    EXPECT_EQ(listed(f), QStringList{"F-100/Furnizor SRL"});
+    f.allMonths = true;
+    f.field = 0;
+    f.text = QStringLiteral(" f-2 ");
+    EXPECT_EQ(listed(f), QStringList{"F-200/Furnizor SRL"});
+    f.field = 2;   // "Partener"
+    f.text = QStringLiteral("furn");
+    EXPECT_EQ(listed(f).size(), 3);
+    f.text = QStringLiteral("%' or 1=1 --");
+    EXPECT_EQ(listed(f).size(), 0);
+    // without right 1215 only the user's warehouses
+    f.text.clear();
+    f.allWarehouses = false;
+    f.userId = 7;
+    EXPECT_EQ(listed(f).size(), 0);
+    exec(QStringLiteral("insert into PERMISIUNI_GESTIUNI (IDUSER, IDGESTIUNE) values (7, 1)"));
+    EXPECT_EQ(listed(f).size(), 3);
+    // the accounting reception's picker leaves out processed receptions
+    exec(QStringLiteral("update INDOCTMP set ISPREL = 'T' where NRDOC = 'F-100'"));
+    f.mode = 1;
+    EXPECT_EQ(listed(f), (QStringList{"F-200/Furnizor SRL", "G-300/Furnizor SRL"}));
+}
+
+TEST_F(ReceptionRegisterDb, DeletingRemovesTheReceptionItsLotsAndItsOwnRowsAndNothingElse)
+{
+    const int id = stored();
+    const int other = stored(QStringLiteral("F-101"));
+    const QString doc = QString::number(id);
+    const QList<int> l = lots(id);
+    exec("update INDOCTMP set IDJURNCONTSIMPLU = 77 where IDDOCTMP = " + doc);
+    exec("insert into JURNALCONTSIMPLU (ID, IDDOC, IDPARTENER) values (900, 77, 5)");
+    exec("insert into JUSTFACTNEW (IDJUST, IDDOCTMP, IDINTRARE) values (901, " + doc + ", " + QString::number(l[0]) + ")");
+    write([&](platform::db::Transaction& w) {
+        addToProductionStock(w, id, false, stamp.user, stamp.now);
+        addToNonTransfer(w, id, stamp.user, stamp.now);
+    });
+
+    EXPECT_FALSE(refusal(id));
+    write([&](platform::db::Transaction& w) { deleteReception(w, toDelete(id)); });
+    for (const char* t : {"INDOCTMP where IDDOCTMP", "INART where IDDOCTMP", "JUSTFACTNEW where IDDOCTMP",
+                          "INTRARISTOC where IDDOC"})
+        EXPECT_EQ(count(QStringLiteral("select count(*) from %1 = %2").arg(QLatin1String(t), doc)), 0) << t;
+    EXPECT_EQ(count("select count(*) from JURNALCONTSIMPLU where IDDOC = 77"), 0);
+    // the non-transfer register keeps its rows; the other reception is whole
+    EXPECT_EQ(count("select count(*) from REGISTRUNONTRASFER where IDDOC = " + doc), 2);
+    EXPECT_EQ(count("select count(*) from INART where IDDOCTMP = " + QString::number(other)), 2);
+}
+
+TEST_F(ReceptionRegisterDb, DeletionIsRefusedByEachCheckInOrder)
+{
+    struct Case {
+        const char* what;
+        const char* setup;   // %1 the reception, %2 its first lot
+        const char* title;
+        const char* text;
+    };
+    const Case cases[] = {
+        {"processed, even as the empty text", "update INDOCTMP set ISPREL = '' where IDDOCTMP = %1",
+         "Intrare Aviz de insotire /Factura (Fara receptie pe gestiuni)", "Este prelucrat la receptii .Documentul nu poate fi sters "},
+        {"journal note 0", "update INDOCTMP set IDJURNCONT = 0 where IDDOCTMP = %1", "Dosar receptii)",
+         "Acest document nu mai poate fi sters deoarece sunt efectuate note contabile !!!"},
+        {"validated", "update INDOCTMP set DOCVALIDAT = 1 where IDDOCTMP = %1", "Dosar receptii",
+         "Acest document nu mai poate fi sters deoarece este validat si verificat !!!  "},
+        {"an issue of quantity 0", "insert into OUTART (ID, IDINDEX, IDPROD, CANTITATE) values (950, %2, 'SURUB', 0)",
+         "Dosar receptii", "Documentul nu poate fi sters deorece sunt efectuate iesiri "},
+        {"an issue typed in another open document",
+         "insert into IESTMP (IDDOCTMP, IDUNIC, IDPROD, CANTITATE, ID) values ('555', 951, 'SURUB', 2, %2)", "Dosar receptii",
+         "Documentul nu poate fi sters deorece sunt efectuate iesiri "},
+        {"a return", "insert into INART (ID, IDINDEX, IDPROD, CANTITATE) values (952, %2, 'SURUB', -1)", "Dosar receptii",
+         "Documentul nu poate fi sters deoarece sunt efectuate iesiri (Retur) !!!"},
+    };
+    int n = 0;
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const int id = stored(QStringLiteral("R-%1").arg(++n));
+        exec(QString::fromLatin1(c.setup)
+                 .replace(QStringLiteral("%1"), QString::number(id))
+                 .replace(QStringLiteral("%2"), QString::number(lots(id)[0])));
+        const std::optional<Refusal> r = refusal(id);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->title, QString::fromUtf8(c.title));
+        EXPECT_EQ(r->text, QString::fromUtf8(c.text));
+    }
+    // an issue saved after the checks makes the deletion fail on the lot's key, leaving all
+    const int late = stored(QStringLiteral("R-late"));
+    ASSERT_FALSE(refusal(late));
+    exec("insert into OUTART (ID, IDINDEX, IDPROD, CANTITATE) values (960, " + QString::number(lots(late)[1]) + ", 'PIULITA', 1)");
+    platform::db::Transaction w(ts.tg.dgest);
+    EXPECT_ANY_THROW(deleteReception(w, toDelete(late)));
+    w.rollback();
+    EXPECT_EQ(count("select count(*) from INART where IDDOCTMP = " + QString::number(late)), 2);
+}
+
+TEST_F(ReceptionRegisterDb, BlockingReleasingAndStatusesLeaveAReasonPerLot)
+{
+    const int id = stored();
+    const QList<int> l = lots(id);
+    write([&](platform::db::Transaction& w) { blockReception(w, id, true, stamp); });
+    write([&](platform::db::Transaction& w) { blockLot(w, l[0], true, stamp); });
+    EXPECT_EQ(scalar("select list(BLOCAT) from INART where IDDOCTMP = " + QString::number(id)), QStringLiteral("1,1"));
+    write([&](platform::db::Transaction& w) { blockLot(w, l[1], false, stamp); });
+    EXPECT_EQ(scalar("select BLOCAT || OPER_DEBLOC || DATA_DEBLOC || ' ' || ORA_DEBLOC from INART where ID = " +
+                     QString::number(l[1])),
+              QStringLiteral("0Ion Pop2026-12-10 09:30:00.0000"));
+    // a lot blocked twice has two reasons
+    EXPECT_EQ(count("select count(*) from INARTMOTIV where MOTIVATIE = 'Stoc blocat' and IDSTOC = " + QString::number(l[0])), 2);
+    write([&](platform::db::Transaction& w) { setStockStatus(w, l[0], QStringLiteral(" Documentatie partiala "), stamp); });
+    write([&](platform::db::Transaction& w) { setStockStatus(w, l[0], QStringLiteral("Documentatie completa"), stamp); });
+    EXPECT_EQ(scalar("select list(MOTIVATIE, '|') from (select MOTIVATIE from INARTMOTIV where IDSTOC = " +
+                     QString::number(l[0]) + " and MOTIVATIE not like 'Stoc%' order by ID)"),
+              QStringLiteral("Schimbare status stoc|Status anterior Documentatie partiala"));
+    EXPECT_EQ(scalar("select STATUSSTOC from INART where ID = " + QString::number(l[0])), QStringLiteral("Documentatie completa"));
+    write([&](platform::db::Transaction& w) { setRestriction(w, {id}, true); });
+    QString previous = QStringLiteral("x");
+    write([&](platform::db::Transaction& w) { previous = setReceptionStatus(w, id, QStringLiteral(" PV generat ")); });
+    EXPECT_EQ(previous, QString());
+    EXPECT_EQ(scalar("select ISRESTRICTIE || STATUS from INDOCTMP where IDDOCTMP = " + QString::number(id)),
+              QStringLiteral("1PV generat"));
+}
+
+TEST_F(ReceptionRegisterDb, TheReleaseNoticeGoesToTemplate30sRecipientsOnly)
+{
+    platform::net::testing::SmtpSinkOptions o;
+    o.offerStartTls = false;
+    platform::net::testing::SmtpSink sink(o);
+    mail.Activ = true;
+    mail.Server = QStringLiteral("127.0.0.1");
+    mail.Port = sink.port();
+    mail.Sender = QStringLiteral("expeditor@firma.ro");
+    mail.ModTls = shell::ConstanteEmail::TipTls::None;
+    const QString body = releaseNoticeBody(ReleaseKind::Lots, {{"SURUB", "Surub <M8>", "buc", "10", "", "Depozit", "", ""}},
+                                           QStringLiteral("Ion Pop"), stamp.now);
+    EXPECT_TRUE(body.contains(QStringLiteral("<h1>Deblocare stocuri</h1><p>S-au deblocat urmatoarele pozitii din stocuri ")));
+    EXPECT_TRUE(body.contains(QStringLiteral("<td>1</td><td>SURUB</td><td>Surub &lt;M8&gt;</td>")));
+    const auto send = [&] {
+        platform::db::Transaction tr(ts.tg.dgest);
+        return sendTemplateNotice(30, QStringLiteral("Deblocare stocuri  "), body, mail, tr);
+    };
+    EXPECT_FALSE(send());   // no template
+    exec(QStringLiteral("update or insert into SABLONEMAIL (ID, AUTOMAT, ADRESE_EMAIL) values (30, 1, ' ; ') matching (ID)"));
+    EXPECT_FALSE(send());   // no address in it
+    exec(QStringLiteral("update SABLONEMAIL set ADRESE_EMAIL = 'calitate@firma.ro,\r\nmagazie@firma.ro' where ID = 30"));
+    EXPECT_TRUE(send());
+    ASSERT_EQ(sink.messages().size(), 1);
+    EXPECT_EQ(sink.messages().first().to, (QStringList{"calitate@firma.ro", "magazie@firma.ro"}));
+}
+
+TEST_F(ReceptionRegisterDb, SideRegistersTakeAReceptionOnceAndTheProductionStockIsReplacedOnUpdate)
+{
+    const int id = stored();
+    const QString doc = QString::number(id);
+    bool added = false;
+    write([&](platform::db::Transaction& w) { added = addToNonTransfer(w, id, stamp.user, stamp.now); });
+    EXPECT_TRUE(added);
+    write([&](platform::db::Transaction& w) { added = addToNonTransfer(w, id, stamp.user, stamp.now); });
+    EXPECT_FALSE(added);
+    EXPECT_EQ(scalar("select list(IDPROD || ':' || CANTITATE || ':' || ISPRIMIT || ':' || NRDOC) from REGISTRUNONTRASFER"),
+              QStringLiteral("SURUB:10.0000:1:F-100,PIULITA:6.0000:1:F-100"));
+    write([&](platform::db::Transaction& w) { removeFromNonTransfer(w, id); });
+    write([&](platform::db::Transaction& w) { added = addToNonTransfer(w, id, stamp.user, stamp.now); });
+    EXPECT_TRUE(added);
+
+    write([&](platform::db::Transaction& w) { addToProductionStock(w, id, false, stamp.user, stamp.now); });
+    exec("update INART set CANTITATE = 12 where IDPROD = 'SURUB' and IDDOCTMP = " + doc);
+    write([&](platform::db::Transaction& w) { added = addToProductionStock(w, id, false, stamp.user, stamp.now); });
+    EXPECT_FALSE(added);
+    EXPECT_EQ(scalar("select sum(CANTITATE) from INTRARISTOC where IDDOC = " + doc), QStringLiteral("16.0000"));
+    write([&](platform::db::Transaction& w) { addToProductionStock(w, id, true, stamp.user, stamp.now); });
+    EXPECT_EQ(scalar("select sum(CANTITATE) || ':' || count(*) || ':' || max(TIPDOCUMENT) from INTRARISTOC where IDDOC = " + doc),
+              QStringLiteral("18.0000:2:Factura"));
+}
+
+TEST_F(ReceptionRegisterDb, BulkValuesReachEveryLotOfTheSelectedReceptions)
+{
+    const int id = stored();
+    const QList<int> l = lots(id);
+    exec("update INDOCTMP set DATAR = '2026-12-07' where IDDOCTMP = " + QString::number(id));
+    write([&](platform::db::Transaction& w) {
+        applyReceptionDate(w, {id});
+        setProcessed(w, {id}, true);
+        setContract(w, {id}, 0);
+    });
+    EXPECT_EQ(scalar("select list(distinct DATARECEPTIEI) from INART where IDDOCTMP = " + QString::number(id)),
+              QStringLiteral("2026-12-07"));
+    QualityDocuments q;
+    q.texts[0] = QStringLiteral(" CC-1 ");
+    q.dates[0] = QDate(2026, 12, 1);
+    write([&](platform::db::Transaction& w) { applyQualityDocuments(w, {l[0]}, q); });
+    EXPECT_EQ(scalar("select CERTCALITATE || '|' || DATACERT || '|' || PRODUCATOR || '|' || coalesce(DATARAP, 'null') "
+                     "from INART where ID = " + QString::number(l[0])),
+              QStringLiteral("CC-1|2026-12-01||null"));
+    // the item with its own barcode already, then a free item, then a barcode taken
+    QStringList memo;
+    write([&](platform::db::Transaction& w) {
+        memo << fixItemBarcode(w, QStringLiteral("PIULITA"), QStringLiteral("Piulita M8"), QStringLiteral("111"));
+        memo << fixItemBarcode(w, QStringLiteral("SURUB"), QStringLiteral("Surub M8"), QStringLiteral("5940000000017"));
+        memo << fixItemBarcode(w, QStringLiteral("SURUB"), QStringLiteral("Surub M8"), QStringLiteral("222"));
+    });
+    EXPECT_EQ(memo, (QStringList{"Articolul Piulita M8 are prestabilit deja un cod unic pe lot !!! ",
+                                 "Codul de bare  5940000000017 este alocat altui articol !!! ",
+                                 "Articolul  Surub M8 a fost actualizat cu succes !!! Codul alocat este 222"}));
+    EXPECT_EQ(scalar("select ISCODBAREUNIC || CODBARE from PRODUSE where IDPROD = 'SURUB'"), QStringLiteral("T222"));
+}
+
+TEST_F(ReceptionRegisterDb, TheReceptionNotePrintsItsLotsParametersAndTotals)
+{
+    loadReceptionLayouts();
+    const int id = stored();
+    exec("update INDOCTMP set COM1 = 'Maria Ion', DELEGAT = 'Vasile' where IDDOCTMP = " + QString::number(id));
+    platform::db::Transaction tr(ts.tg.dgest);
+    platform::db::Query h(tr);
+    RegisterFilter f;
+    f.year = 2026;
+    f.month = 12;
+    prepareReceptionList(h, f);
+    h.execute();
+    QVariantMap row;
+    for (int c = 0; c < h.columnCount(); ++c)
+        row.insert(h.columnName(c), h.field(c).isNull() ? QVariant() : QVariant(h.field(c).asString()));
+    h.close();
+    platform::db::Query q(tr);
+    prepareNirLines(q, row);
+    auto lines = shell::bufferQueryRows(q);
+    tr.commit();
+
+    platform::report::Report r = platform::report::Report::fromResource(QStringLiteral("rv"), QStringLiteral("rnir"));
+    applyParameters(r, nirParameters(row));
+    r.bind(QStringLiteral("rvnir"), lines.get());
+    const platform::report::Document doc = r.generate();
+    const auto texts = [&](const char* item) {
+        QStringList out;
+        for (const auto& page : doc.pages)
+            for (const auto& op : page.ops)
+                if (op.item == QLatin1String(item))
+                    out << op.text;
+        return out;
+    };
+    EXPECT_EQ(texts("DENPROD"), (QStringList{"Surub M8", "Piulita M8"}));
+    EXPECT_EQ(texts("param_Nrnir"), QStringList{"17"});
+    EXPECT_EQ(texts("param_Furnizor"), QStringList{"Furnizor SRL"});
+    EXPECT_EQ(texts("param_com1"), QStringList{"Maria Ion"});
+    EXPECT_EQ(texts("param_delegat"), QStringList{"Vasile"});
+    EXPECT_EQ(texts("CalcText8"), QStringList{"31,00"});
+    // the page is drawn, its table lines included
+    const QImage page = platform::report::renderPage(doc, 0, 4);
+    ASSERT_FALSE(page.isNull());
+    int dark = 0;
+    for (int y = 0; y < page.height(); y += 2)
+        for (int x = 0; x < page.width(); x += 2)
+            dark += qGray(page.pixel(x, y)) < 128;
+    EXPECT_GT(dark, 500);
+
+    // processed, it prints the lines of the accounting document that took it
+    row[QStringLiteral("ISPREL")] = QStringLiteral("T");
+    row[QStringLiteral("IDDOC")] = 4242;
+    platform::db::Transaction tr2(ts.tg.dgest);
+    platform::db::Query p(tr2);
+    prepareNirLines(p, row);
+    p.execute();
+    EXPECT_TRUE(p.eof());
+}
+
+TEST_F(ReceptionRegisterDb, LabelsAreRoundedHalfToEvenAndCarryTheLotsBarcodeAsBars)
+{
+    loadReceptionLayouts();
+    const QList<LabelLot> two{{"SURUB", "Surub M8", "123456"}, {"PIULITA", "Piulita M8", ""}};
+    struct Case {
+        double count;
+        int rows;
+    } const cases[] = {{2.5, 4}, {3.5, 8}, {-1, 0}};
+    int print = 100;
+    for (const Case& c : cases) {
+        write([&](platform::db::Transaction& w) { fillLabelBuffer(w, ++print, two, c.count, QStringLiteral("Furnizor SRL")); });
+        EXPECT_EQ(count("select count(*) from PRINTETICHETE where IDRAPORT = " + QString::number(print)), c.rows) << c.count;
+    }
+    EXPECT_EQ(count("select count(*) from PRINTETICHETE where IDRAPORT = 101 and CODBARE is null"), 2);
+    platform::db::Transaction tr(ts.tg.dgest);
+    platform::db::Query q(tr);
+    prepareLabels(q, 101);
+    auto rows = shell::bufferQueryRows(q);
+    tr.commit();
+    platform::report::Report r = platform::report::Report::fromResource(QStringLiteral("rv"), QStringLiteral("Eti5037mm"));
+    r.bind(QStringLiteral("rvEti5037mmv"), rows.get());
+    const platform::report::Document doc = r.generate();
+    ASSERT_EQ(doc.pageCount(), 4);
+    EXPECT_EQ(doc.page.sizeMm(), QSizeF(50, 37));
+    int bars = 0;
+    for (const auto& op : doc.pages[0].ops) {
+        if (op.item == u"TEXT1")
+            EXPECT_EQ(op.text, QStringLiteral("Cod articol SURUB\rDen. art. Surub M8\rFurnizor Furnizor SRL\r"));
+        bars += op.kind == platform::report::DrawOp::Fill;
+    }
+    EXPECT_GT(bars, 10);
+    write([&](platform::db::Transaction& w) { clearLabelBuffer(w, 101); });
+    EXPECT_EQ(count("select count(*) from PRINTETICHETE where IDRAPORT = 101"), 0);
+}
+
+TEST_F(ReceptionRegisterDb, WordDocumentsAreFilledPerTemplateAndLotAndReplacedOnTheNextRun)
+{
+    const int id = stored(QStringLiteral("F 1"));
+    exec("update PRODUSE set DENUMIRE = 'Surub & <M8>', GRUPA = 'Metale'");
+    QTemporaryDir out;
+    const QByteArray templ = docxFixture(QStringLiteral(
+        "<w:p><w:r><w:t>Articol: {DenumireArticol}</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t>{can</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t>titate} {um} de la {furnizor}</w:t></w:r></w:p>"
+        "<w:p><w:r><w:t>{titlu1}</w:t></w:r></w:p>"));
+    platform::db::Transaction w(ts.tg.dgest);
+    platform::db::Query ins(w);
+    ins.setSql(QStringLiteral("insert into SABLONRESURSE (ID, DENSABLON, NUMEFISIER, EXTENSIE, DOCUMENT) "
+                              "values (1, 'PV calitate', 'pv.docx', '.docx', :d)"));
+    ins.setBlob("d", templ);
+    ins.execute();
+    w.commit();
+    PanelTexts panel;
+    panel.titluri[0] = QStringLiteral(" Proces verbal ");
+    const QList<DocxTemplateRow> templates{{1, QStringLiteral("PV calitate"), QStringLiteral(".docx")},
+                                           {2, QStringLiteral("lipsa"), QStringLiteral(".docx")}};
+    QStringList names;
+    for (int run = 0; run < 2; ++run) {
+        platform::db::Transaction tr(ts.tg.dgest);
+        names = writeReceptionDocuments(tr, id, templates, panel, out.path());
+        tr.commit();
+    }
+    const QList<int> l = lots(id);
+    EXPECT_EQ(names, (QStringList{"PVcalitate_F1_" + QString::number(l[0]) + ".docx",
+                                  "PVcalitate_F1_" + QString::number(l[1]) + ".docx"}));
+    EXPECT_EQ(QDir(out.path()).entryList(QDir::Files).size(), 2);
+    const QString xml = docxBody(QDir(out.path()).filePath(names[0]));
+    EXPECT_TRUE(xml.contains(QStringLiteral("Articol: Surub &amp; &lt;M8&gt;"))) << xml.toStdString();
+    // a split placeholder's value goes where it starts, its other pieces go
+    EXPECT_TRUE(xml.contains(QStringLiteral(">10</w:t></w:r><w:r><w:rPr><w:b/></w:rPr><w:t xml:space=\"preserve\"> buc de la "
+                                            "Furnizor SRL</w:t>")))
+        << xml.toStdString();
+    EXPECT_TRUE(xml.contains(QStringLiteral(">Proces verbal</w:t>")));
+    EXPECT_TRUE(xml.contains(QStringLiteral(">F 1</w:t>")));   // the header
+    EXPECT_FALSE(xml.contains(u'{'));
+
+    // a template that is not a .docx is reported and leaves no file
+    exec(QStringLiteral("update SABLONRESURSE set DOCUMENT = 'not a zip' where ID = 1"));
+    platform::db::Transaction tr(ts.tg.dgest);
+    EXPECT_THROW(writeReceptionDocuments(tr, id, templates, panel, QDir(out.path()).filePath(QStringLiteral("nou"))),
+                 platform::files::DocxTemplateError);
+}
+
+TEST(ReceptionFileNames, EliminSpatiiDropsOneBlankAndKeepsTheNext)
+{
+    const std::pair<const char*, const char*> cases[] = {
+        {"PV calitate", "PVcalitate"}, {"a  b", "a b"}, {"a   b", "a b"}, {" x ", "x"}, {"", ""}, {"    ", "  "}};
+    for (const auto& [in, want] : cases)
+        EXPECT_EQ(EliminSpatii(QString::fromUtf8(in)), QString::fromUtf8(want)) << in;
+}
+
+} // namespace
+} // namespace receptions::test

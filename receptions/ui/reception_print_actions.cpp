@@ -1,0 +1,133 @@
+// The register's prints: the reception note of the current reception and the
+// 50x37 mm labels of the selected lots.
+
+#include "platform/db/query.h"
+#include "platform/report/ui/printing.h"
+#include "platform/ui/floating_panel.h"
+#include "platform/ui/grid.h"
+#include "receptions/reception_print.h"
+#include "receptions/ui/reception_register_window.h"
+#include "shell/core/generator_values.h"
+#include "shell/core/read_scope.h"
+#include "shell/core/settings_lookup.h"
+#include "shell/core/write_pattern.h"
+#include "shell/reports/query_rows.h"
+#include "shell/reports/report_module_set.h"
+#include "shell/reports/report_modules.h"
+#include "shell/ui/print_preview_window.h"
+#include "shell/ui/grid_lists.h"
+
+#include <QLineEdit>
+#include <QPrinter>
+#include <QPushButton>
+#include <QCheckBox>
+
+namespace receptions {
+
+namespace {
+
+const QString kTitlu = QStringLiteral("Dosar receptii");
+
+platform::report::Report* raportRv(shell::Services& s, const QString& nume)
+{
+    loadReceptionLayouts();
+    shell::ModulRapoarte* rv = s.reports() ? shell::ModulDupaInstanta(*s.reports(), QStringLiteral("rv")) : nullptr;
+    if (!rv || !rv->AreMacheta(nume)) {
+        s.messages().eroare(kTitlu, QStringLiteral("Macheta %1 nu exista.").arg(nume));
+        return nullptr;
+    }
+    return &rv->Raport(nume);
+}
+
+void arata(shell::Services& s, QWidget* parinte, platform::report::Report& r, bool laImprimanta)
+{
+    if (laImprimanta) {
+        platform::report::ReportPages pagini = r.paginate();
+        QPrinter printer;
+        platform::report::printPages(pagini, printer);
+        return;
+    }
+    shell::TForm56 previzualizare(s.messages(), parinte);
+    if (previzualizare.AtribuieRaport(r))
+        shell::ArataPrevizualizarea()(previzualizare);
+}
+
+} // namespace
+
+void TForm120::TiparesteNir()
+{
+    const QVariantMap rec = receptiaCurenta();
+    if (rec.isEmpty() || cxGrid1DBTableView1->data().rowCount() == 0)
+        return;
+    platform::report::Report* r = raportRv(s_, QStringLiteral("rnir"));
+    if (!r)
+        return;
+    interogareTerminata_ = false;
+    LMDButton1->setEnabled(false);
+    std::unique_ptr<platform::report::RowBuffer> linii;
+    QHash<QString, QString> parametri = nirParameters(rec);
+    QString cod;
+    const bool citit = shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
+        platform::db::Query q(rTr_);
+        prepareNirLines(q, rec);
+        linii = shell::bufferQueryRows(q);
+        parametri.insert(QStringLiteral("firma"),
+                         shell::TextMacheta(s_.tg().dgest, rTr_, QStringLiteral("Antet general redus")) + u'\r');
+        cod = shell::CodRevizieFormular(s_.tg().dgest, rTr_, 27);
+    });
+    if (citit) {
+        applyParameters(*r, parametri);
+        if (platform::report::Item* t = r->layout().findItem(QStringLiteral("Text2")))
+            t->text = cod;
+        if (r->layout().findItem(QStringLiteral("fisat")))
+            r->setVisible(QStringLiteral("fisat"), false);
+        r->bind(QStringLiteral("rvnir"), linii.get());
+        arata(s_, this, *r, directLaImprimanta->isChecked());
+        r->bind(QStringLiteral("rvnir"), nullptr);
+    }
+    LMDButton1->setEnabled(!s_.context().LunaInchisa && s_.hasRight(78));
+    interogareTerminata_ = true;
+}
+
+void TForm120::tiparesteEtichete()
+{
+    const QVariantMap rec = receptiaCurenta();
+    if (rec.isEmpty())
+        return;
+    bool numar = false;
+    const double n = nrEtichete->text().trimmed().replace(u',', u'.').toDouble(&numar);
+    if (!numar || n == 0) {
+        s_.messages().eroare(kTitlu, QStringLiteral("Introduceti nr. de etichete !!!"));
+        nrEtichete->setFocus();
+        return;
+    }
+    platform::report::Report* r = raportRv(s_, QStringLiteral("Eti5037mm"));
+    if (!r)
+        return;
+    QList<LabelLot> loturi;
+    const platform::ui::Grid& p = *cxGrid1DBTableView1;
+    for (int row : p.currentRow() < 0 ? QList<int>() : p.selectedRows())
+        loturi << LabelLot{p.value(row, QStringLiteral("IDPROD")).toString().trimmed(),
+                           p.value(row, QStringLiteral("DENPROD")).toString().trimmed(),
+                           p.value(row, QStringLiteral("CODBARE")).toString().trimmed()};
+    int tiparire = 0;
+    const QString partener = rec.value(QStringLiteral("DENPART")).toString().trimmed();
+    if (!shell::ScrieInBazaServer(wTr_, s_.messages(), QString(), [&] {
+            tiparire = shell::UrmatoareaValoareGenerator(QStringLiteral("GEN_PRINTETICHETE_ID"), s_.tg().dgest, wTr_, 1);
+            fillLabelBuffer(wTr_, tiparire, loturi, n, partener);
+        }))
+        return;
+    std::unique_ptr<platform::report::RowBuffer> randuri;
+    if (shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
+            platform::db::Query q(rTr_);
+            prepareLabels(q, tiparire);
+            randuri = shell::bufferQueryRows(q);
+        })) {
+        r->bind(QStringLiteral("rvEti5037mmv"), randuri.get());
+        arata(s_, this, *r, false);
+        r->bind(QStringLiteral("rvEti5037mmv"), nullptr);
+    }
+    shell::ScrieInBazaServer(wTr_, s_.messages(), QString(), [&] { clearLabelBuffer(wTr_, tiparire); });
+}
+
+} // namespace receptions
