@@ -1,6 +1,7 @@
 #include "ledger/ui/ledger_commands.h"
 
 #include "ledger/document_journal.h"
+#include "ledger/document_posting.h"
 #include "ledger/report_layouts.h"
 #include "ledger/state_debts.h"
 #include "ledger/ui/account_sheet_window.h"
@@ -14,6 +15,7 @@
 #include "ledger/ui/posting_note_viewer.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/document_journal.h"
+#include "shell/commands/document_posting.h"
 #include "shell/commands/services.h"
 #include "shell/commands/posted_note_viewer.h"
 
@@ -44,6 +46,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
             ActualizeazaDatoriiStat(idJurnCont, tipCreanta, ctx.LunaCurenta, ctx.AnulCurent, tg.dgest, tg.rTrans, tg.wtrans,
                                     ctx.NumePrenumeUtilizator, services.messages());
         }};
+    services.state<shell::PostareDocumente>() = postareDocumente(services.tg().dgest);
     services.state<shell::VizualizareNote>().arata = [&services](int idJurnCont, const QDate& data, const QString& titlu) {
         ArataContarea(services, idJurnCont, data, titlu);
     };

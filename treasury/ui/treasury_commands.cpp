@@ -3,11 +3,13 @@
 #include "shell/commands/network_access.h"
 #include "shell/commands/exchange_rate_source.h"
 #include "shell/commands/note_deletions.h"
+#include "shell/commands/open_items.h"
 #include "shell/commands/services.h"
 #include "shell/core/read_scope.h"
 #include "treasury/daily_rates.h"
 #include "treasury/exchange_rates.h"
 #include "treasury/note_open_items.h"
+#include "treasury/open_items_store.h"
 #include "treasury/ui/bank_accounts_window.h"
 #include "treasury/ui/incoming_order_window.h"
 #include "treasury/ui/incoming_orders_window.h"
@@ -121,6 +123,9 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     // a journal note's open item and its settlements
     services.state<shell::StergeriNote>().add(
         {QStringLiteral("articole deschise si alocari de trezorerie"), RefuzStergereNota, StergeRanduriTrezorerieNota});
+
+    // the open items every document save writes
+    services.state<shell::PartideDeschise>() = partideDeschise();
 }
 
 } // namespace treasury

@@ -1,0 +1,76 @@
+#pragma once
+// The posting proposal of a document and the rebuild of its VAT-journal rows,
+// for the areas whose documents post through the posting templates without
+// including the journal's own area. The journal's area fills it when it
+// registers its windows:
+//
+//   services.state<shell::PostareDocumente>() = ledger::postareDocumente(...);
+
+#include "platform/db/transaction.h"
+#include "shell/core/messages.h"
+
+#include <QDate>
+#include <QHash>
+#include <QList>
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <optional>
+
+namespace shell {
+
+// One line of a document as the templates see it.
+struct LiniePostare {
+    QString tipOp;                 // the operation kind ("Receptie", "Servicii", ...)
+    QString sursa, dest;           // the line's actual accounts
+    int taxareInversa = 0;
+    QHash<QString, double> sume;   // the amount of each formula name the document knows
+    QStringList negative;          // the formulas whose sign the template's NEGATIV turns
+    // VAT data; a line without it writes no journal column.
+    bool areTva = false;
+    int idJurnalBaza = 0, idJurnalTva = 0;
+    QString denJurnalBaza, denJurnalTva, taxType, taxCode;
+    double cota = 0, tva = 0;
+    // The line's own currency value (0: computed from the amount at the rate,
+    // to even cents when `valutaLaPar`); nullopt: no currency on the rows.
+    std::optional<double> valInValuta;
+    bool valutaLaPar = false;
+};
+
+struct CererePostare {
+    QString idDoc;                 // the document's temporary key (NCTEMP.IDDOC)
+    QString codSablon;             // empty: any template
+    int tvaLaIncasare = 0;
+    double curs = 1;
+    int idNota = 0, nrNota = 0;    // the document's note type; 0: the template's first
+};
+
+struct RezultatPostare {
+    bool reusit = false;           // rows proposed and none on a parent account
+    int idNota = 0, nrNota = 0;    // the note type the rows took
+};
+
+struct ArgumenteTva {
+    QString tipJurnal, luna, an;
+    QDate dataDoc;
+    int idJurnCont = 0, idDoc = 0, idDocFact = 0, idPartener = 0;
+    int tvaLaIncasare = 0, regularizare = 0, decl394 = 0;
+    double cota = 0;
+    int tipAchizitie = 0;
+    QString tipDecl394;
+    int codTipDoc = 0;
+    QString tipDoc;
+};
+
+struct PostareDocumente {
+    using Tr = platform::db::Transaction;
+    // Replaces the document's NCTEMP rows with a fresh proposal, committed on
+    // `scriere`; lines with no template stop it with the search's message.
+    std::function<RezultatPostare(Tr& scriere, Tr& citire, const CererePostare&, const QList<LiniePostare>&, Mesaje&)>
+        propune;
+    // The posting's VAT-journal rows (not the customs ones) rebuilt from its journal lines.
+    std::function<void(const ArgumenteTva&, Tr& citire, Tr& scriere, const QString& utilizator, Mesaje&)>
+        reconstruiesteJurnalTva;
+};
+
+} // namespace shell
