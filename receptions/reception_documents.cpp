@@ -90,6 +90,31 @@ QString fixItemBarcode(platform::db::Transaction& wTr, const QString& idprod, co
     return QStringLiteral("Articolul  ") + name + QStringLiteral(" a fost actualizat cu succes !!! Codul alocat este ") + barcode;
 }
 
+void generateLotBarcodes(platform::db::Transaction& wTr, int idDocTmp)
+{
+    platform::db::Query items(wTr);
+    items.setSql(QStringLiteral("select distinct a.IDPROD, p.ISCODBAREUNIC, p.CODBARE from INART a join PRODUSE p "
+                                "on p.IDPROD = a.IDPROD where (a.CODBARE is null or a.CODBARE = '') and a.IDDOCTMP = :id"));
+    items.set("id", idDocTmp);
+    QList<QPair<QString, QString>> codes;
+    for (items.execute(); !items.eof(); items.next())
+        codes << qMakePair(items.field(0).asString(),
+                           items.field(1).asString() == u"T" ? items.field(2).asString() : QString());
+    items.close();
+    for (auto& [idprod, code] : codes) {
+        if (code.isEmpty()) {
+            platform::db::Query g(wTr);
+            g.setRawSql(QStringLiteral("select gen_id(intrari, 1) from RDB$DATABASE"));
+            g.execute();
+            code = QString::number(g.field(0).asInt64());
+        }
+        platform::db::Query u(wTr);
+        u.setSql(QStringLiteral("update INART set CODBARE = :c where IDDOCTMP = :id and IDPROD = :p"));
+        u.set("c", code).set("id", idDocTmp).set("p", idprod);
+        u.execute();
+    }
+}
+
 QString EliminSpatii(const QString& text)
 {
     QString out;
@@ -103,6 +128,15 @@ QString EliminSpatii(const QString& text)
         out += text[i];
     }
     return out;
+}
+
+QString generatedFileName(const QString& name)
+{
+    QString n = name;
+    for (QChar& c : n)
+        if (c == u'/' || c == u'\\' || c == u':')
+            c = u'_';
+    return n;
 }
 
 QStringList writeReceptionDocuments(platform::db::Transaction& rTr, int idDocTmp, const QList<DocxTemplateRow>& templates,
@@ -145,8 +179,8 @@ QStringList writeReceptionDocuments(platform::db::Transaction& rTr, int idDocTmp
             values.insert(QStringLiteral("{denumirearticol}"), l.field("DENPROD").asString());
             values.insert(QStringLiteral("{cantitate}"), QString::number(l.field("CANTITATE").asDouble()));
             values.insert(QStringLiteral("{um}"), l.field("UM").asString());
-            const QString name = EliminSpatii(t.name) + u'_' + EliminSpatii(nrdoc) + u'_' +
-                                 EliminSpatii(QString::number(l.field("ID").asInt())) + t.extension.trimmed();
+            const QString name = generatedFileName(EliminSpatii(t.name) + u'_' + EliminSpatii(nrdoc) + u'_' +
+                                                   QString::number(l.field("ID").asInt()) + t.extension.trimmed());
             platform::files::fillDocxTemplate(docx, values, QDir(folder).filePath(name));
             written << name;
         }

@@ -29,9 +29,17 @@ void applyQualityDocuments(platform::db::Transaction& wTr, const QList<int>& lot
 // no item holds that barcode; the line of the message memo either way.
 QString fixItemBarcode(platform::db::Transaction& wTr, const QString& idprod, const QString& name, const QString& barcode);
 
+// Every lot of the reception's items that have a lot without barcode gets one
+// barcode per item: the item's fixed one, or the next value of "intrari".
+void generateLotBarcodes(platform::db::Transaction& wTr, int idDocTmp);
+
 // One left-to-right pass deleting each blank met, then moving on: of two
 // adjacent blanks the second stays.
 QString EliminSpatii(const QString& text);
+
+// A generated file's name with no folder separator left, so a typed number or
+// a partner's name never leads outside the chosen folder.
+QString generatedFileName(const QString& name);
 
 struct PanelTexts {
     QString titluri[4], responsabili[4], alteSpecificatii, lucrare;

@@ -22,8 +22,15 @@ void prepareReceptionList(platform::db::Query& q, const RegisterFilter& f)
         "p.DENUMIRE as DENPART, p.TIPPARTINT, p.NRZILEPLATA, p.CODFISC, p.LOCALITATEA, p.JUDET, g.DENUMIRE as GESTIONAR "
         "from INDOCTMP d join PARTENERI p on p.IDPARTENER = d.IDPART "
         "join GESTIONAR g on g.IDGESTIONAR = d.IDGESTIUNE where 1 = 1");
+    // Taken by this accounting reception, or by another one still open: a
+    // key whose connection is gone (its window crashed) holds nothing.
     if (f.mode == 1)
-        sql += QStringLiteral(" and d.ISPREL is null");
+        sql += QStringLiteral(
+            " and d.ISPREL is null and not exists (select 1 from DOCTEMPPREL l "
+            "left join IESTMPCHEI c on c.IDDOCTMP = l.IDDOC where l.IDDOCTMP = d.IDDOCTMP and (l.IDDOC = :cheie "
+            "or c.IDCONEXIUNE is null or c.IDCONEXIUNE = current_connection "
+            "or c.IDCONEXIUNE > (select max(MON$ATTACHMENT_ID) from MON$ATTACHMENTS) "
+            "or exists (select 1 from MON$ATTACHMENTS a where a.MON$ATTACHMENT_ID = c.IDCONEXIUNE)))");
     if (f.mode == 3)
         sql += QStringLiteral(" and d.ISJUST is null");
     if (!f.allYears)
@@ -34,6 +41,8 @@ void prepareReceptionList(platform::db::Query& q, const RegisterFilter& f)
         sql += QStringLiteral(" and d.DATA between :prima and :ultima");
     sql += QStringLiteral(" and lower(coalesce(%1, '')) like :text").arg(QLatin1String(columns[field]));
     q.setSql(sql);
+    if (f.mode == 1)
+        q.set("cheie", f.callerKey);
     if (!f.allYears)
         q.set("anul", f.year);
     if (!f.allWarehouses)

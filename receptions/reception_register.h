@@ -14,7 +14,7 @@ const QStringList& registerFilterFields();
 
 struct RegisterFilter {
     int mode = 0;                 // 0 register, 1 picker of the accounting reception, 3 invoice justification
-    QString callerKey;            // mode 1: the accounting reception's temporary key
+    QString callerKey;            // mode 1: the accounting reception's temporary key (its work rows' key)
     bool allYears = false, allMonths = false;
     int year = 0, month = 0;      // the working month
     bool allWarehouses = true;    // right 1215

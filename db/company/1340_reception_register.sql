@@ -14,6 +14,10 @@ begin
   if (not exists (select 1 from RDB$RELATION_FIELDS
                   where RDB$RELATION_NAME = 'INDOCTMP' and RDB$FIELD_NAME = 'IDDOC')) then
     execute statement 'alter table INDOCTMP add IDDOC integer';
+  -- NULL until the reception is posted: a default would mark every new one posted
+  if (exists (select 1 from RDB$RELATION_FIELDS where RDB$RELATION_NAME = 'INDOCTMP' and RDB$FIELD_NAME = 'IDJURNCONT'
+              and RDB$DEFAULT_SOURCE is not null)) then
+    execute statement 'alter table INDOCTMP alter column IDJURNCONT drop default';
 end^
 
 set term ; ^
@@ -91,6 +95,59 @@ create table PRINTETICHETE (
 );
 create index IX_PRINTETICHETE_RAPORT on PRINTETICHETE (IDRAPORT);
 
+-- barcode labels to print, kept per user until that user's next print
+create table PRINTCODBARE (
+    IDOPERATOR integer,
+    DENUMIRE varchar(400),
+    CODBARE varchar(50),
+    POZITIA integer,
+    IDDOC integer,
+    IDGEN integer
+);
+create index IX_PRINTCODBARE_OPERATOR on PRINTCODBARE (IDOPERATOR);
+
+-- non-conformity reports of quality control, one per lot of a reception
+-- (IDDOC) or per line of a production order (IDCOMADA)
+create generator GEN_RAPOARTECTC_ID;
+create table RAPOARTECTC (
+    ID integer not null,
+    IDDOC integer,
+    IDCOMADA integer,
+    IDINDEX integer,
+    IDPROD varchar(30),
+    CODBARE varchar(50),
+    CANTCOMANDA decimal(15,4) default 0,
+    CANTNECONF decimal(15,4) default 0,
+    REBUT decimal(15,4) default 0,
+    REMEDIERI decimal(15,4) default 0,
+    UTILIZATE decimal(15,4) default 0,
+    RETURNATELAFURN decimal(15,4) default 0,
+    DESCRIERE blob sub_type 1,
+    CORECTIE blob sub_type 1,
+    CAUZA varchar(500),
+    SECTIA varchar(150),
+    CODNECONFORMITATE varchar(50),
+    CODCAUZANECONFORMITATE varchar(50),
+    RNC integer default 0,
+    DATARNC date,
+    TERMENRETUR timestamp,
+    ISRETURNAT integer,
+    IDPARTENER integer default 0 not null,
+    NRDOC varchar(30),
+    DATADOC date,
+    OPERATOR varchar(150),
+    DATAOP date,
+    ORAOP varchar(20),
+    UPG varchar(1),
+    ARHIVAT integer default 0,
+    constraint PK_RAPOARTECTC primary key (ID)
+);
+alter table RAPOARTECTC add constraint FK_RAPOARTECTC_PART foreign key (IDPARTENER) references PARTENERI (IDPARTENER);
+alter table RAPOARTECTC add constraint FK_RAPOARTECTC_PROD foreign key (IDPROD)
+    references PRODUSE (IDPROD) on delete no action on update cascade;
+create index IX_RAPOARTECTC_DOC on RAPOARTECTC (IDDOC);
+create index IX_RAPOARTECTC_LOT on RAPOARTECTC (IDINDEX);
+
 -- Word (.docx) templates the documents of a register are filled from
 create table SABLONRESURSE (
     ID integer not null,
@@ -115,6 +172,11 @@ end^
 create trigger REGISTRUNONTRASFER_BI for REGISTRUNONTRASFER active before insert position 0 as
 begin
   if (new.ID is null) then new.ID = gen_id(GEN_REGISTRUNONTRASFER_ID, 1);
+end^
+
+create trigger RAPOARTECTC_BI for RAPOARTECTC active before insert position 0 as
+begin
+  if (new.ID is null) then new.ID = gen_id(GEN_RAPOARTECTC_ID, 1);
 end^
 
 create trigger SABLONRESURSE_BI for SABLONRESURSE active before insert position 0 as

@@ -39,3 +39,22 @@ create table RECEPTIILEGDOC (
 alter table RECEPTIILEGDOC add constraint FK_RECEPTIILEGDOC_FISIER foreign key (IDFISIER) references NEWDOCRECEPTII (ID)
     on delete cascade;
 create index IX_RECEPTIILEGDOC_LOT on RECEPTIILEGDOC (ID_INART);
+
+-- files attached to the quality-control reports of a reception (IDCOMANDA)
+create generator GEN_RAPOARTECTC_ID;
+create table RAPOARTECTC (
+    ID integer not null,
+    NUMEFISIER varchar(250),
+    TIPFISIER varchar(20),
+    FISIER blob sub_type 0,
+    IDPROD varchar(30),
+    CODBARE varchar(50),
+    DENUMIRE varchar(250),
+    CANTITATE decimal(15,4),
+    IDCOMANDA integer,
+    OPERATOR varchar(150),
+    DATAOP date,
+    ORAOP time,
+    constraint PK_RAPOARTECTC primary key (ID)
+);
+create index IX_RAPOARTECTC_COMANDA on RAPOARTECTC (IDCOMANDA);

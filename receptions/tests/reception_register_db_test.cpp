@@ -4,13 +4,16 @@
 // text and picture, and the Word documents of a reception.
 
 #include "platform/files/docx_template.h"
+#include "receptions/barcode_labels.h"
 #include "platform/files/zip_extract.h"
 #include "platform/net/testing/smtp_sink.h"
 #include "platform/report/document.h"
 #include "receptions/notice_mail.h"
+#include "receptions/reception_ctc_reports.h"
 #include "receptions/reception_delete.h"
 #include "receptions/reception_documents.h"
 #include "receptions/reception_print.h"
+#include "receptions/reception_quality_reports.h"
 #include "receptions/reception_register.h"
 #include "receptions/reception_side_registers.h"
 #include "receptions/reception_status.h"
@@ -117,7 +120,15 @@ TEST_F(ReceptionRegisterDb, TheListKeepsToTheWorkingMonthTheUsersWarehousesAndTh
     // the accounting reception's picker leaves out processed receptions
     exec(QStringLiteral("update INDOCTMP set ISPREL = 'T' where NRDOC = 'F-100'"));
     f.mode = 1;
+    f.callerKey = QStringLiteral("500");
     EXPECT_EQ(listed(f), (QStringList{"F-200/Furnizor SRL", "G-300/Furnizor SRL"}));
+    // taken by another accounting reception: hidden while that window's key lives
+    exec(QStringLiteral("insert into DOCTEMPPREL (IDDOC, IDDOCTMP) select '777', IDDOCTMP from INDOCTMP where NRDOC = 'F-200'"));
+    EXPECT_EQ(listed(f), QStringList{"G-300/Furnizor SRL"});
+    exec(QStringLiteral("insert into IESTMPCHEI (IDDOCTMP, IDDOC, IDCONEXIUNE) values ('777', 0, 1)"));
+    EXPECT_EQ(listed(f), (QStringList{"F-200/Furnizor SRL", "G-300/Furnizor SRL"}));
+    f.callerKey = QStringLiteral("777");   // already linked to the caller itself
+    EXPECT_EQ(listed(f), QStringList{"G-300/Furnizor SRL"});
 }
 
 TEST_F(ReceptionRegisterDb, DeletingRemovesTheReceptionItsLotsAndItsOwnRowsAndNothingElse)
@@ -439,6 +450,177 @@ TEST_F(ReceptionRegisterDb, WordDocumentsAreFilledPerTemplateAndLotAndReplacedOn
     platform::db::Transaction tr(ts.tg.dgest);
     EXPECT_THROW(writeReceptionDocuments(tr, id, templates, panel, QDir(out.path()).filePath(QStringLiteral("nou"))),
                  platform::files::DocxTemplateError);
+}
+
+TEST_F(ReceptionRegisterDb, LotBarcodesAndTheBarcodeLabelBufferOfAUser)
+{
+    const int id = stored();
+    const QString doc = QString::number(id);
+    exec("update INART set CODBARE = null where IDDOCTMP = " + doc);
+    exec("insert into INART (ID, IDDOCTMP, IDPROD, CANTITATE, CODBARE, POZITIADOCTEMP) values (970, " + doc +
+         ", 'SURUB', 1, 'VECHI', 3)");
+    write([&](platform::db::Transaction& w) { generateLotBarcodes(w, id); });
+    // every lot of an item without barcode gets one new code, the old one included
+    EXPECT_EQ(count("select count(distinct CODBARE) from INART where IDPROD = 'SURUB' and IDDOCTMP = " + doc), 1);
+    EXPECT_NE(scalar("select max(CODBARE) from INART where IDPROD = 'SURUB'"), QStringLiteral("VECHI"));
+    EXPECT_EQ(scalar("select CODBARE from INART where IDPROD = 'PIULITA' and IDDOCTMP = " + doc), QStringLiteral("5940000000017"));
+
+    exec("update INART set CODBARE = null where ID = 970");
+    QList<BarcodeRow> rows;
+    {
+        platform::db::Transaction tr(ts.tg.dgest);
+        rows = receptionBarcodes(tr, {id});
+    }
+    ASSERT_EQ(rows.size(), 2);   // the lot without barcode is left out
+    EXPECT_EQ(rows[0].name, u"Surub M8");
+    EXPECT_EQ(rows[1].supplier, u"Furnizor SRL");
+    EXPECT_EQ(labelText(LabelFormat::Label5843, rows[1], {}, {}),
+              QStringLiteral("Cod lot 5940000000017\rCod articol PIULITA\rPiulita M8"));
+    EXPECT_EQ(labelText(LabelFormat::Label5774Date, rows[1], QStringLiteral("01.12.2026"), QStringLiteral("S1")),
+              QStringLiteral("Cod lot 5940000000017 Data 01.12.2026\rCod articol PIULITA S1\rPiulita M8"));
+    EXPECT_EQ(labelText(LabelFormat::Sheet40, rows[1], {}, {}), QStringLiteral("PIULITA-Piulita M8"));
+
+    exec(QStringLiteral("insert into PRINTCODBARE (IDOPERATOR, CODBARE, POZITIA, IDDOC) values (7, 'VECHI', 1, 0)"));
+    exec(QStringLiteral("insert into PRINTCODBARE (IDOPERATOR, CODBARE, POZITIA, IDDOC) values (8, 'ALTUL', 1, 0)"));
+    rows[0].labels = 3;
+    rows[1].labels = 2;
+    write([&](platform::db::Transaction& w) {
+        clearBarcodeBuffer(w, 7);
+        int p = 0;
+        for (const BarcodeRow& r : rows)
+            p = writeBarcodeLabels(w, 7, id, r, LabelFormat::Sheet44, {}, {}, p);
+    });
+    platform::db::Transaction tr(ts.tg.dgest);
+    platform::db::Query q(tr);
+    prepareBarcodeBuffer(q, 7, id);
+    QStringList printed;
+    for (q.execute(); !q.eof(); q.next())
+        printed << q.field(1).asString().left(4);
+    EXPECT_EQ(printed, (QStringList{rows[0].barcode.left(4), rows[0].barcode.left(4), rows[0].barcode.left(4), "5940", "5940"}));
+    EXPECT_EQ(count("select count(*) from PRINTCODBARE where IDOPERATOR = 8"), 1);
+    EXPECT_EQ(scalar("select list(POZITIA) from (select POZITIA from PRINTCODBARE where IDOPERATOR = 7 order by POZITIA)"),
+              QStringLiteral("1,2,3,4,5"));
+}
+
+TEST_F(ReceptionRegisterDb, AQualityRunSumsItsReceptionsLotsPerItemAndMarksThemListed)
+{
+    const int a = stored(QStringLiteral("A-1")), b = stored(QStringLiteral("A-2")), other = stored(QStringLiteral("A-3"));
+    write([&](platform::db::Transaction& w) {
+        addToQualityRun(w, 55, other, false);
+        startQualityRun(w, 55);   // an earlier run of the key goes
+        addToQualityRun(w, 55, a, true);
+        addToQualityRun(w, 55, b, false);
+        addToQualityRun(w, 56, other, false);
+    });
+    const auto lines = [&](int id) {
+        platform::db::Transaction tr(ts.tg.dgest);
+        platform::db::Query q(tr);
+        prepareQualityLines(q, 55, id);
+        QStringList out;
+        for (q.execute(); !q.eof(); q.next())
+            out << q.field("DENPROD").asString() + u'=' + q.field("CANTITATE").asString() + u' ' + q.field("UM").asString();
+        out.sort();
+        return out;
+    };
+    EXPECT_EQ(lines(0), (QStringList{"Piulita M8=12.0000 buc", "Surub M8=20.0000 buc"}));
+    EXPECT_EQ(lines(b), (QStringList{"Piulita M8=6.0000 buc", "Surub M8=10.0000 buc"}));
+    EXPECT_EQ(scalar("select list(coalesce(STATUS, '-')) from (select STATUS from INDOCTMP order by IDDOCTMP)"),
+              QStringLiteral("PV generat,-,-"));
+}
+
+TEST_F(ReceptionRegisterDb, QualityReportsAreCheckedSavedInPlaceAndThoseRemovedFromTheGridDeleted)
+{
+    const int id = stored();
+    QList<CtcReport> rows;
+    {
+        platform::db::Transaction tr(ts.tg.dgest);
+        rows = receptionCtcRows(tr, id, stamp.user, stamp.now);
+    }
+    ASSERT_EQ(rows.size(), 2);
+    EXPECT_EQ(ctcRefusal(rows), QStringLiteral("La pozitia 0 nu este introdusa nici o neconformitate !!! Aceasta cantitate nu "
+                                               "poate zero !!! "));
+    for (CtcReport& r : rows) {
+        r.rebut = 2;
+        r.remedieri = 1;
+        r.cauza = QStringLiteral("Ambalaj");
+        r.descriere = QStringLiteral("Lovit");
+        r.dateRnc = QDate(2026, 12, 4);
+        r.codNeconformitate = QStringLiteral("N1");
+        r.codCauza = QStringLiteral("C1");
+        r.rnc = 7;
+    }
+    rows[1].codCauza.clear();
+    EXPECT_EQ(ctcRefusal(rows), QStringLiteral("La pozitia 1 nu este introdus cod cauza neconformitate !!! "));
+    rows[1].codCauza = QStringLiteral("C2");
+    EXPECT_FALSE(ctcRefusal(rows));
+    const CtcReception h{id, 5, QStringLiteral("F-100"), QDate(2026, 12, 5)};
+    write([&](platform::db::Transaction& w) { unmarkCtcReports(w, id); });
+    write([&](platform::db::Transaction& w) { saveCtcReports(w, h, rows); });
+    EXPECT_EQ(scalar("select list(CANTNECONF || ':' || UPG || ':' || coalesce(TERMENRETUR, 'null')) from RAPOARTECTC"),
+              QStringLiteral("3.0000:T:null,3.0000:T:null"));
+    const int kept = rows[0].id;
+    ASSERT_NE(kept, 0);
+
+    // read back; the second row removed from the grid and the first changed
+    {
+        platform::db::Transaction tr(ts.tg.dgest);
+        rows = receptionCtcRows(tr, id, stamp.user, stamp.now);
+    }
+    EXPECT_EQ(rows[0].id, kept);
+    EXPECT_EQ(rows[0].cauza, u"Ambalaj");
+    rows.removeLast();
+    rows[0].returnat = 4;
+    write([&](platform::db::Transaction& w) { unmarkCtcReports(w, id); });
+    write([&](platform::db::Transaction& w) { saveCtcReports(w, h, rows); });
+    EXPECT_EQ(scalar("select list(ID || ':' || CANTNECONF) from RAPOARTECTC"), QString::number(kept) + ":7.0000");
+
+    const QString body = ctcNoticeBody(rows, QStringLiteral("Ion Pop"));
+    EXPECT_EQ(body, QStringLiteral("     S-a introdus raportul de neconformitate cu urmatorul continut:\r\n\r\n\r\n\r\n"
+                                   "SURUB Surub M8\r\nNr. RNC 7\r\nCant. remediere 1\r\nS-a returnat la furnizor \r\n"
+                                   "\r\n\r\nOperator Ion Pop"));
+    platform::net::testing::SmtpSinkOptions o;
+    o.offerStartTls = false;
+    platform::net::testing::SmtpSink sink(o);
+    platform::db::Transaction tr(ts.tg.dgest);
+    EXPECT_FALSE(sendCtcNotice(tr, QStringLiteral("ctc@firma.ro"), rows, QStringLiteral("Ion Pop")));   // no EMAIL row
+    tr.commit();
+    exec(QStringLiteral("insert into EMAIL (ID, IPSERVER, PORT, SENDER) values (1, '127.0.0.1', %1, 'firma@firma.ro')")
+             .arg(sink.port()));
+    platform::db::Transaction tr2(ts.tg.dgest);
+    EXPECT_TRUE(sendCtcNotice(tr2, QStringLiteral("ctc@firma.ro; sef@firma.ro"), rows, QStringLiteral("Ion Pop")));
+    ASSERT_EQ(sink.messages().size(), 1);
+    EXPECT_EQ(sink.messages().first().to, (QStringList{"ctc@firma.ro", "sef@firma.ro"}));
+}
+
+TEST(ReceptionFileNames, ReportFilesAreNamedWithoutBlanksOrFoldersAndCustodyChecksRunInOrder)
+{
+    EXPECT_EQ(MarcaTimpFisier(QDateTime(QDate(2026, 3, 4), QTime(7, 8, 9))), QStringLiteral("_04032026_070809"));
+    EXPECT_EQ(receptionReportName(QStringLiteral("F 1/2"), QStringLiteral("Alfa  SRL"), QStringLiteral("_x")),
+              QStringLiteral("PV_F1_2_Alfa SRL__x.pdf"));
+    EXPECT_EQ(cumulatedReportName(QStringLiteral("..\\..\\Alfa"), QStringLiteral("_x")), QStringLiteral("PV_.._.._Alfa__x.pdf"));
+    EXPECT_EQ(custodyReportName(12), QStringLiteral("PV_custodie_nr_12.pdf"));
+    EXPECT_EQ(custodyStart(QStringLiteral(" 12 ")), 12);
+    EXPECT_EQ(custodyStart(QStringLiteral("A12")), 1);
+
+    QTemporaryDir dir;
+    CustodyFields f{dir.path(), "12", "01.12.2026", "Alfa SRL", "Ion", "Maria"};
+    EXPECT_FALSE(custodyRefusal(f));
+    struct Case {
+        QString CustodyFields::*field;
+        int refused;
+    } const cases[] = {{&CustodyFields::folder, 0}, {&CustodyFields::number, 1}, {&CustodyFields::date, 2},
+                       {&CustodyFields::depositor, 3}, {&CustodyFields::depositorAgent, 4}, {&CustodyFields::custodianAgent, 5}};
+    for (const Case& c : cases) {
+        CustodyFields g = f;
+        g.*c.field = QStringLiteral(" ");
+        g.custodianAgent.clear();   // the last check fails as well: the first failing one tells
+        const auto r = custodyRefusal(g);
+        ASSERT_TRUE(r);
+        EXPECT_EQ(r->field, c.refused);
+    }
+    f.folder = dir.filePath(QStringLiteral("lipsa"));
+    EXPECT_EQ(custodyRefusal(f)->text,
+              QStringLiteral("Folderul introdus nu exista !!! Nu am unde salva fisierele pentru receptiile selectate !!! "));
 }
 
 TEST(ReceptionFileNames, EliminSpatiiDropsOneBlankAndKeepsTheNext)

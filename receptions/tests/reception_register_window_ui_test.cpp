@@ -4,12 +4,25 @@
 
 #include "platform/ui/grid.h"
 #include "receptions/tests/reception_fixture.h"
+#include "receptions/barcode_labels.h"
+#include "receptions/ui/barcode_labels_window.h"
+#include "receptions/ui/reception_centraliser_window.h"
 #include "receptions/ui/reception_register_window.h"
+#include "shell/reports/report_module_set.h"
+#include "shell/reports/report_modules.h"
+#include "shell/ui/grid_lists.h"
+#include "shell/ui/print_preview_window.h"
+#include "platform/ui/grid_tree_view.h"
 #include "receptions/ui/reception_window.h"
 #include "receptions/ui/receptions_commands.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDir>
+#include <QRadioButton>
+#include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -89,6 +102,107 @@ TEST_F(ReceptionRegisterWindowUi, ListsModifiesBlocksAndDeletesReceptions)
     EXPECT_EQ(count("select count(*) from INDOCTMP where IDDOCTMP = " + QString::number(second)), 0);
     EXPECT_EQ(count("select count(*) from LOGINREGISTRARI where OPERATIE = 'Stergere'"), 1);
     EXPECT_EQ(w->cxGrid2DBTableView1->data().rowCount(), 1);
+    w->close();
+}
+
+TEST_F(ReceptionRegisterWindowUi, TheNoteAndTheBarcodeLabelsReachThePreview)
+{
+    const int id = stored(QStringLiteral("F-3"), {line(QStringLiteral("SURUB"), 10, 2, account371),
+                                                  line(QStringLiteral("PIULITA"), 4, 1, account371)});
+    const auto rapoarte = shell::CreeazaModuleRapoarte();
+    ts.services.setReports(rapoarte.get());
+    QStringList vazute;
+    const auto previzualizare = shell::ArataPrevizualizarea();
+    shell::ArataPrevizualizarea() = [&](shell::TForm56& f) {
+        vazute << QString::number(f.Pagini().pageCount()) + u' ' + f.Pagini().title();
+    };
+    auto* w = new TForm120(ts.services);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QApplication::processEvents();
+    ASSERT_TRUE(w->cxGrid2DBTableView1->positionOn(QStringLiteral("IDDOCTMP"), id));
+    w->TiparesteNir();
+    EXPECT_EQ(vazute, QStringList{"1 rnir"}) << ts.mesaje.lastText().toStdString();
+
+    // the label window takes the lots with a barcode; 2 labels of the first and 1 of the second
+    TForm169 e(ts.services);
+    {
+        platform::db::Transaction tr(ts.tg.dgest);
+        e.adaugaRanduri(receptionBarcodes(tr, {id}));
+    }
+    e.show();
+    QApplication::processEvents();
+    ASSERT_EQ(e.lav1->data().rowCount(), 2);
+    EXPECT_EQ(e.formatAles(), LabelFormat::Sheet44);   // no setting: 44 a sheet
+    e.nrCoduri->setText(QStringLiteral("2"));
+    e.lav1->positionOnRow(0);
+    e.cxButton1Click();
+    EXPECT_TRUE(e.lav1->model().setData(e.lav1->model().index(1, 7), QStringLiteral("-3")));
+    EXPECT_EQ(e.lav1->value(1, QStringLiteral("nrcoduri")).toInt(), 0);
+    EXPECT_TRUE(e.lav1->model().setData(e.lav1->model().index(1, 7), QStringLiteral("1")));
+    e.SalveazaCodBare();
+    EXPECT_EQ(count("select count(*) from PRINTCODBARE where IDOPERATOR = 7"), 3);
+    EXPECT_EQ(vazute.last(), QStringLiteral("1 rcodb"));
+    e.close();
+
+    // the centraliser lists the month's lots and marks one for quality control
+    auto* c = new TForm335(ts.services);
+    c->setAttribute(Qt::WA_DeleteOnClose);
+    c->show();
+    QApplication::processEvents();
+    EXPECT_EQ(c->cxGrid2DBTableView1->data().rowCount(), 2);
+    c->filtru->setText(QStringLiteral("piu"));
+    c->optiuneFiltru->setCurrentIndex(4);   // "Denumire articol"
+    c->InterogarePozitii();
+    ASSERT_EQ(c->cxGrid2DBTableView1->data().rowCount(), 1);
+    c->nrRnc->setText(QStringLiteral("0"));
+    c->salveazaRnc();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Introduceti nr. RNC-ului!");
+    c->nrRnc->setText(QStringLiteral("2,6"));
+    c->salveazaRnc();
+    EXPECT_EQ(scalar("select USECTC || NRRNC from INART where IDPROD = 'PIULITA'"), QStringLiteral("T3"));
+    c->dezactiveazaCtc();
+    EXPECT_EQ(scalar("select USECTC || NRRNC from INART where IDPROD = 'PIULITA'"), QStringLiteral("F0"));
+    c->close();
+
+    shell::ArataPrevizualizarea() = previzualizare;
+    ts.services.setReports(nullptr);
+    w->close();
+}
+
+TEST_F(ReceptionRegisterWindowUi, CustodyAndQualityReportsAreWrittenAsPdfFilesIntoTheFolder)
+{
+    for (const char* nr : {"C-1", "C-2", "C-3"})
+        stored(QString::fromLatin1(nr), {line(QStringLiteral("SURUB"), 2, 1, account371)});
+    const auto rapoarte = shell::CreeazaModuleRapoarte();
+    ts.services.setReports(rapoarte.get());
+    QTemporaryDir dir;
+    auto* w = new TForm120(ts.services);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QApplication::processEvents();
+    w->cxGrid2DBTableView1->view()->selectAll();
+    w->caleCustodie->setText(dir.path());
+    w->nrProces->setText(QStringLiteral("12"));
+    w->dataPv->setText(QStringLiteral("01.12.2026"));
+    w->salveazaCustodie();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Selectati sau introduceti deponentul !!!");
+    w->deponent->setText(QStringLiteral("Alfa SRL"));
+    w->reprezentantDeponent->setText(QStringLiteral("Ion"));
+    w->reprezentantDepozitar->setText(QStringLiteral("Maria"));
+    w->salveazaCustodie();
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files),
+              (QStringList{"PV_custodie_nr_12.pdf", "PV_custodie_nr_13.pdf", "PV_custodie_nr_14.pdf"}));
+    EXPECT_EQ(w->nrProces->text(), u"14");
+
+    // one quality report per reception, the receptions marked as listed
+    w->cale->setText(dir.path());
+    w->arataDocumente(2);
+    w->marcheazaListat->setChecked(true);
+    w->genereazaPvCalitate();
+    EXPECT_EQ(QDir(dir.path()).entryList({QStringLiteral("PV_C-*.pdf")}, QDir::Files).size(), 3);
+    EXPECT_EQ(count("select count(*) from INDOCTMP where STATUS = 'PV generat'"), 3);
+    ts.services.setReports(nullptr);
     w->close();
 }
 

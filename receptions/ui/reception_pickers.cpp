@@ -1,7 +1,9 @@
 #include "receptions/ui/reception_pickers.h"
 
 #include "receptions/reception_lookups.h"
+#include "receptions/ui/reception_centraliser_window.h"
 #include "receptions/ui/reception_window.h"
+#include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 #include "shell/commands/stock_choice.h"
 
@@ -127,6 +129,15 @@ void registerReceptionPickerModes(shell::Services& services)
             l.locatia = row.value(QStringLiteral("AMPRENTA")).toString();
             l.idlocatie = row.integer(QStringLiteral("IDLOCATIE"));
         });
+    });
+    // the centraliser's location panel
+    p.add(QStringLiteral("TForm179"), 12, [s](const shell::PickedRow& row) {
+        auto* w = s->commands().window<TForm335>();
+        if (!w)
+            return false;
+        w->SeteazaIdLocatie(row.integer(QStringLiteral("IDLOCATIE")));
+        w->locatia->setText(row.value(QStringLiteral("AMPRENTA")).toString().trimmed());
+        return true;
     });
     p.add(QStringLiteral("TForm388"), 1, [](const shell::PickedRow& row) {
         return onFocusedLine([&](ReceptionLine& l) { l.stare = row.text(QStringLiteral("DENUMIRE")); });

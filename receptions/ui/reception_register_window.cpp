@@ -6,14 +6,19 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_sheets.h"
 #include "platform/ui/window_keys.h"
+#include "receptions/barcode_labels.h"
 #include "receptions/reception_delete.h"
 #include "receptions/reception_documents.h"
 #include "receptions/notice_mail.h"
 #include "receptions/reception_files.h"
 #include "receptions/reception_print.h"
+#include "receptions/reception_quality_reports.h"
 #include "receptions/reception_register.h"
 #include "receptions/reception_side_registers.h"
 #include "receptions/reception_status.h"
+#include "receptions/ui/barcode_labels_window.h"
+#include "receptions/ui/ctc_reports_window.h"
+#include "receptions/ui/reception_centraliser_window.h"
 #include "receptions/ui/reception_controls.h"
 #include "receptions/ui/reception_window.h"
 #include "shell/commands/command_registry.h"
@@ -201,7 +206,7 @@ TForm120::TForm120(shell::Services& services, QWidget* parent)
     dxPickEdit1->addItems(registerFilterFields());
     cxCheckBox1 = checkBox(this, QStringLiteral("Toti a&nii"), "cxCheckBox1");
     cxCheckBox2 = checkBox(this, QStringLiteral("Toate &lunile"), "cxCheckBox2");
-    directLaImprimanta = checkBox(this, QStringLiteral("Direct la im&primanta"), "directLaImprimanta");
+    directLaImprimanta = checkBox(this, QStringLiteral("Dir&ect la imprimanta"), "directLaImprimanta");
     LMDButton1 = button(this, QStringLiteral("&Document nou"), "LMDButton1");
     LMDButton2 = button(this, QStringLiteral("&Modifica"), "LMDButton2");
     LMDButton3 = button(this, QStringLiteral("&Sterge"), "LMDButton3");
@@ -209,6 +214,12 @@ TForm120::TForm120(shell::Services& services, QWidget* parent)
     LMDButton5 = button(this, QStringLiteral("&Valideaza alegerea"), "LMDButton5");
     tiparesteNir = button(this, QStringLiteral("&Tipareste NIR"), "tiparesteNir");
     genereazaDocxB = button(this, QStringLiteral("Genereaza .doc&x"), "genereazaDocx");
+    LMDButton7 = button(this, QStringLiteral("&Genereaza coduri de bare"), "LMDButton7");
+    tiparesteCodBareB = button(this, QStringLiteral("Tipareste &cod bare"), "tiparesteCodBare");
+    centralizator = button(this, QStringLiteral("Centrali&zator intrari"), "centralizator");
+    pvCalitate = button(this, QStringLiteral("&PV calitate"), "pvCalitate");
+    pvCustodie = button(this, QStringLiteral("PV c&ustodie"), "pvCustodie");
+    LMDButton10 = button(this, QStringLiteral("Genereaza &raport CTC"), "LMDButton10");
     iesire = button(this, QStringLiteral("&Iesire"), "iesire");
 
     cxGrid2DBTableView1 = grid(this, "cxGrid2DBTableView1", receptionColumns());
@@ -257,6 +268,15 @@ TForm120::TForm120(shell::Services& services, QWidget* parent)
     pagini = new QTabWidget(this);
     pagini->addTab(cxGrid1DBTableView1, QStringLiteral("Pozitii factura"));
     pagini->addTab(fisiereTab, QStringLiteral("Fisiere atasate"));
+    rapoarteCtc = grid(this, "rapoarteCtc",
+                       {col("RNC", "RNC", ValueKind::Integer).count(QStringLiteral("#")), col("DATARNC", "Data rnc", ValueKind::Date),
+                        col("IDPROD", "Cod articol"), col("DENPROD", "Denumire"), col("CODBARE", "Cod bare"),
+                        col("CANTNECONF", "Total neconformitati", ValueKind::Number), col("REBUT", "Rebut", ValueKind::Number),
+                        col("REMEDIERI", "Remedieri", ValueKind::Number), col("UTILIZATE", "Utilizat ca atare", ValueKind::Number),
+                        col("RETURNATELAFURN", "Returnat la furnizor", ValueKind::Number), col("CAUZA", "Cauza"),
+                        col("PARTENER", "Furnizor"), col("OPERATOR", "Operator")},
+                       false);
+    pagini->addTab(rapoarteCtc, QStringLiteral("Rapoarte CTC"));
     pagini->addTab(specificatii, QStringLiteral("Specificatii documente calitate"));
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(cxGrid2DBTableView1);
@@ -272,15 +292,20 @@ TForm120::TForm120(shell::Services& services, QWidget* parent)
     sus->addWidget(buddyLabel(this, QStringLiteral("&Optiuni filtru "), dxPickEdit1));
     for (QWidget* w : std::initializer_list<QWidget*>{dxPickEdit1, cxCheckBox1, cxCheckBox2, LMDButton25, LMDButton5})
         sus->addWidget(w);
+    auto* tipar = new QHBoxLayout;
+    for (QWidget* w : std::initializer_list<QWidget*>{tiparesteNir, directLaImprimanta, tiparesteCodBareB, genereazaDocxB,
+                                                      pvCalitate, pvCustodie, progres})
+        tipar->addWidget(w);
+    tipar->addStretch();
     auto* jos = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{LMDButton1, LMDButton2, LMDButton3, tiparesteNir, directLaImprimanta,
-                                                      genereazaDocxB, progres})
+    for (QWidget* w : std::initializer_list<QWidget*>{LMDButton1, LMDButton2, LMDButton3, LMDButton7, centralizator, LMDButton10})
         jos->addWidget(w);
     jos->addStretch();
     jos->addWidget(iesire);
     auto* l = new QVBoxLayout(this);
     l->addLayout(sus);
     l->addWidget(split, 1);
+    l->addLayout(tipar);
     l->addLayout(jos);
     resize(1300, 700);
 
@@ -303,7 +328,19 @@ TForm120::TForm120(shell::Services& services, QWidget* parent)
     connect(LMDButton25, &QPushButton::clicked, this, &TForm120::LMDButton25Click);
     connect(LMDButton5, &QPushButton::clicked, this, &TForm120::LMDButton5Click);
     connect(tiparesteNir, &QPushButton::clicked, this, &TForm120::TiparesteNir);
-    connect(genereazaDocxB, &QPushButton::clicked, this, [this] { panouDocumente->showCentred(); });
+    connect(LMDButton7, &QPushButton::clicked, this, &TForm120::LMDButton7Click);
+    connect(tiparesteCodBareB, &QPushButton::clicked, this, &TForm120::tiparesteCodBare);
+    connect(centralizator, &QPushButton::clicked, this, [this] {
+        if (auto* w = s_.commands().sharedWindow<TForm335>()) {
+            w->show();
+            w->raise();
+            w->activateWindow();
+        }
+    });
+    connect(genereazaDocxB, &QPushButton::clicked, this, [this] { arataDocumente(1); });
+    connect(pvCalitate, &QPushButton::clicked, this, [this] { arataDocumente(2); });
+    connect(LMDButton10, &QPushButton::clicked, this, &TForm120::LMDButton10Click);
+    connect(pvCustodie, &QPushButton::clicked, this, [this] { panouCustodie->showCentred(); });
     connect(iesire, &QPushButton::clicked, this, &QWidget::close);
     connect(fisiere, &platform::ui::Grid::rowChosen, this, &TForm120::deschideFisier);
     connect(&lc->model(), &QAbstractItemModel::dataChanged, this, [this] {
@@ -343,19 +380,8 @@ void TForm120::buildPanels()
             &TForm120::tiparesteEtichete);
     panouEtichete->addExitButton();
 
-    panouSpecificatii = new FloatingPanel(this, QStringLiteral("panouSpecificatii"), QStringLiteral("Specificatii tehnice"));
-    auto* sf = new QFormLayout;
-    for (const char* c : {"Nr. certificat calitate", "Declaratia de conformitate", "Producator", "Sarja/Cod lot producator",
-                          "Raport incercari", "Agrement tehnic"})
-        specTexte << captioned(sf, panouSpecificatii, QString::fromUtf8(c), "specText");
-    for (const char* c : {"Data certificat calitate", "Data declaratie conform.", "Data raport incercari", "Data agrement tehnic"})
-        specDate << captioned(sf, panouSpecificatii, QString::fromUtf8(c), "specData");
-    for (QLineEdit* d : specDate)
-        d->setPlaceholderText(QStringLiteral("zz.ll.aaaa"));
-    panouSpecificatii->body()->addLayout(sf);
-    connect(panouSpecificatii->addButton("salveazaSpecificatii", QStringLiteral("&Salveaza")), &QPushButton::clicked, this,
-            &TForm120::salveazaSpecificatii);
-    panouSpecificatii->addExitButton();
+    specificatiiPanou = makeQualityDocumentsPanel(this, QStringLiteral("panouSpecificatii"));
+    connect(specificatiiPanou.save, &QPushButton::clicked, this, &TForm120::salveazaSpecificatii);
 
     panouMesaje = new FloatingPanel(this, QStringLiteral("panouMesaje"), QStringLiteral("Mesaje"));
     mesaje = new QLabel(panouMesaje);
@@ -363,9 +389,22 @@ void TForm120::buildPanels()
     panouMesaje->body()->addWidget(mesaje);
     panouMesaje->addExitButton();
 
-    panouDocumente = new FloatingPanel(this, QStringLiteral("panouDocumente"), QStringLiteral("Procese verbale .DocX"));
+    panouFolder = new FloatingPanel(this, QStringLiteral("panouFolder"),
+                                    QStringLiteral("Introduceti calea pentru salvarea fisierelor"));
+    folderFisiere = lineEdit(panouFolder, "folderFisiere");
+    panouFolder->body()->addWidget(folderFisiere);
+    connect(panouFolder->addButton("salveazaFisierele", QStringLiteral("&Salveaza")), &QPushButton::clicked, this,
+            &TForm120::salveazaFisierele);
+    panouFolder->addExitButton();
+
+    panouDocumente = new FloatingPanel(this, QStringLiteral("panouDocumente"));
+    tipDocumente = new QLabel(QStringLiteral("Procese verbale .DocX"), panouDocumente);
+    panouDocumente->body()->addWidget(tipDocumente);
     auto* df = new QFormLayout;
     cale = captioned(df, panouDocumente, QStringLiteral("Cale"), "cale");
+    nrInregistrare = captioned(df, panouDocumente, QStringLiteral("Nr. inregistrare"), "nrInregistrare");
+    dataInregistrare = captioned(df, panouDocumente, QStringLiteral("Data"), "dataInregistrare");
+    grupa = captioned(df, panouDocumente, QStringLiteral("Grupele produselor"), "grupa");
     for (int i = 1; i <= 4; ++i)
         titluri << captioned(df, panouDocumente, QStringLiteral("Titlu %1").arg(i), "titlu");
     for (int i = 1; i <= 4; ++i)
@@ -373,6 +412,10 @@ void TForm120::buildPanels()
     alteSpecificatii = captioned(df, panouDocumente, QStringLiteral("Documente de conformitate (alte specificatii)"), "alte");
     lucrare = captioned(df, panouDocumente, QStringLiteral("Lucrare/Obiectiv"), "lucrare");
     panouDocumente->body()->addLayout(df);
+    pvCumulat = checkBox(panouDocumente, QStringLiteral("PV cumulat"), "pvCumulat");
+    marcheazaListat = checkBox(panouDocumente, QStringLiteral("Marcheaza ca listat"), "marcheazaListat");
+    panouDocumente->body()->addWidget(pvCumulat);
+    panouDocumente->body()->addWidget(marcheazaListat);
     DocGrid = grid(panouDocumente, "DocGrid",
                    {col("DENSABLON", "Denumire sablon"), col("NUMEFISIER", "Fisier"), col("EXTENSIE", "Extensie"),
                     col("ID", "ID", ValueKind::Integer).hidden(false)});
@@ -382,7 +425,8 @@ void TForm120::buildPanels()
     adaugaSablon = panouDocumente->addButton("adaugaSablon", QStringLiteral("&Adauga"));
     adaugaSablon->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm949")));
     connect(adaugaSablon, &QPushButton::clicked, this, [this] { s_.pickers().open(QStringLiteral("TForm949"), 2); });
-    connect(panouDocumente->addButton("stergeSablon", QStringLiteral("S&terge")), &QPushButton::clicked, this, [this] {
+    stergeSablon = panouDocumente->addButton("stergeSablon", QStringLiteral("S&terge"));
+    connect(stergeSablon, &QPushButton::clicked, this, [this] {
         if (DocGrid->data().rowCount() == 0 ||
             !s_.messages().confirma(QStringLiteral("Receptii cantitative"), QStringLiteral("Sigur sterg pozitiile selectate !!!! "), 1))
             return;
@@ -392,9 +436,15 @@ void TForm120::buildPanels()
             DocGrid->data().removeRow(r);
         DocGrid->refresh();
     });
-    connect(panouDocumente->addButton("salveazaDocumente", QStringLiteral("&Salveaza")), &QPushButton::clicked, this,
-            &TForm120::genereazaDocx);
+    salveazaDocumente = panouDocumente->addButton("salveazaDocumente", QStringLiteral("&Salveaza"));
+    connect(salveazaDocumente, &QPushButton::clicked, this, [this] {
+        if (tipDocumente_ == 1)
+            genereazaDocx();
+        else
+            genereazaPvCalitate();
+    });
     panouDocumente->addExitButton();
+    buildCustodyPanel();
 }
 
 void TForm120::buildMenus()
@@ -407,6 +457,11 @@ void TForm120::buildMenus()
     });
     on(menuAction(r, QStringLiteral("Salveaza configuratia ..."), "salveazaConfiguratia"),
        [this] { cxGrid2DBTableView1->saveLayout(); });
+    on(menuAction(r, QStringLiteral("Salveaza fisierele pentru receptiile selectate ..."), "salveazaFisierele"), [this] {
+        if (folderFisiere->text().isEmpty())
+            folderFisiere->setText(s_.context().CaleDocumente);
+        panouFolder->showCentred();
+    });
     on(menuAction(r, QStringLiteral("Adauga in registru non transferuri"), "adaugaNonTransfer"),
        [this] { registruNonTransfer(true); });
     on(menuAction(r, QStringLiteral("Sterge din registru non transferuri"), "stergeNonTransfer"),
@@ -442,7 +497,7 @@ void TForm120::buildMenus()
     on(menuAction(p, QStringLiteral("Salveaza configuratia ..."), "salveazaConfiguratiaPozitii"),
        [this] { cxGrid1DBTableView1->saveLayout(); });
     on(menuAction(specificatii, QStringLiteral("Aplica specificatii tehnice"), "aplicaSpecificatii"),
-       [this] { panouSpecificatii->showCentred(); });
+       [this] { specificatiiPanou.panel->showCentred(); });
 
     on(menuAction(fisiere, QStringLiteral("Aplica fisier vizibil"), "fisierVizibil"), [this] { vizibilitateFisier(true); });
     on(menuAction(fisiere, QStringLiteral("Aplica fisier nevizibil"), "fisierNevizibil"), [this] { vizibilitateFisier(false); });
@@ -466,6 +521,10 @@ void TForm120::applyRights()
     LMDButton3->setEnabled(!inchisa && s_.hasRight(80));
     LMDButton5->setEnabled(!inchisa && modAlegere_ != 0);
     tiparesteNir->setEnabled(s_.hasRight(81));
+    LMDButton7->setEnabled(s_.hasRight(82));
+    tiparesteCodBareB->setEnabled(s_.hasRight(83));
+    centralizator->setEnabled(s_.hasRight(84));
+    LMDButton10->setEnabled(s_.hasRight(85));
     const std::pair<const char*, int> drepturi[] = {{"blocheazaReceptii", 1082}, {"deblocheazaReceptii", 1083},
                                                     {"cuRestrictie", 1097},      {"faraRestrictie", 1097},
                                                     {"preluat", 87},             {"nepreluat", 87}};
@@ -501,6 +560,9 @@ void TForm120::showEvent(QShowEvent* e)
         alteSpecificatii->setText(ini.value(QStringLiteral("AlteObservatii")).toString());
         lucrare->setText(ini.value(QStringLiteral("Lucrare")).toString());
         cale->setText(ini.value(QStringLiteral("CaleReceptii")).toString());
+        caleCustodie->setText(cale->text());
+        grupa->setText(ini.value(QStringLiteral("Intocmit")).toString());
+        nrProces->setText(ini.value(QStringLiteral("NrProces")).toString());
     }
     InterogareDoc();
     cxGrid2DBTableView1->positionOnRow(cxGrid2DBTableView1->data().rowCount() - 1);
@@ -523,6 +585,8 @@ void TForm120::closeEvent(QCloseEvent* e)
         ini.setValue(QStringLiteral("AlteObservatii"), alteSpecificatii->text());
         ini.setValue(QStringLiteral("Lucrare"), lucrare->text());
         ini.setValue(QStringLiteral("CaleReceptii"), cale->text());
+        ini.setValue(QStringLiteral("Intocmit"), grupa->text());
+        ini.setValue(QStringLiteral("NrProces"), nrProces->text());
     }
     QWidget::closeEvent(e);
 }
@@ -532,6 +596,7 @@ void TForm120::InterogareDoc()
     interogareTerminata_ = false;
     RegisterFilter f;
     f.mode = modAlegere_;
+    f.callerKey = cheieApelant_;
     f.allYears = cxCheckBox1->isChecked();
     f.allMonths = cxCheckBox2->isChecked();
     f.year = s_.context().AnulCurent.toInt();
@@ -603,6 +668,48 @@ void TForm120::reloadDetails()
     InterogarePozitii();
     InterogFisiere();
     InterogareArticoleFisiere();
+    InterogareRapoarteCTC();
+}
+
+void TForm120::InterogareRapoarteCTC()
+{
+    const int r = cxGrid2DBTableView1->currentRow();
+    if (r < 0) {
+        rapoarteCtc->data().clearRows();
+        rapoarteCtc->refresh();
+        return;
+    }
+    const int id = cxGrid2DBTableView1->value(r, QStringLiteral("IDDOCTMP")).toInt();
+    shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
+        platform::db::Query q(rTr_);
+        q.setSql(QStringLiteral("select c.*, p.DENUMIRE as DENPROD, f.DENUMIRE as PARTENER from RAPOARTECTC c "
+                                "left join PRODUSE p on p.IDPROD = c.IDPROD left join PARTENERI f on f.IDPARTENER = c.IDPARTENER "
+                                "where c.IDDOC = :id order by c.ID"));
+        q.set("id", id);
+        q.execute();
+        rapoarteCtc->fill(q);
+    });
+}
+
+void TForm120::LMDButton10Click()
+{
+    const QVariantMap r = receptiaCurenta();
+    if (r.isEmpty())
+        return;
+    const int id = r.value(QStringLiteral("IDDOCTMP")).toInt();
+    QList<CtcReport> randuri;
+    if (!shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
+            randuri = receptionCtcRows(rTr_, id, s_.context().NumePrenumeUtilizator, QDateTime::currentDateTime());
+        }))
+        return;
+    TForm131 w(s_, this);
+    w.SeteazaNrDoc(r.value(QStringLiteral("NRDOC")).toString());
+    w.SeteazaData(r.value(QStringLiteral("DATA")).toDate().toString(QStringLiteral("dd.MM.yyyy")));
+    w.SeteazaIdPartener(r.value(QStringLiteral("IDPART")).toInt());
+    w.SeteazaIdDocTmp(id);
+    w.adaugaRanduri(randuri);
+    w.exec();
+    reloadOn(id);
 }
 
 void TForm120::reloadOn(int idDocTmp)
@@ -931,14 +1038,10 @@ void TForm120::marcheazaPrelucrat(bool prelucrat)
 
 void TForm120::salveazaSpecificatii()
 {
-    QualityDocuments q;
-    for (int i = 0; i < specTexte.size(); ++i)
-        q.texts[i] = specTexte[i]->text().trimmed();
-    for (int i = 0; i < specDate.size(); ++i)
-        q.dates[i] = QDate::fromString(specDate[i]->text().trimmed(), QStringLiteral("dd.MM.yyyy"));
+    const QualityDocuments q = specificatiiPanou.values();
     const QList<int> loturi = loturiSelectate(*specificatii);
     if (shell::ScrieInBazaServer(wTr_, s_.messages(), QString(), [&] { applyQualityDocuments(wTr_, loturi, q); }))
-        panouSpecificatii->hide();
+        specificatiiPanou.panel->hide();
     InterogarePozitii();
 }
 
@@ -962,14 +1065,14 @@ void TForm120::codLotPrestabilit()
 
 void TForm120::genereazaDocx()
 {
-    const QString folder = cale->text().trimmed();
-    if (folder.isEmpty() || !QDir(folder).exists()) {
-        s_.messages().eroare(kTitlu, folder.isEmpty() ? QStringLiteral("Introduceti calea pentru salvarea fisierelor!!!")
-                                                      : QStringLiteral("Folderul introdus nu exista !!! Nu am unde salva "
-                                                                       "fisierele pentru receptiile selectate !!! "));
+    CustodyFields f;
+    f.folder = cale->text();
+    if (const std::optional<CustodyRefusal> r = custodyRefusal(f); r && r->field == 0) {
+        s_.messages().eroare(kTitlu, r->text);
         cale->setFocus();
         return;
     }
+    const QString folder = cale->text().trimmed();
     if (DocGrid->data().rowCount() == 0) {
         s_.messages().eroare(kTitlu, QStringLiteral("Nu ati adaugat nici un sablon/fisier !!! "));
         return;
@@ -1115,6 +1218,72 @@ void TForm120::stergeFisier()
                               QStringLiteral(" fisier ") + nume,
                           QStringLiteral("Stergere"), s_.tg().dgest, wTr_);
     InterogFisiere();
+}
+
+void TForm120::LMDButton7Click()
+{
+    const int r = cxGrid2DBTableView1->currentRow();
+    if (r < 0)
+        return;
+    const int id = cxGrid2DBTableView1->value(r, QStringLiteral("IDDOCTMP")).toInt();
+    shell::ScrieInBazaServer(wTr_, s_.messages(), kSpatiu, [&] { generateLotBarcodes(wTr_, id); });
+    reloadOn(id);
+}
+
+void TForm120::tiparesteCodBare()
+{
+    const int r = cxGrid2DBTableView1->currentRow();
+    if (r < 0 || cxGrid1DBTableView1->data().rowCount() == 0)
+        return;
+    QList<BarcodeRow> randuri;
+    if (!shell::readScoped(rTr_, s_.messages(), kTitlu, [&] { randuri = receptionBarcodes(rTr_, receptiiSelectate()); }))
+        return;
+    TForm169 w(s_, this);
+    w.SeteazaIdDoc(cxGrid2DBTableView1->value(r, QStringLiteral("IDDOCTMP")).toInt());
+    w.adaugaRanduri(randuri);
+    w.exec();
+}
+
+void TForm120::salveazaFisierele()
+{
+    const QString folder = folderFisiere->text().trimmed();
+    const QString titlu = QStringLiteral("Korvane");
+    if (folder.isEmpty() || !QDir(folder).exists()) {
+        s_.messages().eroare(titlu, folder.isEmpty() ? QStringLiteral("Introduceti calea pentru salvarea fisierelor!!!")
+                                                     : QStringLiteral("Folderul introdus nu exista !!!"));
+        return;
+    }
+    if (!s_.tg().dbDoc.isOpen())
+        return;
+    const QList<int> ids = receptiiSelectate();
+    progres->setRange(0, static_cast<int>(ids.size()));
+    progres->setValue(0);
+    progres->show();
+    platform::db::Transaction tr(s_.tg().dbDoc);
+    for (int id : ids) {
+        QList<QPair<qint64, QString>> files;
+        shell::readScoped(tr, s_.messages(), titlu, [&] {
+            platform::db::Query q(tr);
+            prepareReceptionFiles(q, id, s_.hasRight(1191));
+            for (q.execute(); !q.eof(); q.next())
+                files << qMakePair(static_cast<qint64>(q.field("ID").asInt64()), q.field("NUMEFISIER").asString().trimmed());
+        });
+        for (const auto& [fileId, name] : files) {
+            try {
+                shell::ReadScope scope(tr);
+                // only the plain name: a stored name never points outside the folder
+                receptionFiles().saveAs(s_.tg().dbDoc, tr, fileId,
+                                        QDir(folder).filePath(platform::files::baseFileName(name)));
+            } catch (const std::exception&) {
+                s_.messages().eroare(titlu, QStringLiteral("Nu pot salva fisierul !!!"));
+            }
+        }
+        progres->setValue(progres->value() + 1);
+        QApplication::processEvents();
+    }
+    progres->hide();
+    panouFolder->hide();
+    s_.messages().eroare(titlu, QStringLiteral("Fisierele au fost salvate !!!"));
 }
 
 } // namespace receptions

@@ -6,6 +6,7 @@
 // templates. As a picker it hands the chosen receptions to its caller.
 
 #include "platform/db/transaction.h"
+#include "receptions/ui/quality_documents_panel.h"
 #include "shell/commands/services.h"
 
 #include <QVariantMap>
@@ -33,6 +34,8 @@ public:
 
     Q_INVOKABLE void SeteazaModAlegere(int mod) { modAlegere_ = mod; }
     Q_INVOKABLE void SeteazaIdContract(int id) { idContract_ = id; }
+    // Mode 1: the calling accounting reception's temporary key.
+    Q_INVOKABLE void SeteazaCheieApelant(const QString& cheie) { cheieApelant_ = cheie; }
 
     void InterogareDoc();
     void InterogarePozitii();
@@ -59,10 +62,18 @@ public:
     void codLotPrestabilit();
     void tiparesteEtichete();    // the label panel's "Tipareste"
     void genereazaDocx();        // the documents panel's "&Salveaza"
+    void arataDocumente(int tip);   // 1 Word documents, 2 PDF quality reports
+    void genereazaPvCalitate();
+    void salveazaCustodie();     // the custody panel's "&Salveaza"
+    void LMDButton10Click();     // "Genereaza raport CTC"
+    void InterogareRapoarteCTC();
     void ataseazaFisiere(const QStringList& cai);
     void deschideFisier();
     void vizibilitateFisier(bool vizibil);
     void stergeFisier();
+    void LMDButton7Click();      // "&Genereaza coduri de bare"
+    void tiparesteCodBare();     // "Tipareste &cod bare"
+    void salveazaFisierele();    // the folder panel's "&Salveaza"
 
     // the register's row of the current reception, with its joined columns
     QVariantMap receptiaCurenta() const;
@@ -80,12 +91,19 @@ public:
     QPushButton* LMDButton5;
     QPushButton* tiparesteNir;
     QPushButton* genereazaDocxB;
+    QPushButton* LMDButton7;
+    QPushButton* tiparesteCodBareB;
+    QPushButton* centralizator;
+    QPushButton* pvCalitate;
+    QPushButton* pvCustodie;
+    QPushButton* LMDButton10;
     QPushButton* iesire;
     platform::ui::Grid* cxGrid2DBTableView1;   // receptions
     platform::ui::Grid* cxGrid1DBTableView1;   // lots
     platform::ui::Grid* specificatii;          // lots with their quality documents
     platform::ui::Grid* fisiere;               // attached files
     platform::ui::Grid* lc;                    // lots to link a dropped file to
+    platform::ui::Grid* rapoarteCtc;           // the reception's quality reports
     QTabWidget* pagini;
     QLineEdit* nrCertificat;
     QLineEdit* obsFisier;
@@ -98,9 +116,7 @@ public:
     QComboBox* statusStoc;
     platform::ui::FloatingPanel* panouEtichete;
     QLineEdit* nrEtichete;
-    platform::ui::FloatingPanel* panouSpecificatii;
-    QList<QLineEdit*> specTexte;    // CERTCALITATE, CONFORM, PRODUCATOR, SARJA, NRRAPORT, AGREMENT
-    QList<QLineEdit*> specDate;     // DATACERT, DATACONFORM, DATARAP, DATAAGREMENT (dd.MM.yyyy, empty: none)
+    QualityDocumentsPanel specificatiiPanou;
     platform::ui::FloatingPanel* panouMesaje;
     QLabel* mesaje;
     platform::ui::FloatingPanel* panouDocumente;
@@ -108,9 +124,31 @@ public:
     QList<QLineEdit*> titluri, responsabili;
     QLineEdit* alteSpecificatii;
     QLineEdit* lucrare;
+    QLabel* tipDocumente;
+    QLineEdit* nrInregistrare;
+    QLineEdit* dataInregistrare;
+    QLineEdit* grupa;
+    QCheckBox* pvCumulat;
+    QCheckBox* marcheazaListat;
     platform::ui::Grid* DocGrid;
     QPushButton* adaugaSablon;
+    QPushButton* stergeSablon;
+    QPushButton* salveazaDocumente;
+    platform::ui::FloatingPanel* panouCustodie;
+    QLineEdit* caleCustodie;
+    QLineEdit* nrProces;
+    QLineEdit* dataPv;
+    QLineEdit* deponent;
+    QLineEdit* sediu;
+    QLineEdit* registruComert;
+    QLineEdit* codFiscal;
+    QLineEdit* reprezentantDeponent;
+    QLineEdit* reprezentantDepozitar;
+    QLineEdit* dataCustodie;
+    QPushButton* salveazaCustodieB;
     QProgressBar* progres;
+    platform::ui::FloatingPanel* panouFolder;
+    QLineEdit* folderFisiere;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -120,6 +158,7 @@ protected:
 
 private:
     void buildPanels();
+    void buildCustodyPanel();
     void buildMenus();
     void applyRights();
     void reloadDetails();
@@ -132,7 +171,8 @@ private:
 
     shell::Services& s_;
     platform::db::Transaction rTr_, wTr_;
-    int modAlegere_ = 0, idContract_ = 0;
+    int modAlegere_ = 0, idContract_ = 0, tipDocumente_ = 1, cheieTemporara_ = 0;
+    QString cheieApelant_;
     bool interogareTerminata_ = true, started_ = false;
 };
 

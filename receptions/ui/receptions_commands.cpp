@@ -1,6 +1,7 @@
 #include "receptions/ui/receptions_commands.h"
 
 #include "receptions/ui/location_picker_window.h"
+#include "receptions/ui/reception_centraliser_window.h"
 #include "receptions/ui/reception_pickers.h"
 #include "receptions/ui/reception_register_window.h"
 #include "receptions/ui/reception_window.h"
@@ -15,11 +16,15 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
 {
     registry.add<TForm121>();
     registry.add<TForm120>();
-    // the accounting reception (1) and the invoice justification (3) pick receptions here
+    registry.add<TForm335>();
+    // The accounting reception (1) and the invoice justification (3) pick
+    // receptions here; the accounting reception hands its temporary key over
+    // as the picker's search text.
     services.pickers().setOpener(QStringLiteral("TForm120"), [&services](int mode) {
         auto* w = new TForm120(services);
         w->setAttribute(Qt::WA_DeleteOnClose);
         w->SeteazaModAlegere(mode);
+        w->SeteazaCheieApelant(services.pickers().takeSearch(QStringLiteral("TForm120")).text);
         platform::ui::showModally(w);
     });
     registerLocationPicker(services);
