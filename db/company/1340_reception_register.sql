@@ -148,6 +148,40 @@ alter table RAPOARTECTC add constraint FK_RAPOARTECTC_PROD foreign key (IDPROD)
 create index IX_RAPOARTECTC_DOC on RAPOARTECTC (IDDOC);
 create index IX_RAPOARTECTC_LOT on RAPOARTECTC (IDINDEX);
 
+-- barcodes generated ahead of receptions for one item; numbers from GPRODUCTIE
+create generator GEN_CODURIBAREARTICOLE_ID;
+create table CODURIBAREARTICOLE (
+    ID integer not null,
+    CODBARE varchar(50),
+    CODBAREINT bigint,
+    IDPROD varchar(30),
+    ISALOCAT integer default 0,
+    IDPARTENER integer default 0 not null,
+    NRDOC varchar(30),
+    SARJA varchar(50),
+    NRCOMANDA varchar(50),
+    CODEXTERNFURN varchar(100),
+    OPERATOR varchar(150),
+    DATAOP date,
+    ORAOP time,
+    ISTIPARIT integer default 0,
+    OPTIPARIRE varchar(150),
+    DATAOPTIPARIRE date,
+    ORAOPTIPARIRE time,
+    constraint PK_CODURIBAREARTICOLE primary key (ID)
+);
+alter table CODURIBAREARTICOLE add constraint FK_CODURIBAREARTICOLE_PART foreign key (IDPARTENER)
+    references PARTENERI (IDPARTENER);
+alter table CODURIBAREARTICOLE add constraint FK_CODURIBAREARTICOLE_PROD foreign key (IDPROD)
+    references PRODUSE (IDPROD) on delete no action on update cascade;
+
+-- scratch rows naming what a print takes, by kind
+create table TEMPDOC (
+    ID integer,
+    TIPDOC varchar(50)
+);
+create index IX_TEMPDOC_TIP on TEMPDOC (TIPDOC);
+
 -- Word (.docx) templates the documents of a register are filled from
 create table SABLONRESURSE (
     ID integer not null,
@@ -177,6 +211,11 @@ end^
 create trigger RAPOARTECTC_BI for RAPOARTECTC active before insert position 0 as
 begin
   if (new.ID is null) then new.ID = gen_id(GEN_RAPOARTECTC_ID, 1);
+end^
+
+create trigger CODURIBAREARTICOLE_BI for CODURIBAREARTICOLE active before insert position 0 as
+begin
+  if (new.ID is null) then new.ID = gen_id(GEN_CODURIBAREARTICOLE_ID, 1);
 end^
 
 create trigger SABLONRESURSE_BI for SABLONRESURSE active before insert position 0 as

@@ -20,7 +20,10 @@ create table NEWDOCRECEPTII (
 );
 create index IX_NEWDOCRECEPTII_DOC on NEWDOCRECEPTII (IDDOC);
 
+create generator GEN_RECEPTIILEGDOC_ID;
+
 create table RECEPTIILEGDOC (
+    ID integer not null,
     IDFISIER integer not null,
     ID_INART integer not null,
     NRDOC varchar(30),
@@ -34,11 +37,19 @@ create table RECEPTIILEGDOC (
     CODBARE varchar(50),
     PARTENER varchar(250),
     NRCETIFICAT varchar(100),
-    IDDOC integer
+    IDDOC integer,
+    constraint PK_RECEPTIILEGDOC primary key (ID)
 );
 alter table RECEPTIILEGDOC add constraint FK_RECEPTIILEGDOC_FISIER foreign key (IDFISIER) references NEWDOCRECEPTII (ID)
     on delete cascade;
 create index IX_RECEPTIILEGDOC_LOT on RECEPTIILEGDOC (ID_INART);
+
+set term ^ ;
+create trigger RECEPTIILEGDOC_BI for RECEPTIILEGDOC active before insert position 0 as
+begin
+  if (new.ID is null) then new.ID = gen_id(GEN_RECEPTIILEGDOC_ID, 1);
+end^
+set term ; ^
 
 -- files attached to the quality-control reports of a reception (IDCOMANDA)
 create generator GEN_RAPOARTECTC_ID;

@@ -4,6 +4,7 @@
 // text and picture, and the Word documents of a reception.
 
 #include "platform/files/docx_template.h"
+#include "receptions/barcode_generator.h"
 #include "receptions/barcode_labels.h"
 #include "platform/files/zip_extract.h"
 #include "platform/net/testing/smtp_sink.h"
@@ -230,14 +231,8 @@ TEST_F(ReceptionRegisterDb, BlockingReleasingAndStatusesLeaveAReasonPerLot)
 
 TEST_F(ReceptionRegisterDb, TheReleaseNoticeGoesToTemplate30sRecipientsOnly)
 {
-    platform::net::testing::SmtpSinkOptions o;
-    o.offerStartTls = false;
-    platform::net::testing::SmtpSink sink(o);
-    mail.Activ = true;
-    mail.Server = QStringLiteral("127.0.0.1");
-    mail.Port = sink.port();
-    mail.Sender = QStringLiteral("expeditor@firma.ro");
-    mail.ModTls = shell::ConstanteEmail::TipTls::None;
+    const auto sinkOwner = mailSink();
+    auto& sink = *sinkOwner;
     const QString body = releaseNoticeBody(ReleaseKind::Lots, {{"SURUB", "Surub <M8>", "buc", "10", "", "Depozit", "", ""}},
                                            QStringLiteral("Ion Pop"), stamp.now);
     EXPECT_TRUE(body.contains(QStringLiteral("<h1>Deblocare stocuri</h1><p>S-au deblocat urmatoarele pozitii din stocuri ")));
@@ -578,9 +573,8 @@ TEST_F(ReceptionRegisterDb, QualityReportsAreCheckedSavedInPlaceAndThoseRemovedF
     EXPECT_EQ(body, QStringLiteral("     S-a introdus raportul de neconformitate cu urmatorul continut:\r\n\r\n\r\n\r\n"
                                    "SURUB Surub M8\r\nNr. RNC 7\r\nCant. remediere 1\r\nS-a returnat la furnizor \r\n"
                                    "\r\n\r\nOperator Ion Pop"));
-    platform::net::testing::SmtpSinkOptions o;
-    o.offerStartTls = false;
-    platform::net::testing::SmtpSink sink(o);
+    const auto sinkOwner = mailSink();
+    auto& sink = *sinkOwner;
     platform::db::Transaction tr(ts.tg.dgest);
     EXPECT_FALSE(sendCtcNotice(tr, QStringLiteral("ctc@firma.ro"), rows, QStringLiteral("Ion Pop")));   // no EMAIL row
     tr.commit();
@@ -590,6 +584,43 @@ TEST_F(ReceptionRegisterDb, QualityReportsAreCheckedSavedInPlaceAndThoseRemovedF
     EXPECT_TRUE(sendCtcNotice(tr2, QStringLiteral("ctc@firma.ro; sef@firma.ro"), rows, QStringLiteral("Ion Pop")));
     ASSERT_EQ(sink.messages().size(), 1);
     EXPECT_EQ(sink.messages().first().to, (QStringList{"ctc@firma.ro", "sef@firma.ro"}));
+}
+
+TEST_F(ReceptionRegisterDb, GeneratedBarcodesTakeOneBlockOfNumbersAndPrintOneLabelPerCopy)
+{
+    exec(QStringLiteral("set generator gproductie to 41"));
+    QPair<qint64, qint64> block;
+    write([&](platform::db::Transaction& w) {
+        block = generateItemBarcodes(w, QStringLiteral("SURUB"), 3, QStringLiteral(" A "), QStringLiteral("B"));
+    });
+    EXPECT_EQ(block, qMakePair(qint64(42), qint64(44)));
+    EXPECT_EQ(scalar("select list(CODBARE || ':' || CODBAREINT || ':' || ISALOCAT) from (select * from CODURIBAREARTICOLE "
+                     "order by ID)"),
+              QStringLiteral("A42B:42:0,A43B:43:0,A44B:44:0"));
+    exec(QStringLiteral("update CODURIBAREARTICOLE set ISALOCAT = 1 where CODBAREINT = 44"));
+    const auto listed = [&](bool all) {
+        platform::db::Transaction tr(ts.tg.dgest);
+        platform::db::Query q(tr);
+        prepareItemBarcodes(q, all);
+        int n = 0;
+        for (q.execute(); !q.eof(); q.next())
+            ++n;
+        return n;
+    };
+    EXPECT_EQ(listed(false), 2);
+    EXPECT_EQ(listed(true), 3);
+    const int first = count("select min(ID) from CODURIBAREARTICOLE"), second = first + 1;
+    write([&](platform::db::Transaction& w) { queueBarcodeLabels(w, {{first, 3}, {second, 0}}, QStringLiteral("Ion Pop")); });
+    platform::db::Transaction tr(ts.tg.dgest);
+    platform::db::Query q(tr);
+    prepareQueuedLabels(q);
+    QStringList labels;
+    for (q.execute(); !q.eof(); q.next())
+        labels << q.field("CODBARE").asString() + u'|' + q.field("ARTICOL").asString();
+    EXPECT_EQ(labels, (QStringList{"A42B|SURUB Surub M8", "A42B|SURUB Surub M8", "A42B|SURUB Surub M8", "A43B|SURUB Surub M8"}));
+    EXPECT_EQ(scalar("select list(ISTIPARIT || OPTIPARIRE) from CODURIBAREARTICOLE where ID in (" + QString::number(first) +
+                     ", " + QString::number(second) + ")"),
+              QStringLiteral("1Ion Pop,1Ion Pop"));
 }
 
 TEST(ReceptionFileNames, ReportFilesAreNamedWithoutBlanksOrFoldersAndCustodyChecksRunInOrder)

@@ -1,24 +1,18 @@
 #include "receptions/ui/barcode_labels_window.h"
 
 #include "platform/report/row_buffer.h"
-#include "platform/report/ui/printing.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/window_keys.h"
-#include "receptions/reception_print.h"
 #include "receptions/ui/reception_controls.h"
+#include "receptions/ui/report_output.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/settings_lookup.h"
 #include "shell/core/write_pattern.h"
-#include "shell/reports/report_module_set.h"
-#include "shell/reports/report_modules.h"
-#include "shell/ui/print_preview_window.h"
-#include "shell/ui/grid_lists.h"
 
 #include <QCheckBox>
 #include <QLabel>
 #include <QHBoxLayout>
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QShowEvent>
@@ -42,7 +36,6 @@ TForm169::TForm169(shell::Services& services, QWidget* parent)
     setObjectName(QStringLiteral("TForm169"));
     setWindowTitle(QStringLiteral("Coduri de bare"));
     platform::ui::closeOnEscape(this);
-    loadReceptionLayouts();
     GridColumn labels(QStringLiteral("nrcoduri"), QStringLiteral("Nr coduri listate"), ValueKind::Integer, 110);
     labels.editableInPlace().sum(QStringLiteral("#"));
     lav1 = new platform::ui::Grid(this, {GridColumn(QStringLiteral("poz"), QStringLiteral("Pozitia"), ValueKind::Integer, 60)
@@ -167,11 +160,9 @@ void TForm169::SalveazaCodBare()
     }
     if (f == LabelFormat::None)
         return;
-    shell::ModulRapoarte* m = s_.reports() ? shell::ModulDupaInstanta(*s_.reports(), labelModule(f)) : nullptr;
-    if (!m || !m->AreMacheta(labelReport(f))) {
-        s_.messages().eroare(kKorvane, QStringLiteral("Macheta %1 nu exista.").arg(labelReport(f)));
+    platform::report::Report* raport = documentReport(s_, labelModule(f), labelReport(f), kKorvane);
+    if (!raport)
         return;
-    }
     platform::report::RowBuffer randuri({QStringLiteral("DENUMIRE"), QStringLiteral("CODBARE")});
     if (!shell::readScoped(rTr_, s_.messages(), kKorvane, [&] {
             platform::db::Query q(rTr_);
@@ -180,18 +171,10 @@ void TForm169::SalveazaCodBare()
                 randuri.addRow({q.field(0).asString(), q.field(1).asString()});
         }))
         return;
-    platform::report::Report& raport = m->Raport(labelReport(f));
-    raport.bind(raport.layout().pipeline, &randuri);
-    if (labelModule(f) == u"rv" && directLaImprimanta->isChecked()) {
-        platform::report::ReportPages pagini = raport.paginate();
-        QPrinter printer;
-        platform::report::printPages(pagini, printer);
-    } else {
-        shell::TForm56 previzualizare(s_.messages(), this);
-        if (previzualizare.AtribuieRaport(raport))
-            shell::ArataPrevizualizarea()(previzualizare);
-    }
-    raport.bind(raport.layout().pipeline, nullptr);
+    raport->bind(raport->layout().pipeline, &randuri);
+    // the sheets always go to the preview
+    previewOrPrint(s_, this, *raport, labelModule(f) == u"rv" && directLaImprimanta->isChecked());
+    raport->bind(raport->layout().pipeline, nullptr);
 }
 
 } // namespace receptions

@@ -2,10 +2,10 @@
 
 #include "platform/db/query.h"
 #include "platform/net/net_error.h"
-#include "platform/ui/default_program.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/window_keys.h"
 #include "receptions/ui/reception_controls.h"
+#include "receptions/ui/report_output.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
 
@@ -148,17 +148,9 @@ TForm131::TForm131(shell::Services& services, QWidget* parent)
     connect(salveazaRaport, &QPushButton::clicked, this, [this] { incarcaRaport(caleFisier_); });
     connect(vizualizare, &QPushButton::clicked, this, [this] {
         const QVariant id = fisiere->currentValue(QStringLiteral("ID"));
-        if (!id.isValid() || !s_.tg().dbDoc.isOpen())
-            return;
-        platform::db::Transaction tr(s_.tg().dbDoc);
-        QString cale;
-        try {
-            shell::ReadScope scope(tr);
-            cale = ctcFiles().writeForOpening(s_.tg().dbDoc, tr, id.toLongLong());
-        } catch (const std::exception&) {
-        }
-        if (cale.isEmpty() || !platform::ui::openWithDefaultProgram(cale))
-            s_.messages().eroare(kTitlu, QStringLiteral("Nu pot deschide fisierul . Contactati administratorul programului !!!"));
+        if (id.isValid())
+            openStoredFile(s_, ctcFiles(), id.toLongLong(), kTitlu,
+                           QStringLiteral("Nu pot deschide fisierul . Contactati administratorul programului !!!"));
     });
 }
 

@@ -9,19 +9,18 @@
 #include "receptions/reception_quality_reports.h"
 #include "receptions/ui/reception_controls.h"
 #include "receptions/ui/reception_register_window.h"
+#include "receptions/ui/report_output.h"
+#include "shell/reports/report_modules.h"
 #include "shell/core/audit.h"
 #include "shell/core/generator_values.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/settings_lookup.h"
 #include "shell/core/write_pattern.h"
 #include "shell/reports/query_rows.h"
-#include "shell/reports/report_module_set.h"
-#include "shell/reports/report_modules.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QDir>
-#include <QFile>
 #include <QFormLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -35,33 +34,10 @@ namespace {
 
 const QString kTitlu = QStringLiteral("Dosar receptii");
 
-platform::report::Report* raport(shell::Services& s, const QString& nume)
-{
-    loadReceptionLayouts();
-    shell::ModulRapoarte* rv = s.reports() ? shell::ModulDupaInstanta(*s.reports(), QStringLiteral("rv")) : nullptr;
-    if (!rv || !rv->AreMacheta(nume)) {
-        s.messages().eroare(kTitlu, QStringLiteral("Macheta %1 nu exista.").arg(nume));
-        return nullptr;
-    }
-    return &rv->Raport(nume);
-}
-
 void textSiVizibil(platform::report::Report& r, const QString& item, const QString& text)
 {
     if (platform::report::Item* i = r.layout().findItem(item))
         i->text = text;
-}
-
-// Renders the report into `path`, a file of that name replaced; false with a message when it cannot.
-bool inPdf(shell::Services& s, platform::report::Report& r, const QString& path)
-{
-    QFile::remove(path);
-    platform::report::ReportPages pagini = r.paginate();
-    QString eroare;
-    if (platform::report::writePdf(pagini, path, &eroare))
-        return true;
-    s.messages().eroare(kTitlu, eroare);
-    return false;
 }
 
 } // namespace
@@ -96,7 +72,7 @@ void TForm120::genereazaPvCalitate()
                                                             "cumulat trebuie sa fie acelasi furnizor ! "));
                 return;
             }
-    platform::report::Report* r = raport(s_, QStringLiteral("rpvreceptii"));
+    platform::report::Report* r = documentReport(s_, QStringLiteral("rv"), QStringLiteral("rpvreceptii"), kTitlu);
     if (!r)
         return;
     if (cheieTemporara_ == 0 &&
@@ -166,7 +142,7 @@ void TForm120::genereazaPvCalitate()
             return;
         applyParameters(*r, p);
         r->bind(QStringLiteral("rvprocverbale"), linii.get());
-        inPdf(s_, *r, QDir(folder).filePath(fisier));
+        renderToPdf(s_, *r, QDir(folder).filePath(fisier), kTitlu);
         r->bind(QStringLiteral("rvprocverbale"), nullptr);
     };
     if (pvCumulat->isChecked()) {
@@ -233,7 +209,7 @@ void TForm120::salveazaCustodie()
         campuri[refuz->field]->setFocus();
         return;
     }
-    platform::report::Report* r = raport(s_, QStringLiteral("rpvcustodie"));
+    platform::report::Report* r = documentReport(s_, QStringLiteral("rv"), QStringLiteral("rpvcustodie"), kTitlu);
     if (!r)
         return;
     salveazaCustodieB->setEnabled(false);
@@ -266,7 +242,7 @@ void TForm120::salveazaCustodie()
         p.insert(QStringLiteral("datadoc"), data(val("DATA")));
         applyParameters(*r, p);
         shell::LeagaRandUnic(*r);
-        inPdf(s_, *r, QDir(caleCustodie->text().trimmed()).filePath(custodyReportName(numar)));
+        renderToPdf(s_, *r, QDir(caleCustodie->text().trimmed()).filePath(custodyReportName(numar)), kTitlu);
         r->bind(r->layout().pipeline, nullptr);
         ++numar;
     }

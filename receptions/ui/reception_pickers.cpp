@@ -1,6 +1,7 @@
 #include "receptions/ui/reception_pickers.h"
 
 #include "receptions/reception_lookups.h"
+#include "receptions/ui/barcode_generator_window.h"
 #include "receptions/ui/reception_centraliser_window.h"
 #include "receptions/ui/reception_window.h"
 #include "shell/commands/command_registry.h"
@@ -129,6 +130,16 @@ void registerReceptionPickerModes(shell::Services& services)
             l.locatia = row.value(QStringLiteral("AMPRENTA")).toString();
             l.idlocatie = row.integer(QStringLiteral("IDLOCATIE"));
         });
+    });
+    // the item of the barcode generator
+    p.add(QStringLiteral("TForm67"), 107, [s](const shell::PickedRow& row) {
+        auto* w = s->commands().window<TForm1025>();
+        if (!w)
+            return false;
+        w->cxButtonEdit1->setText(row.text(QStringLiteral("DENUMIRE")).trimmed());
+        w->cxButtonEdit6->setText(row.text(QStringLiteral("IDPROD")).trimmed());
+        w->SeteazaIdProd(w->cxButtonEdit6->text());
+        return true;
     });
     // the centraliser's location panel
     p.add(QStringLiteral("TForm179"), 12, [s](const shell::PickedRow& row) {

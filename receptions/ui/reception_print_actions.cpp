@@ -2,23 +2,18 @@
 // 50x37 mm labels of the selected lots.
 
 #include "platform/db/query.h"
-#include "platform/report/ui/printing.h"
 #include "platform/ui/floating_panel.h"
 #include "platform/ui/grid.h"
 #include "receptions/reception_print.h"
 #include "receptions/ui/reception_register_window.h"
+#include "receptions/ui/report_output.h"
 #include "shell/core/generator_values.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/settings_lookup.h"
 #include "shell/core/write_pattern.h"
 #include "shell/reports/query_rows.h"
-#include "shell/reports/report_module_set.h"
-#include "shell/reports/report_modules.h"
-#include "shell/ui/print_preview_window.h"
-#include "shell/ui/grid_lists.h"
 
 #include <QLineEdit>
-#include <QPrinter>
 #include <QPushButton>
 #include <QCheckBox>
 
@@ -28,30 +23,6 @@ namespace {
 
 const QString kTitlu = QStringLiteral("Dosar receptii");
 
-platform::report::Report* raportRv(shell::Services& s, const QString& nume)
-{
-    loadReceptionLayouts();
-    shell::ModulRapoarte* rv = s.reports() ? shell::ModulDupaInstanta(*s.reports(), QStringLiteral("rv")) : nullptr;
-    if (!rv || !rv->AreMacheta(nume)) {
-        s.messages().eroare(kTitlu, QStringLiteral("Macheta %1 nu exista.").arg(nume));
-        return nullptr;
-    }
-    return &rv->Raport(nume);
-}
-
-void arata(shell::Services& s, QWidget* parinte, platform::report::Report& r, bool laImprimanta)
-{
-    if (laImprimanta) {
-        platform::report::ReportPages pagini = r.paginate();
-        QPrinter printer;
-        platform::report::printPages(pagini, printer);
-        return;
-    }
-    shell::TForm56 previzualizare(s.messages(), parinte);
-    if (previzualizare.AtribuieRaport(r))
-        shell::ArataPrevizualizarea()(previzualizare);
-}
-
 } // namespace
 
 void TForm120::TiparesteNir()
@@ -59,7 +30,7 @@ void TForm120::TiparesteNir()
     const QVariantMap rec = receptiaCurenta();
     if (rec.isEmpty() || cxGrid1DBTableView1->data().rowCount() == 0)
         return;
-    platform::report::Report* r = raportRv(s_, QStringLiteral("rnir"));
+    platform::report::Report* r = documentReport(s_, QStringLiteral("rv"), QStringLiteral("rnir"), kTitlu);
     if (!r)
         return;
     interogareTerminata_ = false;
@@ -82,7 +53,7 @@ void TForm120::TiparesteNir()
         if (r->layout().findItem(QStringLiteral("fisat")))
             r->setVisible(QStringLiteral("fisat"), false);
         r->bind(QStringLiteral("rvnir"), linii.get());
-        arata(s_, this, *r, directLaImprimanta->isChecked());
+        previewOrPrint(s_, this, *r, directLaImprimanta->isChecked());
         r->bind(QStringLiteral("rvnir"), nullptr);
     }
     LMDButton1->setEnabled(!s_.context().LunaInchisa && s_.hasRight(78));
@@ -101,7 +72,7 @@ void TForm120::tiparesteEtichete()
         nrEtichete->setFocus();
         return;
     }
-    platform::report::Report* r = raportRv(s_, QStringLiteral("Eti5037mm"));
+    platform::report::Report* r = documentReport(s_, QStringLiteral("rv"), QStringLiteral("Eti5037mm"), kTitlu);
     if (!r)
         return;
     QList<LabelLot> loturi;
@@ -124,7 +95,7 @@ void TForm120::tiparesteEtichete()
             randuri = shell::bufferQueryRows(q);
         })) {
         r->bind(QStringLiteral("rvEti5037mmv"), randuri.get());
-        arata(s_, this, *r, false);
+        previewOrPrint(s_, this, *r, false);
         r->bind(QStringLiteral("rvEti5037mmv"), nullptr);
     }
     shell::ScrieInBazaServer(wTr_, s_.messages(), QString(), [&] { clearLabelBuffer(wTr_, tiparire); });

@@ -20,6 +20,7 @@
 #include "receptions/ui/ctc_reports_window.h"
 #include "receptions/ui/reception_centraliser_window.h"
 #include "receptions/ui/reception_controls.h"
+#include "receptions/ui/report_output.h"
 #include "receptions/ui/reception_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/audit.h"
@@ -27,7 +28,6 @@
 #include "shell/core/write_pattern.h"
 #include "shell/ui/grid_lists.h"
 #include "shell/ui/picked_rows.h"
-#include "platform/ui/default_program.h"
 
 #include <QAction>
 #include <QApplication>
@@ -169,6 +169,13 @@ QVector<GridColumn> qualityColumns()
             col("AGREMENT", "Nr. agrement tehnic"),
             col("DATAAGREMENT", "Data agrement", ValueKind::Date),
             col("ID", "ID", ValueKind::Integer).hidden()};
+}
+
+void aduceInFata(QWidget* w)
+{
+    w->show();
+    w->raise();
+    w->activateWindow();
 }
 
 platform::ui::Grid* grid(QWidget* parent, const char* name, QVector<GridColumn> columns, bool multi = true)
@@ -331,11 +338,8 @@ TForm120::TForm120(shell::Services& services, QWidget* parent)
     connect(LMDButton7, &QPushButton::clicked, this, &TForm120::LMDButton7Click);
     connect(tiparesteCodBareB, &QPushButton::clicked, this, &TForm120::tiparesteCodBare);
     connect(centralizator, &QPushButton::clicked, this, [this] {
-        if (auto* w = s_.commands().sharedWindow<TForm335>()) {
-            w->show();
-            w->raise();
-            w->activateWindow();
-        }
+        if (auto* w = s_.commands().sharedWindow<TForm335>())
+            aduceInFata(w);
     });
     connect(genereazaDocxB, &QPushButton::clicked, this, [this] { arataDocumente(1); });
     connect(pvCalitate, &QPushButton::clicked, this, [this] { arataDocumente(2); });
@@ -780,9 +784,7 @@ void TForm120::LMDButton1Click()
     w->SeteazaModificare(1);
     w->BitBtn5->setEnabled(!s_.context().LunaInchisa);
     w->InitValori();
-    w->show();
-    w->raise();
-    w->activateWindow();
+    aduceInFata(w);
 }
 
 void TForm120::LMDButton2Click()
@@ -826,9 +828,7 @@ void TForm120::LMDButton2Click()
             return;
         w->scrieLinie(i, l);
     }
-    w->show();
-    w->raise();
-    w->activateWindow();
+    aduceInFata(w);
 }
 
 void TForm120::LMDButton3Click()
@@ -1164,17 +1164,9 @@ void TForm120::ataseazaFisiere(const QStringList& cai)
 void TForm120::deschideFisier()
 {
     const QVariant id = fisiere->currentValue(QStringLiteral("ID"));
-    if (!id.isValid() || !s_.tg().dbDoc.isOpen())
-        return;
-    platform::db::Transaction tr(s_.tg().dbDoc);
-    QString cale;
-    try {
-        shell::ReadScope scope(tr);
-        cale = receptionFiles().writeForOpening(s_.tg().dbDoc, tr, id.toLongLong());
-    } catch (const std::exception&) {
-    }
-    if (cale.isEmpty() || !platform::ui::openWithDefaultProgram(cale))
-        s_.messages().eroare(kTitlu, QStringLiteral("Nu pot deschide fisierul . Contactati administratorul programului !!!"));
+    if (id.isValid())
+        openStoredFile(s_, receptionFiles(), id.toLongLong(), kTitlu,
+                       QStringLiteral("Nu pot deschide fisierul . Contactati administratorul programului !!!"));
 }
 
 void TForm120::vizibilitateFisier(bool vizibil)

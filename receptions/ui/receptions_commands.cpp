@@ -1,5 +1,6 @@
 #include "receptions/ui/receptions_commands.h"
 
+#include "receptions/ui/barcode_generator_window.h"
 #include "receptions/ui/location_picker_window.h"
 #include "receptions/ui/reception_centraliser_window.h"
 #include "receptions/ui/reception_pickers.h"
@@ -17,6 +18,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm121>();
     registry.add<TForm120>();
     registry.add<TForm335>();
+    registry.add<TForm1025>();
     // The accounting reception (1) and the invoice justification (3) pick
     // receptions here; the accounting reception hands its temporary key over
     // as the picker's search text.
