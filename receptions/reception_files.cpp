@@ -93,4 +93,49 @@ void deleteReceptionFile(platform::db::Transaction& docTr, qint64 fileId)
     receptionFiles().remove(docTr.database(), docTr, fileId);
 }
 
+const QStringList& fileRegisterFields()
+{
+    static const QStringList f{QStringLiteral("Nr. document"), QStringLiteral("Nr. nir"), QStringLiteral("Cod articol"),
+                               QStringLiteral("Denumire articol"), QStringLiteral("Cod bare"), QStringLiteral("Partener")};
+    return f;
+}
+
+void prepareFileRegister(platform::db::Query& q, int year, int field, const QString& text, bool all)
+{
+    // the filtered column comes from this list, never from the user's text
+    static const char* const columns[] = {"l.NRDOC", "l.NRNIR", "l.IDPROD", "l.DENUMIREARTICOL", "l.CODBARE", "l.PARTENER"};
+    const int f = field >= 0 && field < 6 ? field : 0;
+    q.setSql(QStringLiteral("select l.*, d.NUMEFISIER, d.EXTENSIE, d.OBS, d.OPERATOR, d.DATAOP, d.ORAOP, d.NRCERTIFICAT, "
+                            "d.TIPDOCUMENT, d.VISIBIL from RECEPTIILEGDOC l join NEWDOCRECEPTII d on d.ID = l.IDFISIER "
+                            "where l.ANUL = :anul and lower(coalesce(%1, '')) like :text")
+                 .arg(QLatin1String(columns[f])) +
+             (all ? QString() : QStringLiteral(" and d.VISIBIL = 1")) + QStringLiteral(" order by l.ID"));
+    q.set("anul", year).set("text", text.trimmed().toLower() + u'%');
+}
+
+void setFileKind(platform::db::Transaction& docTr, qint64 fileId, const QString& kind)
+{
+    platform::db::Query q(docTr);
+    q.setSql(QStringLiteral("update NEWDOCRECEPTII set TIPDOCUMENT = :t where ID = :id"));
+    q.set("t", kind.trimmed()).set("id", fileId);
+    q.execute();
+}
+
+void deleteLinkedFile(platform::db::Transaction& docTr, qint64 linkId, qint64 fileId)
+{
+    platform::db::Query q(docTr);
+    q.setSql(QStringLiteral("delete from RECEPTIILEGDOC where ID = :id"));
+    q.set("id", linkId);
+    q.execute();
+    deleteReceptionFile(docTr, fileId);
+}
+
+void unmarkLot(platform::db::Transaction& wTr, int lotId)
+{
+    platform::db::Query q(wTr);
+    q.setSql(QStringLiteral("update INART set MARCARE = null where ID = :id"));
+    q.set("id", lotId);
+    q.execute();
+}
+
 } // namespace receptions

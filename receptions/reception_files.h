@@ -49,4 +49,15 @@ void setFileVisible(platform::db::Transaction& docTr, qint64 fileId, bool visibl
 // The file and its lot links.
 void deleteReceptionFile(platform::db::Transaction& docTr, qint64 fileId);
 
+// The fields the files register filters on, in the order of its combo.
+const QStringList& fileRegisterFields();
+// Every lot link of the working year with its file (documents database):
+// the chosen field starts with the text; the invisible files too when `all`.
+void prepareFileRegister(platform::db::Query& q, int year, int field, const QString& text, bool all);
+void setFileKind(platform::db::Transaction& docTr, qint64 fileId, const QString& kind);
+// The link row and its file (with every other link of the file).
+void deleteLinkedFile(platform::db::Transaction& docTr, qint64 linkId, qint64 fileId);
+// MARCARE cleared on a lot whose files were deleted.
+void unmarkLot(platform::db::Transaction& wTr, int lotId);
+
 } // namespace receptions

@@ -7,6 +7,7 @@
 #include "receptions/barcode_labels.h"
 #include "receptions/ui/barcode_labels_window.h"
 #include "receptions/ui/reception_centraliser_window.h"
+#include "receptions/ui/reception_files_window.h"
 #include "receptions/ui/reception_register_window.h"
 #include "shell/reports/report_module_set.h"
 #include "shell/reports/report_modules.h"
@@ -22,6 +23,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QRadioButton>
+#include <QFile>
 #include <QTemporaryDir>
 #include <QLineEdit>
 #include <QPushButton>
@@ -204,6 +206,53 @@ TEST_F(ReceptionRegisterWindowUi, CustodyAndQualityReportsAreWrittenAsPdfFilesIn
     EXPECT_EQ(count("select count(*) from INDOCTMP where STATUS = 'PV generat'"), 3);
     ts.services.setReports(nullptr);
     w->close();
+}
+
+TEST_F(ReceptionRegisterWindowUi, DroppedFilesAreStoredLinkedToTheMarkedLotsAndListedByTheFilesRegister)
+{
+    QTemporaryDir dir;
+    ts.tg.dbDoc.setPath(platform::testing::copyDatabase(QStringLiteral("documents"), dir));
+    ts.tg.dbDoc.open();
+    const int id = stored(QStringLiteral("D-1"), {line(QStringLiteral("SURUB"), 3, 1, account371),
+                                                  line(QStringLiteral("PIULITA"), 2, 1, account371)});
+    QFile cert(dir.filePath(QStringLiteral("cert.pdf"))), factura(dir.filePath(QStringLiteral("factura.pdf")));
+    for (QFile* f : {&cert, &factura}) {
+        ASSERT_TRUE(f->open(QIODevice::WriteOnly));
+        f->write("%PDF-1.4");
+        f->close();
+    }
+    auto* w = new TForm120(ts.services);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QApplication::processEvents();
+    // only the first lot stays marked
+    const int marcare = w->lc->data().columnIndex(QStringLiteral("MARCARE"));
+    w->lc->data().setValue(1, marcare, 0);
+    w->tipDocument->setCurrentText(QStringLiteral("Certificat de calitate"));
+    w->ataseazaFisiere({cert.fileName()});
+    w->tipDocument->setCurrentText(QStringLiteral("Factura"));
+    w->ataseazaFisiere({factura.fileName()});
+    EXPECT_EQ(w->fisiere->data().rowCount(), 2);   // all rights: the invisible invoice too
+    EXPECT_EQ(scalar("select ISFISIER from INDOCTMP where IDDOCTMP = " + QString::number(id)), QStringLiteral("X"));
+    EXPECT_EQ(scalar("select list(coalesce(MARCARE, '-')) from (select MARCARE from INART where IDDOCTMP = " +
+                     QString::number(id) + " order by POZITIADOCTEMP)"),
+              QStringLiteral("X,-"));
+
+    // the files register lists each link; deleting one removes the file and unmarks the lot
+    exec(QStringLiteral("update INART set MARCARE = 'X'"));
+    TForm602 f(ts.services);
+    f.show();
+    QApplication::processEvents();
+    ASSERT_EQ(f.grid->data().rowCount(), 2);
+    ASSERT_TRUE(f.grid->positionOn(QStringLiteral("NUMEFISIER"), QStringLiteral("cert.pdf")));
+    yes();
+    f.BitBtn3Click();
+    EXPECT_EQ(f.grid->data().rowCount(), 1);
+    EXPECT_EQ(count("select count(*) from INART where MARCARE = 'X' and IDPROD = 'SURUB'"), 0);
+    EXPECT_EQ(count("select count(*) from LOGINREGISTRARI where MODUL = 'Receptii cantitative fisier'"), 1);
+    f.close();
+    w->close();
+    ts.tg.dbDoc.close();
 }
 
 } // namespace

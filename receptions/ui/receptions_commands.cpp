@@ -3,6 +3,7 @@
 #include "receptions/ui/barcode_generator_window.h"
 #include "receptions/ui/location_picker_window.h"
 #include "receptions/ui/reception_centraliser_window.h"
+#include "receptions/ui/reception_files_window.h"
 #include "receptions/ui/reception_pickers.h"
 #include "receptions/ui/reception_register_window.h"
 #include "receptions/ui/reception_window.h"
@@ -19,6 +20,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm120>();
     registry.add<TForm335>();
     registry.add<TForm1025>();
+    registry.add<TForm602>();
     // The accounting reception (1) and the invoice justification (3) pick
     // receptions here; the accounting reception hands its temporary key over
     // as the picker's search text.
