@@ -34,12 +34,6 @@ using platform::ui::ValueKind;
 
 const QString kTitlu = QStringLiteral("Generator coduri bare receptii");
 
-GridColumn c(const char* field, const char* caption, ValueKind kind = ValueKind::Text)
-{
-    return GridColumn(QString::fromLatin1(field), QString::fromUtf8(caption), kind,
-                      std::max(70, static_cast<int>(qstrlen(caption)) * 7 + 16));
-}
-
 } // namespace
 
 TForm1025::TForm1025(shell::Services& services, QWidget* parent)
@@ -58,18 +52,18 @@ TForm1025::TForm1025(shell::Services& services, QWidget* parent)
     LMDButton10 = button(this, QStringLiteral("&Genereaza"), "LMDButton10");
     LMDButton7 = button(this, QStringLiteral("&Tipareste coduri generate"), "LMDButton7");
     LMDButton2 = button(this, QStringLiteral("&Iesire"), "LMDButton2");
-    GridColumn copii = c("NRCODURI", "Nr. coduri tiparite", ValueKind::Integer);
+    GridColumn copii = gridColumn("NRCODURI", "Nr. coduri tiparite", ValueKind::Integer);
     copii.editableInPlace();
-    cl = new platform::ui::Grid(this, {c("ISTIPARIT", "Tiparit", ValueKind::Boolean), c("IDPROD", "Cod articol"),
-                                       c("DENUMIRE", "Denumire articol"), c("ID", "Cod unic", ValueKind::Integer).count(QStringLiteral("#")),
-                                       c("CODBARE", "Cod bare"), copii, c("ISALOCAT", "Status cod bare", ValueKind::Integer),
-                                       c("ISNEW", "Cod Nou", ValueKind::Boolean), c("PARTENER", "Furnizor"),
-                                       c("NRDOC", "Nr. doc receptie"), c("SARJA", "Sarja"), c("NRCOMANDA", "Nr. comanda"),
-                                       c("CODEXTERNFURN", "Alte specificatii"), c("OPERATOR", "Operator"),
-                                       c("DATAOP", "Data op", ValueKind::Date), c("ORAOP", "Ora op", ValueKind::Time),
-                                       c("OPTIPARIRE", "Op. tiparire"), c("DATAOPTIPARIRE", "Data tiparire", ValueKind::Date),
-                                       c("ORAOPTIPARIRE", "Ora tiparire", ValueKind::Time),
-                                       c("CODBAREINT", "CODBAREINT", ValueKind::Integer).hidden(false)});
+    cl = new platform::ui::Grid(this, {gridColumn("ISTIPARIT", "Tiparit", ValueKind::Boolean), gridColumn("IDPROD", "Cod articol"),
+                                       gridColumn("DENUMIRE", "Denumire articol"), gridColumn("ID", "Cod unic", ValueKind::Integer).count(QStringLiteral("#")),
+                                       gridColumn("CODBARE", "Cod bare"), copii, gridColumn("ISALOCAT", "Status cod bare", ValueKind::Integer),
+                                       gridColumn("ISNEW", "Cod Nou", ValueKind::Boolean), gridColumn("PARTENER", "Furnizor"),
+                                       gridColumn("NRDOC", "Nr. doc receptie"), gridColumn("SARJA", "Sarja"), gridColumn("NRCOMANDA", "Nr. comanda"),
+                                       gridColumn("CODEXTERNFURN", "Alte specificatii"), gridColumn("OPERATOR", "Operator"),
+                                       gridColumn("DATAOP", "Data op", ValueKind::Date), gridColumn("ORAOP", "Ora op", ValueKind::Time),
+                                       gridColumn("OPTIPARIRE", "Op. tiparire"), gridColumn("DATAOPTIPARIRE", "Data tiparire", ValueKind::Date),
+                                       gridColumn("ORAOPTIPARIRE", "Ora tiparire", ValueKind::Time),
+                                       gridColumn("CODBAREINT", "CODBAREINT", ValueKind::Integer).hidden(false)});
     cl->setObjectName(QStringLiteral("cl"));
     cl->setMultiSelect(true);
     cl->setFilterRowVisible(true);

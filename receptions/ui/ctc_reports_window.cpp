@@ -32,8 +32,7 @@ const QString kTitluFisiere = QStringLiteral("Rapoarte CTC la receptii");
 
 GridColumn c(const char* field, const char* caption, ValueKind kind = ValueKind::Text, bool editable = false)
 {
-    GridColumn g(QString::fromLatin1(field), QString::fromUtf8(caption), kind,
-                 std::max(70, static_cast<int>(qstrlen(caption)) * 7 + 16));
+    GridColumn g = gridColumn(field, caption, kind);
     if (kind == ValueKind::Number)
         g.formatted(QStringLiteral(",0.00"));
     if (editable)

@@ -33,12 +33,6 @@ using platform::ui::ValueKind;
 
 const QString kTitlu = QStringLiteral("Certificate de calitate la receptii");
 
-GridColumn c(const char* field, const char* caption, ValueKind kind = ValueKind::Text)
-{
-    return GridColumn(QString::fromLatin1(field), QString::fromUtf8(caption), kind,
-                      std::max(70, static_cast<int>(qstrlen(caption)) * 7 + 16));
-}
-
 QComboBox* tipuri(QWidget* parent)
 {
     auto* b = new QComboBox(parent);
@@ -65,15 +59,15 @@ TForm602::TForm602(shell::Services& services, QWidget* parent)
     LMDButton1 = button(this, QStringLiteral("Export in E&xcel"), "LMDButton1");
     LMDButton3 = button(this, QStringLiteral("&Iesire"), "LMDButton3");
     grid = new platform::ui::Grid(
-        this, {c("NUMEFISIER", "Nume fisier"), c("ANUL", "Anul", ValueKind::Integer), c("LUNA", "Luna", ValueKind::Integer),
-               c("VISIBIL", "Visibil", ValueKind::Boolean), c("NRCETIFICAT", "Nr. certificat calitate").count(QStringLiteral("#")),
-               c("IDPROD", "Cod articol"), c("DENUMIREARTICOL", "Denumire articol"), c("CANTITATE", "Cantitate", ValueKind::Number),
-               c("PARTENER", "Partener"), c("NRDOC", "Nr. document"), c("DATADOC", "Data doc", ValueKind::Date),
-               c("CODBARE", "Cod bare"), c("NRNIR", "Nr. nir"), c("EXTENSIE", "Extensie fisier"), c("TIPDOCUMENT", "Tip document"),
-               c("OBS", "Observatii"), c("OPERATOR", "Operator"), c("DATAOP", "Data op.", ValueKind::Date),
-               c("ORAOP", "Ora op.", ValueKind::Time), c("ID", "ID", ValueKind::Integer).hidden(false),
-               c("ID_INART", "ID_INART", ValueKind::Integer).hidden(false),
-               c("IDFISIER", "IDFISIER", ValueKind::Integer).hidden(false)});
+        this, {gridColumn("NUMEFISIER", "Nume fisier"), gridColumn("ANUL", "Anul", ValueKind::Integer), gridColumn("LUNA", "Luna", ValueKind::Integer),
+               gridColumn("VISIBIL", "Visibil", ValueKind::Boolean), gridColumn("NRCETIFICAT", "Nr. certificat calitate").count(QStringLiteral("#")),
+               gridColumn("IDPROD", "Cod articol"), gridColumn("DENUMIREARTICOL", "Denumire articol"), gridColumn("CANTITATE", "Cantitate", ValueKind::Number),
+               gridColumn("PARTENER", "Partener"), gridColumn("NRDOC", "Nr. document"), gridColumn("DATADOC", "Data doc", ValueKind::Date),
+               gridColumn("CODBARE", "Cod bare"), gridColumn("NRNIR", "Nr. nir"), gridColumn("EXTENSIE", "Extensie fisier"), gridColumn("TIPDOCUMENT", "Tip document"),
+               gridColumn("OBS", "Observatii"), gridColumn("OPERATOR", "Operator"), gridColumn("DATAOP", "Data op.", ValueKind::Date),
+               gridColumn("ORAOP", "Ora op.", ValueKind::Time), gridColumn("ID", "ID", ValueKind::Integer).hidden(false),
+               gridColumn("ID_INART", "ID_INART", ValueKind::Integer).hidden(false),
+               gridColumn("IDFISIER", "IDFISIER", ValueKind::Integer).hidden(false)});
     grid->setObjectName(QStringLiteral("grid"));
     grid->setMultiSelect(true);
     grid->setFilterRowVisible(true);

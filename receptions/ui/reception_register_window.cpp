@@ -63,9 +63,7 @@ const QString kSpatiu = QStringLiteral(" ");
 
 GridColumn col(const char* field, const char* caption, ValueKind kind = ValueKind::Text)
 {
-    GridColumn c(QString::fromLatin1(field), QString::fromUtf8(caption), kind);
-    c.width = std::max(80, static_cast<int>(c.caption.size()) * 7 + 16);
-    return c;
+    return gridColumn(field, caption, kind);
 }
 
 GridColumn amount(const char* field, const char* caption)
