@@ -66,6 +66,26 @@ void prepareNirLines(platform::db::Query& q, const QVariantMap& r)
     q.set("id", r.value(processed ? QStringLiteral("IDDOC") : QStringLiteral("IDDOCTMP")).toInt());
 }
 
+void prepareReceptionNoteLines(platform::db::Query& q, int idDocTmp)
+{
+    q.setSql(QStringLiteral(
+        "select trim(a.IDPROD) || ' ' || trim(coalesce(p.DENUMIRE, '')) || ' ' || trim(coalesce(p.CODINTERN, '')) || ' ' || "
+        "trim(coalesce(p.CALITATEMATERIAL, '')) as DENARTICOL, a.UMRECEPT, a.CANTUMRECEPT, a.CODBARE, a.NRFISA, "
+        "(select first 1 l.DENUMIRE from LUCRARIPRODUCTIE l where l.IDLUCRARE = a.IDLUCRARE) as DENLUCRARE, a.UM, a.CANTITATE "
+        "from INART a left join PRODUSE p on p.IDPROD = a.IDPROD where a.IDDOCTMP = :id order by a.POZITIADOCTEMP, a.ID"));
+    q.set("id", idDocTmp);
+}
+
+QString receptionNoteStatement(const QVariantMap& r)
+{
+    return QStringLiteral("Subsemnatii ,membrii comisiei de receptie,am procedat la receptionarea valorilor materiale furnizate de ") +
+           text(r, "DENPART") + QStringLiteral(" ,cod fiscal ") + text(r, "CODFISC") + QStringLiteral(" din localitatea ") +
+           text(r, "LOCALITATEA") + QStringLiteral("  ,judetul ") + text(r, "JUDET") + QStringLiteral("  cu documentul insotitor ") +
+           text(r, "NRDOC") + QStringLiteral(" ,delegat ") + text(r, "DELEGAT") + QStringLiteral(" cu cartea de identitate ") +
+           text(r, "CARTEIDEN") + QStringLiteral(" ,mijloc de transport ") + text(r, "MIJLTRANS") + QStringLiteral("  ,nr ") +
+           text(r, "NRAUTO");
+}
+
 void fillLabelBuffer(platform::db::Transaction& wTr, int printId, const QList<LabelLot>& lots, double count,
                      const QString& partner)
 {

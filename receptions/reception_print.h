@@ -24,6 +24,13 @@ void applyParameters(platform::report::Report& report, const QHash<QString, QStr
 // POZRECEPTII of the reception, or of the accounting document that processed it.
 void prepareNirLines(platform::db::Query& q, const QVariantMap& reception);
 
+// The lots of the quantitative reception note ("rnirobv"): DENARTICOL (code,
+// name, internal code and material quality), UMRECEPT, CANTUMRECEPT, CODBARE,
+// NRFISA, the work's name DENLUCRARE, UM and CANTITATE, in position order.
+void prepareReceptionNoteLines(platform::db::Query& q, int idDocTmp);
+// Its statement: who received what from whom, with which document.
+QString receptionNoteStatement(const QVariantMap& reception);
+
 struct LabelLot {
     QString idprod, name, barcode;
 };

@@ -355,6 +355,17 @@ TEST_F(ReceptionRegisterDb, TheReceptionNotePrintsItsLotsParametersAndTotals)
             dark += qGray(page.pixel(x, y)) < 128;
     EXPECT_GT(dark, 500);
 
+    // the quantitative reception note: the item with its codes, the statement with the reception's people
+    EXPECT_TRUE(receptionNoteStatement(row).contains(QStringLiteral("furnizate de Furnizor SRL ,cod fiscal ")));
+    EXPECT_TRUE(receptionNoteStatement(row).contains(QStringLiteral(" ,delegat Vasile cu cartea de identitate ")));
+    {
+        platform::db::Transaction t(ts.tg.dgest);
+        platform::db::Query n(t);
+        prepareReceptionNoteLines(n, id);
+        n.execute();
+        EXPECT_EQ(n.field("DENARTICOL").asString().trimmed(), QStringLiteral("SURUB Surub M8"));
+    }
+
     // processed, it prints the lines of the accounting document that took it
     row[QStringLiteral("ISPREL")] = QStringLiteral("T");
     row[QStringLiteral("IDDOC")] = 4242;

@@ -124,7 +124,8 @@ TEST_F(ReceptionRegisterWindowUi, TheNoteAndTheBarcodeLabelsReachThePreview)
     QApplication::processEvents();
     ASSERT_TRUE(w->cxGrid2DBTableView1->positionOn(QStringLiteral("IDDOCTMP"), id));
     w->TiparesteNir();
-    EXPECT_EQ(vazute, QStringList{"1 rnir"}) << ts.mesaje.lastText().toStdString();
+    w->LMDButton9Click();
+    EXPECT_EQ(vazute, (QStringList{"1 rnir", "1 rnirobv"})) << ts.mesaje.lastText().toStdString();
 
     // the label window takes the lots with a barcode; 2 labels of the first and 1 of the second
     TForm169 e(ts.services);

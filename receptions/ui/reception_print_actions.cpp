@@ -60,6 +60,43 @@ void TForm120::TiparesteNir()
     interogareTerminata_ = true;
 }
 
+void TForm120::LMDButton9Click()
+{
+    const QVariantMap rec = receptiaCurenta();
+    if (rec.isEmpty() || cxGrid1DBTableView1->data().rowCount() == 0)
+        return;
+    platform::report::Report* r = documentReport(s_, QStringLiteral("rv"), QStringLiteral("rnirobv"), kTitlu);
+    if (!r)
+        return;
+    interogareTerminata_ = false;
+    LMDButton9->setEnabled(false);
+    QHash<QString, QString> parametri = nirParameters(rec);
+    const shell::DateFirma& firma = s_.context().DataFirma;
+    parametri.insert(QStringLiteral("numefirma"), firma.denumire.trimmed());
+    parametri.insert(QStringLiteral("codfiscal"), QStringLiteral("CF ") + firma.codfiscal.trimmed());
+    parametri.insert(QStringLiteral("adresa"), firma.adresa.trimmed());
+    parametri.insert(QStringLiteral("contulcreditor"), rec.value(QStringLiteral("GESTIONAR")).toString().trimmed());
+    parametri.insert(QStringLiteral("declaratie"), receptionNoteStatement(rec));
+    std::unique_ptr<platform::report::RowBuffer> linii;
+    QString cod;
+    if (shell::readScoped(rTr_, s_.messages(), kTitlu, [&] {
+            platform::db::Query q(rTr_);
+            prepareReceptionNoteLines(q, rec.value(QStringLiteral("IDDOCTMP")).toInt());
+            linii = shell::bufferQueryRows(q);
+            cod = shell::CodRevizieFormular(s_.tg().dgest, rTr_, 27);
+        })) {
+        applyParameters(*r, parametri);
+        if (platform::report::Item* t = r->layout().findItem(QStringLiteral("Text2")))
+            t->text = cod;
+        r->setVisible(QStringLiteral("fisat"), false);
+        r->bind(QStringLiteral("rvnirobv"), linii.get());
+        previewOrPrint(s_, this, *r, directLaImprimanta->isChecked());
+        r->bind(QStringLiteral("rvnirobv"), nullptr);
+    }
+    LMDButton9->setEnabled(s_.hasRight(81));
+    interogareTerminata_ = true;
+}
+
 void TForm120::tiparesteEtichete()
 {
     const QVariantMap rec = receptiaCurenta();

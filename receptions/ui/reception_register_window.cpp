@@ -220,11 +220,12 @@ TForm120::TForm120(shell::Services& services, QWidget* parent)
     tiparesteNir = button(this, QStringLiteral("&Tipareste NIR"), "tiparesteNir");
     genereazaDocxB = button(this, QStringLiteral("Genereaza .doc&x"), "genereazaDocx");
     LMDButton7 = button(this, QStringLiteral("&Genereaza coduri de bare"), "LMDButton7");
-    tiparesteCodBareB = button(this, QStringLiteral("Tipareste &cod bare"), "tiparesteCodBare");
+    tiparesteCodBareB = button(this, QStringLiteral("Tipareste cod &bare"), "tiparesteCodBare");
+    LMDButton9 = button(this, QStringLiteral("&Receptie cantitativa"), "LMDButton9");
     centralizator = button(this, QStringLiteral("Centrali&zator intrari"), "centralizator");
     pvCalitate = button(this, QStringLiteral("&PV calitate"), "pvCalitate");
     pvCustodie = button(this, QStringLiteral("PV c&ustodie"), "pvCustodie");
-    LMDButton10 = button(this, QStringLiteral("Genereaza &raport CTC"), "LMDButton10");
+    LMDButton10 = button(this, QStringLiteral("Genereaza raport &CTC"), "LMDButton10");
     iesire = button(this, QStringLiteral("&Iesire"), "iesire");
 
     cxGrid2DBTableView1 = grid(this, "cxGrid2DBTableView1", receptionColumns());
@@ -298,7 +299,7 @@ TForm120::TForm120(shell::Services& services, QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{dxPickEdit1, cxCheckBox1, cxCheckBox2, LMDButton25, LMDButton5})
         sus->addWidget(w);
     auto* tipar = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{tiparesteNir, directLaImprimanta, tiparesteCodBareB, genereazaDocxB,
+    for (QWidget* w : std::initializer_list<QWidget*>{tiparesteNir, LMDButton9, directLaImprimanta, tiparesteCodBareB, genereazaDocxB,
                                                       pvCalitate, pvCustodie, progres})
         tipar->addWidget(w);
     tipar->addStretch();
@@ -333,6 +334,7 @@ TForm120::TForm120(shell::Services& services, QWidget* parent)
     connect(LMDButton25, &QPushButton::clicked, this, &TForm120::LMDButton25Click);
     connect(LMDButton5, &QPushButton::clicked, this, &TForm120::LMDButton5Click);
     connect(tiparesteNir, &QPushButton::clicked, this, &TForm120::TiparesteNir);
+    connect(LMDButton9, &QPushButton::clicked, this, &TForm120::LMDButton9Click);
     connect(LMDButton7, &QPushButton::clicked, this, &TForm120::LMDButton7Click);
     connect(tiparesteCodBareB, &QPushButton::clicked, this, &TForm120::tiparesteCodBare);
     connect(centralizator, &QPushButton::clicked, this, [this] {
@@ -523,6 +525,7 @@ void TForm120::applyRights()
     LMDButton3->setEnabled(!inchisa && s_.hasRight(80));
     LMDButton5->setEnabled(!inchisa && modAlegere_ != 0);
     tiparesteNir->setEnabled(s_.hasRight(81));
+    LMDButton9->setEnabled(s_.hasRight(81));
     LMDButton7->setEnabled(s_.hasRight(82));
     tiparesteCodBareB->setEnabled(s_.hasRight(83));
     centralizator->setEnabled(s_.hasRight(84));

@@ -47,6 +47,7 @@ public:
     void LMDButton25Click();     // "&Acualizare"
     void LMDButton5Click();      // "&Valideaza alegerea"
     void TiparesteNir();         // "&Tipareste NIR"
+    void LMDButton9Click();      // "&Receptie cantitativa"
     void blocheazaReceptii(bool blocheaza);
     void blocheazaPozitii(bool blocheaza);
     void aplicaRestrictie(bool cuRestrictie);
@@ -90,6 +91,7 @@ public:
     QPushButton* LMDButton25;
     QPushButton* LMDButton5;
     QPushButton* tiparesteNir;
+    QPushButton* LMDButton9;
     QPushButton* genereazaDocxB;
     QPushButton* LMDButton7;
     QPushButton* tiparesteCodBareB;
