@@ -23,6 +23,10 @@ ZipLibrary load()
     lib.resolve(z.zip_error_init_with_code, "zip_error_init_with_code");
     lib.resolve(z.zip_error_strerror, "zip_error_strerror");
     lib.resolve(z.zip_error_fini, "zip_error_fini");
+    lib.resolve(z.zip_source_buffer, "zip_source_buffer");
+    lib.resolve(z.zip_source_free, "zip_source_free");
+    lib.resolve(z.zip_file_replace, "zip_file_replace");
+    lib.resolve(z.zip_close, "zip_close");
     return z;
 }
 

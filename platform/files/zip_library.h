@@ -1,5 +1,5 @@
 #pragma once
-// libzip, opened by the first .xlsx read instead of at program start. Internal to
+// libzip, opened by the first .xlsx read or .docx filled instead of at program start. Internal to
 // platform/files: call its functions as zipLibrary().zip_open(...).
 
 #include <zip.h>
@@ -20,6 +20,11 @@ struct ZipLibrary {
     decltype(&::zip_error_init_with_code) zip_error_init_with_code;
     decltype(&::zip_error_strerror) zip_error_strerror;
     decltype(&::zip_error_fini) zip_error_fini;
+    // writing entries back (filled document templates)
+    decltype(&::zip_source_buffer) zip_source_buffer;
+    decltype(&::zip_source_free) zip_source_free;
+    decltype(&::zip_file_replace) zip_file_replace;
+    decltype(&::zip_close) zip_close;
 };
 
 // SpreadsheetError with the reason when the library cannot be loaded.

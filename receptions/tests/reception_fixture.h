@@ -3,11 +3,13 @@
 // and a reception ready to save through the real save.
 
 #include "platform/db/query.h"
+#include "platform/net/testing/smtp_sink.h"
 #include "platform/testing/test_databases.h"
 #include "receptions/reception_save.h"
 #include "shell/testing/test_services.h"
 
 #include <QTemporaryDir>
+#include <memory>
 #include <gtest/gtest.h>
 
 namespace receptions::test {
@@ -102,6 +104,19 @@ public:
         platform::db::Transaction w(d), rd(d);
         SaveEnvironment env{d, w, rd, ts.mesaje, QStringLiteral("Ion Pop"), QStringLiteral("STATIE"), 12, 2026, mail, caFile};
         return saveReception(r, env);
+    }
+    // A local SMTP server the company's mail account points at.
+    std::unique_ptr<platform::net::testing::SmtpSink> mailSink()
+    {
+        platform::net::testing::SmtpSinkOptions o;
+        o.offerStartTls = false;
+        auto sink = std::make_unique<platform::net::testing::SmtpSink>(o);
+        mail.Activ = true;
+        mail.Server = QStringLiteral("127.0.0.1");
+        mail.Port = sink->port();
+        mail.Sender = QStringLiteral("expeditor@firma.ro");
+        mail.ModTls = shell::ConstanteEmail::TipTls::None;
+        return sink;
     }
     // Answers "Da" to the questions of a save.
     void yes(int n = 1)

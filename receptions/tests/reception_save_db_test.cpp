@@ -161,14 +161,8 @@ TEST_F(ReceptionSaveDb, LotsServingOrdersAreReservedOncePerOrder)
 
 TEST_F(ReceptionSaveDb, TheNoticeGoesToTheTemplatesRecipientsWithThePositiveLines)
 {
-    platform::net::testing::SmtpSinkOptions o;
-    o.offerStartTls = false;
-    platform::net::testing::SmtpSink sink(o);
-    mail.Activ = true;
-    mail.Server = QStringLiteral("127.0.0.1");
-    mail.Port = sink.port();
-    mail.Sender = QStringLiteral("expeditor@firma.ro");
-    mail.ModTls = shell::ConstanteEmail::TipTls::None;
+    const auto sinkOwner = mailSink();
+    auto& sink = *sinkOwner;
     exec(QStringLiteral("update or insert into SABLONEMAIL (ID, AUTOMAT, ADRESE_EMAIL) values (24, 1, "
                         "'magazie@firma.ro; achizitii@firma.ro') matching (ID)"));
     Reception r = reception();

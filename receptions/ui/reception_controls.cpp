@@ -38,6 +38,13 @@ QAction* menuAction(QWidget* owner, const QString& caption, const char* name)
     return a;
 }
 
+platform::ui::GridColumn gridColumn(const char* field, const char* caption, platform::ui::ValueKind kind)
+{
+    platform::ui::GridColumn c(QString::fromLatin1(field), QString::fromUtf8(caption), kind);
+    c.width = std::max(70, static_cast<int>(c.caption.size()) * 7 + 16);
+    return c;
+}
+
 QLabel* buddyLabel(QWidget* parent, const QString& caption, QWidget* buddy)
 {
     auto* l = new QLabel(caption, parent);

@@ -1,6 +1,8 @@
 #pragma once
 // Small builders the reception windows share.
 
+#include "platform/ui/grid_column.h"
+
 #include <QString>
 
 class QAction;
@@ -16,6 +18,9 @@ QPushButton* button(QWidget* parent, const QString& caption, const char* name);
 QLineEdit* lineEdit(QWidget* parent, const char* name);
 QCheckBox* checkBox(QWidget* parent, const QString& caption, const char* name);
 QAction* menuAction(QWidget* owner, const QString& caption, const char* name);
+// A grid column at least as wide as its caption.
+platform::ui::GridColumn gridColumn(const char* field, const char* caption,
+                                    platform::ui::ValueKind kind = platform::ui::ValueKind::Text);
 // A caption whose accelerator focuses `buddy`.
 QLabel* buddyLabel(QWidget* parent, const QString& caption, QWidget* buddy);
 

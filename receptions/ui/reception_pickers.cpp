@@ -1,7 +1,10 @@
 #include "receptions/ui/reception_pickers.h"
 
 #include "receptions/reception_lookups.h"
+#include "receptions/ui/barcode_generator_window.h"
+#include "receptions/ui/reception_centraliser_window.h"
 #include "receptions/ui/reception_window.h"
+#include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 #include "shell/commands/stock_choice.h"
 
@@ -127,6 +130,25 @@ void registerReceptionPickerModes(shell::Services& services)
             l.locatia = row.value(QStringLiteral("AMPRENTA")).toString();
             l.idlocatie = row.integer(QStringLiteral("IDLOCATIE"));
         });
+    });
+    // the item of the barcode generator
+    p.add(QStringLiteral("TForm67"), 107, [s](const shell::PickedRow& row) {
+        auto* w = s->commands().window<TForm1025>();
+        if (!w)
+            return false;
+        w->cxButtonEdit1->setText(row.text(QStringLiteral("DENUMIRE")).trimmed());
+        w->cxButtonEdit6->setText(row.text(QStringLiteral("IDPROD")).trimmed());
+        w->SeteazaIdProd(w->cxButtonEdit6->text());
+        return true;
+    });
+    // the centraliser's location panel
+    p.add(QStringLiteral("TForm179"), 12, [s](const shell::PickedRow& row) {
+        auto* w = s->commands().window<TForm335>();
+        if (!w)
+            return false;
+        w->SeteazaIdLocatie(row.integer(QStringLiteral("IDLOCATIE")));
+        w->locatia->setText(row.value(QStringLiteral("AMPRENTA")).toString().trimmed());
+        return true;
     });
     p.add(QStringLiteral("TForm388"), 1, [](const shell::PickedRow& row) {
         return onFocusedLine([&](ReceptionLine& l) { l.stare = row.text(QStringLiteral("DENUMIRE")); });
