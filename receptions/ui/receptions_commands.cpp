@@ -2,6 +2,7 @@
 
 #include "receptions/ui/accounting_reception_window.h"
 #include "receptions/ui/barcode_generator_window.h"
+#include "receptions/ui/barcode_labels_window.h"
 #include "receptions/ui/location_picker_window.h"
 #include "receptions/ui/reception_centraliser_window.h"
 #include "receptions/ui/reception_files_window.h"
@@ -10,6 +11,7 @@
 #include "receptions/ui/reception_window.h"
 #include "receptions/ui/state_picker_window.h"
 #include "platform/ui/modal_window.h"
+#include "shell/commands/barcode_labels.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
@@ -20,6 +22,14 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm121>();
     registry.add<TForm30>();
     registerAccountingReceptionPickers(services);
+    services.state<shell::EticheteCodBare>().arata = [&services](QWidget* parinte, const QList<shell::RandEticheta>& randuri) {
+        QList<BarcodeRow> r;
+        for (const shell::RandEticheta& e : randuri)
+            r.push_back({e.idprod, e.denumire, e.codbare, e.depozit, e.furnizor, e.cantitate, 0});
+        TForm169 w(services, parinte);
+        w.adaugaRanduri(r);
+        w.exec();
+    };
     registry.add<TForm120>();
     registry.add<TForm335>();
     registry.add<TForm1025>();

@@ -1,4 +1,6 @@
 #include "stock/ui/current_stock_window.h"
+
+#include "shell/commands/barcode_labels.h"
 #include "platform/db/query.h"
 #include "platform/net/net_error.h"
 #include "platform/ui/grid.h"
@@ -219,6 +221,9 @@ QWidget* TForm319::detailTab()
         WarehouseStockMailDialog d(s_, this);
         d.exec();
     });
+    bTiparesteCodBare = button(pagina, QStringLiteral("Tipareste co&d bare"), "bTiparesteCodBare");
+    bTiparesteCodBare->setEnabled(bool(s_.state<shell::EticheteCodBare>().arata));
+    connect(bTiparesteCodBare, &QPushButton::clicked, this, [this] { tiparesteCodBare(grid, true); });
     bSchimbaLocatia = button(pagina, QStringLiteral("Schimba l&ocatia"), "bSchimbaLocatia");
     bSchimbaLocatia->setEnabled(s_.hasRight(974));
     connect(bSchimbaLocatia, &QPushButton::clicked, this, [this] { editChoice(5); });
@@ -286,6 +291,7 @@ QWidget* TForm319::detailTab()
     jos->addWidget(bExport);
     jos->addWidget(bLegenda);
     jos->addWidget(bStocGestiuneEmail);
+    jos->addWidget(bTiparesteCodBare);
     jos->addStretch(1);
     jos->addWidget(bSchimbaLocatia);
     jos->addWidget(bSchimbaCodArticol);
@@ -338,6 +344,12 @@ QWidget* TForm319::summaryTab(platform::ui::Grid*& g, const std::function<void()
         sus->addWidget(*positive);
     }
     sus->addStretch(1);
+    if (codBare) {
+        auto* b = button(pagina, QStringLiteral("Tipareste cod &bare"), "bTiparesteCodBareSumar");
+        b->setEnabled(bool(s_.state<shell::EticheteCodBare>().arata));
+        connect(b, &QPushButton::clicked, this, [this] { tiparesteCodBare(gridSumarCodBare, false); });
+        sus->addWidget(b);
+    }
     if (!pret) {
         auto* b = button(pagina, codBare ? QStringLiteral("&Actualizare") : QStringLiteral("&Vizualizare stoc sumar"),
                          "bActualizareSumar");
@@ -359,6 +371,27 @@ QWidget* TForm319::summaryTab(platform::ui::Grid*& g, const std::function<void()
         l->addLayout(jos);
     }
     return pagina;
+}
+
+// Labels for the selected rows: a lot's received quantity with its partner and
+// warehouse, or a barcode group's stock.
+void TForm319::tiparesteCodBare(const platform::ui::Grid* g, bool detaliat)
+{
+    const auto& etichete = s_.state<shell::EticheteCodBare>();
+    if (!etichete.arata || g->data().rowCount() == 0)
+        return;
+    QList<shell::RandEticheta> randuri;
+    for (const int r : g->selectedRows()) {
+        const auto text = [&](const char* f) { return g->value(r, QLatin1String(f)).toString().trimmed(); };
+        shell::RandEticheta e{text("IDPROD"), text("DENUMIRE"), text("CODBARE"), {}, {},
+                              g->value(r, QLatin1String(detaliat ? "CANTITATE" : "RAMASA")).toDouble()};
+        if (detaliat) {
+            e.furnizor = text("FURNIZOR");
+            e.depozit = text("GESTIONAR");
+        }
+        randuri.push_back(e);
+    }
+    etichete.arata(this, randuri);
 }
 
 QWidget* TForm319::pivotTab()

@@ -43,6 +43,7 @@ public:
     void sendNotice(int templateId, const QString& subject, const QString& html);
     // The selected lots into the chosen-lots window in `mode` (13, 15, 16, 18, 22).
     void handOver(int mode);
+    void tiparesteCodBare(const platform::ui::Grid* g, bool detaliat);
     // The issues (or reservations) of the focused lot.
     void InterogareIesiri(bool rezervari);
     void StergeIntrarea();
@@ -83,6 +84,7 @@ public:
     QPushButton* bLegenda;
     QPushButton* bStocGestiuneEmail;
     QPushButton* bSchimbaLocatia;
+    QPushButton* bTiparesteCodBare;   // "Tipareste co&d bare"
     QPushButton* bIesire;
     QPushButton* bSchimbaCodArticol;
     QPushButton* bSchimbaUM;
