@@ -6,11 +6,11 @@ update or insert into CONSTANTE (ID, DENUMIRE, VALOARE)
 insert into SABLOANE (IDSABLON, CODSABLON, DENUMIRESABLON, SURSA, DEST, TIPOP, TVALAINCASARE)
   values (15001, 'VM', 'Vanzare marfuri', '37*', '4111', 'Vinzari', 0);
 insert into PSABLOANE (IDSABLON, POZITIA, DEBIT, CREDIT, FORMULA, IDNOTA, TAXDEBITCREDIT)
-  select 15001, 1, '4111', '707', 'Valoare fara TVA la vinzare', min(IDNOTA), 'Credit' from NOMNOTE;
+  select 15001, 1, '4111', '707', 'Valoare fara TVA la vinzare', min(IDNOTA), 'Credit' from NOMNOTE where IDNOTA > 0;
 insert into PSABLOANE (IDSABLON, POZITIA, DEBIT, CREDIT, FORMULA, IDNOTA)
-  select 15001, 2, '4111', '4427', 'Valoare TVA la vinzare', min(IDNOTA) from NOMNOTE;
+  select 15001, 2, '4111', '4427', 'Valoare TVA la vinzare', min(IDNOTA) from NOMNOTE where IDNOTA > 0;
 insert into PSABLOANE (IDSABLON, POZITIA, DEBIT, CREDIT, FORMULA, IDNOTA)
-  select 15001, 3, '607', '37*', 'Valoare fara TVA', min(IDNOTA) from NOMNOTE;
+  select 15001, 3, '607', '37*', 'Valoare fara TVA', min(IDNOTA) from NOMNOTE where IDNOTA > 0;
 
 insert into SERIIDOCUMENTENEW (ID, SERIA, DELA, PINALA, NRDELA, NRPINALA, NRCURENT, TIPDOCUMENT, IDUSER, ARHIVAT)
   values (15001, 'KV', '1001', '1020', 1001, 1020, 1000, 'Factura', 0, 0);

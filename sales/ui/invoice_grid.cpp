@@ -1,6 +1,5 @@
 #include "sales/ui/invoice_grid.h"
 
-#include <QLocale>
 
 namespace sales {
 
@@ -111,21 +110,12 @@ void arataLinii(platform::ui::Grid& grid, const QList<LinieMarfa>& linii)
     });
 }
 
-bool numarTastat(const QString& text, std::optional<double>& value)
+void arataLinie(platform::ui::Grid& grid, int row, const LinieMarfa& l)
 {
-    const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        value.reset();
-        return true;
-    }
-    bool ok = false;
-    double v = QLocale().toDouble(t, &ok);
-    if (!ok)
-        v = t.toDouble(&ok);
-    if (!ok)
-        return false;
-    value = v;
-    return true;
+    int c = 0;
+    for (const ColoanaMarfa& col : coloaneMarfa())
+        grid.data().setValue(row, c++, col.get(l));
+    grid.model().rowChanged(row);
 }
 
 } // namespace sales

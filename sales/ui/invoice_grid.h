@@ -46,8 +46,7 @@ signals:
 
 GrilaLinii* grilaMarfa(QWidget* parent);
 void arataLinii(platform::ui::Grid& grid, const QList<LinieMarfa>& linii);
-
-// A typed number: empty text is nullopt; false for a text that is no number.
-bool numarTastat(const QString& text, std::optional<double>& value);
+// Rewrites the cells of one shown line in place (the view keeps its scroll and focus).
+void arataLinie(platform::ui::Grid& grid, int row, const LinieMarfa& l);
 
 } // namespace sales

@@ -3,6 +3,8 @@
 #include "platform/db/query.h"
 #include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/named_control.h"
+#include "platform/ui/typed_number.h"
 #include "platform/ui/window_keys.h"
 #include "sales/invoice_read.h"
 #include "sales/invoice_save.h"
@@ -11,11 +13,13 @@
 #include "sales/ui/invoice_grid.h"
 #include "shell/commands/document_posting.h"
 #include "shell/commands/exchange_rate_source.h"
+#include "shell/commands/stock_choice.h"
 #include "shell/core/generator_values.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/transactions.h"
 #include "shell/core/write_pattern.h"
 
+#include <QAction>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
@@ -28,6 +32,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
+#include <QStyle>
 #include <QTabWidget>
 #include <QVBoxLayout>
 
@@ -44,17 +49,16 @@ QLineEdit* edit(QWidget* parent, const char* name)
     return e;
 }
 
-QCheckBox* tick(QWidget* parent, const QString& caption, const char* name)
+QCheckBox* tick(QWidget* parent, const char* caption, const char* name)
 {
-    auto* c = new QCheckBox(caption, parent);
-    c->setObjectName(QString::fromLatin1(name));
-    return c;
+    return platform::ui::named<QCheckBox>(parent, name, caption);
 }
 
-QPushButton* buton(QWidget* parent, const QString& caption, const char* name)
+QPushButton* buton(QWidget* parent, const char* caption, const char* name)
 {
-    auto* b = new QPushButton(caption, parent);
-    b->setObjectName(QString::fromLatin1(name));
+    auto* b = platform::ui::named<QPushButton>(parent, name, caption);
+    // Enter in the window's fields is theirs, never a button's
+    b->setAutoDefault(false);
     return b;
 }
 
@@ -70,7 +74,7 @@ QDateEdit* dataEdit(QWidget* parent, const char* name)
 double numar(const QLineEdit* e)
 {
     std::optional<double> v;
-    return numarTastat(e->text(), v) && v ? *v : 0;
+    return platform::ui::typedNumber(e->text(), v) && v ? *v : 0;
 }
 
 QString text2(double v) { return QLocale().toString(v, 'f', 2); }
@@ -115,10 +119,10 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     cxComboBox1->addItems({QString(), QStringLiteral("Numerar"), QStringLiteral("Transfer bancar"), QStringLiteral("Card bancar"),
                            QStringLiteral("Cec bancar"), QStringLiteral("Plata online"), QStringLiteral("Compensare"),
                            QStringLiteral("Bilet la ordin")});
-    cxCheckBox4 = tick(this, QStringLiteral("Livrari UE/\nExport"), "cxCheckBox4");
-    cxCheckBox1 = tick(this, QStringLiteral("TVA la incasare"), "cxCheckBox1");
-    cxCheckBox2 = tick(this, QStringLiteral("E-factura"), "cxCheckBox2");
-    cxCheckBox3 = tick(this, QStringLiteral("Da"), "cxCheckBox3");
+    cxCheckBox4 = tick(this, "Livrari UE/\nExport", "cxCheckBox4");
+    cxCheckBox1 = tick(this, "TVA la incasare", "cxCheckBox1");
+    cxCheckBox2 = tick(this, "E-factura", "cxCheckBox2");
+    cxCheckBox3 = tick(this, "Da", "cxCheckBox3");
     cxCheckBox3->setToolTip(QStringLiteral("Genereaza nota contabila"));
 
     auto* antet = new QGridLayout;
@@ -147,8 +151,8 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     auto* marfa = new QWidget;
     dxCurrencyEdit1 = edit(marfa, "dxCurrencyEdit1");
     cxTextEdit16 = edit(marfa, "cxTextEdit16");
-    BitBtn2 = buton(marfa, QStringLiteral("&Adauga"), "BitBtn2");
-    BitBtn3 = buton(marfa, QStringLiteral("Ster&ge"), "BitBtn3");
+    BitBtn2 = buton(marfa, "&Adauga", "BitBtn2");
+    BitBtn3 = buton(marfa, "Ster&ge", "BitBtn3");
     lc = grilaMarfa(marfa);
     auto* bara = new QHBoxLayout;
     auto* gest = new QLabel(QStringLiteral("Gestiune/Depozit"));
@@ -199,7 +203,7 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     auto* incasare = new QWidget;
     observatii = new QPlainTextEdit(incasare);
     observatii->setObjectName(QStringLiteral("cxMemo1"));
-    cxCheckBox10 = tick(incasare, QStringLiteral("Incasare factura"), "cxCheckBox10");
+    cxCheckBox10 = tick(incasare, "Incasare factura", "cxCheckBox10");
     contIncasare = edit(incasare, "cxButtonEdit20");
     nrIncasare = edit(incasare, "cxTextEdit30");
     seriaIncasare = edit(incasare, "cxTextEdit31");
@@ -249,8 +253,8 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
         e->setReadOnly(true);
     cxCurrencyEdit15 = edit(this, "cxCurrencyEdit15");
     cxCurrencyEdit14 = edit(this, "cxCurrencyEdit14");
-    BitBtn5 = buton(this, QStringLiteral("&Salveaza"), "BitBtn5");
-    BitBtn4 = buton(this, QStringLiteral("&Iesire"), "BitBtn4");
+    BitBtn5 = buton(this, "&Salveaza", "BitBtn5");
+    BitBtn4 = buton(this, "&Iesire", "BitBtn4");
     auto* totaluri = new QGridLayout;
     rand(totaluri, 0, 0, QStringLiteral("Total fara TVA (RON)"), dxcurrencyedit4);
     rand(totaluri, 0, 2, QStringLiteral("Total TVA (RON)"), dxcurrencyedit8);
@@ -269,7 +273,7 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     resize(1300, 700);
 
     platform::ui::closeOnEscape(this);
-    platform::ui::enterMovesFocus(this, {cxButtonEdit1, cxButtonEdit4, LabeledEdit1, LabeledEdit2, cxCurrencyEdit1,
+    platform::ui::enterMovesFocus(this, {cxButtonEdit4, LabeledEdit1, LabeledEdit2, cxCurrencyEdit1,
                                          cxCurrencyEdit2, cxButtonEdit5, dxCurrencyEdit1});
 
     connect(BitBtn5, &QPushButton::clicked, this, [this] { BitBtn5Click(); });
@@ -306,12 +310,15 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
             [this] { f_.incasare.idContIncasare = contDupaSimbol(contIncasare->text()); });
     // the client and the warehouse: their registers as pickers (a typed name is searched there)
     const auto alege = [this](QLineEdit* e, const QString& picker, int mode) {
-        connect(e, &QLineEdit::returnPressed, this, [this, e, picker, mode] {
+        const auto deschide = [this, e, picker, mode] {
             if (!s_.pickers().canOpen(picker))
                 return;
             s_.pickers().setSearch(picker, {-1, e->text().trimmed()});
             s_.pickers().open(picker, mode);
-        });
+        };
+        connect(e, &QLineEdit::returnPressed, this, deschide);
+        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        connect(a, &QAction::triggered, this, deschide);
     };
     alege(cxButtonEdit1, QStringLiteral("TForm68"), 5);
     alege(cxButtonEdit3, QStringLiteral("TForm174"), 13);
@@ -476,12 +483,11 @@ bool TForm41::editeazaCelula(int row, const QString& field, const QString& text)
             if (QLatin1String(c.field) != field || !c.valoare)
                 continue;
             std::optional<double> v;
-            if (!numarTastat(text, v) || !editeazaValoare(l, *c.valoare, v, numar(cxCurrencyEdit2)))
+            if (!platform::ui::typedNumber(text, v) || !editeazaValoare(l, *c.valoare, v, numar(cxCurrencyEdit2)))
                 break;
         }
     }
-    arataLinii(*lc, f_.linii);
-    lc->positionOnRow(row);
+    arataLinie(*lc, row, l);
     CalculValori();
     return true;
 }
@@ -516,6 +522,7 @@ void TForm41::BitBtn2Click()
         cxCurrencyEdit2->setFocus();
         return;
     }
+    s_.state<shell::StockChoice>().setRequest({f_.idGestiune, f_.idDocTmp, f_.idDoc});
     s_.pickers().open(QStringLiteral("TForm180"), 3);
 }
 
