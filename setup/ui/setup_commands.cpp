@@ -22,7 +22,9 @@
 #include "setup/ui/settings_window.h"
 #include "setup/ui/vat_rates_window.h"
 #include "setup/ui/vat_journals_window.h"
+#include "setup/ui/document_notes_window.h"
 #include "shell/commands/command_registry.h"
+#include "shell/commands/document_notes_viewer.h"
 
 #include <QLineEdit>
 
@@ -45,6 +47,12 @@ void journalBoxes(shell::Services& services, int base)
 
 void registerWindows(shell::CommandRegistry& registry, shell::Services& services)
 {
+    // the proposed rows of any document window
+    services.state<shell::NoteDocument>().arata = [&services](const QString& idDocTmp) {
+        TForm85& w = noteContabile(services);
+        w.InterogareOperatii(idDocTmp);
+        w.exec();
+    };
     registry.add<TForm723>();
     registry.add<TForm603>();
     registry.add<TForm303>();

@@ -1,0 +1,171 @@
+#pragma once
+// TForm30 "Receptii contabile": one supplier invoice with the goods it brought
+// into stock, its services, the stock discharged at a processor and its
+// payments; opened new (mode 1) by the ribbon, for modification (2) or as a
+// clone (0) through IncarcaReceptia. One instance at a time, reached by the
+// pickers that write into it.
+
+#include "platform/db/transaction.h"
+#include "receptions/accounting_reception.h"
+#include "shell/commands/services.h"
+
+#include <QDialog>
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QPushButton;
+class QRadioButton;
+class QTabWidget;
+
+namespace platform::ui { class Grid; }
+
+namespace receptions {
+
+struct MediuReceptie;
+
+class TForm30 : public QDialog {
+    Q_OBJECT
+public:
+    explicit TForm30(shell::Services& services, QWidget* parent = nullptr);
+    ~TForm30() override;
+
+    static TForm30* instance();
+
+    Q_INVOKABLE void SeteazaModificare(int Mod);
+    Q_INVOKABLE void SeteazaIdFurnizor(int Id) { r_.idFurnizor = Id; }
+    Q_INVOKABLE void SeteazaDenumireFurnizor(const QString& Den) { r_.furnizor = Den; }
+    Q_INVOKABLE void SeteazaTipPartInt(int Tip) { r_.tipPartInt = Tip; }
+    Q_INVOKABLE void SeteazaIdContFurnizor(int Id) { r_.idContFurnizor = Id; }
+    Q_INVOKABLE void SeteazaContFurnizor(const QString& Cont) { r_.contFurnizor = Cont; }
+    Q_INVOKABLE void SeteazaIdGestionar(int Id) { r_.idGestionar = Id; }
+    Q_INVOKABLE void SeteazaIdPartenerDvi(int Id) { r_.vama.idPartener = Id; }
+
+    // The register's modify (mode 2) and clone (mode 0) of reception `idDoc`.
+    bool IncarcaReceptia(int idDoc, ModReceptie mod);
+
+    const ReceptieContabila& receptia() const { return r_; }
+    ReceptieContabila& receptia() { return r_; }
+    // The whole reception into the controls (a loaded one), or only its grids
+    // and totals (after a picker or a tool changed its lines).
+    void arataReceptia();
+    void arataGrilele();
+
+    void BitBtn5Click();          // "&Salveaza"
+    void LMDButton2Click();       // "&Operatii contabile"
+    void adaugaMarfa();           // "&Adauga"
+    void stergeMarfa();           // "S&terge"
+    void adaugaServiciu();
+    void stergeServiciu();
+    void adaugaDescarcari();
+    // A quantitative reception chosen in the register: linked, its header and the lots of all linked ones.
+    void incarcaReceptieCantitativa(int idDocTmp);
+    void LookupFurnizor();
+    void LookupContFurnizor();
+    void LookupGestiune();
+    void LookupCodTva();
+    void CalculSume();
+    void cxButton4Click();        // the rate of "Moneda" on the registration date
+    void cxButton54Click();       // "Ap&lica" of "Valoare de repartizat"
+    // "Salveaza gestiunea contabila ca implicit pentru receptiile viitoare"
+    void salveazaGestiuneaImplicita();
+
+    // header
+    QLineEdit* LabeledEdit1;        // "Nr. document"
+    QComboBox* cxComboBox4;         // "Tip document"
+    QLineEdit* cxDateEdit2;         // "Data document"
+    QLineEdit* MaskEdit1;           // "Data inregistrarii"
+    QLineEdit* dxDateEdit1;         // "Data scadenta"
+    QLineEdit* dxCurrencyEdit2;     // "Curs valutar"
+    QPushButton* cxButton4;         // "Curs BNR"
+    QComboBox* cxLookupComboBox1;   // "Moneda"
+    QLineEdit* dxEdit1;             // "Nr. nir"
+    QLineEdit* dxMaskEdit2;         // "Data receptiei"
+    QLineEdit* cxButtonEdit1;       // "Furnizor"
+    QCheckBox* cxCheckBox1;         // "Import"
+    QLineEdit* cxButtonEdit3;       // "Cont furnizor"
+    QLineEdit* cxButtonEdit2;       // "Gestiune/Depozit"
+    QComboBox* cxComboBox2;         // "Incadrare"
+    QLineEdit* cxButtonEdit19;      // "Cod lista TVA implicita"
+    QLineEdit* cxCurrencyEdit6;     // "Cota TVA"
+    QLineEdit* cxButtonEdit13;      // "Cod sablon contabil"
+    QCheckBox* cxCheckBox3;         // "TVA la incasare"
+    QCheckBox* cxCheckBox5;         // "Regularizari TVA"
+    QCheckBox* cxCheckBox7;         // "Adauga in facturi de plata"
+    QCheckBox* cxCheckBox2;         // "Plata receptie"
+    QCheckBox* LMDCheckBox4;        // "Doc. pentru decontare"
+    // customs VAT of an extra-EU import
+    QLineEdit* cxTextEdit4;
+    QLineEdit* cxCurrencyEdit15;    // "Baza TVA"
+    QLineEdit* cxCurrencyEdit16;    // "TVA"
+    QCheckBox* cxCheckBox9;         // "Inregistrare"
+    // totals and people
+    QLineEdit* LabeledEdit6;
+    QLineEdit* LabeledEdit7;
+    QLineEdit* LabeledEdit8;
+    QLineEdit* LabeledEdit5;
+    QLineEdit* LabeledEdit3;        // "Total fara TVA"
+    QLineEdit* LabeledEdit9;        // "TVA"
+    QLineEdit* LabeledEdit2;        // "Total cu TVA"
+    QLineEdit* cxCurrencyEdit4;     // "Total in valuta"
+    QLineEdit* cxCurrencyEdit11;    // "Corectie RON"
+    QLineEdit* cxCurrencyEdit10;    // "Corectie in valuta"
+    QLineEdit* dxEdit4;
+    QLineEdit* dxEdit3;
+    QLineEdit* dxEdit2;
+    QLineEdit* dxEdit8;
+    QLineEdit* dxEdit7;
+    QLineEdit* dxEdit5;
+    QLineEdit* dxEdit6;
+    // immediate payment
+    QLineEdit* cxTextEdit1;         // "Nr. document"
+    QLineEdit* cxDateEdit1;         // "din data"
+    QLineEdit* cxCurrencyEdit2;     // "Suma  in RON"
+    QLineEdit* cxButtonEdit5;       // "Cont trezorerie"
+    QLineEdit* cxButtonEdit4;       // "Partener corespondent"
+    QLineEdit* cxTextEdit2;         // "Cod categorie"
+    QLineEdit* dxMemo1;             // the payment's explanation
+    // grids and buttons
+    QTabWidget* justFactNir;
+    platform::ui::Grid* receptii;
+    platform::ui::Grid* descarca;
+    platform::ui::Grid* lav;
+    platform::ui::Grid* plati;
+    QPushButton* BitBtn2;           // "&Adauga"
+    QPushButton* BitBtn3;           // "S&terge"
+    QPushButton* adaugaServ;
+    QPushButton* stergeServ;
+    QPushButton* cxButton1;         // "Incarca receptii"
+    QPushButton* LMDButton1;        // "A&dauga pozitii storno"
+    QPushButton* stocuriTerti;      // the lots held by the processor
+    QPushButton* ordinePlata;       // payment orders that paid the invoice
+    QPushButton* LMDButton2;        // "&Operatii contabile"
+    QPushButton* BitBtn5;           // "&Salveaza"
+    QPushButton* BitBtn4;           // "&Iesire"
+    QWidget* cxTabControl20;        // the distribution panel
+    QLineEdit* cxCurrencyEdit5;     // "Valoare de repartizat"
+    QRadioButton* cxRadioButton1;   // proportional
+    QRadioButton* cxRadioButton3;   // constant added to the price
+    QRadioButton* cxRadioButton2;   // percent
+
+protected:
+    void showEvent(QShowEvent* e) override;
+    void closeEvent(QCloseEvent* e) override;
+
+private:
+    void FormShow();
+    void citesteAntetul();
+    MediuReceptie mediu();
+    void stergeRandurileDeLucru();
+    template <typename T> void legaGrila(platform::ui::Grid* g, QList<T>& linii, const auto& coloane);
+
+    shell::Services& s_;
+    platform::db::Transaction rTr_, wTr_;
+    ReceptieContabila r_;
+    bool shown_ = false;
+};
+
+void registerAccountingReceptionPickers(shell::Services& services);
+
+} // namespace receptions
