@@ -53,6 +53,8 @@ struct LinieDocument {
     // the document's rate.
     std::optional<double> valInValuta;
     double curs = 0;
+    // The formulas that carry the base and the VAT journal (a sale names its own).
+    QString formulaBaza = formula::FaraTva, formulaTva = formula::Tva;
 };
 
 // One line of a template with its note type's number.
