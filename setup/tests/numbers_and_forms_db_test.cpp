@@ -30,6 +30,7 @@ TEST_F(NumbersAndFormsDb, CentraliserCorrectsAndReconcilesNumbersByTheirTextAlon
                        "values (3, 1, 'A', '0006', 0, 'T', 1, 'Gama')"),
         QStringLiteral("insert into SERIIGENERATENEW (ID, ID_SERIE, SERIE, NRSERIE, IDINDEXDOC) values (4, 2, 'B', '0007', 1)"),
         QStringLiteral("insert into SERIIGENERATENEW (ID, ID_SERIE, SERIE, NRSERIE, IDINDEXDOC, ISALOCAT) values (5, 2, 'B', '0008', 1, 'T')"),
+        QStringLiteral("update or insert into PARTENERI (IDPARTENER, DENUMIRE) values (9, 'Alfa') matching (IDPARTENER)"),
         QStringLiteral("insert into DOCIES (IDDOC, NRDOC, IDCLIENT, CUMPARATOR, DATA) values (1, '0005', 9, ' Alfa ', '2024-12-03')"),
         QStringLiteral("insert into TRANSFERURI (IDDOC, NRDOC, IDGESTD, CUMPARATOR, DATA) values (1, '0008', 3, 'Depozit', '2024-12-04')"),
         QStringLiteral("insert into DISPLIV (IDDISP, NRAVIZ, IDPARTENER, CUMPARATOR, DATA, DATAAVIZ) values (1, '0007', 9, 'Alfa', "
