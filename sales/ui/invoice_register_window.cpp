@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_data.h"
+#include "platform/ui/floating_panel.h"
 #include "platform/ui/named_control.h"
 #include "platform/ui/window_keys.h"
 #include "sales/efactura_read.h"
@@ -10,6 +11,7 @@
 #include "sales/invoice_register_query.h"
 #include "sales/ui/invoice_window.h"
 #include "shell/commands/command_registry.h"
+#include "shell/core/configuration.h"
 #include "shell/core/data_module.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/settings_lookup.h"
@@ -21,6 +23,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QShowEvent>
@@ -110,6 +113,24 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     cxButton20->setToolTip(QStringLiteral("Genereaza XML pentru RO e-factura"));
     BitBtn7 = named<QPushButton>(this, "BitBtn7", "&Iesire");
 
+    cxButton25 = named<QPushButton>(this, "cxButton25", "Anaf RO-Fa&ct");
+    cxButton25->setToolTip(QStringLiteral("Transmite catre ANAF XML pentru RO e-factura"));
+    auto* panou = new platform::ui::FloatingPanel(this, QStringLiteral("cxTabControl14"), QStringLiteral("RO e-factura"));
+    cxTabControl14 = panou;
+    panou->body()->addWidget(cxCheckBox19);
+    panou->body()->addWidget(cxCheckBox21);
+    panou->body()->addWidget(cxCheckBox22);
+    cxLabel15 = new QLabel(panou);
+    panou->body()->addWidget(cxLabel15);
+    cxButton27 = panou->addButton("cxButton27", QStringLiteral("&Transmite XML"));
+    cxButton28 = panou->addButton("cxButton28", QStringLiteral("Raspuns A&NAF"));
+    cxButton28->setToolTip(QStringLiteral(
+        "Verificare index de incarcare . Se primeste feedback de la ANAF daca factura transmisa este corecta"));
+    cxButton29 = panou->addButton("cxButton29", QStringLiteral("&Descarca rasp."));
+    cxButton29->setToolTip(QStringLiteral("Descarcare XML factura"));
+    panou->addExitButton("cxButton26");
+    panou->hide();
+
     auto* bara = new QHBoxLayout;
     bara->addWidget(new QLabel(QStringLiteral("Cauta"), this));
     bara->addWidget(dxEdit1, 1);
@@ -117,22 +138,16 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     bara->addWidget(cxComboBox4);
     bara->addWidget(cxCheckBox1);
     bara->addWidget(cxCheckBox2);
-    auto* efact = new QHBoxLayout;
-    efact->addWidget(cxCheckBox19);
-    efact->addWidget(cxCheckBox21);
-    efact->addWidget(cxCheckBox22);
-    efact->addStretch();
     auto* split = new QSplitter(Qt::Vertical, this);
     split->addWidget(facturi);
     split->addWidget(cxPageControl1);
     auto* jos = new QHBoxLayout;
-    for (QPushButton* b : {BitBtn1, cxButton20}) jos->addWidget(b);
+    for (QPushButton* b : {BitBtn1, cxButton20, cxButton25}) jos->addWidget(b);
     jos->addStretch();
     jos->addWidget(BitBtn7);
     auto* l = new QVBoxLayout(this);
     l->addLayout(bara);
     l->addWidget(split, 1);
-    l->addLayout(efact);
     l->addLayout(jos);
     resize(1200, 680);
 
@@ -147,6 +162,14 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     connect(BitBtn1, &QPushButton::clicked, this, &TForm51::BitBtn1Click);
     connect(cxButton20, &QPushButton::clicked, this, &TForm51::cxButton20Click);
     connect(BitBtn7, &QPushButton::clicked, this, &QWidget::close);
+    connect(cxButton25, &QPushButton::clicked, panou, &platform::ui::FloatingPanel::showCentred);
+    connect(cxButton27, &QPushButton::clicked, this, &TForm51::cxButton27Click);
+    connect(cxButton28, &QPushButton::clicked, this, &TForm51::cxButton28Click);
+    connect(cxButton29, &QPushButton::clicked, this, &TForm51::cxButton29Click);
+    auto* meniu = new QMenu(this);
+    meniu->addAction(QStringLiteral("Anuleaza status factura ANAF ..."), this, &TForm51::AnuleazastatusfacturaANAF1Click);
+    facturi->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(facturi, &QWidget::customContextMenuRequested, this, [this, meniu](const QPoint& p) { meniu->popup(facturi->mapToGlobal(p)); });
 }
 
 void TForm51::showEvent(QShowEvent* e) {
@@ -157,6 +180,7 @@ void TForm51::showEvent(QShowEvent* e) {
     cxCheckBox2->setChecked(s_.hasRight(1208));
     BitBtn1->setEnabled(s_.hasRight(107));
     citesteSetari();
+    cxLabel15->setText(QStringLiteral("Expira la data ") + expiraToken_);
     InterogareFacturi();
     facturi->positionOnRow(facturi->data().rowCount() - 1);
     InterogarePozSelectiv();
@@ -168,6 +192,12 @@ void TForm51::citesteSetari() {
         optiuni_.transmiteSerie = shell::ConstantaDa(db, rTrans_, QStringLiteral("Transmite serie factura in E-Factura"));
         optiuni_.transmiteContract = shell::ConstantaDa(db, rTrans_, QStringLiteral("Transmite contract in E-Factura"));
         mediuTest_ = shell::ConstantaDa(db, rTrans_, QStringLiteral("RO-Factura ANAF mediu de test"));
+        adresaAnaf_ = shell::CautaValoare(db, rTrans_, QStringLiteral("CONSTANTE"), QStringLiteral("VALOARE"),
+                                          QStringLiteral("DENUMIRE"), QStringLiteral("Adresa serviciu ANAF"))
+                          .trimmed();
+        if (adresaAnaf_.isEmpty()) adresaAnaf_ = QStringLiteral("https://api.anaf.ro");
+        expiraToken_ = shell::CautaValoare(db, rTrans_, QStringLiteral("CONSTANTE"), QStringLiteral("VALOARE"),
+                                           QStringLiteral("DENUMIRE"), QStringLiteral("Expira Token Anaf"));
         token_.clear();
         token_ = shell::CautaValoare(db, rTrans_, QStringLiteral("ANAFCONST"), QStringLiteral("VALOARE"),
                                      QStringLiteral("NUME"), QStringLiteral("TokenANAF"));
@@ -227,24 +257,113 @@ EfacturaOptions TForm51::optiuniEfactura() const {
     return o;
 }
 
-void TForm51::cxButton20Click() {
+bool TForm51::documentEfactura(bool pentruTrimitere, EfacturaInput& in) {
     const int id = facturaCurenta();
-    if (id < 0) return;
-    EfacturaInput in;
+    if (id < 0) return false;
     if (!shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] {
             in = citesteEfactura(rTrans_, id, efacturaCompany(s_.context().DataFirma), optiuniEfactura());
         }))
-        return;
-    if (const auto problema = efacturaCheck(in, false)) {
+        return false;
+    if (const auto problema = efacturaCheck(in, pentruTrimitere)) {
         s_.messages().eroare(kTitlu, *problema);
-        return;
+        return false;
     }
+    return true;
+}
+
+void TForm51::cxButton20Click() {
+    EfacturaInput in;
+    if (!documentEfactura(false, in)) return;
     const QByteArray xml = writeEfactura(in);
     const QString fisier = alegeFisierXml("F_" + in.header.nrDoc.trimmed() + "_" + in.header.seriaDoc.trimmed() + ".xml");
     if (fisier.isEmpty()) return;
     QFile f(fisier);
     if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate) || f.write(xml) != xml.size())
         s_.messages().eroare(kTitlu, QStringLiteral("Nu pot scrie fisierul ") + fisier);
+}
+
+ServiciuAnaf TForm51::serviciuAnaf() const {
+    ServiciuAnaf s;
+    s.adresa = adresaAnaf_;
+    s.mediuTest = mediuTest_;
+    s.token = token_;
+    s.cifFirma = s_.context().DataFirma.codfiscal.trimmed();
+    s.folder = shell::FolderDocumente();
+    return s;
+}
+
+// A database error of a state change: rolled back by the service, the server's message shown.
+template <typename F>
+void TForm51::cuBaza(F&& f) {
+    try {
+        f();
+    } catch (const std::exception& e) {
+        s_.messages().eroare(QString(), QString::fromUtf8(e.what()));
+    }
+}
+
+void TForm51::arata(const RezultatAnaf& r, int idDoc) {
+    if (r.modificat) dupaFactura(idDoc);
+    if (!r.mesaj.isEmpty()) s_.messages().eroare(r.titlu, r.mesaj);
+}
+
+void TForm51::cxButton27Click() {
+    const int id = facturaCurenta();
+    if (id < 0) return;
+    auto& db = s_.tg().dgest;
+    bool inCurs = false;
+    cuBaza([&] { inCurs = areTrimitereInCurs(db, id); });
+    if (inCurs) {
+        if (!s_.messages().confirma(kTitlu, QString::fromUtf8(kMesajTrimitereInCurs) +
+                                                QStringLiteral(" Ati verificat lista de mesaje si factura nu a ajuns in SPV ? "),
+                                    5))
+            return;
+        cuBaza([&] { renuntaLaTrimitereaInCurs(db, id); });
+    }
+    const int stare = facturi->currentValue(QStringLiteral("STATUSROFACT")).toInt();
+    if (facturi->currentValue(QStringLiteral("INDEXINCARCARE")).toLongLong() != 0 && stare != 3) {
+        s_.messages().eroare(kTitlu, QStringLiteral("Factura a fost transmisa in spatiu SPV !!! Nu este posibil sa o transmiteti inca odata !!!"));
+        return;
+    }
+    EfacturaInput in;
+    if (!documentEfactura(true, in)) return;
+    TrimitereEfactura t{id, in.header.nrDoc.trimmed(), in.header.seriaDoc.trimmed(), {}, in.client.persFizica,
+                        cxCheckBox19->isChecked()};
+    if (cxCheckBox22->isChecked()) {
+        if (!s_.messages().confirma(kTitlu,
+                                    QStringLiteral("Atentie !!! Ati pus bifa pentru \"Persoana fizica fara CNP\". Esti sigur ca "
+                                                   "factura emisa este catre o persoana fizica fara CNP ??? "),
+                                    5))
+            return;
+        t.persoanaFizica = true;
+    }
+    t.xml = writeEfactura(in);
+    cxButton27->setEnabled(false);
+    cuBaza([&] { arata(transmiteEfactura(db, serviciuAnaf(), t), id); });
+    cxButton27->setEnabled(true);
+}
+
+void TForm51::cxButton28Click() {
+    const int id = facturaCurenta();
+    if (id >= 0) cuBaza([&] { arata(stareEfactura(s_.tg().dgest, serviciuAnaf(), id), id); });
+}
+
+void TForm51::cxButton29Click() {
+    const int id = facturaCurenta();
+    if (id >= 0) cuBaza([&] { arata(descarcaRaspunsEfactura(s_.tg().dgest, serviciuAnaf(), id), id); });
+}
+
+void TForm51::AnuleazastatusfacturaANAF1Click() {
+    const int id = facturaCurenta();
+    if (id < 0 || !s_.hasRight(1317)) return;
+    if (!s_.messages().confirma(kTitlu, QStringLiteral("Sigur sterg status factura pentru documentul cu nr. ") +
+                                            facturi->currentValue(QStringLiteral("NRDOC")).toString().trimmed() + QStringLiteral(" ?"),
+                                1))
+        return;
+    cuBaza([&] {
+        anuleazaStareEfactura(s_.tg().dgest, id);
+        dupaFactura(id);
+    });
 }
 
 }  // namespace sales

@@ -5,6 +5,7 @@
 
 #include "platform/db/transaction.h"
 #include "sales/efactura_document.h"
+#include "sales/efactura_sending.h"
 #include "shell/commands/services.h"
 
 #include <QWidget>
@@ -12,6 +13,7 @@
 
 class QCheckBox;
 class QComboBox;
+class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
 class QPushButton;
@@ -38,6 +40,10 @@ public:
 
     void BitBtn1Click();      // "&Adauga"
     void cxButton20Click();   // "RO e-factura"
+    void cxButton27Click();   // "Transmite XML"
+    void cxButton28Click();   // "Raspuns ANAF"
+    void cxButton29Click();   // "Descarca rasp."
+    void AnuleazastatusfacturaANAF1Click();
     // The e-Factura options as the panel's boxes set them.
     EfacturaOptions optiuniEfactura() const;
     // The file the document is saved to; replaced by tests.
@@ -57,6 +63,12 @@ public:
     QPushButton* BitBtn1;
     QPushButton* cxButton20;
     QPushButton* BitBtn7;          // "&Iesire"
+    QPushButton* cxButton25;       // "Anaf RO-Fact"
+    QWidget* cxTabControl14;       // the e-Factura panel
+    QPushButton* cxButton27;
+    QPushButton* cxButton28;
+    QPushButton* cxButton29;
+    QLabel* cxLabel15;
 
 protected:
     void showEvent(QShowEvent* e) override;
@@ -64,12 +76,19 @@ protected:
 private:
     void citesteSetari();
     int facturaCurenta() const;
+    // The focused invoice's document after its checks; false when a check stopped it.
+    bool documentEfactura(bool pentruTrimitere, EfacturaInput& in);
+    ServiciuAnaf serviciuAnaf() const;
+    // A result of the service: its message, and the register again when the row changed.
+    void arata(const RezultatAnaf& r, int idDoc);
+    template <typename F>
+    void cuBaza(F&& f);
 
     shell::Services& s_;
     platform::db::Transaction rTrans_;
     EfacturaOptions optiuni_;
     bool mediuTest_ = false;
-    QString token_;
+    QString token_, adresaAnaf_, expiraToken_;
 };
 
 }  // namespace sales
