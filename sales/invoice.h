@@ -29,6 +29,20 @@ struct IncasareImediata {
     int idDoc = 0, idJurnCont = 0;       // given by the save
 };
 
+// A payment received before the invoice that the invoice settles (a row of the grid `plati`).
+struct PlataAnterioara {
+    QString tipDocument;                 // "Tip plata", as the payment's register writes it
+    QString nrDoc;
+    QDate data;
+    double totalDoc = 0;
+    double suma = 0, sumaValuta = 0;     // "Operatiunea curenta" in lei and in the payment's currency
+    double curs = 1;
+    QString simbolMoneda = QStringLiteral("RON");
+    int idPartener = 0;
+    int idDocTrezorerie = 0, idJurnCont = 0;
+    QString contDebit, contCredit;
+};
+
 struct Factura {
     ModDeschidere mod = ModDeschidere::Nou;
     int idDoc = 0;
@@ -84,6 +98,7 @@ struct Factura {
 
     double corectieRon = 0, corectieValuta = 0;
     QList<LinieMarfa> linii;
+    QList<PlataAnterioara> plati;
     IncasareImediata incasare;
 };
 

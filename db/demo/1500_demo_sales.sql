@@ -27,4 +27,14 @@ begin
   end
 end^
 
+-- the open items and issues the demo wrote under their own ids: the generators go past them
+execute block as
+declare variable m bigint;
+begin
+  select coalesce(max(IDDOC), 0) from DOCUMENTE into :m;
+  if (m > gen_id(DIDDOC, 0)) then m = gen_id(DIDDOC, m - gen_id(DIDDOC, 0));
+  select coalesce(max(ID), 0) from OUTART into :m;
+  if (m > gen_id(OUTARTG, 0)) then m = gen_id(OUTARTG, m - gen_id(OUTARTG, 0));
+end^
+
 set term ; ^
