@@ -1,5 +1,6 @@
 #include "sales/ui/sales_commands.h"
 
+#include "sales/ui/invoice_register_window.h"
 #include "sales/ui/invoice_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
@@ -9,6 +10,7 @@ namespace sales {
 void registerWindows(shell::CommandRegistry& registry, shell::Services& services)
 {
     registry.add<TForm41>();
+    registry.add<TForm51>();
     inregistreazaAlegerileFacturii(services);
 }
 

@@ -1,0 +1,98 @@
+// The register of issued invoices end to end: the saved invoice listed, its
+// e-Factura document saved to a file, sent through the panel to a local fake
+// of the authority's service and shown as sent.
+
+#include "platform/net/testing/local_http_server.h"
+#include "platform/ui/grid.h"
+#include "sales/tests/invoice_fixture.h"
+#include "sales/ui/invoice_register_window.h"
+#include "sales/ui/sales_commands.h"
+#include "shell/testing/test_services.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+
+namespace sales::test {
+namespace {
+
+using platform::net::testing::LocalHttpServer;
+using platform::net::testing::Reply;
+
+class InvoiceRegisterUi : public InvoiceFixture {
+protected:
+    void SetUp() override {
+        QStandardPaths::setTestModeEnabled(true);
+        InvoiceFixture::SetUp();
+        Factura f = factura();
+        adaugaMarfa(f, 2, 20);
+        ASSERT_TRUE(salveaza(f));
+        idDoc = f.idDoc;
+        admin::test::runAll(t->db, {
+            QStringLiteral("update UM set CODEFACTURA = 'H87' where IDUM = 901"),
+            QStringLiteral("update PARTENERI set ATRIBUT = 'RO', CODFISC = '8609468', JUDET = 'Cluj', CODJUDETROM = 'CJ', "
+                           "CODTARA = 'RO' where IDPARTENER = 1"),
+            QStringLiteral("update DOCIES set SEDIU = 'Str. Mica 2', JUDETUL = 'CLUJ-NAPOCA', CODINCASARE = '42' where IDDOC = %1")
+                .arg(idDoc),
+            QStringLiteral("insert into CONSTANTE (ID, DENUMIRE, VALOARE) values (901, 'Adresa serviciu ANAF', '%1')").arg(server.url()),
+            QStringLiteral("update or insert into ANAFCONST (NUME, VALOARE) values ('TokenANAF', 'tok-ui')"),
+        });
+        ts.tg.dgest.setPath(t->path);
+        ts.tg.dgest.open();
+        ts.ctx.IdUtilizator = 1;
+        ts.ctx.LunaCurenta = QStringLiteral("11");
+        ts.ctx.AnulCurent = QStringLiteral("2024");
+        ts.ctx.DataFirma.denumire = QStringLiteral("Firma Exemplu SRL");
+        ts.ctx.DataFirma.codfiscal = QStringLiteral("18547290");
+        ts.ctx.DataFirma.atribut = QStringLiteral("RO");
+        ts.ctx.DataFirma.judetul = QStringLiteral("IASI");
+        ts.ctx.DataFirma.CODJUDET = QStringLiteral("IS");
+        ts.services.setRightsCheck([](int) { return true; });
+        registerWindows(ts.registry, ts.services);
+    }
+    LocalHttpServer server;
+    shell::TestServices ts;
+    int idDoc = 0;
+};
+
+TEST_F(InvoiceRegisterUi, TheDocumentIsSavedAndSentFromTheRegister) {
+    auto* w = new TForm51(ts.services);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QApplication::processEvents();
+    ASSERT_EQ(w->facturi->currentValue("IDDOC").toInt(), idDoc);
+    EXPECT_EQ(w->facturi->currentValue("STAREANAF").toString(), u"Fara stare");
+
+    QTemporaryDir dir;
+    const QString cale = dir.filePath("ales.xml");
+    QString propus;
+    w->alegeFisierXml = [&](const QString& nume) {
+        propus = nume;
+        return cale;
+    };
+    w->cxButton20->click();
+    EXPECT_EQ(propus, u"F_101_FV.xml");
+    QFile f(cale);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("<cbc:InvoiceTypeCode>380</cbc:InvoiceTypeCode>"));
+
+    server.route("/prod/FCTEL/rest/upload",
+                 Reply::text(200, R"(<header xmlns="x" ExecutionStatus="0" index_incarcare="808"/>)"));
+    w->cxButton25->click();
+    w->cxButton27->click();
+    EXPECT_EQ(server.requests().last().header("Authorization"), "Bearer tok-ui");
+    EXPECT_EQ(ts.mesaje.lastText(), u"Factura nr. 101 a fost depusa in SPV si a primit indexul de incarcare 808");
+    EXPECT_EQ(w->facturi->currentValue("STAREANAF").toString(), u"Transmisa");
+    EXPECT_TRUE(w->cxButton27->isEnabled());
+
+    // the search box's prefix on the number
+    w->dxEdit1->setText(QStringLiteral("9"));
+    EXPECT_EQ(w->facturi->currentRow(), -1);
+    w->close();
+}
+
+}  // namespace
+}  // namespace sales::test
