@@ -7,8 +7,10 @@ create or alter procedure STOCGEST1 (IDGESTIUNE integer)
 returns (ID integer, INTRARI decimal(18,4), IESIRI decimal(18,4))
 as
 begin
-  for select ID, coalesce(CANTITATE, 0), CANTIESITA - CANTREZERVATA from INART
-      where IDGESTIONAR = :IDGESTIUNE
+  for select i.ID, coalesce(i.CANTITATE, 0),
+             coalesce((select sum(o.CANTITATE) from OUTART o where o.IDINDEX = i.ID and o.TIPIESIRE is distinct from 1), 0)
+      from INART i
+      where i.IDGESTIONAR = :IDGESTIUNE
       into :ID, :INTRARI, :IESIRI do
     suspend;
 end^

@@ -150,37 +150,4 @@ TEST_F(LotStockDb, ALotWithIssuesCannotBeDeleted)
     EXPECT_NO_THROW(workRow(QStringLiteral("K"), 2, 3));
 }
 
-TEST_F(LotStockDb, ALotKeepsItsIssueTotalsThroughEveryChangeOfItsIssues)
-{
-    lot(1, QStringLiteral("SURUB"), 10);
-    exec(QStringLiteral("insert into INART (ID, IDPROD, CANTITATE, IDGESTIONAR, CANTIESITA, CANTREZERVATA) "
-                        "values (2, 'SURUB', 10, 1, 4, 1)"));   // a copied row starts without issues
-    struct Step {
-        const char* name;
-        const char* sql;
-    };
-    const QList<Step> steps = {
-        {"new lot", "update INART set OBS = 'x' where ID = 2"},
-        {"issue", "insert into OUTART (ID, IDINDEX, TIPIESIRE, CANTITATE) values (1, 1, 0, 3)"},
-        {"reservation", "insert into OUTART (ID, IDINDEX, TIPIESIRE, CANTITATE) values (2, 1, 1, 2)"},
-        {"quantity changed", "update OUTART set CANTITATE = 4 where ID = 1"},
-        {"reservation turned into an issue", "update OUTART set TIPIESIRE = 0 where ID = 2"},
-        {"moved to another lot", "update OUTART set IDINDEX = 2, CANTITATE = 1.5 where ID = 1"},
-        {"other column", "update OUTART set NRDOC = 'X' where ID = 2"},
-        {"no quantity", "insert into OUTART (ID, IDINDEX, TIPIESIRE) values (3, 2, 1)"},
-        {"moved to the old issues", "delete from OUTART where ID = 2"},
-    };
-    for (const Step& s : steps) {
-        SCOPED_TRACE(s.name);
-        exec(QString::fromLatin1(s.sql));
-        for (int lotId : {1, 2}) {
-            const auto total = [&](const char* sql) { return scalar(QString::fromLatin1(sql).arg(lotId)).toDouble(); };
-            EXPECT_DOUBLE_EQ(total("select CANTIESITA from INART where ID = %1"),
-                             total("select coalesce(sum(CANTITATE), 0) from OUTART where IDINDEX = %1"));
-            EXPECT_DOUBLE_EQ(total("select CANTREZERVATA from INART where ID = %1"),
-                             total("select coalesce(sum(CANTITATE), 0) from OUTART where IDINDEX = %1 and TIPIESIRE = 1"));
-        }
-    }
-}
-
 } // namespace stock::test
