@@ -11,8 +11,10 @@
 #include "treasury/ui/compensations_window.h"
 #include "treasury/ui/payment_batch_window.h"
 #include "treasury/ui/payment_batches_window.h"
+#include "treasury/ui/payment_orders_window.h"
 #include "treasury/ui/treasury_commands.h"
 
+#include <QComboBox>
 #include <QCoreApplication>
 #include <QDateEdit>
 #include <QDoubleSpinBox>
@@ -98,6 +100,33 @@ TEST_F(SettlingUi, ABatchIsMadeFromTheRegisterSavedAndApproved)
     EXPECT_EQ(registru.ordine->currentValue(QStringLiteral("STATUSORDIN")).toString().trimmed(), QStringLiteral("Autorizat la plata"));
     registru.modifica();
     EXPECT_EQ(ts.mesaje.lastText(), QStringLiteral("Borderoul este aprobat si nu poate fi modificat"));
+}
+
+TEST_F(SettlingUi, TheOrderRegisterGathersFreeOrdersIntoANewBatch)
+{
+    admin::test::runAll(t->db, {
+        QStringLiteral("insert into ORDINEDEPLATA (IDDOC, NROP, TIPORDIN, DATA, VALOARE, VALINVALUTA, SIMBOLMONEDA, IDPART, IDCONTD, "
+                       "IDCONTC, IDLUCRARE, STATUSORDIN, BENEFICIAR, IDBORDEROU) values (2, 'OP2', 'Ordin de plata emis', '2024-11-11', "
+                       "495, 100, 'EUR', 2, 10, 30, 0, 'In curs de autorizare', 'Beta SA', 7)"),
+        QStringLiteral("update ORDINEDEPLATA set TIPORDIN = 'Ordin de plata emis' where IDDOC = 1"),
+    });
+    TForm278& registru = *ts.registry.sharedWindow<TForm278>();
+    registru.show();
+    ASSERT_TRUE(registru.lista->positionOn(QStringLiteral("IDDOC"), 2));
+    registru.adaugaBorderou->trigger();
+    EXPECT_EQ(ts.mesaje.lastText(), QStringLiteral("Ati selectat OP care sunt deja in borderou !!! "));
+    EXPECT_FALSE(fereastraBorderou(ts.services, false));
+
+    ASSERT_TRUE(registru.lista->positionOn(QStringLiteral("IDDOC"), 1));
+    registru.adaugaBorderou->trigger();
+    QPointer<TForm984> w = fereastraBorderou(ts.services, false);
+    ASSERT_TRUE(w);
+    ASSERT_EQ(w->grila->data().rowCount(), 1);
+    EXPECT_EQ(w->grila->value(0, QStringLiteral("NROP")).toString(), QStringLiteral("OP1"));
+    EXPECT_EQ(w->moneda->currentData().toString(), QStringLiteral("RON"));
+    // nothing is written until the batch is saved
+    EXPECT_EQ(count(QStringLiteral("select IDBORDEROU from ORDINEDEPLATA where IDDOC = 1")), 0);
+    w->close();
 }
 
 TEST_F(SettlingUi, ACompensationIsTypedListedAndDeleted)

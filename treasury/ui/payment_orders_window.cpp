@@ -11,7 +11,9 @@
 #include "treasury/payment_order_files.h"
 #include "treasury/payment_order_save.h"
 #include "treasury/payment_orders.h"
+#include "treasury/ui/payment_batch_window.h"
 #include "treasury/ui/payment_order_window.h"
+#include "shell/ui/picked_rows.h"
 #include "treasury/ui/window_parts.h"
 
 #include <QAction>
@@ -119,6 +121,7 @@ TForm278::TForm278(shell::Services& services, QWidget* parent) : OrderRegister(s
     statusDecontat = actiune("Status \"Op decontat\"", status);
     const auto noua = [this](const char* text) { return new QAction(QString::fromUtf8(text), this); };
     salveazaFisiereleA = noua("Salveaza fisierele pentru documentele selectate ...");
+    adaugaBorderou = noua("Adauga borderou de plati ...");
     stergeDinBorderou = noua("Sterge din borderou de plati ...");
     aplicaManualLucrarea = noua("Aplica manual lucrarea/obiectivul");
     mutaInLunaUrmatoare = noua("Muta ordinele de plata in luna urmatoare ...");
@@ -132,7 +135,7 @@ TForm278::TForm278(shell::Services& services, QWidget* parent) : OrderRegister(s
     for (QAction* a : lista->actions())
         lista->removeAction(a);
     lista->addActions({salveazaConfiguratia, cloneaza, storneaza, statusA, genereazaNoteleContabile, repartizareProcentuala,
-                       verificaRepartizareaA, salveazaFisiereleA, despartitor(), stergeDinBorderou, despartitor(), blocheazaOrdin,
+                       verificaRepartizareaA, salveazaFisiereleA, despartitor(), adaugaBorderou, stergeDinBorderou, despartitor(), blocheazaOrdin,
                        deblocheazaOrdin, despartitor(), verificat, anuleazaVerificarea, despartitor(), aplicaManualLucrarea,
                        obiectivFacturi, mutaInLunaUrmatoare, aplicaDataOp, stergeNoteleContabile});
 
@@ -142,6 +145,7 @@ TForm278::TForm278(shell::Services& services, QWidget* parent) : OrderRegister(s
     connect(statusPlatforma, &QAction::triggered, this, [this] { aplicaStatusOP(QStringLiteral("Adaugat in platforma")); });
     connect(statusDecontat, &QAction::triggered, this, [this] { aplicaStatusOP(QStringLiteral("OP decontat")); });
     connect(stergeDinBorderou, &QAction::triggered, this, &TForm278::stergeDinBorderouDePlati);
+    connect(adaugaBorderou, &QAction::triggered, this, &TForm278::Deschideborderoudeplati1Click);
     connect(salveazaFisiereleA, &QAction::triggered, this, [this] {
         auto* camp = new QWidget;
         auto* folder = new QLineEdit(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation), camp);
@@ -207,7 +211,7 @@ void TForm278::pregateste()
     stergeButon->setEnabled(deschisa && s_.hasRight(681));
     const std::pair<QAction*, int> drepturi[] = {{blocheazaOrdin, 684}, {deblocheazaOrdin, 685}, {verificat, 686},
                                                  {anuleazaVerificarea, 687}, {statusPlatforma, 1287}, {statusDecontat, 1288},
-                                                 {repartizareProcentuala, 1290}, {stergeDinBorderou, 1292},
+                                                 {repartizareProcentuala, 1290}, {adaugaBorderou, 1291}, {stergeDinBorderou, 1292},
                                                  {aplicaDataOp, 1294}, {mutaInLunaUrmatoare, 1295}};
     for (const auto& [a, drept] : drepturi)
         a->setEnabled(s_.hasRight(drept));
@@ -372,6 +376,48 @@ void TForm278::aplicaTuturor(const std::function<void(const QList<int>&)>& scrie
 void TForm278::aplicaStatusOP(const QString& status)
 {
     aplicaTuturor([&](const QList<int>& ids) { aplicaStatus(wTrans_, ids, status, s_.context().NumePrenumeUtilizator); });
+}
+
+// The selected orders into a new batch: one currency and one paying account,
+// none already in a batch; they join it only when the batch is saved.
+void TForm278::Deschideborderoudeplati1Click()
+{
+    const QList<int> randuri = randuriSelectate();
+    if (randuri.isEmpty())
+        return;
+    const int primul = randuri.first();
+    const auto text = [this](int r, const char* f) { return lista->value(r, QLatin1String(f)).toString().trimmed(); };
+    const auto intreg = [this](int r, const char* f) { return lista->value(r, QLatin1String(f)).toInt(); };
+    for (const int r : randuri) {
+        QString motiv;
+        if (intreg(r, "IDBORDEROU") != 0)
+            motiv = QStringLiteral("Ati selectat OP care sunt deja in borderou !!! ");
+        else if (text(r, "SIMBOLMONEDA") != text(primul, "SIMBOLMONEDA"))
+            motiv = QStringLiteral(" Ati selectat op in mai multe monede !!! ");
+        else if (intreg(r, "IDCONTBANCAR") != intreg(primul, "IDCONTBANCAR"))
+            motiv = QStringLiteral(" Ati selectat op cu plati din mai multe banci!!! ");
+        if (!motiv.isEmpty()) {
+            s_.messages().eroare(QStringLiteral("Ordine de plata "), motiv);
+            return;
+        }
+    }
+    TForm984* w = fereastraBorderou(s_, true);
+    w->SeteazaModificare(0);
+    w->seteazaAntet(text(primul, "SIMBOLMONEDA"), 0, QDate::currentDate());
+    shell::readScoped(rTrans_, s_.messages(), kind_.titlu, [&] {
+        platform::db::Query q(rTrans_);
+        q.setSql(QStringLiteral("select a.IDCONT, a.CONT, a.BANCA, a.CODBANCA from CONTURIBANCARE a join NCONT b "
+                                "on a.IDCONTCONTABIL = b.IDCONT where a.IDCONT = :param"));
+        q.set("param", intreg(primul, "IDCONTBANCAR"));
+        q.open();
+        if (!q.eof())
+            w->seteazaContBancar(q.field("IDCONT").asInt(), q.field("CODBANCA").asString().trimmed(),
+                                 q.field("CONT").asString().trimmed(), q.field("BANCA").asString().trimmed());
+    });
+    for (const int r : randuri)
+        w->adaugaOrdinAles(shell::pickedRow(*lista, r));
+    w->show();
+    w->raise();
 }
 
 void TForm278::stergeDinBorderouDePlati()

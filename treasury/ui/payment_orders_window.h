@@ -23,6 +23,7 @@ public:
     void SeteazaSimbolMoneda(const QString& simbol) { simbolMoneda_ = simbol; }
     void aplicaStatusOP(const QString& status);
     void stergeDinBorderouDePlati();
+    void Deschideborderoudeplati1Click();   // "Adauga borderou de plati ..."
     void genereazaNotele() override;
     void Genereazanotelecontabile1Click() { genereazaNotele(); }
     void Stergenotelecontabilegenerate1Click() { stergeNotele(); }
@@ -60,6 +61,7 @@ public:
     QAction* statusPlatforma;
     QAction* statusDecontat;
     QAction* salveazaFisiereleA;
+    QAction* adaugaBorderou;
     QAction* stergeDinBorderou;
     QAction* aplicaDataOp;
     QAction* aplicaManualLucrarea;
