@@ -5,6 +5,7 @@
 #include "catalog/ui/catalog_commands.h"
 #include "ledger/ui/ledger_commands.h"
 #include "receptions/ui/receptions_commands.h"
+#include "sales/ui/sales_commands.h"
 #include "setup/ui/setup_commands.h"
 #include "shell/ui/shell_commands.h"
 #include "stock/ui/stock_commands.h"
@@ -22,6 +23,7 @@ void registerAreas(shell::CommandRegistry& registry, shell::Services& services)
     treasury::registerWindows(registry, services);
     ledger::registerWindows(registry, services);
     receptions::registerWindows(registry, services);
+    sales::registerWindows(registry, services);
 }
 
 } // namespace app

@@ -1,6 +1,7 @@
 #include "ledger/document_posting.h"
 
 #include "ledger/posting_lines.h"
+#include "ledger/posting_note.h"
 #include "ledger/posting_search.h"
 #include "ledger/vat_journal.h"
 #include "platform/db/query.h"
@@ -34,6 +35,12 @@ LinieDocument linieDocument(const shell::LiniePostare& l, double curs)
         d.tva = TvaLinie{l.idJurnalBaza, l.denJurnalBaza, l.idJurnalTva, l.denJurnalTva, l.taxType, l.taxCode, l.cota, l.tva};
     d.valInValuta = l.valInValuta;
     d.curs = curs;
+    if (!l.formulaBaza.isEmpty())
+        d.formulaBaza = l.formulaBaza;
+    if (!l.formulaTva.isEmpty())
+        d.formulaTva = l.formulaTva;
+    if (!l.valutaFormule.isEmpty())
+        d.valutaFormula = [valuta = l.valutaFormule](const QString& f) { return valuta.value(f, 0.0); };
     return d;
 }
 
@@ -104,9 +111,35 @@ shell::RezultatPostare propuneNotaDocument(platform::db::Transaction& scriere, p
     return rezultat;
 }
 
+QList<shell::LiniePostata> posteazaNotaDocument(platform::db::Transaction& scriere, const QString& sufixLuna,
+                                                const QString& idDoc, int idJurnCont, const shell::AntetPostare& a)
+{
+    AntetNotaDocument antet;
+    antet.optiuni.tipDoc = a.tipDoc;
+    antet.optiuni.tipDocSir = a.tipDocSir;
+    antet.cuValuta = true;
+    LinieJurnal& l = antet.antet;
+    l.nrDoc = a.nrDoc;
+    l.data = a.data;
+    l.dataDoc = a.dataDoc;
+    l.idPartD = a.idPartD;
+    l.idPartC = a.idPartC;
+    l.observatii = a.observatii;
+    l.referinta = a.referinta;
+    l.moneda = a.moneda;
+    l.simbolMoneda = a.simbolMoneda;
+    l.idDoc = a.idDoc;
+    QVector<GrupNota> grupuri;
+    ScrieNotaDocument(scriere, sufixLuna, idDoc, antet, Audit{a.utilizator}, idJurnCont, &grupuri);
+    QList<shell::LiniePostata> scrise;
+    for (const GrupNota& g : grupuri)
+        scrise << shell::LiniePostata{g.debit, g.credit, g.idContD, g.idContC, g.valoare};
+    return scrise;
+}
+
 shell::PostareDocumente postareDocumente(platform::db::Database& db)
 {
-    return {propuneNotaDocument,
+    return {propuneNotaDocument, posteazaNotaDocument,
             [&db](const shell::ArgumenteTva& a, platform::db::Transaction& citire, platform::db::Transaction& scriere,
                   const QString& utilizator, shell::Mesaje& mesaje) {
                 ArgumenteJurnalTVA x;

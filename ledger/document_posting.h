@@ -10,6 +10,9 @@ shell::RezultatPostare propuneNotaDocument(platform::db::Transaction& scriere, p
                                            const shell::CererePostare& cerere, const QList<shell::LiniePostare>& linii,
                                            shell::Mesaje& mesaje);
 
+QList<shell::LiniePostata> posteazaNotaDocument(platform::db::Transaction& scriere, const QString& sufixLuna,
+                                                const QString& idDoc, int idJurnCont, const shell::AntetPostare& antet);
+
 // The service with the VAT-journal rebuild on database `db`.
 shell::PostareDocumente postareDocumente(platform::db::Database& db);
 

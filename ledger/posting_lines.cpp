@@ -91,7 +91,7 @@ QVector<RandPropus> AplicareSablon::EfectuareNotaContabilaPeLinie(const SablonGa
 
         if (linie.tva && l.faraJurnal == 0) {
             const TvaLinie& t = *linie.tva;
-            if (l.formula == formula::FaraTva) {
+            if (l.formula == linie.formulaBaza) {
                 r.idJurnal = t.idJurnalBaza;
                 r.denJurnal = t.denJurnalBaza;
                 r.taxType = t.taxType;
@@ -100,7 +100,7 @@ QVector<RandPropus> AplicareSablon::EfectuareNotaContabilaPeLinie(const SablonGa
                 r.taxDebitCredit = l.taxDebitCredit;
                 if (l.taxDebitCredit == QLatin1String("Debit") || l.taxDebitCredit == QLatin1String("Credit"))
                     r.taxAmount = l.negativ ? -t.tva : t.tva;
-            } else if (l.formula == formula::Tva) {
+            } else if (l.formula == linie.formulaTva) {
                 r.idJurnal = t.idJurnalTva;
                 r.denJurnal = t.denJurnalTva;
                 r.taxType = t.taxType;
@@ -109,8 +109,8 @@ QVector<RandPropus> AplicareSablon::EfectuareNotaContabilaPeLinie(const SablonGa
             }
         }
 
-        if (linie.valInValuta) {
-            double v = *linie.valInValuta;
+        if (linie.valInValuta || linie.valutaFormula) {
+            double v = linie.valutaFormula ? linie.valutaFormula(l.formula) : *linie.valInValuta;
             if (v == 0)
                 v = linie.curs != 0 ? shell::RotunjireZecimale(2, s.value_or(0) / linie.curs) : 0;
             r.valInValuta = inversat ? -v : v;

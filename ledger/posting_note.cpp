@@ -7,13 +7,14 @@
 namespace ledger {
 
 int ScrieNotaDocument(platform::db::Transaction& tr, const QString& sufixLuna, const QString& idDoc,
-                      const AntetNotaDocument& antet, const Audit& audit, int idJurnCont)
+                      const AntetNotaDocument& antet, const Audit& audit, int idJurnCont, QVector<GrupNota>* grupuri)
 {
     QVector<LinieJurnal> linii;
+    QVector<GrupNota> grupe;
     {
         platform::db::Query q(tr);
         q.setSql(QStringLiteral(
-            "select IDCONTD, IDCONTC, IDJURNAL, IDNOTA, ISDISTINCT, COTATVA, TAXTYPE, TAXCODE, TAXDEBITCREDIT, "
+            "select DEBIT, CREDIT, IDCONTD, IDCONTC, IDJURNAL, IDNOTA, ISDISTINCT, COTATVA, TAXTYPE, TAXCODE, TAXDEBITCREDIT, "
             "sum(VALOARE) as VALOARE, sum(VALINVALUTA) as VALINVALUTA, max(CURSVALUTAR) as CURSVALUTAR, "
             "sum(TAXAMOUNT) as TAXAMOUNT from NCTEMP where IDDOC=:iddoc "
             "group by DEBIT, CREDIT, IDCONTD, IDCONTC, IDJURNAL, IDNOTA, ISDISTINCT, COTATVA, TAXTYPE, TAXCODE, "
@@ -38,6 +39,7 @@ int ScrieNotaDocument(platform::db::Transaction& tr, const QString& sufixLuna, c
             l.taxAmount = q.field("TAXAMOUNT").asDouble();
             l.debitCreditIndicator = q.field("TAXDEBITCREDIT").asString();
             linii << l;
+            grupe << GrupNota{q.field("DEBIT").asString(), q.field("CREDIT").asString(), l.idContD, l.idContC, l.valoare};
         }
     }
     if (linii.isEmpty())
@@ -46,6 +48,8 @@ int ScrieNotaDocument(platform::db::Transaction& tr, const QString& sufixLuna, c
     const int id = idJurnCont != 0 ? idJurnCont : scriitor.notaNoua();
     for (int i = 0; i < linii.size(); ++i)
         scriitor.adauga(id, i, linii[i], audit);
+    if (grupuri)
+        *grupuri = grupe;
     return id;
 }
 

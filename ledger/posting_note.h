@@ -8,6 +8,7 @@
 #include "ledger/journal_writer.h"
 
 #include <QString>
+#include <QVector>
 
 namespace ledger {
 
@@ -19,10 +20,18 @@ struct AntetNotaDocument {
     bool cuValuta = false;   // the document's rows carry a currency amount and rate
 };
 
+// A group as written: its accounts and summed value.
+struct GrupNota {
+    QString debit, credit;
+    int idContD = 0, idContC = 0;
+    double valoare = 0;
+};
+
 // Writes the document's note on the caller's transaction into the month
 // `sufixLuna`; `idJurnCont` 0 takes a new note id. Returns the note id (0 when
 // no group was left, and then no id is taken).
 int ScrieNotaDocument(platform::db::Transaction& tr, const QString& sufixLuna, const QString& idDoc,
-                      const AntetNotaDocument& antet, const Audit& audit, int idJurnCont = 0);
+                      const AntetNotaDocument& antet, const Audit& audit, int idJurnCont = 0,
+                      QVector<GrupNota>* grupuri = nullptr);
 
 } // namespace ledger

@@ -156,21 +156,4 @@ void showLine(platform::ui::Grid& grid, int row, const ReceptionLine& line)
     grid.model().rowChanged(row);
 }
 
-bool typedNumber(const QString& text, std::optional<double>& value)
-{
-    const QString t = text.trimmed();
-    if (t.isEmpty()) {
-        value.reset();
-        return true;
-    }
-    bool ok = false;
-    double v = QLocale().toDouble(t, &ok);
-    if (!ok)
-        v = t.toDouble(&ok);
-    if (!ok)
-        return false;
-    value = v;
-    return true;
-}
-
 } // namespace receptions

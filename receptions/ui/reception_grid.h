@@ -3,6 +3,7 @@
 // whether it is typed into and what a typed value changes. The window keeps
 // the lines; the grid shows them, one data row per line in record order.
 
+#include "platform/ui/typed_number.h"
 #include "receptions/line_arithmetic.h"
 #include "receptions/reception_line.h"
 
@@ -32,7 +33,6 @@ QVector<platform::ui::GridColumn> gridColumns();
 // Writes every cell of `row` from the line.
 void showLine(platform::ui::Grid& grid, int row, const ReceptionLine& line);
 
-// A typed number: empty text is nullopt; a text that is no number gives false.
-bool typedNumber(const QString& text, std::optional<double>& value);
+using platform::ui::typedNumber;
 
 } // namespace receptions

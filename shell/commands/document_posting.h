@@ -35,6 +35,12 @@ struct LiniePostare {
     // to even cents when `valutaLaPar`); nullopt: no currency on the rows.
     std::optional<double> valInValuta;
     bool valutaLaPar = false;
+    // The formulas that carry the base and the VAT journal; empty: "Valoare
+    // fara TVA" and "Valoare TVA" (a sale names its own).
+    QString formulaBaza, formulaTva;
+    // A formula's own currency value (0 or absent: the amount at the rate);
+    // when not empty it replaces valInValuta.
+    QHash<QString, double> valutaFormule;
 };
 
 struct CererePostare {
@@ -48,6 +54,25 @@ struct CererePostare {
 struct RezultatPostare {
     bool reusit = false;           // rows proposed and none on a parent account
     int idNota = 0, nrNota = 0;    // the note type the rows took
+};
+
+// What every journal line of a posted proposal takes from the document.
+struct AntetPostare {
+    QString tipDoc, tipDocSir;
+    QString nrDoc;
+    QDate data, dataDoc;
+    int idPartD = 0, idPartC = 0;
+    QString observatii, referinta;
+    QString moneda, simbolMoneda;
+    int idDoc = 0;
+    QString utilizator;
+};
+
+// One journal line written from the proposal, with its accounts' symbols.
+struct LiniePostata {
+    QString debit, credit;
+    int idContD = 0, idContC = 0;
+    double valoare = 0;
 };
 
 struct ArgumenteTva {
@@ -68,6 +93,12 @@ struct PostareDocumente {
     // `scriere`; lines with no template stop it with the search's message.
     std::function<RezultatPostare(Tr& scriere, Tr& citire, const CererePostare&, const QList<LiniePostare>&, Mesaje&)>
         propune;
+    // The proposal of `idDoc` as note `idJurnCont` of month `sufixLuna`
+    // ("MMYYYY") on the caller's transaction: rows alike summed, lines
+    // numbered from 1; errors reach the caller.
+    std::function<QList<LiniePostata>(Tr& scriere, const QString& sufixLuna, const QString& idDoc, int idJurnCont,
+                                      const AntetPostare& antet)>
+        posteaza;
     // The posting's VAT-journal rows (not the customs ones) rebuilt from its journal lines.
     std::function<void(const ArgumenteTva&, Tr& citire, Tr& scriere, const QString& utilizator, Mesaje&)>
         reconstruiesteJurnalTva;

@@ -1,0 +1,90 @@
+#pragma once
+// A sales invoice as the window holds it: the working values its setters
+// store, the header fields as typed, the goods lines and the immediate
+// receipt panel. The checks and the save read it; the save writes back the
+// number and the ids it gives.
+
+#include "sales/invoice_line.h"
+
+#include <QDate>
+#include <QList>
+#include <QString>
+
+namespace sales {
+
+// How the window was opened.
+enum class ModDeschidere { Nou = 0, Modificare = 1, Pregatit = 2 };
+
+struct IncasareImediata {
+    bool activa = false;                 // "Incasare factura"
+    int idContIncasare = 0;              // "Cont casa /banca"
+    QString contIncasare;
+    int idNota = 0;
+    int idCategorie = 0;
+    QString nrDocument, seria;
+    QDate data;                          // "din data"
+    double sumaRon = 0, sumaValuta = 0;
+    QString explicatii;
+    int idNrGenerat = 0;                 // the user's pre-generated receipt number
+    int idDoc = 0, idJurnCont = 0;       // given by the save
+};
+
+struct Factura {
+    ModDeschidere mod = ModDeschidere::Nou;
+    int idDoc = 0;
+    QString idDocTmp;
+    QString nrDocInitial;
+    int idJurnCont = 0;
+    bool areNotaContabila = false;
+    int idDocument = 0;                  // the receivable
+
+    int idPartener = 0;
+    QString client;                      // "Client" as shown
+    int idContClient = 0;
+    QString contClient;
+    int idContract = 0;
+    QString nrContract;
+    bool contractObligatoriu = false;
+    int idLucrare = 0, idCentruVenit = 0, idOportunitate = 0;
+    QString codSablon;
+
+    int idGestiune = 0;
+    bool facturaInvizibila = false;
+
+    CodTva tvaImplicit;                  // the header's default VAT code
+    int idJurnalBazaFactura = 0, idJurnalTvaFactura = 0;
+
+    int idNrGenerat = 0;                 // the user's pre-generated invoice number
+    int idSerieFactura = 0;
+    bool nrDinSerie = false;
+    int idNrSerieFactura = 0;
+
+    QString nrDocument, seria;
+    QDate data, dataDoc, scadenta;       // "Data inregistrarii", "Data document", "Scadenta"
+    int termenZile = 0;
+    QString moneda = QStringLiteral("RON");
+    QString denumireMoneda = QStringLiteral("RON");
+    double curs = 1;
+    bool export_ = false;
+    bool taxareInversa = false;
+    QString tipTaxareInversa;
+    bool tvaLaIncasare = false;
+    bool regularizareTva = false;
+    bool efactura = false;
+    bool avans = false;
+    bool notaContabila = true;           // "Da" beside "&Validare nota cont."
+    QString tipFactura = QStringLiteral("Factura"), codFactura = QStringLiteral("380");
+    QString modIncasare, codIncasare;
+    QString incadrare, agent, zona, detaliiSaft, obs;
+    double penalitati = 0;
+    // destination tab, client row
+    QString cumparator, codFiscal, nrInmatriculare, sediu, judetul, codJudet, localitate;
+    QString contBancar, banca, swift, telefon, email;
+    QString adresaLivrare;
+
+    double corectieRon = 0, corectieValuta = 0;
+    QList<LinieMarfa> linii;
+    IncasareImediata incasare;
+};
+
+} // namespace sales

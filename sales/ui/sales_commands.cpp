@@ -1,0 +1,15 @@
+#include "sales/ui/sales_commands.h"
+
+#include "sales/ui/invoice_window.h"
+#include "shell/commands/command_registry.h"
+#include "shell/commands/services.h"
+
+namespace sales {
+
+void registerWindows(shell::CommandRegistry& registry, shell::Services& services)
+{
+    registry.add<TForm41>();
+    inregistreazaAlegerileFacturii(services);
+}
+
+} // namespace sales
