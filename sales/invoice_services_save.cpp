@@ -193,9 +193,9 @@ QList<LinieServiciu> citesteServicii(platform::db::Transaction& tr, int idDoc)
 {
     platform::db::Query q(tr);
     q.setSql(QStringLiteral(
-        "select s.*, a.ID as IDAV, a.ISSTORNO, a.IDAVANS as AVPOZ, a.DOCSTORNO, n.NRJURNAL as NRBAZA, m.NRJURNAL as NRTVA "
+        "select s.*, a.ID as IDAV, a.ISSTORNO, a.IDAVANS as AVPOZ, a.DOCSTORNO, n.NRJURNAL as NRBAZA, m.NRJURNAL as NRTVA, c.DENCONT as CONTCORESP "
         "from IESSERVICII s left join AVANSURICONTABILE a on a.ID = s.IDAVANS and s.IDAVANS <> 0 "
-        "left join NOMJURNALE n on n.IDJURNAL = s.IDJURNBAZA left join NOMJURNALE m on m.IDJURNAL = s.IDJURNTVA "
+        "left join NCONT c on c.IDCONT = s.IDCONTCORESP left join NOMJURNALE n on n.IDJURNAL = s.IDJURNBAZA left join NOMJURNALE m on m.IDJURNAL = s.IDJURNTVA "
         "where s.IDDOC = :iddoc order by s.POZITIA, s.ID"));
     q.set("iddoc", idDoc);
     QList<LinieServiciu> out;
@@ -229,6 +229,7 @@ QList<LinieServiciu> citesteServicii(platform::db::Transaction& tr, int idDoc)
         l.tva.codSaft = q["CODSAFT"].asString();
         l.tva.taxType = q["TAXTYPE"].asString();
         l.idContCoresp = q["IDCONTCORESP"].asInt();
+        l.contCoresp = q["CONTCORESP"].asString().trimmed();
         l.idComanda = q["IDCOMANDA"].asInt();
         l.codBareComanda = q["CODBARE"].asString();
         l.idIndexComClient = q["IDINDEXCOMCLIENT"].asInt();

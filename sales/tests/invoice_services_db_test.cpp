@@ -154,5 +154,31 @@ TEST_F(InvoiceServicesDb, ServiceChecksAndVatRateRounding)
     EXPECT_EQ(count(QStringLiteral("select count(*) from IESSERVICII where IDJURNCONT is null")), 1);
 }
 
+TEST_F(InvoiceServicesDb, AServiceLineIsPostedFromItsCorrespondingAccount)
+{
+    admin::test::runAll(t->db, {
+        QStringLiteral("insert into SABLOANE (IDSABLON, SURSA, DEST, TIPOP, TVALAINCASARE) values (2, '707', '4111', 'Vinzari', 0)"),
+        QStringLiteral("insert into PSABLOANE (IDSABLON, POZITIA, DEBIT, CREDIT, FORMULA, IDNOTA) "
+                       "values (2, 1, '4111', '707', 'Valoare fara TVA', 1)"),
+        QStringLiteral("insert into PSABLOANE (IDSABLON, POZITIA, DEBIT, CREDIT, FORMULA, IDNOTA) "
+                       "values (2, 2, '4111', '4427', 'Valoare TVA', 1)"),
+    });
+    Factura f = facturaServicii(QStringLiteral("150"));
+    f.notaContabila = true;
+    LinieServiciu l = serviciu(f, QStringLiteral("Consultanta"), 100);
+    l.contCoresp = QStringLiteral("707");
+    f.servicii << l;
+    ASSERT_TRUE(salveaza(f)) << mesaje.lastText().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select sum(VALOARE) from JURNCONT112024 j join NCONT c on c.IDCONT = j.IDCONTC "
+                                    "where j.IDJURNCONT = %1 and c.DENCONT = '707'").arg(f.idJurnCont)).toDouble(),
+              100);
+    EXPECT_EQ(scalar(QStringLiteral("select sum(VALOARE) from JURNCONT112024 j join NCONT c on c.IDCONT = j.IDCONTC "
+                                    "where j.IDJURNCONT = %1 and c.DENCONT = '4427'").arg(f.idJurnCont)).toDouble(),
+              19);
+    EXPECT_EQ(count(QStringLiteral("select IDJURNCONT from IESSERVICII where IDDOC = %1").arg(f.idDoc)), f.idJurnCont);
+    // reopened, the line knows its account again
+    EXPECT_EQ(redeschide(f.idDoc).servicii.value(0).contCoresp, QStringLiteral("707"));
+}
+
 } // namespace
 } // namespace sales::test
