@@ -90,16 +90,26 @@ TEST_F(InvoiceServicesUi, ServiceLinesAreTypedInTheGridAndSaved)
         EXPECT_TRUE(p.editeaza(r, QStringLiteral("svcontcoresp"), QStringLiteral("707")));
     EXPECT_DOUBLE_EQ(QLocale().toDouble(w->dxcurrencyedit6->text()), 238);
 
+    // a 10% discount line on the totals so far
+    p.cxButton17Click();
+    p.cxCurrencyEdit18->setText(QStringLiteral("10"));
+    p.cxButton18Click();
+    ASSERT_EQ(p.sv->data().rowCount(), 3);
+    EXPECT_EQ(p.sv->value(2, QStringLiteral("svvalftva")).toDouble(), -20);
+    EXPECT_DOUBLE_EQ(QLocale().toDouble(w->dxcurrencyedit6->text()), 214.2);
+    EXPECT_FALSE(p.panouDiscount->isVisible());
+    EXPECT_TRUE(p.editeaza(2, QStringLiteral("svcontcoresp"), QStringLiteral("707")));
+
     w->cxCheckBox3->setChecked(false);
     w->cxComboBox1->setCurrentText(QStringLiteral("Transfer bancar"));
     ts.mesaje.answer(true);
     ASSERT_TRUE(w->BitBtn5Click()) << ts.mesaje.lastText().toStdString();
     QApplication::processEvents();
-    EXPECT_EQ(scalar(QStringLiteral("select VALCTVA from DOCIES")).toDouble(), 238);
-    EXPECT_EQ(count(QStringLiteral("select count(*) from IESSERVICII")), 2);
+    EXPECT_EQ(scalar(QStringLiteral("select VALCTVA from DOCIES")).toDouble(), 214.2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from IESSERVICII")), 3);
     EXPECT_EQ(count(QStringLiteral("select count(*) from AVANSURICONTABILE where SUMAAVANS = 100 and ISSTORNO = 0")), 1);
     EXPECT_EQ(count(QStringLiteral("select count(*) from SERVICIIFACTURATE where DENUMIRE = 'Revizie'")), 2);
-    EXPECT_EQ(count(QStringLiteral("select count(*) from IESSERVICII where IDCONTCORESP = 40")), 2);
+    EXPECT_EQ(count(QStringLiteral("select count(*) from IESSERVICII where IDCONTCORESP = 40")), 3);
 }
 
 } // namespace

@@ -1,3 +1,4 @@
+#include "sales/invoice_services_discount.h"
 #include "sales/invoice_services_values.h"
 
 #include <gtest/gtest.h>
@@ -101,6 +102,28 @@ TEST(ServiceLineValues, AdvanceReversalTakesWhatIsLeft)
         EXPECT_EQ(l.idPozStornoAvans, 77);
         EXPECT_EQ(l.stornoAvans, QStringLiteral("120"));
     }
+}
+
+TEST(ServiceLineValues, WholeInvoiceDiscount)
+{
+    CodTva cota19;
+    cota19.cota = 19;
+    const LinieServiciu vida = pozitieVidaServicii(3, cota19, QString());
+    const LinieServiciu p = linieDiscount({true, 5}, Totaluri{1000, 190, 1190, 201.01, 0, {}}, vida, 4.975);
+    EXPECT_EQ(p.denumire, QStringLiteral("Discount 5 %"));
+    EXPECT_EQ(p.pozitia, 3);
+    expectValori(p, {-1, 50, 10.05, -10.05, -50, -9.5, -59.5, 0});
+    const LinieServiciu v = linieDiscount({false, 100}, Totaluri{}, vida, 4.975);
+    EXPECT_EQ(v.denumire, QStringLiteral("Discount "));
+    expectValori(v, {-1, 100, 20.1, -20.1, -100, -19, -119, 0});
+
+    const auto totaluri = [](double faraTva) { return [faraTva] { return Totaluri{faraTva, 0, 0, 0, 0, {}}; }; };
+    EXPECT_EQ(refuzDiscount({true, 0}, true, totaluri(10)), QStringLiteral(" Introduceti o valoare pozitiva pentru discount "));
+    EXPECT_EQ(refuzDiscount({false, -3}, true, totaluri(10)), QStringLiteral(" Introduceti o valoare pozitiva pentru discount "));
+    EXPECT_EQ(refuzDiscount({true, 5}, false, totaluri(10)),
+              QStringLiteral("Nu ati introdus nici o pozitie, nu am la ce acorda discount "));
+    EXPECT_TRUE(refuzDiscount({true, 5}, true, totaluri(0)).value_or(QString()).startsWith(QStringLiteral("Total factura")));
+    EXPECT_FALSE(refuzDiscount({true, 5}, true, totaluri(10)));
 }
 
 } // namespace

@@ -6,6 +6,7 @@
 #include "platform/ui/typed_number.h"
 #include "platform/ui/window_keys.h"
 #include "sales/invoice_advances.h"
+#include "sales/invoice_services_discount.h"
 #include "sales/ui/invoice_grid.h"
 #include "sales/ui/invoice_window.h"
 #include "sales/vat_codes.h"
@@ -18,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QRadioButton>
 #include <QVBoxLayout>
 
 namespace sales {
@@ -156,12 +158,14 @@ PanouServicii::PanouServicii(shell::Services& services, TForm41& fereastra)
     LMDButton11 = platform::ui::named<QPushButton>(this, "LMDButton11", "S&terge");
     stornoAvans = platform::ui::named<QPushButton>(this, "svPozAvans", "Storno a&vans");
     inchideCantitate = platform::ui::named<QCheckBox>(this, "cxCheckBox5", "Inchide cantitatea in dosar comenzi clienti");
-    for (QPushButton* b : {LMDButton10, LMDButton11, stornoAvans})
+    cxButton20 = platform::ui::named<QPushButton>(this, "cxButton20", "Aplica dis&count");
+    for (QPushButton* b : {LMDButton10, LMDButton11, stornoAvans, cxButton20})
         b->setAutoDefault(false);
     auto* bara = new QHBoxLayout;
     bara->addWidget(LMDButton10);
     bara->addWidget(LMDButton11);
     bara->addWidget(stornoAvans);
+    bara->addWidget(cxButton20);
     bara->addStretch(1);
     bara->addWidget(inchideCantitate);
     auto* v = new QVBoxLayout(this);
@@ -171,6 +175,30 @@ PanouServicii::PanouServicii(shell::Services& services, TForm41& fereastra)
     connect(LMDButton10, &QPushButton::clicked, this, [this] { LMDButton10Click(); });
     connect(LMDButton11, &QPushButton::clicked, this, [this] { LMDButton11Click(); });
     connect(stornoAvans, &QPushButton::clicked, this, [this] { svPozAvansPropertiesButtonClick(); });
+    connect(cxButton20, &QPushButton::clicked, this, [this] { cxButton17Click(); });
+
+    panouDiscount = new QDialog(this);
+    panouDiscount->setObjectName(QStringLiteral("panouDiscount"));
+    panouDiscount->setWindowTitle(QStringLiteral("Aplica discount"));
+    cxRadioButton1 = platform::ui::named<QRadioButton>(panouDiscount, "cxRadioButton1", "Discount procentual");
+    cxRadioButton2 = platform::ui::named<QRadioButton>(panouDiscount, "cxRadioButton2", "Discount ca valoare");
+    cxRadioButton1->setChecked(true);
+    cxCurrencyEdit18 = new QLineEdit(panouDiscount);
+    cxCurrencyEdit18->setObjectName(QStringLiteral("cxCurrencyEdit18"));
+    auto* salveaza = platform::ui::named<QPushButton>(panouDiscount, "cxButton18", "&Salveaza");
+    auto* iesire = platform::ui::named<QPushButton>(panouDiscount, "cxButton19", "&Iesire");
+    auto* vd = new QVBoxLayout(panouDiscount);
+    vd->addWidget(cxRadioButton1);
+    vd->addWidget(cxRadioButton2);
+    vd->addWidget(cxCurrencyEdit18);
+    auto* bd = new QHBoxLayout;
+    bd->addWidget(salveaza);
+    bd->addWidget(iesire);
+    vd->addLayout(bd);
+    platform::ui::closeOnEscape(panouDiscount);
+    connect(salveaza, &QPushButton::clicked, this, [this] { cxButton18Click(); });
+    connect(iesire, &QPushButton::clicked, panouDiscount, &QDialog::hide);
+
     connect(inchideCantitate, &QCheckBox::toggled, this, [this](bool on) { w_.date().inchideCantitate = on; });
     connect(sv, &GrilaLinii::golire, this, [this] {
         linii().clear();
@@ -269,6 +297,27 @@ void PanouServicii::Stergestornoavans1Click()
     linii()[row].stornoAvans.clear();
     linii()[row].idPozStornoAvans = 0;
     arataLinie(row);
+}
+
+void PanouServicii::cxButton17Click()
+{
+    panouDiscount->show();
+    panouDiscount->raise();
+}
+
+void PanouServicii::cxButton18Click()
+{
+    const CerereDiscount c{cxRadioButton1->isChecked(), numar(cxCurrencyEdit18)};
+    Totaluri t;
+    const bool areLinii = !w_.factura().linii.isEmpty() || !linii().isEmpty();
+    if (const std::optional<QString> refuz = refuzDiscount(c, areLinii, [&] { return t = w_.CalculValori(); })) {
+        s_.messages().eroare(QString(), *refuz);
+        return;
+    }
+    linii() << linieDiscount(c, t, pozitieVidaServicii(int(linii().size()) + 1, w_.factura().tvaImplicit, QString()), curs());
+    arata();
+    panouDiscount->hide();
+    totaluri();
 }
 
 bool PanouServicii::cautaServiciu(LinieServiciu& l, const QString& text)

@@ -10,7 +10,10 @@
 #include <QWidget>
 
 class QCheckBox;
+class QDialog;
+class QLineEdit;
 class QPushButton;
+class QRadioButton;
 
 namespace sales {
 
@@ -32,12 +35,20 @@ public:
     void alegeAvans(const AvansRamas& a);
     void svPozAvansPropertiesButtonClick();
     void Stergestornoavans1Click();
+    void cxButton17Click();     // "Aplica discount": shows the discount panel
+    void cxButton18Click();     // the panel's "&Salveaza"
 
     GrilaLinii* sv;
     QPushButton* LMDButton10;
     QPushButton* LMDButton11;
     QPushButton* stornoAvans;
     QCheckBox* inchideCantitate;
+    QPushButton* cxButton20;    // "Aplica discount"
+    // the discount panel, kept with its choices while the window is open
+    QDialog* panouDiscount;
+    QRadioButton* cxRadioButton1;   // "Discount procentual"
+    QRadioButton* cxRadioButton2;   // "Discount ca valoare"
+    QLineEdit* cxCurrencyEdit18;
 
 private:
     QList<LinieServiciu>& linii();
