@@ -90,6 +90,21 @@ TEST_F(InvoiceServicesUi, ServiceLinesAreTypedInTheGridAndSaved)
         EXPECT_TRUE(p.editeaza(r, QStringLiteral("svcontcoresp"), QStringLiteral("707")));
     EXPECT_DOUBLE_EQ(QLocale().toDouble(w->dxcurrencyedit6->text()), 238);
 
+    // the pickers write into the focused line only
+    const auto rand = [](std::initializer_list<std::pair<const char*, QVariant>> v) {
+        shell::PickedRow r;
+        for (const auto& [k, x] : v)
+            r.set(QString::fromLatin1(k), x);
+        return QList<shell::PickedRow>{r};
+    };
+    p.sv->positionOnRow(1);
+    EXPECT_TRUE(ts.services.pickers().choose(QStringLiteral("TForm787"), 7, rand({{"COD", QStringLiteral("84713000")}})));
+    EXPECT_EQ(p.sv->value(1, QStringLiteral("svCodIntrastat")).toString(), u"84713000");
+    EXPECT_TRUE(p.sv->value(0, QStringLiteral("svCodIntrastat")).toString().isEmpty());
+    EXPECT_FALSE(ts.services.pickers().choose(QStringLiteral("TForm33"), 29,
+                                              rand({{"IDCONT", 40}, {"DENCONT", QStringLiteral("70")}, {"FELCONT", QStringLiteral("P")}})));
+    EXPECT_EQ(ts.mesaje.lastText(), u"Contul ales are analitice");
+
     // a 10% discount line on the totals so far
     p.cxButton17Click();
     p.cxCurrencyEdit18->setText(QStringLiteral("10"));

@@ -151,6 +151,19 @@ PanouServicii::PanouServicii(shell::Services& services, TForm41& fereastra)
     auto* stergeStorno = new QAction(QStringLiteral("Sterge storno avans ..."), sv);
     stergeStorno->setObjectName(QStringLiteral("Stergestornoavans1"));
     sv->addAction(stergeStorno);
+    // the pickers of other areas, for the focused line
+    for (const auto& [text, picker, mod] : {std::tuple{"Cod intrastat ...", "TForm787", 7}, std::tuple{"Cod Lista TVA ...", "TForm1018", 3},
+                                            std::tuple{"Contul corespondent ...", "TForm33", 29}}) {
+        auto* a = new QAction(QString::fromLatin1(text), sv);
+        const QString nume = QString::fromLatin1(picker);
+        const int m = mod;
+        a->setEnabled(s_.pickers().canOpen(nume));
+        connect(a, &QAction::triggered, this, [this, nume, m] {
+            if (sv->currentRow() >= 0)
+                s_.pickers().open(nume, m);
+        });
+        sv->addAction(a);
+    }
     sv->setContextMenuPolicy(Qt::ActionsContextMenu);
     connect(stergeStorno, &QAction::triggered, this, [this] { Stergestornoavans1Click(); });
 
@@ -297,6 +310,69 @@ void PanouServicii::Stergestornoavans1Click()
     linii()[row].stornoAvans.clear();
     linii()[row].idPozStornoAvans = 0;
     arataLinie(row);
+}
+
+bool PanouServicii::scrieIntrastat(const QString& cod)
+{
+    const int row = sv->currentRow();
+    if (row < 0 || row >= linii().size())
+        return false;
+    linii()[row].codIntrastat = cod;
+    arataLinie(row);
+    return true;
+}
+
+bool PanouServicii::scrieCodTva(const QString& codTaxa)
+{
+    const int row = sv->currentRow();
+    if (row < 0 || row >= linii().size())
+        return false;
+    std::optional<CodTva> cod;
+    {
+        shell::ReadScope rs(rTr_);
+        cod = codTvaLivrare(rTr_, codTaxa);
+    }
+    // the picker's path leaves the currency VAT as it was
+    aplicaCodTvaServiciu(linii()[row], cod.value_or(CodTva{}), curs(), false);
+    arataLinie(row);
+    totaluri();
+    return true;
+}
+
+bool PanouServicii::scrieCont(int idCont, const QString& cont, const QString& felCont)
+{
+    const int row = sv->currentRow();
+    if (row < 0 || row >= linii().size())
+        return false;
+    if (felCont.trimmed() == QLatin1String("P")) {
+        s_.messages().eroare(QStringLiteral("Planul de conturi"), QStringLiteral("Contul ales are analitice"));
+        return false;
+    }
+    linii()[row].idContCoresp = idCont;
+    linii()[row].contCoresp = cont.trimmed();
+    arataLinie(row);
+    return true;
+}
+
+void inregistreazaAlegerileServiciilor(shell::Services& services)
+{
+    const auto panou = []() -> PanouServicii* {
+        TForm41* w = TForm41::instance();
+        return w ? w->panouServicii : nullptr;
+    };
+    shell::Pickers& p = services.pickers();
+    p.add(QStringLiteral("TForm787"), 7, [panou](const shell::PickedRow& r) {
+        PanouServicii* x = panou();
+        return x && x->scrieIntrastat(r.text(QStringLiteral("COD")));
+    });
+    p.add(QStringLiteral("TForm1018"), 3, [panou](const shell::PickedRow& r) {
+        PanouServicii* x = panou();
+        return x && x->scrieCodTva(r.text(QStringLiteral("CODTAXA")));
+    });
+    p.add(QStringLiteral("TForm33"), 29, [panou](const shell::PickedRow& r) {
+        PanouServicii* x = panou();
+        return x && x->scrieCont(r.integer(QStringLiteral("IDCONT")), r.text(QStringLiteral("DENCONT")), r.text(QStringLiteral("FELCONT")));
+    });
 }
 
 void PanouServicii::cxButton17Click()

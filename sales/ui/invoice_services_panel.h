@@ -35,6 +35,10 @@ public:
     void alegeAvans(const AvansRamas& a);
     void svPozAvansPropertiesButtonClick();
     void Stergestornoavans1Click();
+    // A picker's choice into the focused line: Intrastat code, VAT code, account.
+    bool scrieIntrastat(const QString& cod);
+    bool scrieCodTva(const QString& codTaxa);
+    bool scrieCont(int idCont, const QString& cont, const QString& felCont);
     void cxButton17Click();     // "Aplica discount": shows the discount panel
     void cxButton18Click();     // the panel's "&Salveaza"
 
@@ -63,5 +67,8 @@ private:
     TForm41& w_;
     platform::db::Transaction rTr_;
 };
+
+// The pickers' handlers that write into the focused service line.
+void inregistreazaAlegerileServiciilor(shell::Services& services);
 
 } // namespace sales
