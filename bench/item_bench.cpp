@@ -4,6 +4,7 @@
 //   the same over 100,000 items / the bare SELECT through Query                              goal <= 1.5
 //   renaming an item used in 12 months and 5 listed tables / the bare UPDATEs                goal <= 1.5
 #include "admin/month_template.h"
+#include "bench/bench_support.h"
 #include "catalog/item_rename.h"
 #include "catalog/item_search.h"
 #include "catalog/ui/item_register_columns.h"
@@ -30,22 +31,9 @@ const QString kPrefix = QStringLiteral("k12");
 const QStringList kListed{QStringLiteral("PGRUPA"), QStringLiteral("PARAMETRIIPROD"), QStringLiteral("CARACCPVPROD"),
                           QStringLiteral("SERVARTICOLE"), QStringLiteral("CODURIEXTERNE")};
 
-class Quiet : public shell::Mesaje {
-public:
-    void eroare(const QString&, const QString& text) override { last = text; }
-    bool confirma(const QString&, const QString&, int) override { return true; }
-    QString last;
-};
+using Quiet = bench::AnswersYes;
 
-void run(platform::db::Database& db, const QString& sql)
-{
-    platform::db::Transaction tr(db);
-    platform::db::Query q(tr);
-    q.setRawSql(sql);
-    q.execute();
-    q.close();
-    tr.commit();
-}
+using bench::run;
 
 struct Company {
     QTemporaryDir dir;

@@ -3,6 +3,7 @@
 // account saved to the master chart and to 36 months.
 
 #include "admin/month_template.h"
+#include "bench/bench_support.h"
 #include "platform/db/query.h"
 #include "platform/db/steps.h"
 #include "setup/account_save.h"
@@ -24,22 +25,9 @@ namespace {
 constexpr int kNumbers = 20000;
 constexpr int kMonths = 36;
 
-class Yes : public shell::Mesaje {
-public:
-    void eroare(const QString&, const QString& text) override { last = text; }
-    bool confirma(const QString&, const QString&, int) override { return true; }
-    QString last;
-};
+using Yes = bench::AnswersYes;
 
-void run(platform::db::Database& db, const QString& sql)
-{
-    platform::db::Transaction tr(db);
-    platform::db::Query q(tr);
-    q.setRawSql(sql);
-    q.execute();
-    q.close();
-    tr.commit();
-}
+using bench::run;
 
 // A company database of its own for each benchmark, with `months` months.
 platform::db::Database& company(const char* name, int months)

@@ -5,6 +5,7 @@
 #include "ledger/posting_search.h"
 #include "ledger/vat_journal.h"
 #include "platform/db/query.h"
+#include "shell/text/rounding.h"
 
 #include <cmath>
 #include <map>
@@ -39,9 +40,33 @@ LinieDocument linieDocument(const shell::LiniePostare& l, double curs)
         d.formulaBaza = l.formulaBaza;
     if (!l.formulaTva.isEmpty())
         d.formulaTva = l.formulaTva;
-    if (!l.valutaFormule.isEmpty())
-        d.valutaFormula = [valuta = l.valutaFormule](const QString& f) { return valuta.value(f, 0.0); };
     return d;
+}
+
+// The rows of a line whose currency value depends on the formula: the
+// template's positions give rows in their order, one per non-zero amount.
+QVector<RandPropus> cuValute(AplicareSablon& aplicare, const SablonGasit& sablon, LinieDocument d, const shell::LiniePostare& l,
+                             double curs, const shell::RezultatPostare& nota)
+{
+    d.valInValuta.reset();
+    QVector<RandPropus> randuri = aplicare.EfectuareNotaContabilaPeLinie(sablon, d, nota.idNota, nota.nrNota);
+    int i = 0;
+    for (const LinieSablon& p : aplicare.Liniile(sablon.idSablon)) {
+        const double suma = l.sume.value(p.formula, 0);
+        if (suma == 0 || i >= randuri.size())
+            continue;
+        RandPropus& r = randuri[i++];
+        const bool inversat = r.valoare != suma;
+        const auto v = l.valute.constFind(p.formula);
+        if (v != l.valute.constEnd() && *v != 0)
+            r.valInValuta = inversat ? -*v : *v;
+        else if (curs == 0)
+            r.valInValuta = 0;
+        else
+            r.valInValuta = l.valutaLaPar ? laCentPar(r.valoare / curs) : shell::RotunjireZecimale(2, r.valoare / curs);
+        r.cursValutar = curs;
+    }
+    return randuri;
 }
 
 // No rows, or a row on a parent account: the proposal is not usable.
@@ -83,7 +108,9 @@ shell::RezultatPostare propuneNotaDocument(platform::db::Transaction& scriere, p
                 return rezultat;
             }
             LinieDocument d = linieDocument(l, cerere.curs);
-            if (l.valutaLaPar && l.valInValuta && *l.valInValuta == 0) {
+            if (!l.valute.isEmpty()) {
+                randuri += cuValute(aplicare, *sablon, d, l, cerere.curs, rezultat);
+            } else if (l.valutaLaPar && l.valInValuta && *l.valInValuta == 0) {
                 // the currency of a services row: from the amount, to the even cent
                 d.valInValuta.reset();
                 QVector<RandPropus> r = aplicare.EfectuareNotaContabilaPeLinie(*sablon, d, rezultat.idNota, rezultat.nrNota);

@@ -109,8 +109,8 @@ QVector<RandPropus> AplicareSablon::EfectuareNotaContabilaPeLinie(const SablonGa
             }
         }
 
-        if (linie.valInValuta || linie.valutaFormula) {
-            double v = linie.valutaFormula ? linie.valutaFormula(l.formula) : *linie.valInValuta;
+        if (linie.valInValuta) {
+            double v = *linie.valInValuta;
             if (v == 0)
                 v = linie.curs != 0 ? shell::RotunjireZecimale(2, s.value_or(0) / linie.curs) : 0;
             r.valInValuta = inversat ? -v : v;

@@ -55,9 +55,6 @@ struct LinieDocument {
     double curs = 0;
     // The formulas that carry the base and the VAT journal (a sale names its own).
     QString formulaBaza = formula::FaraTva, formulaTva = formula::Tva;
-    // A formula's own currency amount (0: the value / the rate); when set it
-    // replaces valInValuta.
-    std::function<double(const QString& formula)> valutaFormula;
 };
 
 // One line of a template with its note type's number.

@@ -42,7 +42,8 @@ QList<shell::LiniePostare> liniiPostare(const ReceptieContabila& r)
         // the value with VAT keeps its sign whatever the template says
         p.negative = {kFaraTva, kTva};
         tvaLinie(p, l.tva, l.valtva);
-        p.valInValuta = l.valoareinvaluta;
+        // only the value without VAT carries the line's currency value
+        p.valute = {{kFaraTva, l.valoareinvaluta}};
         linii << p;
     }
     for (const LinieDescarcare& l : r.descarcari) {
@@ -54,7 +55,7 @@ QList<shell::LiniePostare> liniiPostare(const ReceptieContabila& r)
         p.sume = {{kFaraTva, l.valoare}, {kTva, l.valtva}};
         p.negative = {kFaraTva, kTva};
         tvaLinie(p, l.tva, l.valtva);
-        p.valInValuta = 0.0;
+        p.valute = {{kFaraTva, 0.0}};
         linii << p;
     }
     for (const LinieServiciu& l : r.servicii) {
@@ -65,7 +66,7 @@ QList<shell::LiniePostare> liniiPostare(const ReceptieContabila& r)
         p.sume = {{kFaraTva, l.valftva}, {kTva, l.valtva}, {kCuTva, l.valctva}};
         p.negative = {kFaraTva, kTva, kCuTva};
         tvaLinie(p, l.tva, l.valtva);
-        p.valInValuta = l.valvaluta;
+        p.valute = {{kFaraTva, l.valvaluta}};
         p.valutaLaPar = true;
         linii << p;
     }

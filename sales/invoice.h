@@ -30,6 +30,20 @@ struct IncasareImediata {
     int idDoc = 0, idJurnCont = 0;       // given by the save
 };
 
+// A payment received before the invoice that the invoice settles (a row of the grid `plati`).
+struct PlataAnterioara {
+    QString tipDocument;                 // "Tip plata", as the payment's register writes it
+    QString nrDoc;
+    QDate data;
+    double totalDoc = 0;
+    double suma = 0, sumaValuta = 0;     // "Operatiunea curenta" in lei and in the payment's currency
+    double curs = 1;
+    QString simbolMoneda = QStringLiteral("RON");
+    int idPartener = 0;
+    int idDocTrezorerie = 0, idJurnCont = 0;
+    QString contDebit, contCredit;
+};
+
 struct Factura {
     ModDeschidere mod = ModDeschidere::Nou;
     int idDoc = 0;
@@ -87,6 +101,7 @@ struct Factura {
     QList<LinieMarfa> linii;
     QList<LinieServiciu> servicii;
     bool inchideCantitate = false;       // "Inchide cantitatea in dosar comenzi clienti"
+    QList<PlataAnterioara> plati;
     IncasareImediata incasare;
 };
 

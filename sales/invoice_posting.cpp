@@ -39,7 +39,7 @@ QList<shell::LiniePostare> liniiPropunere(const Factura& f)
                   {kTvaVinzare, l.valVinzTva},
                   {kFaraTvaVinzare, l.valVinzFtva},
                   {kCuTvaVinzare, l.valVinzCtva}};
-        p.valutaFormule = {{kFaraTvaVinzare, l.valInValuta}};
+        p.valute = {{kFaraTvaVinzare, l.valInValuta}};
         p.negative = {kFaraTva, kTva, kTvaVinzare, kFaraTvaVinzare};
         p.areTva = true;
         p.formulaBaza = kFaraTvaVinzare;

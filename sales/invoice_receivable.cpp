@@ -50,14 +50,35 @@ void scrieCreanta(platform::db::Transaction& tr, const shell::PartideDeschise& p
     o.idCentruVenit = f.idCentruVenit;
     if (f.idDocument == 0) {
         f.idDocument = partide.insereaza(tr, o, utilizator);
-        return;
+    } else {
+        o.idOpenItem = f.idDocument;
+        partide.actualizeaza(tr, o, utilizator);
+        // the receipts allocated before are written again below; the guarantees stay
+        for (const shell::Settlement& s : partide.decontari(tr, f.idDocument))
+            if (s.tipDoc != QLatin1String("Garantii"))
+                partide.stergeDecontare(tr, f.idDocument, s.idTreasuryDocument);
     }
-    o.idOpenItem = f.idDocument;
-    partide.actualizeaza(tr, o, utilizator);
-    // the receipts allocated before are written again by this save; the guarantees stay
-    for (const shell::Settlement& s : partide.decontari(tr, f.idDocument))
-        if (s.tipDoc != QLatin1String("Garantii"))
-            partide.stergeDecontare(tr, f.idDocument, s.idTreasuryDocument);
+    for (const PlataAnterioara& p : f.plati) {
+        shell::Settlement s;
+        s.nrDoc = p.nrDoc;
+        s.idOpenItem = f.idDocument;
+        s.idPartener = p.idPartener;
+        s.suma = p.suma;
+        s.felDoc = QStringLiteral("Incasare");
+        s.idTreasuryDocument = p.idDocTrezorerie;
+        s.tipDoc = p.tipDocument;
+        s.idTreasuryPosting = p.idJurnCont;
+        s.data = p.data;
+        s.totalDoc = p.totalDoc;
+        s.valInValuta = p.sumaValuta;
+        s.cursValutar = p.curs;
+        s.simbolMoneda = p.simbolMoneda;
+        s.explicatii = f.nrDocument + u'/' + textData(f.data);
+        s.contCoresp = f.contClient;
+        s.contDebit = p.contDebit;
+        s.contCredit = p.contCredit;
+        partide.scrieDecontare(tr, s);
+    }
 }
 
 void scrieIncasareImediata(platform::db::Transaction& tr, const shell::PartideDeschise& partide,

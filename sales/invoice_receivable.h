@@ -12,7 +12,8 @@
 namespace sales {
 
 // The receivable: a new one (its id into f.idDocument), or the invoice's
-// own rewritten, losing its allocations other than the guarantees.
+// own rewritten, losing its allocations other than the guarantees; then the
+// payments received before the invoice allocated to it.
 void scrieCreanta(platform::db::Transaction& tr, const shell::PartideDeschise& partide, Factura& f, const Totaluri& t,
                   const QString& utilizator);
 

@@ -16,7 +16,7 @@ QList<shell::LiniePostare> liniiPropunereServicii(const Factura& f)
         p.sursa = l.contCoresp.trimmed();
         p.dest = f.contClient;
         p.sume = {{faraTva, l.valFtva}, {tva, l.valTva}, {cuTva, l.valCtva}};
-        p.valutaFormule = {{faraTva, l.valInValuta},
+        p.valute = {{faraTva, l.valInValuta},
                            {tva, shell::RotunjireZecimale(2, l.valInValuta * t)},
                            {cuTva, shell::RotunjireZecimale(2, l.valInValuta * (1 + t))}};
         p.negative = {faraTva, tva, cuTva};

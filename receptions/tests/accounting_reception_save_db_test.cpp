@@ -4,6 +4,7 @@
 // lots; the refusals; the customs VAT of an import; and a quantitative
 // reception that two accounting receptions try to take.
 
+#include "receptions/accounting_reception_default_accounts.h"
 #include "receptions/accounting_reception_load.h"
 #include "receptions/accounting_reception_quantitative.h"
 #include "receptions/tests/accounting_reception_fixture.h"
@@ -130,6 +131,35 @@ TEST_F(AccountingReceptionDb, AModifiedReceptionKeepsItsLotsAndRewritesItsRows)
     EXPECT_EQ(scalar("select AUTORIZARE from INDOC where IDDOC=" + id), "0");
 }
 
+TEST_F(AccountingReceptionDb, AModificationTouchesNoSettlementItDidNotLoad)
+{
+    // a settlement of another document on item 0 and one of this payable without a partner
+    ReceptieContabila x = receptie();
+    ASSERT_EQ(salveaza(x), RezultatSalvare::Salvat) << mesaje.lastText().toStdString();
+    admin::test::runAll(t->db, {
+        QStringLiteral("insert into PTREZORERIE (IDDOC, IDDOCFACT, IDPARTENER, SUMA, IDDOCTREZ, FELDOC, DATA) "
+                       "values (-1, 0, 0, 15, 990, 'Plata', '2024-11-09')"),
+        QStringLiteral("insert into PTREZORERIE (IDDOC, IDDOCFACT, IDPARTENER, SUMA, IDDOCTREZ, FELDOC, DATA) "
+                       "values (-1, %1, 0, 20, 991, 'Plata', '2024-11-09')").arg(x.idDocDinDocumente),
+    });
+    ReceptieContabila y = redeschide(x.idDoc);
+    ASSERT_EQ(y.plati.size(), 1);   // the one without a partner comes back too
+    ASSERT_EQ(salveaza(y), RezultatSalvare::Salvat) << mesaje.lastText().toStdString();
+    EXPECT_EQ(randuri("select IDDOCFACT, SUMA from PTREZORERIE where IDDOCTREZ in (990, 991) order by IDDOCTREZ"),
+              QStringLiteral("0:15.00|%1:20.00").arg(x.idDocDinDocumente));
+
+    // a reception saved without a payable gets an id of its own for its settlements
+    ReceptieContabila z = receptie();
+    z.nrdoc = QStringLiteral("F-300");
+    z.adaugaInFacturi = false;
+    ASSERT_EQ(salveaza(z), RezultatSalvare::Salvat) << mesaje.lastText().toStdString();
+    ReceptieContabila w2 = redeschide(z.idDoc);
+    EXPECT_EQ(w2.idDocDinDocumente, 0);
+    ASSERT_EQ(salveaza(w2), RezultatSalvare::Salvat) << mesaje.lastText().toStdString();
+    EXPECT_EQ(scalar("select SUMA from PTREZORERIE where IDDOCTREZ=990"), "15.00");
+    EXPECT_EQ(scalar("select count(*) from DOCUMENTE where IDDOCFACT=" + QString::number(z.idDoc)), "0");
+}
+
 TEST_F(AccountingReceptionDb, LotsOthersIssuedFromCannotBeRemovedOrCutBelowTheIssues)
 {
     ReceptieContabila x = receptie();
@@ -176,6 +206,9 @@ TEST_F(AccountingReceptionDb, AnExtraEuImportRegistersItsCustomsVatAndAForeignPa
               "12:1000.00:19.00:Cumparari|13:190.00:19.00:Cumparari");
     EXPECT_EQ(randuri("select TOTAL, VALINVALUTA, ISEXTERN, SIMBOLMONEDA, OBS from DOCUMENTE where IDDOCFACT=" + id),
               "994.00:200.00:T:EUR:200 EUR*4.97-Alfa SRL /Nir 7 /Data 08.11.2024");
+    // the value without VAT carries the line's own currency value
+    EXPECT_EQ(randuri("select VALOARE, VALINVALUTA, CURSVAL, MONEDA from JURNCONT112024 where IDJURNCONT=" + QString::number(x.idJurnCont)),
+              "994.00:200.0000:4.9700:Euro");
 
     // unticking the registration on a modification removes it
     ReceptieContabila y = redeschide(x.idDoc);
@@ -295,6 +328,17 @@ TEST_F(AccountingReceptionDb, ANumberTheSupplierAlreadyHasIsAskedAbout)
     EXPECT_EQ(salveazaReceptia(y, *m), RezultatSalvare::Nesalvat);
     EXPECT_EQ(mesaje.lastText(), "Documentul cu nr.  f-100 pentru partenerul Alfa SRL exista deja in baza de date!!! Continuati ??? ");
     EXPECT_EQ(scalar("select count(*) from INDOC"), "1");
+}
+
+TEST_F(AccountingReceptionDb, AGoodsLinesAccountBecomesTheItemsDefaultInTheWarehouse)
+{
+    platform::db::Transaction tr(t->db);
+    salveazaConturiImplicite(tr, {{QStringLiteral("A1"), 71}}, 3);
+    salveazaConturiImplicite(tr, {{QStringLiteral("A1"), 76}, {QStringLiteral("A2"), 71}}, 3);   // replaces, does not add
+    salveazaConturiImplicite(tr, {{QStringLiteral("A1"), 71}}, 0);                               // no warehouse chosen
+    tr.commit();
+    EXPECT_EQ(randuri("select IDPROD, IDGESTIUNE, CONTRECEPTIE from CONTARIPRODUSE order by IDPROD, IDGESTIUNE"),
+              "A1:0:71|A1:3:76|A2:3:71");
 }
 
 } // namespace

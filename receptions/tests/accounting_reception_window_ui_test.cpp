@@ -87,6 +87,15 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     tasteaza(w->lav, 0, "lavPRETUNITAR", QStringLiteral("20"));
     EXPECT_EQ(w->LabeledEdit3->text(), QLocale().toString(145.0, 'f', 2));
 
+    // paid at once in cash, split on a treasury category
+    admin::test::runAll(t->db, {QStringLiteral("insert into CATEGORIITREZ (ID, CODCATEG, DENCATEG, APLICABIL) values (4, 'MARF', 'Marfa', 'Plati')")});
+    w->cxCheckBox2->setChecked(true);
+    w->cxTextEdit1->setText(QStringLiteral("C9"));
+    w->cxDateEdit1->setText(QStringLiteral("08.11.2024"));
+    w->cxCurrencyEdit2->setText(QStringLiteral("50"));
+    w->cxButtonEdit5->setText(QStringLiteral("5311"));
+    w->cxTextEdit2->setText(QStringLiteral("marf"));
+
     QPointer<TForm30> guard(w);
     for (int i = 0; i < 5; ++i)
         ts.mesaje.answer(true);
@@ -95,6 +104,8 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     EXPECT_TRUE(guard.isNull()) << ts.mesaje.lastText().toStdString();
     EXPECT_EQ(randuri("select NRDOC, VALFTVA, VALTVA, NRNIR from INDOC"), "F-200:145.00:27.55:12");
     const int id = scalar("select IDDOC from INDOC").toInt();
+    EXPECT_EQ(randuri("select o.VALOARE, o.IDCONTC, t.IDCATEGORIE, t.CURENT from OPERATIUNICASA o join TREZORERIEPOZ t "
+                      "on t.IDDOCTREZ=o.IDDOC"), "50.00:74:4:50.00");
 
     auto* m = new TForm30(ts.services);
     m->setAttribute(Qt::WA_DeleteOnClose);

@@ -158,7 +158,17 @@ const QVector<ColoanaGrila<LinieServiciu>>& coloaneServiciu()
         {"lavCodLista", "Cod Lista TVA", kText, [](const LinieServiciu& l) { return QVariant(l.tva.codLista); },
          [](LinieServiciu& l, const QString& t, double) { l.tva.codLista = t.trimmed(); return true; }},
         {"lavCotaTVA", "Cota TVA", kInt, [](const LinieServiciu& l) { return cota(l.tva); }},
-        {"lavavans", "Avans", kText, GET(avans)},
+        {"lavavans", "Avans", kText, GET(avans),
+         [](LinieServiciu& l, const QString& t, double) {
+             static const QStringList feluri{QStringLiteral("Nespecificat"), QStringLiteral("Avans"), QStringLiteral("Storno avans")};
+             for (const QString& f : feluri)
+                 if (f.compare(t.trimmed(), Qt::CaseInsensitive) == 0) {
+                     l.avans = f;
+                     return true;
+                 }
+             return false;
+         }},
+        {"lavPosAvans", "Storno Avans", kText, GET(posAvans)},
         {"lavValIn", "Valoare incorporata", kInt, GET(valIncorporata)},
         {"lavOBS", "Observatii", kText, GET(obs), text(&LinieServiciu::obs)},
         {"idcontconsum", nullptr, kInt, GET(idcontconsum)},

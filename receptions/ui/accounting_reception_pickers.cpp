@@ -92,6 +92,17 @@ void registerAccountingReceptionPickers(shell::Services& services)
         w->cxButtonEdit3->setText(row.text(QStringLiteral("DENCONT")));
         return true;
     });
+    p.add(QStringLiteral("TForm33"), 82, [](const shell::PickedRow& row) {
+        TForm30* w = TForm30::instance();
+        if (!w)
+            return false;
+        for (LinieMarfa& l : w->receptia().marfuri) {
+            l.idcontd = row.integer(QStringLiteral("IDCONT"));
+            l.gestcont = row.text(QStringLiteral("DENCONT"));
+        }
+        w->arataGrilele();
+        return true;
+    });
     p.add(QStringLiteral("TForm33"), 83, [](const shell::PickedRow& row) {
         return peLinie<LinieMarfa>(&TForm30::receptii, marfuri, [&](LinieMarfa& l) {
             l.idcontd = row.integer(QStringLiteral("IDCONT"));

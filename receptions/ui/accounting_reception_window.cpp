@@ -5,6 +5,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
+#include "receptions/accounting_reception_default_accounts.h"
 #include "receptions/accounting_reception_load.h"
 #include "receptions/accounting_reception_posting.h"
 #include "receptions/accounting_reception_quantitative.h"
@@ -20,8 +21,10 @@
 #include "receptions/ui/reception_controls.h"
 #include "shell/commands/document_notes_viewer.h"
 #include "shell/commands/document_posting.h"
+#include "shell/commands/exchange_rate_source.h"
 #include "shell/commands/open_items.h"
 #include "shell/commands/stock_choice.h"
+#include "shell/core/error_texts.h"
 #include "shell/core/generator_values.h"
 #include "shell/core/settings_lookup.h"
 #include "shell/core/transactions.h"
@@ -38,6 +41,9 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QTabWidget>
+#include <QAction>
+#include <QFrame>
+#include <QRadioButton>
 #include <QToolButton>
 #include <QAbstractItemView>
 #include <QVBoxLayout>
@@ -47,6 +53,9 @@ namespace receptions {
 namespace {
 
 QPointer<TForm30> g_instance;
+
+const QString kCursSchimbat =
+    QStringLiteral(" Atentie !!! Ati modificat cursul valutar !!! Refaceti preturile de achizitie in Ron sau valuta !!! ");
 
 QString suma(double v)
 {
@@ -84,6 +93,8 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     MaskEdit1 = lineEdit(this, "MaskEdit1");
     dxDateEdit1 = lineEdit(this, "dxDateEdit1");
     dxCurrencyEdit2 = lineEdit(this, "dxCurrencyEdit2");
+    cxButton4 = button(this, QStringLiteral("Curs &BNR"), "cxButton4");
+    cxButton4->setToolTip(QStringLiteral("Necesita conexiune la internet"));
     cxLookupComboBox1 = new QComboBox(this);
     cxLookupComboBox1->setObjectName(QStringLiteral("cxLookupComboBox1"));
     dxEdit1 = lineEdit(this, "dxEdit1");
@@ -133,6 +144,10 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     cxDateEdit1 = lineEdit(this, "cxDateEdit1");
     cxCurrencyEdit2 = lineEdit(this, "cxCurrencyEdit2");
     cxButtonEdit5 = lineEdit(this, "cxButtonEdit5");
+    cxButtonEdit4 = lineEdit(this, "cxButtonEdit4");
+    cxTextEdit2 = lineEdit(this, "cxTextEdit2");
+    dxMemo1 = lineEdit(this, "dxMemo1");
+    dxMemo1->setMaxLength(2000);
 
     receptii = new platform::ui::Grid(this, coloaneGrila(coloaneMarfa()));
     receptii->setObjectName(QStringLiteral("receptii"));
@@ -161,6 +176,75 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     BitBtn5 = button(this, QStringLiteral("&Salveaza"), "BitBtn5");
     BitBtn4 = button(this, QStringLiteral("&Iesire"), "BitBtn4");
     LMDButton2->setEnabled(static_cast<bool>(s_.state<shell::NoteDocument>().arata));
+
+    // the cost tools: a distribution panel and the grids' context menus
+    cxTabControl20 = new QFrame(this);
+    cxTabControl20->setObjectName(QStringLiteral("cxTabControl20"));
+    static_cast<QFrame*>(cxTabControl20)->setFrameShape(QFrame::StyledPanel);
+    cxCurrencyEdit5 = lineEdit(cxTabControl20, "cxCurrencyEdit5");
+    cxRadioButton1 = new QRadioButton(QStringLiteral("Proportional in functie  de valoare fara tva"), cxTabControl20);
+    cxRadioButton3 = new QRadioButton(QStringLiteral("Valoare constanta adunata la pret"), cxTabControl20);
+    cxRadioButton2 = new QRadioButton(QStringLiteral("Procent %"), cxTabControl20);
+    auto* aplica = button(cxTabControl20, QStringLiteral("Ap&lica"), "cxButton54");
+    auto* renunta = button(cxTabControl20, QStringLiteral("Renu&nta"), "cxButton53");
+    auto* panou = new QHBoxLayout(cxTabControl20);
+    panou->addWidget(new QLabel(QStringLiteral("Valoare de repartizat"), cxTabControl20));
+    for (QWidget* c : std::initializer_list<QWidget*>{cxCurrencyEdit5, cxRadioButton1, cxRadioButton3, cxRadioButton2, aplica, renunta})
+        panou->addWidget(c);
+    cxTabControl20->hide();
+    connect(aplica, &QPushButton::clicked, this, &TForm30::cxButton54Click);
+    connect(renunta, &QPushButton::clicked, cxTabControl20, &QWidget::hide);
+    const auto meniu = [this](QWidget* grila, const char* text, auto&& fapta) {
+        grila->setContextMenuPolicy(Qt::ActionsContextMenu);
+        connect(menuAction(grila, QString::fromUtf8(text), ""), &QAction::triggered, this, fapta);
+    };
+    const auto selectate = [this] {
+        QList<int> randuri;
+        for (int r : lav->selectedRows())
+            if (r >= 0 && r < r_.servicii.size())
+                randuri << r;
+        return randuri;
+    };
+    const auto dupa = [this] {
+        arataGrilele();
+        cxCurrencyEdit11->setText(suma(r_.corectieRon));
+        cxCurrencyEdit10->setText(suma(r_.corectieValuta));
+        cxCurrencyEdit15->setText(suma(r_.vama.baza));
+        cxCurrencyEdit16->setText(suma(r_.vama.tva));
+        cxCheckBox9->setChecked(r_.vama.inregistrare);
+    };
+    meniu(receptii, "Aplica marire sau diminuare de pret la receptie", [this] { cxTabControl20->show(); });
+    meniu(receptii, "Anuleaza valorile incorporate in pretul de inregistrare ", [this, dupa] {
+        anuleazaIncorporarea(r_);
+        dupa();
+    });
+    meniu(receptii, "Reconstruieste pret de achizitie in RON (baza pret valuta)", [this, dupa] {
+        r_.curs = numar(dxCurrencyEdit2);
+        reconstruiestePretRon(r_);
+        dupa();
+    });
+    meniu(receptii, "Reconstruieste pret de achizitie in valuta (baza pret RON fara TVA)", [this, dupa] {
+        r_.curs = numar(dxCurrencyEdit2);
+        reconstruiestePretValuta(r_);
+        dupa();
+    });
+    meniu(receptii, "Toate in gestiunea ...", [this] { s_.pickers().open(QStringLiteral("TForm33"), 82); });
+    meniu(receptii, "Salveaza gestiunea contabila ca implicit pentru receptiile viitoare", [this] { salveazaGestiuneaImplicita(); });
+    meniu(lav, "Incorporeaza valorile selectate in pretul de inregistrare a articolelor receptionate", [this, selectate, dupa] {
+        r_.curs = numar(dxCurrencyEdit2);
+        if (!incorporeazaServicii(r_, selectate()))
+            s_.messages().eroare(QStringLiteral("Receptie intrari"),
+                                 QStringLiteral("Valorile selectate sunt egale cu zero ! Operatiunea nu are sens !"));
+        dupa();
+    });
+    meniu(lav, "Corectie valori factura cu pozitiile selectate", [this, selectate, dupa] {
+        corecteazaCuServicii(r_, selectate());
+        dupa();
+    });
+    meniu(lav, "Adauga baza si tva pentru importul extracomunitar (tva la vama)", [this, selectate, dupa] {
+        tvaVamaDinServicii(r_, selectate(), s_.context().CotaTVALuna);
+        dupa();
+    });
 
     // header: four captioned fields a row
     auto* head = new QGridLayout;
@@ -215,6 +299,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     for (QCheckBox* c : {cxCheckBox1, cxCheckBox3, cxCheckBox5, cxCheckBox7, cxCheckBox2, LMDCheckBox4})
         checks->addWidget(c);
     checks->addStretch(1);
+    checks->addWidget(cxButton4);
     checks->addWidget(LMDButton2);
 
     const auto tab = [this](platform::ui::Grid* g, std::initializer_list<QPushButton*> butoane) {
@@ -240,12 +325,14 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     auto* plata = new QWidget(this);
     auto* pl = new QGridLayout(plata);
     const std::pair<const char*, QLineEdit*> campuriPlata[] = {
-        {"Nr. document", cxTextEdit1}, {"din data", cxDateEdit1}, {"Suma  in RON", cxCurrencyEdit2}, {"Cont trezorerie", cxButtonEdit5}};
-    for (int i = 0; i < 4; ++i) {
+        {"Nr. document", cxTextEdit1},       {"din data", cxDateEdit1},       {"Suma  in RON", cxCurrencyEdit2},
+        {"Cont trezorerie", cxButtonEdit5},  {"Partener corespondent", cxButtonEdit4},
+        {"Cod categorie", cxTextEdit2},      {"Explicatii", dxMemo1}};
+    for (int i = 0; i < 7; ++i) {
         pl->addWidget(new QLabel(QString::fromUtf8(campuriPlata[i].first), plata), i, 0);
         pl->addWidget(campuriPlata[i].second, i, 1);
     }
-    pl->setRowStretch(4, 1);
+    pl->setRowStretch(7, 1);
     pl->setColumnStretch(2, 1);
     justFactNir->addTab(plata, QStringLiteral("Plata document /Inchide avansuri de trezorerie"));
 
@@ -280,6 +367,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     l->addLayout(head);
     l->addLayout(checks);
     l->addWidget(justFactNir, 1);
+    l->addWidget(cxTabControl20);
     l->addLayout(totals);
     l->addLayout(people);
     l->addLayout(bottom);
@@ -295,6 +383,19 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     connect(cxButtonEdit19, &QLineEdit::editingFinished, this, &TForm30::LookupCodTva);
     for (QLineEdit* e : {cxCurrencyEdit11, cxCurrencyEdit10})
         connect(e, &QLineEdit::editingFinished, this, &TForm30::CalculSume);
+    connect(cxButton4, &QPushButton::clicked, this, &TForm30::cxButton4Click);
+    // a typed rate: not above 0 gives 1; the lines keep their prices until rebuilt
+    connect(dxCurrencyEdit2, &QLineEdit::editingFinished, this, [this] {
+        const double curs = numar(dxCurrencyEdit2);
+        dxCurrencyEdit2->setText(QLocale().toString(curs > 0 ? curs : 1.0, 'f', 4));
+        if (!r_.marfuri.isEmpty() || !r_.servicii.isEmpty())
+            s_.messages().eroare(QStringLiteral("Receptie furnizori"), kCursSchimbat);
+    });
+    // leaving "Data document" copies it into "Data inregistrarii"
+    connect(cxDateEdit2, &QLineEdit::editingFinished, this, [this] {
+        if (typedDate(cxDateEdit2->text()).isValid())
+            MaskEdit1->setText(cxDateEdit2->text());
+    });
     connect(BitBtn2, &QPushButton::clicked, this, &TForm30::adaugaMarfa);
     connect(BitBtn3, &QPushButton::clicked, this, &TForm30::stergeMarfa);
     connect(adaugaServ, &QPushButton::clicked, this, &TForm30::adaugaServiciu);
@@ -591,10 +692,27 @@ void TForm30::citesteAntetul()
     p.sumaRon = numar(cxCurrencyEdit2);
     p.sumaValuta = r_.curs != 0 ? R2(p.sumaRon / r_.curs) : 0;
     p.contTrezorerie = cxButtonEdit5->text().trimmed();
+    p.explicatii = dxMemo1->text();
     platform::db::Transaction tr(s_.tg().dgest);
     p.idContTrezorerie = p.contTrezorerie.isEmpty() ? 0 : shell::IdContDupaSimbol(s_.tg().dgest, tr, p.contTrezorerie);
-    if (p.idPartener == 0)
-        p.idPartener = r_.idFurnizor;
+    // the corresponding partner by name, the supplier when none is typed
+    p.idPartener = r_.idFurnizor;
+    platform::db::Query q(tr);
+    if (!cxButtonEdit4->text().trimmed().isEmpty()) {
+        q.setSql(QStringLiteral("select first 1 IDPARTENER from PARTENERI where lower(DENUMIRE) like :d order by DENUMIRE"));
+        q.set("d", cxButtonEdit4->text().trimmed().toLower() + u'%');
+        q.open();
+        if (!q.eof())
+            p.idPartener = q.field("IDPARTENER").asInt();
+    }
+    p.idCategorie = 0;
+    if (!cxTextEdit2->text().trimmed().isEmpty()) {
+        q.setSql(QStringLiteral("select first 1 ID from CATEGORIITREZ where lower(CODCATEG)=:c"));
+        q.set("c", cxTextEdit2->text().trimmed().toLower());
+        q.open();
+        if (!q.eof())
+            p.idCategorie = q.field("ID").asInt();
+    }
 }
 
 void TForm30::CalculSume()
@@ -737,6 +855,60 @@ void TForm30::stergeServiciu()
     r_.servicii.removeAt(row);
     arataLinii(*lav, r_.servicii);
     CalculSume();
+}
+
+void TForm30::cxButton4Click()
+{
+    const QString simbol = cxLookupComboBox1->currentData().toString();
+    if (simbol == QLatin1String("RON"))
+        return;
+    const double inainte = numar(dxCurrencyEdit2);
+    const std::optional<double> curs =
+        s_.state<shell::CursuriValutare>().cursCuDescarcare(simbol, typedDate(MaskEdit1->text()));
+    double nou = curs.value_or(inainte);
+    if (nou == 0 || nou == -1)
+        nou = 1;
+    dxCurrencyEdit2->setText(QLocale().toString(nou, 'f', 4));
+    if (nou != inainte && (!r_.marfuri.isEmpty() || !r_.servicii.isEmpty()))
+        s_.messages().eroare(QStringLiteral("Receptie furnizori"), kCursSchimbat);
+}
+
+void TForm30::cxButton54Click()
+{
+    const double a = numar(cxCurrencyEdit5);
+    if (a == 0) {
+        s_.messages().eroare(QStringLiteral("Receptie intrari"), QStringLiteral("Introduceti Valoare de repartizat"));
+        return;
+    }
+    const std::optional<FelRepartizare> fel = cxRadioButton1->isChecked()   ? std::optional(FelRepartizare::Proportional)
+                                              : cxRadioButton3->isChecked() ? std::optional(FelRepartizare::Constant)
+                                              : cxRadioButton2->isChecked() ? std::optional(FelRepartizare::Procent)
+                                                                            : std::nullopt;
+    if (!fel)
+        return;
+    r_.curs = numar(dxCurrencyEdit2);
+    repartizeaza(r_, a, *fel);
+    cxCurrencyEdit5->clear();
+    cxTabControl20->hide();
+    arataGrilele();
+}
+
+void TForm30::salveazaGestiuneaImplicita()
+{
+    QList<std::pair<QString, int>> conturi;
+    for (int r : receptii->selectedRows())
+        if (r >= 0 && r < r_.marfuri.size())
+            conturi.append({r_.marfuri[r].idprod, r_.marfuri[r].idcontd});
+    try {
+        shell::IncepeTranzactie(wTr_, true);
+        salveazaConturiImplicite(wTr_, conturi, r_.idGestionar);
+        shell::CommitTranzactie(wTr_, false);
+        s_.messages().eroare(QString(), QStringLiteral("Operatiune realizata cu succes "));
+    } catch (const std::exception& e) {
+        const QString text = shell::MesajEroareServer(e);
+        shell::RollbackTranzactie(wTr_, false);
+        s_.messages().eroare(QString(), text);
+    }
 }
 
 void TForm30::adaugaDescarcari()

@@ -16,6 +16,7 @@ class QComboBox;
 class QLabel;
 class QLineEdit;
 class QPushButton;
+class QRadioButton;
 class QTabWidget;
 
 namespace platform::ui { class Grid; }
@@ -65,6 +66,10 @@ public:
     void LookupGestiune();
     void LookupCodTva();
     void CalculSume();
+    void cxButton4Click();        // the rate of "Moneda" on the registration date
+    void cxButton54Click();       // "Ap&lica" of "Valoare de repartizat"
+    // "Salveaza gestiunea contabila ca implicit pentru receptiile viitoare"
+    void salveazaGestiuneaImplicita();
 
     // header
     QLineEdit* LabeledEdit1;        // "Nr. document"
@@ -73,6 +78,7 @@ public:
     QLineEdit* MaskEdit1;           // "Data inregistrarii"
     QLineEdit* dxDateEdit1;         // "Data scadenta"
     QLineEdit* dxCurrencyEdit2;     // "Curs valutar"
+    QPushButton* cxButton4;         // "Curs BNR"
     QComboBox* cxLookupComboBox1;   // "Moneda"
     QLineEdit* dxEdit1;             // "Nr. nir"
     QLineEdit* dxMaskEdit2;         // "Data receptiei"
@@ -117,6 +123,9 @@ public:
     QLineEdit* cxDateEdit1;         // "din data"
     QLineEdit* cxCurrencyEdit2;     // "Suma  in RON"
     QLineEdit* cxButtonEdit5;       // "Cont trezorerie"
+    QLineEdit* cxButtonEdit4;       // "Partener corespondent"
+    QLineEdit* cxTextEdit2;         // "Cod categorie"
+    QLineEdit* dxMemo1;             // the payment's explanation
     // grids and buttons
     QTabWidget* justFactNir;
     platform::ui::Grid* receptii;
@@ -134,6 +143,11 @@ public:
     QPushButton* LMDButton2;        // "&Operatii contabile"
     QPushButton* BitBtn5;           // "&Salveaza"
     QPushButton* BitBtn4;           // "&Iesire"
+    QWidget* cxTabControl20;        // the distribution panel
+    QLineEdit* cxCurrencyEdit5;     // "Valoare de repartizat"
+    QRadioButton* cxRadioButton1;   // proportional
+    QRadioButton* cxRadioButton3;   // constant added to the price
+    QRadioButton* cxRadioButton2;   // percent
 
 protected:
     void showEvent(QShowEvent* e) override;

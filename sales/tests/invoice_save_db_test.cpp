@@ -189,6 +189,31 @@ TEST_F(InvoiceSaveDb, AnImmediateReceiptSettlesTheReceivable)
 
 // Reopened on connection A, the invoice holds its issues again as work rows
 // while its issue rows stay: B still sees each lot's remainder once.
+TEST_F(InvoiceSaveDb, PaymentsReceivedBeforeSettleTheReceivableWithTheirOwnCalendar)
+{
+    Factura f = factura();
+    adaugaMarfa(f, 1, 100);   // 119 with VAT
+    PlataAnterioara p;
+    p.tipDocument = QStringLiteral("Efect de incasare");
+    p.nrDoc = QStringLiteral("BO 12");
+    p.data = QDate(2026, 3, 31);
+    p.totalDoc = 500;
+    p.suma = p.sumaValuta = 100;
+    p.idPartener = 1;
+    p.idDocTrezorerie = 77;
+    p.idJurnCont = 78;
+    p.contDebit = QStringLiteral("5113");
+    p.contCredit = QStringLiteral("4111");
+    f.plati << p;
+    ASSERT_TRUE(salveaza(f)) << mesaje.lastText().toStdString();
+    EXPECT_EQ(rand(QStringLiteral("PTREZORERIE"), QStringLiteral("IDDOCFACT = %1").arg(f.idDocument),
+                   {"SUMA", "TIPDOC", "NRDOC", "IDDOCTREZ", "IDJURNCONTNEW", "LUNA", "TRIMESTRU", "AN", "SAPTAMINA", "EXPLICATII"}),
+              (QStringList{"SUMA=100", "TIPDOC=Efect de incasare", "NRDOC=BO 12", "IDDOCTREZ=77", "IDJURNCONTNEW=78", "LUNA=3",
+                           "TRIMESTRU=1", "AN=2026", "SAPTAMINA=14", "EXPLICATII=101/15.11.2024"}));
+    platform::db::Transaction tr(t->db);
+    EXPECT_DOUBLE_EQ(partide.rest(tr, f.idDocument, QDate(2026, 12, 31)).lei, 19);
+}
+
 TEST_F(InvoiceSaveDb, AReopenedInvoiceCountsItsLotsOnceForOthers)
 {
     Factura f = factura();

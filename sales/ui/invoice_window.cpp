@@ -230,7 +230,17 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
                                                  platform::ui::ValueKind::Number}});
     plati->setObjectName(QStringLiteral("plati"));
     plati->setEmptyText(QStringLiteral("Nu sunt date de afisat"));
-    (new QVBoxLayout(anterioare))->addWidget(plati);
+    auto* va = new QVBoxLayout(anterioare);
+    auto* butoanePlati = new QHBoxLayout;
+    // the bank receipts, instruments and cash registers add their rows once they exist
+    for (QPushButton* b : {buton(anterioare, "Adauga &ordin de plata", "cxButton3"), buton(anterioare, "Adauga e&fect", "cxButton1"),
+                           buton(anterioare, "Adauga plati din &casa", "cxButton5"), buton(anterioare, "S&terge", "cxButton2")}) {
+        b->setEnabled(false);
+        butoanePlati->addWidget(b);
+    }
+    butoanePlati->addStretch(1);
+    va->addLayout(butoanePlati);
+    va->addWidget(plati);
 
     cxPageControl1 = new QTabWidget(this);
     cxPageControl1->setObjectName(QStringLiteral("cxPageControl1"));
@@ -558,6 +568,10 @@ bool TForm41::IncarcaFactura(int idDoc)
     arataAntet();
     arataLinii(*lc, f_.linii);
     panouServicii->arata();
+    plati->fillRows(int(f_.plati.size()), [this](int i) {
+        const PlataAnterioara& p = f_.plati[i];
+        return QVariantList{p.tipDocument, p.nrDoc, p.suma};
+    });
     CalculValori();
     return true;
 }

@@ -38,9 +38,10 @@ struct LiniePostare {
     // The formulas that carry the base and the VAT journal; empty: "Valoare
     // fara TVA" and "Valoare TVA" (a sale names its own).
     QString formulaBaza, formulaTva;
-    // A formula's own currency value (0 or absent: the amount at the rate);
-    // when not empty it replaces valInValuta.
-    QHash<QString, double> valutaFormule;
+    // Currency values by formula: a row of a formula listed takes that value
+    // (signed as its amount), the others their amount at the rate. When set
+    // it replaces `valInValuta`.
+    QHash<QString, double> valute;
 };
 
 struct CererePostare {
