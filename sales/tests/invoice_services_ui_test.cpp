@@ -10,6 +10,7 @@
 #include "sales/ui/sales_commands.h"
 #include "shell/testing/test_services.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -31,6 +32,7 @@ protected:
             QStringLiteral("insert into SERVICIIFACTURATE (ID, DENUMIRE, UM, COST) values (6, 'Revizie', 'buc', 0)"),
             QStringLiteral("insert into SERVICIIFACTURATE (ID, DENUMIRE, UM, COST) values (7, 'Revizie anuala', 'buc', 0)"),
             QStringLiteral("update NCONT112024 set FELCONT = 'F' where DENCONT = '707'"),
+            QStringLiteral("update or insert into UMEFACTURA (COD, ROMANA) values ('H87', 'bucata') matching (COD)"),
         });
         ts.tg.dgest.setPath(t->path);
         ts.tg.dgest.open();
@@ -104,6 +106,14 @@ TEST_F(InvoiceServicesUi, ServiceLinesAreTypedInTheGridAndSaved)
     EXPECT_FALSE(ts.services.pickers().choose(QStringLiteral("TForm33"), 29,
                                               rand({{"IDCONT", 40}, {"DENCONT", QStringLiteral("70")}, {"FELCONT", QStringLiteral("P")}})));
     EXPECT_EQ(ts.mesaje.lastText(), u"Contul ales are analitice");
+
+    // one line's e-Factura unit code onto every line
+    p.sv->positionOnRow(0);
+    EXPECT_TRUE(p.editeaza(0, QStringLiteral("svCodUM"), QStringLiteral(" h87 ")));
+    for (QAction* a : p.sv->actions())
+        if (a->objectName() == u"oatecuaceeasiUMefactura1")
+            a->trigger();
+    EXPECT_EQ(p.sv->value(1, QStringLiteral("svCodUM")).toString(), u"H87");
 
     // a 10% discount line on the totals so far
     p.cxButton17Click();

@@ -151,6 +151,18 @@ PanouServicii::PanouServicii(shell::Services& services, TForm41& fereastra)
     auto* stergeStorno = new QAction(QStringLiteral("Sterge storno avans ..."), sv);
     stergeStorno->setObjectName(QStringLiteral("Stergestornoavans1"));
     sv->addAction(stergeStorno);
+    auto* acelasiUm = new QAction(QStringLiteral("Toate cu acelasi cod UM efactura"), sv);
+    acelasiUm->setObjectName(QStringLiteral("oatecuaceeasiUMefactura1"));
+    sv->addAction(acelasiUm);
+    connect(acelasiUm, &QAction::triggered, this, [this] {
+        const int row = sv->currentRow();
+        if (row < 0 || row >= linii().size())
+            return;
+        const QString cod = linii()[row].codUmEfact;
+        for (LinieServiciu& l : linii())
+            l.codUmEfact = cod;
+        arata();
+    });
     // the pickers of other areas, for the focused line
     for (const auto& [text, picker, mod] : {std::tuple{"Cod intrastat ...", "TForm787", 7}, std::tuple{"Cod Lista TVA ...", "TForm1018", 3},
                                             std::tuple{"Contul corespondent ...", "TForm33", 29}}) {
