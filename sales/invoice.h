@@ -5,6 +5,7 @@
 // number and the ids it gives.
 
 #include "sales/invoice_line.h"
+#include "sales/invoice_services_line.h"
 
 #include <QDate>
 #include <QList>
@@ -98,6 +99,8 @@ struct Factura {
 
     double corectieRon = 0, corectieValuta = 0;
     QList<LinieMarfa> linii;
+    QList<LinieServiciu> servicii;
+    bool inchideCantitate = false;       // "Inchide cantitatea in dosar comenzi clienti"
     QList<PlataAnterioara> plati;
     IncasareImediata incasare;
 };

@@ -1,4 +1,5 @@
 #include "sales/invoice_checks.h"
+#include "sales/invoice_services_values.h"
 
 #include "platform/db/query.h"
 #include "shell/core/settings_lookup.h"
@@ -72,7 +73,7 @@ RezultatVerificare verificaFactura(const Factura& f, const MediuVerificare& m)
         return stop(kFacturare, QStringLiteral("Introduceti sau selectati contractul !!!"));
     if (f.modIncasare.trimmed().isEmpty())
         return stop(kFacturare, QStringLiteral("Selectati modul de incasare "), QStringLiteral("modIncasare"));
-    if (f.linii.isEmpty())
+    if (f.linii.isEmpty() && f.servicii.isEmpty())
         return stop(kFacturare, QStringLiteral("Nu sunt introduse articole sau servicii. Nu am ce salva"));
     const QString faraCont = QStringLiteral("Introduceti contul contabil corespunzator clientului !!!!");
     if ((f.notaContabila || f.incasare.activa) && f.idContClient == 0)
@@ -92,6 +93,8 @@ RezultatVerificare verificaFactura(const Factura& f, const MediuVerificare& m)
         if (l.cantitate == 0)
             return stop(kFacturare, QStringLiteral("Introduceti cantitatea la pozitia  ") + nr);
     }
+    if (const std::optional<QString> s = verificaServicii(f))
+        return stop(kFacturare, *s);
     if (f.taxareInversa && f.tipTaxareInversa.trimmed().isEmpty())
         return stop(kFacturareBlank, QStringLiteral("Selectati tip taxare inversa la factura !!!"), QStringLiteral("tipTaxareInversa"));
     const IncasareImediata& inc = f.incasare;

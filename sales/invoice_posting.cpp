@@ -1,4 +1,5 @@
 #include "sales/invoice_posting.h"
+#include "sales/invoice_services_posting.h"
 
 #include "shell/core/generator_values.h"
 #include "shell/core/management_journal.h"
@@ -53,6 +54,7 @@ QList<shell::LiniePostare> liniiPropunere(const Factura& f)
         p.tva = l.valVinzTva;
         linii << p;
     }
+    linii << liniiPropunereServicii(f);
     return linii;
 }
 

@@ -1,4 +1,5 @@
 #include "sales/invoice_read.h"
+#include "sales/invoice_services_save.h"
 
 #include "platform/db/query.h"
 #include "sales/lot_lines.h"
@@ -128,6 +129,7 @@ std::optional<Factura> incarcaFactura(platform::db::Transaction& rTr, platform::
         for (q.open(); !q.eof(); q.next())
             f.linii << citesteLinie(q);
     }
+    f.servicii = citesteServicii(rTr, idDoc);
     if (!f.linii.isEmpty())
         f.idGestiune = f.linii.first().idGestiune;
     // the key first, with the invoice: its work rows then count only above the invoice's own issues

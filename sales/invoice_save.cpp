@@ -4,6 +4,8 @@
 #include "platform/db/query.h"
 #include "sales/invoice_checks.h"
 #include "sales/invoice_receivable.h"
+#include "sales/invoice_services_save.h"
+#include "sales/invoice_services_values.h"
 #include "sales/invoice_store.h"
 #include "sales/line_values.h"
 #include "sales/number_allocation.h"
@@ -45,11 +47,13 @@ void scrieFactura(Factura& f, MediuSalvare& m, const Totaluri& t, const Stampila
         if (f.idNrGenerat != 0)
             marcheazaNumarAlocat(m.wTr, f.idNrGenerat, {0, f.idPartener, f.cumparator.trimmed(), m.utilizator, s.acum});
         insereazaIesiri(m.wTr, f, s);
+        insereazaServicii(m.wTr, f, s);
     } else {
         if (!f.areNotaContabila && f.notaContabila)
             f.idJurnCont = shell::UrmatoareaValoareGenerator(QStringLiteral("gidjurncont"), m.db, m.wTr, 1);
         actualizeazaAntet(m.wTr, f, t);
         rescrieIesiri(m.wTr, f, s);
+        rescrieServicii(m.wTr, f, s);
         if (f.areNotaContabila)
             stergeNota(m.wTr, f, sufix);
     }
@@ -84,6 +88,7 @@ bool unitatePrincipala(Factura& f, MediuSalvare& m, const Totaluri& t)
 bool salveazaFactura(Factura& f, MediuSalvare& m)
 {
     Totaluri t = calculValori(f.linii, f.corectieRon, f.corectieValuta);
+    adaugaServicii(t, f.servicii);
     MediuVerificare v{m.db, m.rTr, m.mesaje, m.luna, m.an, t.tva, [&] {
                           return m.postare.propune &&
                                  m.postare.propune(m.wTr, m.rTr, cererePropunere(f), liniiPropunere(f), m.mesaje).reusit;
@@ -93,6 +98,7 @@ bool salveazaFactura(Factura& f, MediuSalvare& m)
     if (m.rTr.inTransaction())
         m.rTr.commit();
     t = calculValori(f.linii, f.corectieRon, f.corectieValuta);
+    adaugaServicii(t, f.servicii);
     if (f.mod != ModDeschidere::Modificare && f.nrDinSerie) {
         const std::optional<NumarAlocat> n =
             alocaNumarDinSerie(m.wTr, {f.idSerieFactura, f.idPartener, f.cumparator.trimmed(), m.utilizator}, m.mesaje);
@@ -102,6 +108,7 @@ bool salveazaFactura(Factura& f, MediuSalvare& m)
         f.nrDocument = n->nr;
         f.seria = n->seria;
     }
+    creeazaServiciiNoi(f, m.db, m.wTr, m.utilizator, m.mesaje);
     if (!unitatePrincipala(f, m, t))
         return false;
     const bool modificare = f.mod == ModDeschidere::Modificare;

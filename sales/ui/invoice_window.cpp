@@ -1,4 +1,5 @@
 #include "sales/ui/invoice_window.h"
+#include "sales/ui/invoice_services_panel.h"
 
 #include "platform/db/query.h"
 #include "platform/ui/enter_moves_focus.h"
@@ -173,14 +174,10 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     vm->addLayout(bara);
     vm->addWidget(lc, 1);
 
-    // services tab: its lines come with the services' own issue
-    auto* servicii = new QWidget;
-    sv = new GrilaLinii(servicii, {{QStringLiteral("svpozitia"), QStringLiteral("Pozitia"), platform::ui::ValueKind::Integer},
-                                   {QStringLiteral("svDenumire"), QStringLiteral("Denumire serviciu/produs")},
-                                   {QStringLiteral("svvalftva"), QStringLiteral("Valoare fara TVA"), platform::ui::ValueKind::Number}});
-    sv->setObjectName(QStringLiteral("sv"));
-    sv->setEmptyText(QStringLiteral("Nu sunt date de afisat"));
-    (new QVBoxLayout(servicii))->addWidget(sv);
+    // services tab
+    panouServicii = new PanouServicii(s_, *this);
+    auto* servicii = panouServicii;
+    sv = panouServicii->sv;
 
     // destination tab
     auto* destinatie = new QWidget;
@@ -470,7 +467,8 @@ Totaluri TForm41::CalculValori()
 {
     f_.corectieRon = numar(cxCurrencyEdit15);
     f_.corectieValuta = numar(cxCurrencyEdit14);
-    const Totaluri t = calculValori(f_.linii, f_.corectieRon, f_.corectieValuta);
+    Totaluri t = calculValori(f_.linii, f_.corectieRon, f_.corectieValuta);
+    adaugaServicii(t, f_.servicii);
     dxcurrencyedit4->setText(text2(t.faraTva));
     dxcurrencyedit8->setText(text2(t.tva));
     dxcurrencyedit6->setText(text2(t.cuTva));
@@ -569,6 +567,7 @@ bool TForm41::IncarcaFactura(int idDoc)
     mod_ = int(ModDeschidere::Modificare);
     arataAntet();
     arataLinii(*lc, f_.linii);
+    panouServicii->arata();
     plati->fillRows(int(f_.plati.size()), [this](int i) {
         const PlataAnterioara& p = f_.plati[i];
         return QVariantList{p.tipDocument, p.nrDoc, p.suma};

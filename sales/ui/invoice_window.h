@@ -24,6 +24,7 @@ namespace platform::ui { class Grid; }
 namespace sales {
 
 class GrilaLinii;
+class PanouServicii;
 
 class TForm41 : public QDialog {
     Q_OBJECT
@@ -57,6 +58,7 @@ public:
     // The register's modify: the saved invoice into the window (mode 1).
     bool IncarcaFactura(int idDoc);
     const Factura& factura() const { return f_; }
+    Factura& date() { return f_; }
     QList<LinieMarfa>& linii() { return f_.linii; }
     // Appends a line (cleared by PozitieVida first) and shows it; its row.
     int adaugaLinie(const LinieMarfa& l);
@@ -102,6 +104,7 @@ public:
     QPushButton* BitBtn3;
     GrilaLinii* lc;
     GrilaLinii* sv;
+    PanouServicii* panouServicii;
     platform::ui::Grid* plati;
     // destination tab
     QLineEdit* cumparator;

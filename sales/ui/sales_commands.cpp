@@ -1,6 +1,7 @@
 #include "sales/ui/sales_commands.h"
 
 #include "sales/ui/invoice_register_window.h"
+#include "sales/ui/invoice_services_panel.h"
 #include "sales/ui/invoice_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
@@ -12,6 +13,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm41>();
     registry.add<TForm51>();
     inregistreazaAlegerileFacturii(services);
+    inregistreazaAlegerileServiciilor(services);
 }
 
 } // namespace sales
