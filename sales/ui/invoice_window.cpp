@@ -11,6 +11,7 @@
 #include "sales/lot_lines.h"
 #include "sales/vat_codes.h"
 #include "sales/ui/invoice_grid.h"
+#include "sales/ui/invoice_prices_menu.h"
 #include "shell/commands/document_posting.h"
 #include "shell/commands/exchange_rate_source.h"
 #include "shell/commands/stock_choice.h"
@@ -146,6 +147,8 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     nota->setBuddy(cxCheckBox3);
     antet->addWidget(nota, 3, 6);
     antet->addWidget(cxCheckBox3, 3, 7);
+    listaPreturi = campListaPreturi(*this, s_);
+    rand(antet, 4, 0, QStringLiteral("Lista de preturi"), listaPreturi);
 
     // goods tab
     auto* marfa = new QWidget;
@@ -172,6 +175,7 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     auto* vm = new QVBoxLayout(marfa);
     vm->addLayout(bara);
     vm->addWidget(lc, 1);
+    meniuPreturi(*this);
 
     // services tab: its lines come with the services' own issue
     auto* servicii = new QWidget;
@@ -332,6 +336,7 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     };
     alege(cxButtonEdit1, QStringLiteral("TForm68"), 5);
     alege(cxButtonEdit3, QStringLiteral("TForm174"), 13);
+    construiesteSerii();
 
     auto* modelLc = &lc->model();
     for (int c = 0; c < coloaneMarfa().size(); ++c) {

@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -24,6 +26,7 @@ namespace platform::ui { class Grid; }
 namespace sales {
 
 class GrilaLinii;
+class PanouSerii;
 
 class TForm41 : public QDialog {
     Q_OBJECT
@@ -51,6 +54,7 @@ public:
     Q_INVOKABLE void SeteazaIdNrGenerat(int Id) { f_.idNrGenerat = Id; }
     Q_INVOKABLE void SeteazaIdSerieFactura(int Id) { f_.idSerieFactura = Id; }
     Q_INVOKABLE void SeteazaNrDinSerie(int Flag) { f_.nrDinSerie = Flag != 0; }
+    Q_INVOKABLE void SeteazaIdListaPret(int Id) { f_.idListaPret = Id; }
     Q_INVOKABLE void SeteazaIdContIncasare(int Id) { f_.incasare.idContIncasare = Id; }
     Q_INVOKABLE void SeteazaIdNotaIncasare(int Id) { f_.incasare.idNota = Id; }
 
@@ -70,6 +74,18 @@ public:
                      const QString& localitate);
     void alegeGestiune(int id, const QString& nume);
 
+    // A price command over the lines with the header as typed: the grid and the
+    // totals follow; a database error stops it with its message.
+    void aplicaPreturi(const std::function<void(platform::db::Transaction&, Factura&)>& comanda);
+    // the series lists and the immediate receipt
+    void InterogareSeriiFacturi();
+    void InterogareSeriiCasa();
+    void ValideazaAlegereaSerie();
+    void ValideazaAlegereaSerieCasa();
+    void Genereazanrdocument1Click();
+    void cxCheckBox10Click();
+    PanouSerii* panouSerii = nullptr;
+    PanouSerii* panouSeriiCasa = nullptr;
     void CautaDupaCodArticol(const QString& cod, double cantitate);
     void BitBtn2Click();        // "&Adauga"
     void BitBtn3Click();        // "Ster&ge"
@@ -89,6 +105,7 @@ public:
     QLineEdit* cxCurrencyEdit2; // "Curs valutar"
     QLineEdit* cxButtonEdit5;   // "Cod lista TVA implicita"
     QLineEdit* cxCurrencyEdit3; // "Cota TVA"
+    QLineEdit* listaPreturi;    // "Lista de preturi"
     QComboBox* cxComboBox1;     // "Modul de incasare"
     QCheckBox* cxCheckBox4;     // "Livrari UE/ Export"
     QCheckBox* cxCheckBox1;     // "TVA la incasare"
@@ -134,6 +151,9 @@ private:
     void aplicaCodImplicit();
     void schimbaMoneda();
     int contDupaSimbol(const QString& simbol);
+    void construiesteSerii();
+    void deschidePanou(PanouSerii* p);
+    void arataNumar(QLineEdit* nr, QLineEdit* seria, const QString& n, const QString& s);
 
     shell::Services& s_;
     platform::db::Transaction rTr_, wTr_;

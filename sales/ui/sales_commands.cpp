@@ -1,5 +1,6 @@
 #include "sales/ui/sales_commands.h"
 
+#include "sales/ui/invoice_prices_menu.h"
 #include "sales/ui/invoice_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
@@ -10,6 +11,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
 {
     registry.add<TForm41>();
     inregistreazaAlegerileFacturii(services);
+    inregistreazaAlegereaListei(services);
 }
 
 } // namespace sales
