@@ -99,6 +99,8 @@ struct Factura {
     QString cumparator, codFiscal, nrInmatriculare, sediu, judetul, codJudet, localitate;
     QString contBancar, banca, swift, telefon, email;
     QString adresaLivrare;
+    bool livrareLaSediu = false;         // "Adresa de livrare la sediu"
+    QString judetLivrare, codJudetLivrare;
 
     double corectieRon = 0, corectieValuta = 0;
     QList<LinieMarfa> linii;

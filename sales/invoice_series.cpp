@@ -2,6 +2,8 @@
 
 #include "sales/number_allocation.h"
 
+#include <cmath>
+
 namespace sales {
 
 namespace {
@@ -46,35 +48,45 @@ std::optional<NumarLiber> primulNumarGenerat(platform::db::Transaction& r, DocSe
     return primul(q);
 }
 
-bool alegeSerieFactura(platform::db::Transaction& r, Factura& f, int idSerie)
+namespace {
+
+// Where a chosen range's number goes: the invoice's or the receipt's values.
+struct NumarDinSerie {
+    int& idSerie;
+    bool& dinSerie;
+    int& idNrSerie;
+    int& idNrGenerat;
+    QString& nr;
+    QString& seria;
+};
+
+bool alegeSerie(platform::db::Transaction& r, int idSerie, NumarDinSerie t)
 {
     const std::optional<NumarLiber> n = primulNumarLiber(r, idSerie);
+    // a range without a free number changes nothing
     if (!n)
         return false;
-    // a range without a free number changes nothing
-    f.idSerieFactura = idSerie;
-    f.nrDinSerie = true;
-    f.idNrSerieFactura = n->id;
+    t.idSerie = idSerie;
+    t.dinSerie = true;
+    t.idNrSerie = n->id;
     // the save would otherwise also take the generated number
-    f.idNrGenerat = 0;
-    f.nrDocument = n->nr;
-    f.seria = n->seria;
+    t.idNrGenerat = 0;
+    t.nr = n->nr;
+    t.seria = n->seria;
     return true;
+}
+
+} // namespace
+
+bool alegeSerieFactura(platform::db::Transaction& r, Factura& f, int idSerie)
+{
+    return alegeSerie(r, idSerie, {f.idSerieFactura, f.nrDinSerie, f.idNrSerieFactura, f.idNrGenerat, f.nrDocument, f.seria});
 }
 
 bool alegeSerieIncasare(platform::db::Transaction& r, Factura& f, int idSerie)
 {
     IncasareImediata& i = f.incasare;
-    const std::optional<NumarLiber> n = primulNumarLiber(r, idSerie);
-    if (!n)
-        return false;
-    i.idSerieIncasare = idSerie;
-    i.nrDinSerie = true;
-    i.idNrSerieIncasare = n->id;
-    i.idNrGenerat = 0;
-    i.nrDocument = n->nr;
-    i.seria = n->seria;
-    return true;
+    return alegeSerie(r, idSerie, {i.idSerieIncasare, i.nrDinSerie, i.idNrSerieIncasare, i.idNrGenerat, i.nrDocument, i.seria});
 }
 
 bool genereazaNumarDocument(platform::db::Transaction& r, Factura& f)
@@ -119,6 +131,11 @@ bool pregatesteIncasare(platform::db::Transaction& r, Factura& f, double totalCu
         i.nrNota = q.field("NRNOTA").asInt();
     }
     return true;
+}
+
+double sumaIncasareInRon(double valuta, double curs)
+{
+    return std::nearbyint(valuta * curs * 100) / 100;   // the default rounding mode: halves to even
 }
 
 void marcheazaNumarIncasareDinSerie(platform::db::Transaction& tr, const Factura& f, const QString& utilizator)

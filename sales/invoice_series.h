@@ -39,6 +39,10 @@ bool genereazaNumarDocument(platform::db::Transaction& r, Factura& f);
 bool pregatesteIncasare(platform::db::Transaction& r, Factura& f, double totalCuTva, double totalValuta, int idUtilizator,
                         const QDate& azi);
 
+// "Suma in valuta" into "Suma in RON": x100 rounded half to even (the other
+// way is valoareInValutaCreanta).
+double sumaIncasareInRon(double valuta, double curs);
+
 // The receipt number chosen from a range, marked allocated inside the save's unit.
 void marcheazaNumarIncasareDinSerie(platform::db::Transaction& tr, const Factura& f, const QString& utilizator);
 

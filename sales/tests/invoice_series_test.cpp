@@ -130,5 +130,13 @@ TEST_F(InvoiceSeriesDb, AReceiptNumberFromARangeIsTakenWithTheInvoice)
     EXPECT_EQ(t->scalar(QStringLiteral("select NRCURENT from SERIIDOCUMENTENEW where ID = 6")), "7");
 }
 
+TEST(InvoiceSeries, ReceiptAmountsFollowTheRate)
+{
+    EXPECT_EQ(sumaIncasareInRon(100, 4.9), 490);
+    EXPECT_EQ(valoareInValutaCreanta(490, 4.9), 100);
+    EXPECT_EQ(sumaIncasareInRon(0.125, 1), 0.12);   // half to even
+    EXPECT_EQ(sumaIncasareInRon(0.375, 1), 0.38);
+}
+
 } // namespace
 } // namespace sales

@@ -2,6 +2,7 @@
 
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_tree_view.h"
+#include "platform/ui/typed_number.h"
 #include "platform/ui/window_keys.h"
 #include "sales/ui/invoice_window.h"
 #include "shell/core/error_texts.h"
@@ -104,6 +105,17 @@ void TForm41::construiesteSerii()
         delete m;
     });
     connect(cxCheckBox10, &QCheckBox::clicked, this, &TForm41::cxCheckBox10Click);
+    // an empty amount counts as 0; the other amount follows at the header's rate
+    const auto suma = [](const QLineEdit* e) {
+        std::optional<double> v;
+        return platform::ui::typedNumber(e->text(), v) && v ? *v : 0;
+    };
+    connect(sumaValuta, &QLineEdit::editingFinished, this, [this, suma] {
+        sumaRon->setText(QLocale().toString(sumaIncasareInRon(suma(sumaValuta), suma(cxCurrencyEdit2)), 'f', 2));
+    });
+    connect(sumaRon, &QLineEdit::editingFinished, this, [this, suma] {
+        sumaValuta->setText(QLocale().toString(valoareInValutaCreanta(suma(sumaRon), suma(cxCurrencyEdit2)), 'f', 2));
+    });
 }
 
 void TForm41::arataNumar(QLineEdit* nr, QLineEdit* seria, const QString& n, const QString& s)

@@ -201,7 +201,20 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     rand(gd, 1, 2, QStringLiteral("Judetul"), judetul);
     rand(gd, 2, 0, QStringLiteral("Cod judet"), codJudet);
     rand(gd, 2, 2, QStringLiteral("Localitate "), localitate);
-    gd->setRowStretch(3, 1);
+    livrareLaSediu = tick(destinatie, "Adresa de livrare la sediu", "cxCheckBox5");
+    judetLivrare = edit(destinatie, "cxTextEdit22");
+    codJudetLivrare = edit(destinatie, "cxTextEdit23");
+    gd->addWidget(livrareLaSediu, 3, 0, 1, 2);
+    rand(gd, 4, 0, QStringLiteral("Judetul livrare"), judetLivrare);
+    rand(gd, 4, 2, QStringLiteral("Cod judet livrare"), codJudetLivrare);
+    // the client's place becomes the delivery place; unchecking changes nothing
+    connect(livrareLaSediu, &QCheckBox::clicked, this, [this](bool bifat) {
+        if (!bifat)
+            return;
+        judetLivrare->setText(judetul->text());
+        codJudetLivrare->setText(codJudet->text());
+    });
+    gd->setRowStretch(5, 1);
 
     // receipt tab
     auto* incasare = new QWidget;
@@ -630,6 +643,9 @@ void TForm41::citesteAntet()
     f_.judetul = judetul->text();
     f_.codJudet = codJudet->text();
     f_.localitate = localitate->text();
+    f_.livrareLaSediu = livrareLaSediu->isChecked();
+    f_.judetLivrare = judetLivrare->text();
+    f_.codJudetLivrare = codJudetLivrare->text();
     f_.obs = observatii->toPlainText();
     IncasareImediata& i = f_.incasare;
     i.activa = cxCheckBox10->isChecked();

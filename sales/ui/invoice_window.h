@@ -127,6 +127,8 @@ public:
     QLineEdit* judetul;
     QLineEdit* codJudet;
     QLineEdit* localitate;
+    QCheckBox* livrareLaSediu;  // "Adresa de livrare la sediu"
+    QLineEdit* judetLivrare, *codJudetLivrare;
     // receipt tab
     QPlainTextEdit* observatii;
     QCheckBox* cxCheckBox10;    // "Incasare factura"
