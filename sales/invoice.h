@@ -27,6 +27,9 @@ struct IncasareImediata {
     double sumaRon = 0, sumaValuta = 0;
     QString explicatii;
     int idNrGenerat = 0;                 // the user's pre-generated receipt number
+    int idSerieIncasare = 0, idNrSerieIncasare = 0;   // a number chosen from a receipt range
+    bool nrDinSerie = false;
+    int nrNota = 0;                      // "Nr. nota contabila"
     int idDoc = 0, idJurnCont = 0;       // given by the save
 };
 
@@ -65,6 +68,7 @@ struct Factura {
 
     int idGestiune = 0;
     bool facturaInvizibila = false;
+    int idListaPret = 0;                 // "Lista de preturi"; 0: the default list
 
     CodTva tvaImplicit;                  // the header's default VAT code
     int idJurnalBazaFactura = 0, idJurnalTvaFactura = 0;
@@ -96,6 +100,8 @@ struct Factura {
     QString cumparator, codFiscal, nrInmatriculare, sediu, judetul, codJudet, localitate;
     QString contBancar, banca, swift, telefon, email;
     QString adresaLivrare;
+    bool livrareLaSediu = false;         // "Adresa de livrare la sediu"
+    QString judetLivrare, codJudetLivrare;
 
     double corectieRon = 0, corectieValuta = 0;
     QList<LinieMarfa> linii;

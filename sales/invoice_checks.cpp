@@ -64,6 +64,10 @@ RezultatVerificare verificaFactura(const Factura& f, const MediuVerificare& m)
                         QStringLiteral("localitate"));
         if (f.sediu.trimmed().isEmpty())
             return stop(kFacturare, QStringLiteral("Introduceti SEDIUL clientului  pentru E-factura  "), QStringLiteral("sediu"));
+        for (const auto& [camp, focus] : {std::pair{&f.judetLivrare, "judetLivrare"}, std::pair{&f.codJudetLivrare, "codJudetLivrare"}})
+            if (f.livrareLaSediu && camp->trimmed().isEmpty())
+                return stop(kFacturare, QStringLiteral("Introduceti judetul de livrare a clientului  pentru E-factura (Ex: IS) "),
+                            QString::fromLatin1(focus));
     }
     if (!shell::DataInLuna(m.luna, m.an, f.data))
         return stop(QStringLiteral("KORVANE"), QStringLiteral("Trebuie introdus luna si anul curent"), QStringLiteral("data"));

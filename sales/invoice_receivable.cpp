@@ -1,4 +1,5 @@
 #include "sales/invoice_receivable.h"
+#include "sales/invoice_series.h"
 
 #include "platform/db/query.h"
 #include "sales/number_allocation.h"
@@ -125,6 +126,7 @@ void scrieIncasareImediata(platform::db::Transaction& tr, const shell::PartideDe
     }
     if (i.idNrGenerat != 0)
         marcheazaNumarAlocat(tr, i.idNrGenerat, {0, f.idPartener, f.client.trimmed(), utilizator, acum});
+    marcheazaNumarIncasareDinSerie(tr, f, utilizator);
 
     shell::Settlement s;
     s.nrDoc = nr;

@@ -24,7 +24,7 @@ ColumnValues valoriAntet(const Factura& f, const Totaluri& t)
         {"NRINMATRICULARE", tx(f.nrInmatriculare)}, {"CODFISCAL", tx(f.codFiscal)}, {"SEDIU", tx(f.sediu)},
         {"JUDETUL", tx(f.judetul)}, {"CONTUL", tx(f.contBancar)}, {"BANCA", tx(f.banca)}, {"SWIFT", tx(f.swift)},
         {"TELCLIENT", tx(f.telefon)}, {"EMAILCLIENT", tx(f.email)}, {"LOCCLIENT", tx(f.localitate)},
-        {"ADRESALIVRARE", tx(f.adresaLivrare)}, {"CURSVAL", f.curs}, {"MONEDA", tx(f.moneda)},
+        {"ADRESALIVRARE", tx(f.adresaLivrare)}, {"JUDCLIENTLIV", tx(f.judetLivrare)}, {"CODJUDETLIV", tx(f.codJudetLivrare)}, {"CURSVAL", f.curs}, {"MONEDA", tx(f.moneda)},
         {"VALFTVA", t.faraTva}, {"VALTVA", t.tva}, {"VALCTVA", t.cuTva}, {"VALINVALUTA", t.valuta},
         {"VALTVAVALUTA", t.tvaValuta}, {"CORECTIEVAL", f.corectieValuta}, {"CORECTIERON", f.corectieRon},
         {"COTATVA", f.tvaImplicit.cota}, {"VALOAREIN", 0}, {"DISCOUNT", 0}, {"FACTORING", 0},

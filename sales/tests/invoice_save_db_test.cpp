@@ -301,6 +301,17 @@ TEST_F(InvoiceSaveDb, ShortageAndEmptyStockAddNothing)
     EXPECT_EQ(mesaje.last().text, QStringLiteral("Pentru articolul MARFA1 stocul este zero ! "));
 }
 
+// An e-invoice with the client's place filled, delivered at the client's seat.
+void efacturaLaSediu(Factura& f, const QString& judet, const QString& codJudet)
+{
+    f.efactura = f.livrareLaSediu = true;
+    f.codIncasare = QStringLiteral("42");
+    f.judetul = f.localitate = f.sediu = QStringLiteral("IASI");
+    f.codJudet = QStringLiteral("IS");
+    f.judetLivrare = judet;
+    f.codJudetLivrare = codJudet;
+}
+
 TEST_F(InvoiceSaveDb, ChecksStopAtTheFirstFailureWithNothingWritten)
 {
     struct Case {
@@ -317,6 +328,10 @@ TEST_F(InvoiceSaveDb, ChecksStopAtTheFirstFailureWithNothingWritten)
          "Introduceti contul contabil corespunzator clientului !!!!"},
         {"no quantity on line 2", [](Factura& f) { f.linii[1].cantitate = 0; }, "Facturare",
          "Introduceti cantitatea la pozitia  2"},
+        {"e-invoice seat, no county", [](Factura& f) { efacturaLaSediu(f, {}, QStringLiteral("IS")); },
+         "Facturare", "Introduceti judetul de livrare a clientului  pentru E-factura (Ex: IS) "},
+        {"e-invoice seat, no code", [](Factura& f) { efacturaLaSediu(f, QStringLiteral("IASI"), {}); },
+         "Facturare", "Introduceti judetul de livrare a clientului  pentru E-factura (Ex: IS) "},
         {"receipt without account", [](Factura& f) { f.incasare.activa = true; }, "Facturare ",
          "Introduceti cont  trezorerie pentru incasare !!!"},
         {"number stored already", [](Factura& f) {

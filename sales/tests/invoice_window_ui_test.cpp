@@ -3,11 +3,9 @@
 // the grid, deletes one and saves.
 
 #include "platform/ui/grid.h"
-#include "sales/tests/invoice_fixture.h"
+#include "sales/tests/invoice_window_fixture.h"
 #include "sales/ui/invoice_grid.h"
 #include "sales/ui/invoice_window.h"
-#include "sales/ui/sales_commands.h"
-#include "shell/testing/test_services.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -20,26 +18,7 @@
 namespace sales::test {
 namespace {
 
-class InvoiceWindowUi : public InvoiceFixture {
-protected:
-    void SetUp() override
-    {
-        InvoiceFixture::SetUp();
-        t->exec(QStringLiteral("insert into CONSTANTE (ID, DENUMIRE, VALOARE) values (900, 'Lista implicita TVA livrari', 'TVA19')"));
-        ts.tg.dgest.setPath(t->path);
-        ts.tg.dgest.open();
-        ts.ctx.IdUtilizator = 1;
-        ts.ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");
-        ts.ctx.LunaCurenta = QStringLiteral("11");
-        ts.ctx.AnulCurent = QStringLiteral("2024");
-        ts.services.setRightsCheck([](int) { return true; });
-        ts.services.state<shell::PostareDocumente>() = postare;
-        ts.services.state<shell::PartideDeschise>() = partide;
-        ts.services.state<shell::JurnalDocumente>() = jurnal;
-        registerWindows(ts.registry, ts.services);
-    }
-    shell::TestServices ts;
-};
+using InvoiceWindowUi = InvoiceWindowFixture;
 
 TEST_F(InvoiceWindowUi, ANewInvoiceTakesLinesFromTheLotsAndSaves)
 {

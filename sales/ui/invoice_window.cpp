@@ -12,6 +12,7 @@
 #include "sales/lot_lines.h"
 #include "sales/vat_codes.h"
 #include "sales/ui/invoice_grid.h"
+#include "sales/ui/invoice_prices_menu.h"
 #include "shell/commands/document_posting.h"
 #include "shell/commands/exchange_rate_source.h"
 #include "shell/commands/stock_choice.h"
@@ -147,6 +148,8 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     nota->setBuddy(cxCheckBox3);
     antet->addWidget(nota, 3, 6);
     antet->addWidget(cxCheckBox3, 3, 7);
+    listaPreturi = campListaPreturi(*this, s_);
+    rand(antet, 4, 0, QStringLiteral("Lista de preturi"), listaPreturi);
 
     // goods tab
     auto* marfa = new QWidget;
@@ -173,6 +176,7 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     auto* vm = new QVBoxLayout(marfa);
     vm->addLayout(bara);
     vm->addWidget(lc, 1);
+    meniuPreturi(*this);
 
     // services tab
     panouServicii = new PanouServicii(s_, *this);
@@ -194,7 +198,20 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     rand(gd, 1, 2, QStringLiteral("Judetul"), judetul);
     rand(gd, 2, 0, QStringLiteral("Cod judet"), codJudet);
     rand(gd, 2, 2, QStringLiteral("Localitate "), localitate);
-    gd->setRowStretch(3, 1);
+    livrareLaSediu = tick(destinatie, "Adresa de livrare la sediu", "cxCheckBox5");
+    judetLivrare = edit(destinatie, "cxTextEdit22");
+    codJudetLivrare = edit(destinatie, "cxTextEdit23");
+    gd->addWidget(livrareLaSediu, 3, 0, 1, 2);
+    rand(gd, 4, 0, QStringLiteral("Judetul livrare"), judetLivrare);
+    rand(gd, 4, 2, QStringLiteral("Cod judet livrare"), codJudetLivrare);
+    // the client's place becomes the delivery place; unchecking changes nothing
+    connect(livrareLaSediu, &QCheckBox::clicked, this, [this](bool bifat) {
+        if (!bifat)
+            return;
+        judetLivrare->setText(judetul->text());
+        codJudetLivrare->setText(codJudet->text());
+    });
+    gd->setRowStretch(5, 1);
 
     // receipt tab
     auto* incasare = new QWidget;
@@ -329,6 +346,7 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     };
     alege(cxButtonEdit1, QStringLiteral("TForm68"), 5);
     alege(cxButtonEdit3, QStringLiteral("TForm174"), 13);
+    construiesteSerii();
 
     auto* modelLc = &lc->model();
     for (int c = 0; c < coloaneMarfa().size(); ++c) {
@@ -624,6 +642,9 @@ void TForm41::citesteAntet()
     f_.judetul = judetul->text();
     f_.codJudet = codJudet->text();
     f_.localitate = localitate->text();
+    f_.livrareLaSediu = livrareLaSediu->isChecked();
+    f_.judetLivrare = judetLivrare->text();
+    f_.codJudetLivrare = codJudetLivrare->text();
     f_.obs = observatii->toPlainText();
     IncasareImediata& i = f_.incasare;
     i.activa = cxCheckBox10->isChecked();

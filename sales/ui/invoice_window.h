@@ -10,6 +10,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QDateEdit;
@@ -25,6 +27,7 @@ namespace sales {
 
 class GrilaLinii;
 class PanouServicii;
+class PanouSerii;
 
 class TForm41 : public QDialog {
     Q_OBJECT
@@ -52,6 +55,7 @@ public:
     Q_INVOKABLE void SeteazaIdNrGenerat(int Id) { f_.idNrGenerat = Id; }
     Q_INVOKABLE void SeteazaIdSerieFactura(int Id) { f_.idSerieFactura = Id; }
     Q_INVOKABLE void SeteazaNrDinSerie(int Flag) { f_.nrDinSerie = Flag != 0; }
+    Q_INVOKABLE void SeteazaIdListaPret(int Id) { f_.idListaPret = Id; }
     Q_INVOKABLE void SeteazaIdContIncasare(int Id) { f_.incasare.idContIncasare = Id; }
     Q_INVOKABLE void SeteazaIdNotaIncasare(int Id) { f_.incasare.idNota = Id; }
 
@@ -72,6 +76,18 @@ public:
                      const QString& localitate);
     void alegeGestiune(int id, const QString& nume);
 
+    // A price command over the lines with the header as typed: the grid and the
+    // totals follow; a database error stops it with its message.
+    void aplicaPreturi(const std::function<void(platform::db::Transaction&, Factura&)>& comanda);
+    // the series lists and the immediate receipt
+    void InterogareSeriiFacturi();
+    void InterogareSeriiCasa();
+    void ValideazaAlegereaSerie();
+    void ValideazaAlegereaSerieCasa();
+    void Genereazanrdocument1Click();
+    void cxCheckBox10Click();
+    PanouSerii* panouSerii = nullptr;
+    PanouSerii* panouSeriiCasa = nullptr;
     void CautaDupaCodArticol(const QString& cod, double cantitate);
     void BitBtn2Click();        // "&Adauga"
     void BitBtn3Click();        // "Ster&ge"
@@ -91,6 +107,7 @@ public:
     QLineEdit* cxCurrencyEdit2; // "Curs valutar"
     QLineEdit* cxButtonEdit5;   // "Cod lista TVA implicita"
     QLineEdit* cxCurrencyEdit3; // "Cota TVA"
+    QLineEdit* listaPreturi;    // "Lista de preturi"
     QComboBox* cxComboBox1;     // "Modul de incasare"
     QCheckBox* cxCheckBox4;     // "Livrari UE/ Export"
     QCheckBox* cxCheckBox1;     // "TVA la incasare"
@@ -113,6 +130,8 @@ public:
     QLineEdit* judetul;
     QLineEdit* codJudet;
     QLineEdit* localitate;
+    QCheckBox* livrareLaSediu;  // "Adresa de livrare la sediu"
+    QLineEdit* judetLivrare, *codJudetLivrare;
     // receipt tab
     QPlainTextEdit* observatii;
     QCheckBox* cxCheckBox10;    // "Incasare factura"
@@ -137,6 +156,9 @@ private:
     void aplicaCodImplicit();
     void schimbaMoneda();
     int contDupaSimbol(const QString& simbol);
+    void construiesteSerii();
+    void deschidePanou(PanouSerii* p);
+    void arataNumar(QLineEdit* nr, QLineEdit* seria, const QString& n, const QString& s);
 
     shell::Services& s_;
     platform::db::Transaction rTr_, wTr_;

@@ -2,6 +2,7 @@
 
 #include "sales/ui/invoice_register_window.h"
 #include "sales/ui/invoice_services_panel.h"
+#include "sales/ui/invoice_prices_menu.h"
 #include "sales/ui/invoice_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
@@ -14,6 +15,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm51>();
     inregistreazaAlegerileFacturii(services);
     inregistreazaAlegerileServiciilor(services);
+    inregistreazaAlegereaListei(services);
 }
 
 } // namespace sales

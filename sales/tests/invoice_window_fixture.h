@@ -1,0 +1,33 @@
+#pragma once
+// The invoice fixture with the window's services: user 1 in November 2024,
+// every right, the real posting, open-item and journal services and the
+// sales windows registered.
+
+#include "sales/tests/invoice_fixture.h"
+#include "sales/ui/sales_commands.h"
+#include "shell/testing/test_services.h"
+
+namespace sales::test {
+
+class InvoiceWindowFixture : public InvoiceFixture {
+protected:
+    void SetUp() override
+    {
+        InvoiceFixture::SetUp();
+        t->exec(QStringLiteral("insert into CONSTANTE (ID, DENUMIRE, VALOARE) values (900, 'Lista implicita TVA livrari', 'TVA19')"));
+        ts.tg.dgest.setPath(t->path);
+        ts.tg.dgest.open();
+        ts.ctx.IdUtilizator = 1;
+        ts.ctx.NumePrenumeUtilizator = QStringLiteral("Ion Pop");
+        ts.ctx.LunaCurenta = QStringLiteral("11");
+        ts.ctx.AnulCurent = QStringLiteral("2024");
+        ts.services.setRightsCheck([](int) { return true; });
+        ts.services.state<shell::PostareDocumente>() = postare;
+        ts.services.state<shell::PartideDeschise>() = partide;
+        ts.services.state<shell::JurnalDocumente>() = jurnal;
+        registerWindows(ts.registry, ts.services);
+    }
+    shell::TestServices ts;
+};
+
+} // namespace sales::test
