@@ -302,12 +302,12 @@ TForm120::TForm120(shell::Services& services, QWidget* parent)
     for (QWidget* w : std::initializer_list<QWidget*>{dxPickEdit1, cxCheckBox1, cxCheckBox2, LMDButton25, LMDButton5})
         sus->addWidget(w);
     auto* tipar = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{tiparesteNir, tiparesteNirJust, tiparesteJustificareaB, LMDButton9, directLaImprimanta, tiparesteCodBareB, genereazaDocxB,
+    for (QWidget* w : std::initializer_list<QWidget*>{tiparesteNir, tiparesteNirJust, LMDButton9, directLaImprimanta, tiparesteCodBareB, genereazaDocxB,
                                                       pvCalitate, pvCustodie, progres})
         tipar->addWidget(w);
     tipar->addStretch();
     auto* jos = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{LMDButton1, LMDButton2, LMDButton3, LMDButton7, centralizator, LMDButton10})
+    for (QWidget* w : std::initializer_list<QWidget*>{LMDButton1, LMDButton2, LMDButton3, LMDButton7, centralizator, LMDButton10, tiparesteJustificareaB})
         jos->addWidget(w);
     jos->addStretch();
     jos->addWidget(iesire);
