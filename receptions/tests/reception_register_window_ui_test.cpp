@@ -3,6 +3,7 @@
 // blocks its stock from the popup and deletes it after asking.
 
 #include "platform/ui/grid.h"
+#include "receptions/tests/preview_capture.h"
 #include "receptions/tests/reception_fixture.h"
 #include "receptions/barcode_labels.h"
 #include "receptions/ui/barcode_labels_window.h"
@@ -111,13 +112,8 @@ TEST_F(ReceptionRegisterWindowUi, TheNoteAndTheBarcodeLabelsReachThePreview)
 {
     const int id = stored(QStringLiteral("F-3"), {line(QStringLiteral("SURUB"), 10, 2, account371),
                                                   line(QStringLiteral("PIULITA"), 4, 1, account371)});
-    const auto rapoarte = shell::CreeazaModuleRapoarte();
-    ts.services.setReports(rapoarte.get());
-    QStringList vazute;
-    const auto previzualizare = shell::ArataPrevizualizarea();
-    shell::ArataPrevizualizarea() = [&](shell::TForm56& f) {
-        vazute << QString::number(f.Pagini().pageCount()) + u' ' + f.Pagini().title();
-    };
+    PreviewCapture previzualizare(ts.services);
+    QStringList& vazute = previzualizare.seen;
     auto* w = new TForm120(ts.services);
     w->setAttribute(Qt::WA_DeleteOnClose);
     w->show();
@@ -168,7 +164,6 @@ TEST_F(ReceptionRegisterWindowUi, TheNoteAndTheBarcodeLabelsReachThePreview)
     EXPECT_EQ(scalar("select USECTC || NRRNC from INART where IDPROD = 'PIULITA'"), QStringLiteral("F0"));
     c->close();
 
-    shell::ArataPrevizualizarea() = previzualizare;
     ts.services.setReports(nullptr);
     w->close();
 }

@@ -204,6 +204,7 @@ TForm335::TForm335(shell::Services& services, QWidget* parent)
         nrRnc->setFocus();
     });
     actiune("Dezactiveaza  atentionare CTC", "dezactiveazaCtc", [this] { dezactiveazaCtc(); });
+    actiune("Justifica pozitia automat cu necesare de achizitii ...", "justificaAutomat", [this] { justificaLoturiAutomat(); });
 
     connect(filtru, &QLineEdit::returnPressed, this, &TForm335::InterogarePozitii);
     connect(cauta, &QPushButton::clicked, this, &TForm335::InterogarePozitii);

@@ -32,6 +32,7 @@ public:
     void salveazaRnc();
     void dezactiveazaCtc();
     void tiparesteCentralizator();
+    void justificaLoturiAutomat();   // "Justifica pozitia automat cu necesare de achizitii ..."
 
     QLineEdit* filtru;
     QComboBox* optiuneFiltru;

@@ -23,6 +23,7 @@
 #include "receptions/ui/report_output.h"
 #include "receptions/ui/reception_window.h"
 #include "shell/commands/command_registry.h"
+#include "shell/commands/pickers.h"
 #include "shell/core/audit.h"
 #include "shell/core/read_scope.h"
 #include "shell/core/write_pattern.h"
@@ -218,6 +219,8 @@ TForm120::TForm120(shell::Services& services, QWidget* parent)
     LMDButton25 = button(this, QStringLiteral("&Acualizare"), "LMDButton25");
     LMDButton5 = button(this, QStringLiteral("&Valideaza alegerea"), "LMDButton5");
     tiparesteNir = button(this, QStringLiteral("&Tipareste NIR"), "tiparesteNir");
+    tiparesteNirJust = button(this, QStringLiteral("Tipareste NIR /&Justificare"), "tiparesteNirJust");
+    tiparesteJustificareaB = button(this, QStringLiteral("Tipareste justi&ficarea"), "cxButton2");
     genereazaDocxB = button(this, QStringLiteral("Genereaza .doc&x"), "genereazaDocx");
     LMDButton7 = button(this, QStringLiteral("&Genereaza coduri de bare"), "LMDButton7");
     tiparesteCodBareB = button(this, QStringLiteral("Tipareste cod &bare"), "tiparesteCodBare");
@@ -293,18 +296,18 @@ TForm120::TForm120(shell::Services& services, QWidget* parent)
     progres = new QProgressBar(this);
     progres->hide();
     auto* sus = new QHBoxLayout;
-    sus->addWidget(buddyLabel(this, QStringLiteral("&Filtru"), cxTextEdit1));
+    sus->addWidget(buddyLabel(this, QStringLiteral("Filtru"), cxTextEdit1));
     sus->addWidget(cxTextEdit1, 1);
     sus->addWidget(buddyLabel(this, QStringLiteral("&Optiuni filtru "), dxPickEdit1));
     for (QWidget* w : std::initializer_list<QWidget*>{dxPickEdit1, cxCheckBox1, cxCheckBox2, LMDButton25, LMDButton5})
         sus->addWidget(w);
     auto* tipar = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{tiparesteNir, LMDButton9, directLaImprimanta, tiparesteCodBareB, genereazaDocxB,
+    for (QWidget* w : std::initializer_list<QWidget*>{tiparesteNir, tiparesteNirJust, LMDButton9, directLaImprimanta, tiparesteCodBareB, genereazaDocxB,
                                                       pvCalitate, pvCustodie, progres})
         tipar->addWidget(w);
     tipar->addStretch();
     auto* jos = new QHBoxLayout;
-    for (QWidget* w : std::initializer_list<QWidget*>{LMDButton1, LMDButton2, LMDButton3, LMDButton7, centralizator, LMDButton10})
+    for (QWidget* w : std::initializer_list<QWidget*>{LMDButton1, LMDButton2, LMDButton3, LMDButton7, centralizator, LMDButton10, tiparesteJustificareaB})
         jos->addWidget(w);
     jos->addStretch();
     jos->addWidget(iesire);
@@ -334,6 +337,8 @@ TForm120::TForm120(shell::Services& services, QWidget* parent)
     connect(LMDButton25, &QPushButton::clicked, this, &TForm120::LMDButton25Click);
     connect(LMDButton5, &QPushButton::clicked, this, &TForm120::LMDButton5Click);
     connect(tiparesteNir, &QPushButton::clicked, this, &TForm120::TiparesteNir);
+    connect(tiparesteNirJust, &QPushButton::clicked, this, &TForm120::tiparesteNirJustificare);
+    connect(tiparesteJustificareaB, &QPushButton::clicked, this, &TForm120::tiparesteJustificarea);
     connect(LMDButton9, &QPushButton::clicked, this, &TForm120::LMDButton9Click);
     connect(LMDButton7, &QPushButton::clicked, this, &TForm120::LMDButton7Click);
     connect(tiparesteCodBareB, &QPushButton::clicked, this, &TForm120::tiparesteCodBare);
@@ -488,8 +493,14 @@ void TForm120::buildMenus()
        [this] { marcheazaPrelucrat(true); });
     on(menuAction(r, QStringLiteral("Aplica document nepreluat in contabilitate  ..."), "nepreluat"),
        [this] { marcheazaPrelucrat(false); });
+    on(menuAction(r, QStringLiteral("Justifica automat necesarele de aprovizionare ..."), "justificaAutomat"),
+       &TForm120::justificaAutomat);
+    on(menuAction(r, QStringLiteral("Aplica validare document  ..."), "Documentjustificat1"), [this] { valideazaDocumente(true); });
+    on(menuAction(r, QStringLiteral("Aplica devalidare document ..."), "Anuleazajustificareadocumentului1"),
+       [this] { valideazaDocumente(false); });
 
     QWidget* p = cxGrid1DBTableView1;
+    on(menuAction(p, QStringLiteral("Justifica pozitia ..."), "Justificapozitia1"), &TForm120::justificaPozitia);
     on(menuAction(p, QStringLiteral("Aplica status ...."), "aplicaStatusStoc"), [this] { panouStatusStoc->showCentred(); });
     on(menuAction(p, QStringLiteral("Blocheaza stocul pentru pozitiile selectate ..."), "blocheazaPozitii"),
        [this] { blocheazaPozitii(true); });
@@ -525,6 +536,10 @@ void TForm120::applyRights()
     LMDButton3->setEnabled(!inchisa && s_.hasRight(80));
     LMDButton5->setEnabled(!inchisa && modAlegere_ != 0);
     tiparesteNir->setEnabled(s_.hasRight(81));
+    tiparesteJustificareaB->setEnabled(s_.hasRight(81));
+    // the invoice justification window comes with the purchase-needs area
+    if (auto* a = findChild<QAction*>(QStringLiteral("Justificapozitia1")))
+        a->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm384")));
     LMDButton9->setEnabled(s_.hasRight(81));
     LMDButton7->setEnabled(s_.hasRight(82));
     tiparesteCodBareB->setEnabled(s_.hasRight(83));

@@ -75,6 +75,11 @@ public:
     void LMDButton7Click();      // "&Genereaza coduri de bare"
     void tiparesteCodBare();     // "Tipareste &cod bare"
     void salveazaFisierele();    // the folder panel's "&Salveaza"
+    void justificaAutomat();     // "Justifica automat necesarele de aprovizionare ..."
+    void justificaPozitia();     // "Justifica pozitia ..."
+    void valideazaDocumente(bool valideaza);   // "Aplica validare / devalidare document ..."
+    void tiparesteJustificarea();   // "Tipareste justificarea"
+    void tiparesteNirJustificare(); // "Tipareste NIR /Justificare"
 
     // the register's row of the current reception, with its joined columns
     QVariantMap receptiaCurenta() const;
@@ -91,6 +96,8 @@ public:
     QPushButton* LMDButton25;
     QPushButton* LMDButton5;
     QPushButton* tiparesteNir;
+    QPushButton* tiparesteNirJust;
+    QPushButton* tiparesteJustificareaB;
     QPushButton* LMDButton9;
     QPushButton* genereazaDocxB;
     QPushButton* LMDButton7;
