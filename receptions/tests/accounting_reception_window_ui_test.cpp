@@ -78,6 +78,18 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     EXPECT_FALSE(w->receptii->model().setData(w->receptii->model().indexOfDataRow(0, col), QStringLiteral("ZZ9"), Qt::EditRole));
     w->receptia().marfuri[0].tva = tva19();
     EXPECT_DOUBLE_EQ(w->receptia().marfuri[0].valctva, 148.75);
+    // the focused line's location and state come back from their pickers
+    registerAccountingReceptionPickers(ts.services);
+    shell::PickedRow locatie;
+    locatie.set(QStringLiteral("IDLOCATIE"), 4);
+    locatie.set(QStringLiteral("AMPRENTA"), QStringLiteral("R1-P2"));
+    ASSERT_TRUE(ts.services.pickers().choose(QStringLiteral("TForm179"), 10, {locatie}));
+    shell::PickedRow stare;
+    stare.set(QStringLiteral("DENUMIRE"), QStringLiteral(" Nou "));
+    ASSERT_TRUE(ts.services.pickers().choose(QStringLiteral("TForm388"), 2, {stare}));
+    EXPECT_EQ(w->receptii->value(0, QStringLiteral("lav2LOCATIA")).toString(), u"R1-P2");
+    EXPECT_EQ(w->receptia().marfuri[0].idlocatie, 4);
+    EXPECT_EQ(w->receptia().marfuri[0].stare, u"Nou");
     EXPECT_EQ(w->LabeledEdit2->text(), QLocale().toString(148.75, 'f', 2));
 
     w->adaugaServ->click();

@@ -133,6 +133,7 @@ const QVector<ColoanaGrila<LinieMarfa>>& coloaneMarfa()
         {"nrjurntvaR", "Nr. jurnal TVA", kText, [](const LinieMarfa& l) { return QVariant(l.tva.nrJurnalTva); }},
         {"lavExpirare", "Data expirarii", kDate, DATE(expirare)},
         {"lav2LOCATIA", "Locatia", kText, GET(locatia)},
+        {"lav2STARE", "Stare", kText, GET(stare)},
         {"lav2ATR3", "Serie", kText, GET(serie), text(&LinieMarfa::serie)},
         {"lav2OBS", "Observatii", kText, GET(obs), text(&LinieMarfa::obs)},
         {"serielot", "Serie Lot/Cod bare", kText, GET(serielot)},

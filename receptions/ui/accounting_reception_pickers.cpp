@@ -50,6 +50,18 @@ void registerAccountingReceptionPickers(shell::Services& services)
         w->LookupFurnizor();
         return w->receptia().idFurnizor != 0;
     });
+    // location and state of the focused goods line
+    p.add(QStringLiteral("TForm179"), 10, [](const shell::PickedRow& row) {
+        return peLinie<LinieMarfa>(&TForm30::receptii, marfuri, [&](LinieMarfa& l) {
+            l.idlocatie = row.integer(QStringLiteral("IDLOCATIE"));
+            l.locatia = row.value(QStringLiteral("AMPRENTA")).toString();
+        });
+    });
+    p.add(QStringLiteral("TForm388"), 2, [](const shell::PickedRow& row) {
+        return peLinie<LinieMarfa>(&TForm30::receptii, marfuri, [&](LinieMarfa& l) {
+            l.stare = row.text(QStringLiteral("DENUMIRE")).trimmed();
+        });
+    });
     // the warehouse
     p.add(QStringLiteral("TForm174"), 17, [](const shell::PickedRow& row) {
         TForm30* w = TForm30::instance();

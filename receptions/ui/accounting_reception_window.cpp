@@ -428,7 +428,17 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
                     s_.pickers().open(picker, mod);
         });
     };
-    alege(receptii, {{"idprod", "TForm67", 40}, {"denumirearticol", "TForm67", 40}, {"gestcont", "TForm33", 83}});
+    alege(receptii, {{"idprod", "TForm67", 40}, {"denumirearticol", "TForm67", 40}, {"gestcont", "TForm33", 83},
+                     {"lav2LOCATIA", "TForm179", 10}});
+    // the item's possible states, only for a line that has an item
+    connect(receptii->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const int r = receptii->currentRow();
+        if (receptii->data().column(index.column()).field != QLatin1String("lav2STARE") || r < 0 || r >= r_.marfuri.size()
+            || r_.marfuri[r].idprod.isEmpty() || !s_.pickers().canOpen(QStringLiteral("TForm388")))
+            return;
+        s_.pickers().setSearch(QStringLiteral("TForm388"), {0, r_.marfuri[r].idprod});
+        s_.pickers().open(QStringLiteral("TForm388"), 2);
+    });
     alege(lav, {{"contconsum", "TForm33", 160}});
     legaGrila(receptii, r_.marfuri, coloaneMarfa());
     legaGrila(lav, r_.servicii, coloaneServiciu());
