@@ -31,9 +31,6 @@ ConturiSetare ConturileSetarii(platform::db::Transaction& tr, int idSetare);
 
 // Paid share of an invoice: settled / total to 6 decimals, halves away from zero.
 double CotaPlatita(double suma, double total);
-// VAT contained in an amount that includes it at `cota` percent, to the cent
-// (the customer side's formula, whole-number rounding of cents).
-double TvaInclusa(double suma, double cota);
 
 // Supplier side ("&Start"). False when refused (closed month, another run,
 // accounts missing); errors of a phase are shown and the run goes on.

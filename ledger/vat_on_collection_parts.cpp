@@ -5,7 +5,6 @@
 #include "shell/core/write_pattern.h"
 #include "shell/text/rounding.h"
 
-#include <cmath>
 
 namespace ledger {
 
@@ -26,13 +25,6 @@ ConturiSetare ConturileSetarii(platform::db::Transaction& tr, int idSetare)
 double CotaPlatita(double suma, double total)
 {
     return shell::RotunjireZecimale(6, suma / total);
-}
-
-double TvaInclusa(double suma, double cota)
-{
-    // the database's round(): whole cents, halves away from zero
-    const double centi = suma * cota / (100 + cota) * 100;
-    return std::round(centi + (centi >= 0 ? 1e-9 : -1e-9)) / 100.0;
 }
 
 namespace tvaincasare {

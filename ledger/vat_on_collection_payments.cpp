@@ -36,6 +36,11 @@ const QVector<Faza>& Fazele()
     return f;
 }
 
+// the columns a row is written with, by the run and by a reversal
+const QString kColoane = QStringLiteral(
+    "NRDOC, DATADOC, LUNA, ANUL, VALDOC, BAZATVA, TVACALC, NRFACTURA, DATAFACTURII, TOTALDOCUMENT, IDJURNCONTTREZ, "
+    "IDJURNCONTFACT, COTATVA, TIPPLATA, IDJURNCONT, IDDOCDINDOCUMENTE, IDPARTENER");
+
 struct Decontare {
     QString nrDoc, tipDoc, nrFactura;
     QDate data, dataFacturii;
@@ -95,11 +100,10 @@ QVector<RandTva> tvaFacturii(platform::db::Transaction& tr, int idDoc)
 void insereaza(platform::db::Transaction& tr, const Decontare& d, const RandTva& t, double cota, int idRulare)
 {
     platform::db::Query q(tr);
-    q.setSql(QStringLiteral(
-        "insert into PLATITVAINCASARE (NRDOC, DATADOC, LUNA, ANUL, VALDOC, BAZATVA, TVACALC, NRFACTURA, DATAFACTURII, "
-        "TOTALDOCUMENT, IDJURNCONTTREZ, IDJURNCONTFACT, COTATVA, TIPPLATA, IDJURNCONT, IDDOCDINDOCUMENTE, IDPARTENER) "
-        "values (:nrdoc, :datadoc, :luna, :anul, :valdoc, :bazatva, :tvacalc, :nrfactura, :datafacturii, :total, "
-        ":idjtrez, :idjfact, :cota, :tip, :idjurncont, :iddoc, :idpartener)"));
+    q.setSql(QStringLiteral("insert into PLATITVAINCASARE (%1) values (:nrdoc, :datadoc, :luna, :anul, :valdoc, :bazatva, "
+                            ":tvacalc, :nrfactura, :datafacturii, :total, :idjtrez, :idjfact, :cota, :tip, :idjurncont, "
+                            ":iddoc, :idpartener)")
+                 .arg(kColoane));
     q.set("nrdoc", d.nrDoc);
     q.set("datadoc", d.data);
     q.set("luna", d.data.month());
@@ -198,12 +202,11 @@ bool StorneazaPlatile(const MediuInchidere& m, const QVector<int>& ids, int idLu
         const int anul = q.field("ANUL").asInt();
         q.close();
         const QDate data = QDate(anul, luna, 1).addMonths(1).addDays(-1);
-        q.setSql(QStringLiteral(
-            "insert into PLATITVAINCASARE (NRDOC, DATADOC, LUNA, ANUL, VALDOC, BAZATVA, TVACALC, NRFACTURA, DATAFACTURII, "
-            "TOTALDOCUMENT, IDJURNCONTTREZ, IDJURNCONTFACT, COTATVA, TIPPLATA, IDJURNCONT, IDDOCDINDOCUMENTE, IDPARTENER, "
-            "NOTDELETE) select NRDOC, :datadoc, :luna, :anul, -1*VALDOC, -1*BAZATVA, -1*TVACALC, NRFACTURA, DATAFACTURII, "
-            "TOTALDOCUMENT, IDJURNCONTTREZ, IDJURNCONTFACT, COTATVA, TIPPLATA, IDJURNCONT, IDDOCDINDOCUMENTE, IDPARTENER, 1 "
-            "from PLATITVAINCASARE where ID=:id"));
+        q.setSql(QStringLiteral("insert into PLATITVAINCASARE (%1, NOTDELETE) select NRDOC, :datadoc, :luna, :anul, "
+                                "-1*VALDOC, -1*BAZATVA, -1*TVACALC, NRFACTURA, DATAFACTURII, TOTALDOCUMENT, IDJURNCONTTREZ, "
+                                "IDJURNCONTFACT, COTATVA, TIPPLATA, IDJURNCONT, IDDOCDINDOCUMENTE, IDPARTENER, 1 "
+                                "from PLATITVAINCASARE where ID=:id")
+                     .arg(kColoane));
         for (const int id : ids) {
             q.set("datadoc", data);
             q.set("luna", luna);
