@@ -1,5 +1,6 @@
 #include "sales/invoice_checks.h"
 #include "sales/invoice_services_values.h"
+#include "sales/invoice_reversal.h"
 
 #include "platform/db/query.h"
 #include "shell/core/settings_lookup.h"
@@ -98,6 +99,8 @@ RezultatVerificare verificaFactura(const Factura& f, const MediuVerificare& m)
             return stop(kFacturare, QStringLiteral("Introduceti cantitatea la pozitia  ") + nr);
     }
     if (const std::optional<QString> s = verificaServicii(f))
+        return stop(kFacturare, *s);
+    if (const std::optional<QString> s = verificaStornari(m.rTr, f))
         return stop(kFacturare, *s);
     if (f.taxareInversa && f.tipTaxareInversa.trimmed().isEmpty())
         return stop(kFacturareBlank, QStringLiteral("Selectati tip taxare inversa la factura !!!"), QStringLiteral("tipTaxareInversa"));

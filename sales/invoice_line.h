@@ -48,6 +48,7 @@ struct LinieMarfa {
     int idIndexOut = 0;       // saved issue row of a reopened invoice
     int idIesTmp = 0;         // the line's work row
     int nrComClient = 0, idIndexComClient = 0, idRezCom = 0;
+    bool stornoVanzare = false;  // gives back an earlier sale: bounded by it at save
 };
 
 } // namespace sales

@@ -51,18 +51,31 @@ QList<LinieMarfa> loturiArticol(platform::db::Transaction& rTr, const QString& c
     return loturi;
 }
 
+int insereazaRandLucru(platform::db::Transaction& wTr, const QString& idDocTmp, const LinieMarfa& l, int pozitia)
+{
+    platform::db::Query q(wTr);
+    q.setSql(QStringLiteral("select idunic from INSERT_IESTMP(:IDDOCTMP, :IDPROD, :CANTITATE, :CODBARE, :POZITIA, :ID)"));
+    q.set("IDDOCTMP", idDocTmp).set("IDPROD", l.codArticol).set("CANTITATE", l.cantitate);
+    q.set("CODBARE", l.codBare).set("POZITIA", pozitia).set("ID", l.idStocIn);
+    q.open();
+    const int id = q.eof() ? 0 : q.field("idunic").asInt();
+    q.close();
+    if (l.cantitate < 0 && id != 0) {
+        // a return carries its prices: the other invoices count it against the sale it gives back
+        q.setSql(QStringLiteral("update IESTMP set PRETVANZAREFTVA = :a, PRETVANZARECTVA = :b, PRETINVALUTA = :c "
+                                "where IDUNIC = :id"));
+        q.set("a", l.pretVinz).set("b", l.pretVinzCtva).set("c", l.pretInValuta).set("id", id);
+        q.execute();
+    }
+    return id;
+}
+
 int scrieRandLucru(platform::db::Transaction& wTr, const QString& idDocTmp, const LinieMarfa& l, int pozitia,
                    shell::Mesaje& mesaje)
 {
     try {
         shell::IncepeTranzactie(wTr, true);
-        platform::db::Query q(wTr);
-        q.setSql(QStringLiteral("select idunic from INSERT_IESTMP(:IDDOCTMP, :IDPROD, :CANTITATE, :CODBARE, :POZITIA, :ID)"));
-        q.set("IDDOCTMP", idDocTmp).set("IDPROD", l.codArticol).set("CANTITATE", l.cantitate);
-        q.set("CODBARE", l.codBare).set("POZITIA", pozitia).set("ID", l.idStocIn);
-        q.open();
-        const int id = q.eof() ? 0 : q.field("idunic").asInt();
-        q.close();
+        const int id = insereazaRandLucru(wTr, idDocTmp, l, pozitia);
         shell::CommitTranzactie(wTr, false);
         return id;
     } catch (const std::exception& e) {

@@ -43,6 +43,9 @@ RezultatCautare CautaDupaCodArticol(platform::db::Transaction& rTr, platform::db
                                     double cantitate, const CheieStoc& cheie, int pozitiaPrima,
                                     const std::function<LinieMarfa()>& pozitieVida, shell::Mesaje& mesaje);
 
+// The line's work row by INSERT_IESTMP in `wTr` as it stands (no commit); its id.
+int insereazaRandLucru(platform::db::Transaction& wTr, const QString& idDocTmp, const LinieMarfa& l, int pozitia);
+
 // The line's work row by INSERT_IESTMP in a unit of its own; its id, or 0
 // when the database refused it (the message is shown).
 int scrieRandLucru(platform::db::Transaction& wTr, const QString& idDocTmp, const LinieMarfa& l, int pozitia,

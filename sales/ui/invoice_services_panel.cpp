@@ -8,6 +8,7 @@
 #include "sales/invoice_advances.h"
 #include "sales/invoice_services_discount.h"
 #include "sales/ui/invoice_grid.h"
+#include "sales/ui/invoice_services_import_panel.h"
 #include "sales/ui/invoice_window.h"
 #include "sales/vat_codes.h"
 #include "shell/core/read_scope.h"
@@ -191,6 +192,7 @@ PanouServicii::PanouServicii(shell::Services& services, TForm41& fereastra)
     bara->addWidget(LMDButton11);
     bara->addWidget(stornoAvans);
     bara->addWidget(cxButton20);
+    bara->addWidget(butonImportServicii(s_, w_, *this));
     bara->addStretch(1);
     bara->addWidget(inchideCantitate);
     auto* v = new QVBoxLayout(this);

@@ -1,4 +1,6 @@
 #include "sales/ui/invoice_window.h"
+#include "sales/ui/invoice_barcode_entry.h"
+#include "sales/ui/invoice_reversal_window.h"
 #include "sales/ui/invoice_services_panel.h"
 
 #include "platform/db/query.h"
@@ -171,8 +173,10 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     cod->setBuddy(cxTextEdit16);
     bara->addWidget(cod);
     bara->addWidget(cxTextEdit16, 2);
+    adaugaCodBare(*this, s_, bara);
     bara->addWidget(BitBtn2);
     bara->addWidget(BitBtn3);
+    bara->addWidget(butonPozitiiStorno(*this, s_));
     auto* vm = new QVBoxLayout(marfa);
     vm->addLayout(bara);
     vm->addWidget(lc, 1);
