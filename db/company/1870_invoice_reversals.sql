@@ -13,6 +13,21 @@ create index IX_OUTART_CODBARE on OUTART (CODBARE);
 
 set term ^ ;
 
+-- The work keys other than the caller's whose connection is still there.
+create procedure CHEIIESTMPVII (IDDOCTMP varchar(30))
+returns (CHEIE varchar(30), IDDOC integer)
+as
+declare variable ultima bigint;
+begin
+  select max(MON$ATTACHMENT_ID) from MON$ATTACHMENTS into :ultima;
+  for select c.IDDOCTMP, coalesce(c.IDDOC, 0) from IESTMPCHEI c
+      where c.IDDOCTMP is distinct from :IDDOCTMP
+        and (c.IDCONEXIUNE is null or c.IDCONEXIUNE = current_connection or c.IDCONEXIUNE > :ultima
+             or exists (select 1 from MON$ATTACHMENTS a where a.MON$ATTACHMENT_ID = c.IDCONEXIUNE))
+      into :CHEIE, :IDDOC do
+    suspend;
+end^
+
 -- What one lot has left for the calling document (as STOCLOTURI computes it).
 create procedure RAMASLOT (ID integer, IDDOCTMP varchar(30), IDDOC integer)
 returns (INTRARI decimal(15,4), RAMAS decimal(15,4), BLOCAT integer)
@@ -79,12 +94,10 @@ create procedure RETURNEAZA_CANTITATEA_ID_STORNO (CODBARE varchar(50), IDGESTION
                                                   IDDOCTMP varchar(30))
 returns (ID integer, INTRARI decimal(15,4), IESIRI decimal(15,4))
 as
-declare variable ultima bigint;
 declare variable q decimal(15,4);
 declare variable alt integer;
 begin
   IDDOC = coalesce(IDDOC, 0);
-  select max(MON$ATTACHMENT_ID) from MON$ATTACHMENTS into :ultima;
   for select distinct i.ID, coalesce(i.CANTITATE, 0) from INART i
       join OUTART o on o.IDINDEX = i.ID and o.CODBARE = :CODBARE
       where i.IDGESTIONAR = :IDGESTIONAR
@@ -96,12 +109,10 @@ begin
       into :IESIRI;
     select coalesce(sum(CANTITATE), 0) from IESTMP where ID = :ID and IDDOCTMP = :IDDOCTMP and CANTITATE < 0 into :q;
     IESIRI = IESIRI + q;
-    for select coalesce(c.IDDOC, 0), sum(e.CANTITATE)
-        from IESTMP e left join IESTMPCHEI c on c.IDDOCTMP = e.IDDOCTMP
-        where e.ID = :ID and e.IDDOCTMP is distinct from :IDDOCTMP
-          and (c.IDCONEXIUNE is null or c.IDCONEXIUNE = current_connection or c.IDCONEXIUNE > :ultima
-               or exists (select 1 from MON$ATTACHMENTS a where a.MON$ATTACHMENT_ID = c.IDCONEXIUNE))
-        group by e.IDDOCTMP, c.IDDOC
+    for select k.IDDOC, sum(e.CANTITATE)
+        from CHEIIESTMPVII(:IDDOCTMP) k join IESTMP e on e.IDDOCTMP = k.CHEIE
+        where e.ID = :ID
+        group by k.CHEIE, k.IDDOC
         into :alt, :q do
     begin
       if (alt <> 0) then
@@ -130,7 +141,6 @@ create procedure STORNARIVANZARI (IDDOC integer, IDDOCTMP varchar(30))
 returns (IDINTRARE integer, PRETVANZAREFTVA decimal(15,4), PRETVANZARECTVA decimal(15,4), PRETINVALUTA decimal(15,4),
          CODBARE varchar(50), IDCLIENT integer, IESIRI decimal(15,4), PROPRII decimal(15,4), ALTE decimal(15,4))
 as
-declare variable ultima bigint;
 declare variable alt integer;
 begin
   IDDOC = coalesce(IDDOC, 0);
@@ -151,14 +161,11 @@ begin
       into :IDINTRARE, :PRETVANZAREFTVA, :PRETVANZARECTVA, :PRETINVALUTA, :CODBARE, :IDCLIENT, :PROPRII do
     suspend;
   PROPRII = 0;
-  select max(MON$ATTACHMENT_ID) from MON$ATTACHMENTS into :ultima;
-  for select coalesce(c.IDDOC, 0), e.ID, e.PRETVANZAREFTVA, coalesce(e.PRETVANZARECTVA, 0),
+  for select k.IDDOC, e.ID, e.PRETVANZAREFTVA, coalesce(e.PRETVANZARECTVA, 0),
              coalesce(e.PRETINVALUTA, 0), e.CODBARE, e.IDCLIENT, sum(e.CANTITATE)
-      from IESTMP e left join IESTMPCHEI c on c.IDDOCTMP = e.IDDOCTMP
-      where e.IDDOCTMP is distinct from :IDDOCTMP and e.CANTITATE < 0 and e.PRETVANZAREFTVA is not null
-        and (c.IDCONEXIUNE is null or c.IDCONEXIUNE = current_connection or c.IDCONEXIUNE > :ultima
-             or exists (select 1 from MON$ATTACHMENTS a where a.MON$ATTACHMENT_ID = c.IDCONEXIUNE))
-      group by e.IDDOCTMP, 1, 2, 3, 4, 5, 6, 7
+      from CHEIIESTMPVII(:IDDOCTMP) k join IESTMP e on e.IDDOCTMP = k.CHEIE
+      where e.CANTITATE < 0 and e.PRETVANZAREFTVA is not null
+      group by k.CHEIE, 1, 2, 3, 4, 5, 6, 7
       into :alt, :IDINTRARE, :PRETVANZAREFTVA, :PRETVANZARECTVA, :PRETINVALUTA, :CODBARE, :IDCLIENT, :ALTE do
   begin
     -- a reopened invoice's work rows stand in for its saved reversals, which IESIRI counts already

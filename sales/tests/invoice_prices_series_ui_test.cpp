@@ -37,13 +37,7 @@ TEST_F(InvoicePricesSeriesUi, MenuPricesTheLinesAndTheSeriesListGivesTheNumber)
                        "values (2, 'FX', 'Factura', 500, 599, 0, 0, 0)"),
         QStringLiteral("insert into SERIIGENERATENEW (ID, ID_SERIE, SERIE, NRSERIE, IDINDEXDOC) values (21, 2, 'FX', '501', 0)"),
     });
-    auto* w = new TForm41(ts.services);
-    w->setAttribute(Qt::WA_DeleteOnClose);
-    w->SeteazaModificare(0);
-    w->show();
-    QApplication::processEvents();
-    w->alegeClient(1, QStringLiteral("Alfa SRL"), QStringLiteral("RO1"), QString(), QString(), QString());
-    w->alegeGestiune(3, QStringLiteral("Depozit central"));
+    TForm41* w = facturaNoua();
     w->dxCurrencyEdit1->setText(QStringLiteral("3"));
     w->cxTextEdit16->setText(QStringLiteral("MARFA1"));
     emit w->cxTextEdit16->returnPressed();

@@ -19,24 +19,11 @@
 namespace sales::test {
 namespace {
 
-class InvoiceReversalUi : public InvoiceWindowFixture {
-protected:
-    TForm41* fereastra()
-    {
-        auto* w = new TForm41(ts.services);
-        w->setAttribute(Qt::WA_DeleteOnClose);
-        w->SeteazaModificare(0);
-        w->show();
-        QApplication::processEvents();
-        w->alegeClient(1, QStringLiteral("Alfa SRL"), QStringLiteral("RO1"), QString(), QString(), QString());
-        w->alegeGestiune(3, QStringLiteral("Depozit central"));
-        return w;
-    }
-};
+using InvoiceReversalUi = InvoiceWindowFixture;
 
 TEST_F(InvoiceReversalUi, AScanAddsItsLinesAndReadiesTheBarForTheNext)
 {
-    TForm41* w = fereastra();
+    TForm41* w = facturaNoua();
     EXPECT_EQ(platform::testing::windowProblems(w).join(u'\n').toStdString(), "");
     auto* cod = w->findChild<QLineEdit*>(QStringLiteral("dxEdit1"));
     ASSERT_TRUE(cod);
@@ -72,7 +59,7 @@ TEST_F(InvoiceReversalUi, ChosenSalesBecomeReversalLinesOfTheInvoice)
     ASSERT_TRUE(salveaza(v)) << mesaje.lastText().toStdString();
     t->exec(QStringLiteral("execute procedure DELETE_IESTMP('V1')"));
 
-    TForm41* w = fereastra();
+    TForm41* w = facturaNoua();
     TForm767 c(ts.services, w);
     c.SeteazaIdClient(1);
     c.SeteazaIdDocTmp(w->factura().idDocTmp);

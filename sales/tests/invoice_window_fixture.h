@@ -4,7 +4,9 @@
 // sales windows registered.
 
 #include "sales/tests/invoice_fixture.h"
+#include "sales/ui/invoice_window.h"
 #include "sales/ui/sales_commands.h"
+#include <QApplication>
 #include "shell/testing/test_services.h"
 
 namespace sales::test {
@@ -26,6 +28,18 @@ protected:
         ts.services.state<shell::PartideDeschise>() = partide;
         ts.services.state<shell::JurnalDocumente>() = jurnal;
         registerWindows(ts.registry, ts.services);
+    }
+    // A new invoice shown, to client 1 from warehouse 3; it deletes itself when closed.
+    TForm41* facturaNoua()
+    {
+        auto* w = new TForm41(ts.services);
+        w->setAttribute(Qt::WA_DeleteOnClose);
+        w->SeteazaModificare(0);
+        w->show();
+        QApplication::processEvents();
+        w->alegeClient(1, QStringLiteral("Alfa SRL"), QStringLiteral("RO1"), QString(), QString(), QString());
+        w->alegeGestiune(3, QStringLiteral("Depozit central"));
+        return w;
     }
     shell::TestServices ts;
 };

@@ -28,9 +28,9 @@ QVector<GridColumn> coloane()
         return GridColumn(QString::fromLatin1(f), QString::fromLatin1(c), ValueKind::Text, w);
     };
     const auto n = [](const char* f, const char* c) {
-        return GridColumn(QString::fromLatin1(f), QString::fromLatin1(c), ValueKind::Number, 100);
+        return GridColumn(QString::fromLatin1(f), QString::fromLatin1(c), ValueKind::Number, 90);
     };
-    return {t("idprod", "Cod articol"), t("denumire", "Denumire articol", 220), t("um", "U.M.", 50),
+    return {t("idprod", "Cod articol", 90), t("denumire", "Denumire articol", 180), t("um", "U.M.", 45),
             t("codintern", "Cod intern").hidden(), t("codbare", "Cod bare"), n("pretinvaluta", "Pret in valuta").hidden(),
             n("pretvanzftva", "Pret de vanzare fara TVA"), n("pretvanctva", "Pret de vanzare cu TVA"),
             n("stoc", "Cantitate limita"), n("cant", "Operatiunea curenta").formatted(QStringLiteral("0.0000")).sum().editableInPlace(),
@@ -70,7 +70,7 @@ TForm769::TForm769(shell::Services& services, QList<VanzareAleasa> randuri, QWid
     connect(cxButton1, &QPushButton::clicked, this, [this] { ValideazaAlegerea(); });
     connect(cxButton9, &QPushButton::clicked, this, &QDialog::reject);
     platform::ui::closeOnEscape(this);
-    resize(1000, 450);
+    resize(1300, 450);
 }
 
 void TForm769::arataRand(int row)
