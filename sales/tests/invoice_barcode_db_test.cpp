@@ -104,6 +104,15 @@ TEST_F(InvoiceBarcodeDb, RefusedScansShowTheirMessageAndAddNothing)
     }
     EXPECT_TRUE(f.linii.isEmpty());
     EXPECT_EQ(randuriLucru(QStringLiteral("B2")), 0);
+
+    // a database error (a work key the procedures cannot take) stops the scan without a message
+    Factura g = factura(QString(40, u'K'));
+    const RezultatScanare r = scaneaza(g, QStringLiteral("CB1"), 1);
+    EXPECT_TRUE(r.eroare);
+    EXPECT_FALSE(r.refuzat);
+    EXPECT_TRUE(r.linii.isEmpty());
+    EXPECT_TRUE(mesaje.empty());
+    EXPECT_EQ(count(QStringLiteral("select count(*) from IESTMP")), 0);
 }
 
 TEST_F(InvoiceBarcodeDb, AReturnGivesBackToTheLotsTheSaleCameFrom)
