@@ -65,6 +65,7 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     EXPECT_EQ(w->receptia().idGestionar, 3);
 
     w->BitBtn2->click();
+    EXPECT_TRUE(w->cxButtonEdit2->isReadOnly());   // the warehouse stays with its goods
     w->receptia().marfuri[0].tva = tva19();
     tasteaza(w->receptii, 0, "idprod", QStringLiteral("A1"));
     tasteaza(w->receptii, 0, "gestcont", QStringLiteral("371"));
@@ -157,6 +158,10 @@ TEST_F(AccountingReceptionWindowUi, ThePaymentTabsTakeTheirPickersAndLookups)
     QApplication::processEvents();
     registerAccountingReceptionPickers(ts.services);
     shell::Pickers& p = ts.services.pickers();
+    // goods lines need the warehouse first
+    w->BitBtn2->click();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Selectati gestiunea /depozitul ...");
+    EXPECT_TRUE(w->receptia().marfuri.isEmpty());
 
     // an order in lei without a rate, picked twice: two rows at rate 1
     shell::PickedRow op;

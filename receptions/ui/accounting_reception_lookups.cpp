@@ -173,11 +173,19 @@ void TForm30::LookupPartenerPlata()
         p.partener.clear();
         return;
     }
-    if (text == p.partener)
-        return;
+    if (text != p.partener)
+        cautaPartener(cxButtonEdit4, false, 91, [this](int id) { aplicaPartenerPlata(id); });
+}
+
+// Partners whose name starts with the edit's text: none is refused with a
+// message, one is applied, several open the partner picker on the text.
+void TForm30::cautaPartener(QLineEdit* e, bool doarFurnizori, int mod, const std::function<void(int)>& aplica)
+{
+    const QString text = e->text().trimmed();
     QList<int> gasiti;
     platform::db::Query q(rTr_);
-    q.setSql(QStringLiteral("select IDPARTENER from PARTENERI where lower(DENUMIRE) like :param"));
+    q.setSql(QStringLiteral("select IDPARTENER from PARTENERI where lower(DENUMIRE) like :param")
+             + (doarFurnizori ? QStringLiteral(" and TIPPARTINT<5") : QString()));
     q.set("param", text.toLower() + u'%');
     for (q.open(); !q.eof(); q.next())
         gasiti << q.field(0).asInt();
@@ -185,12 +193,12 @@ void TForm30::LookupPartenerPlata()
         rTr_.commit();
     if (gasiti.isEmpty()) {
         s_.messages().eroare(texte::kReceptieIntrari, texte::kPartenerInexistent);
-        cxButtonEdit4->setFocus();
+        e->setFocus();
     } else if (gasiti.size() == 1) {
-        aplicaPartenerPlata(gasiti.first());
+        aplica(gasiti.first());
     } else if (s_.pickers().canOpen(QStringLiteral("TForm68"))) {
         s_.pickers().setSearch(QStringLiteral("TForm68"), {-1, text});
-        s_.pickers().open(QStringLiteral("TForm68"), 91);
+        s_.pickers().open(QStringLiteral("TForm68"), mod);
     }
 }
 

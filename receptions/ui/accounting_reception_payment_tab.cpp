@@ -42,10 +42,6 @@ QWidget* TForm30::construiestePlata()
 {
     auto* pagina = new QWidget(this);
     auto* l = new QGridLayout(pagina);
-    const auto picker = [this](QLineEdit* e, const char* nume, int mod) {
-        const QString fereastra = QLatin1String(nume);
-        return withPickerButton(this, e, s_.pickers().canOpen(fereastra), [this, fereastra, mod] { s_.pickers().open(fereastra, mod); });
-    };
     const auto camp = [&](int rand, int col, const char* eticheta, QWidget* w) {
         l->addWidget(new QLabel(QString::fromUtf8(eticheta), pagina), rand, col * 2);
         l->addWidget(w, rand, col * 2 + 1);
@@ -53,15 +49,15 @@ QWidget* TForm30::construiestePlata()
     camp(0, 0, "Nr. document", cxTextEdit1);
     camp(0, 1, "din data", cxDateEdit1);
     camp(0, 2, "Nr. nota contabila", cxCurrencyEdit3);
-    camp(1, 0, "Partener corespondent", picker(cxButtonEdit4, "TForm68", 91));
-    camp(1, 1, "Cont trezorerie", picker(cxButtonEdit5, "TForm33", 165));
+    camp(1, 0, "Partener corespondent", cuPicker(cxButtonEdit4, "TForm68", 91));
+    camp(1, 1, "Cont trezorerie", cuPicker(cxButtonEdit5, "TForm33", 165));
     camp(2, 0, "Suma  in RON", cxCurrencyEdit2);
     camp(2, 1, "Suma  in valuta", cxCurrencyEdit7);
     l->addWidget(new QLabel(QStringLiteral("Operatiuni privind plata cu cardul bancar"), pagina), 3, 0, 1, 2);
     l->addWidget(cxCheckBox8, 3, 3);
-    camp(4, 0, "Cont contabil card bancar", picker(cxButtonEdit14, "TForm33", 264));
-    camp(4, 1, "Cont viramente interne", picker(cxButtonEdit11, "TForm33", 265));
-    camp(5, 0, "Cod categorie", picker(cxButtonEdit15, "TForm941", 5));
+    camp(4, 0, "Cont contabil card bancar", cuPicker(cxButtonEdit14, "TForm33", 264));
+    camp(4, 1, "Cont viramente interne", cuPicker(cxButtonEdit11, "TForm33", 265));
+    camp(5, 0, "Cod categorie", cuPicker(cxButtonEdit15, "TForm941", 5));
     l->addWidget(cxTextEdit3, 5, 2, 1, 2);
     l->addWidget(dxMemo1, 6, 0, 1, 6);
     l->addWidget(new QLabel(QStringLiteral("Se genereaza plata documentului independet de receptie ,cit si nota contabila "

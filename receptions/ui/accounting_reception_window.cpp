@@ -44,6 +44,7 @@
 #include <QTabWidget>
 #include <QAction>
 #include <QFrame>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QAbstractItemView>
@@ -284,10 +285,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     const auto field = [&](const char* caption, QWidget* w, const char* picker = nullptr, int mod = 0) {
         head->addWidget(new QLabel(QString::fromUtf8(caption), this), row, col * 2);
         if (picker) {
-            const QString nume = QLatin1String(picker);
-            head->addWidget(withPickerButton(this, static_cast<QLineEdit*>(w), s_.pickers().canOpen(nume),
-                                             [this, nume, mod] { s_.pickers().open(nume, mod); }),
-                            row, col * 2 + 1);
+            head->addWidget(cuPicker(static_cast<QLineEdit*>(w), picker, mod), row, col * 2 + 1);
         } else {
             head->addWidget(w, row, col * 2 + 1);
         }
@@ -315,13 +313,21 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     field("Nr.  nota contabila", dxCurrencyEdit3);
     field("Contract", cxButtonEdit10, "TForm104", 3);
     field("Tip achizitii Declaratia 394", cxButtonEdit12, "TForm554", 1);
-    field("Nr. doc. TVA vama", cxTextEdit4);
-    field("Partener", cxButtonEdit18, "TForm68", 83);
-    field("Nr. jurnal  baza TVA", cxButtonEdit16, "TForm65", 31);
-    field("Nr. jurnal TVA", cxButtonEdit17, "TForm65", 32);
-    field("Baza TVA vama", cxCurrencyEdit15);
-    field("TVA vama", cxCurrencyEdit16);
-    head->addWidget(cxCheckBox9, row, col * 2, 1, 2);
+    // the customs VAT of an extra-EU import
+    auto* vama = new QGroupBox(QStringLiteral("Import extracomunitar / Inregistrare in jurnalul de cumparari  (TVA)"), this);
+    auto* vl = new QHBoxLayout(vama);
+    vl->setContentsMargins(4, 2, 4, 2);
+    vl->addWidget(cxCheckBox9);
+    const auto campVama = [&](const char* caption, QWidget* w, int latime) {
+        vl->addWidget(new QLabel(QString::fromUtf8(caption), vama));
+        vl->addWidget(w, latime);
+    };
+    campVama("Nr. document", cxTextEdit4, 2);
+    campVama("Partener", cuPicker(cxButtonEdit18, "TForm68", 83), 4);
+    campVama("Nr. jurnal  baza TVA", cuPicker(cxButtonEdit16, "TForm65", 31), 1);
+    campVama("Nr. jurnal TVA", cuPicker(cxButtonEdit17, "TForm65", 32), 1);
+    campVama("Baza TVA", cxCurrencyEdit15, 2);
+    campVama("TVA", cxCurrencyEdit16, 2);
     for (int c = 0; c < 5; ++c)
         head->setColumnStretch(c * 2 + 1, 1);
     auto* checks = new QHBoxLayout;
@@ -384,6 +390,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     auto* l = new QVBoxLayout(this);
     l->setSpacing(3);
     l->addLayout(head);
+    l->addWidget(vama);
     l->addLayout(checks);
     l->addWidget(justFactNir, 1);
     l->addWidget(cxTabControl20);
@@ -536,6 +543,12 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
 }
 
 TForm30::~TForm30() = default;
+
+QWidget* TForm30::cuPicker(QLineEdit* e, const char* picker, int mod)
+{
+    const QString nume = QLatin1String(picker);
+    return withPickerButton(this, e, s_.pickers().canOpen(nume), [this, nume, mod] { s_.pickers().open(nume, mod); });
+}
 
 // A typed cell goes through the column's rule at the header rate; a line
 // whose item or account was typed is completed from the database.
@@ -745,6 +758,10 @@ void TForm30::arataGrilele()
     arataLinii(*lav, r_.servicii);
     arataLinii(*descarca, r_.descarcari);
     arataLinii(*plati, r_.plati);
+    // the warehouse is chosen before the goods and stays with them
+    cxButtonEdit2->setReadOnly(!r_.marfuri.isEmpty());
+    if (auto* b = findChild<QToolButton*>(QStringLiteral("cxButtonEdit2Button")))
+        b->setEnabled(r_.marfuri.isEmpty() && s_.pickers().canOpen(QStringLiteral("TForm174")));
     // lines from quantitative receptions are not added or removed by hand
     BitBtn2->setEnabled(!r_.dinReceptiiCantitative);
     BitBtn3->setEnabled(!r_.dinReceptiiCantitative);
@@ -841,25 +858,8 @@ void TForm30::LookupFurnizor()
         r_.furnizor.clear();
         return;
     }
-    if (text == r_.furnizor.trimmed() && r_.idFurnizor != 0)
-        return;
-    QList<int> gasiti;
-    platform::db::Query q(rTr_);
-    q.setSql(QStringLiteral("select IDPARTENER from PARTENERI where lower(DENUMIRE) like :d and TIPPARTINT<5"));
-    q.set("d", text.toLower() + u'%');
-    for (q.open(); !q.eof(); q.next())
-        gasiti << q.field(0).asInt();
-    if (rTr_.inTransaction())
-        rTr_.commit();
-    if (gasiti.isEmpty()) {
-        s_.messages().eroare(texte::kReceptieIntrari, texte::kPartenerInexistent);
-        cxButtonEdit1->setFocus();
-    } else if (gasiti.size() == 1) {
-        aplicaFurnizor(gasiti.first());
-    } else if (s_.pickers().canOpen(QStringLiteral("TForm68"))) {
-        s_.pickers().setSearch(QStringLiteral("TForm68"), {-1, text});
-        s_.pickers().open(QStringLiteral("TForm68"), 4);
-    }
+    if (text != r_.furnizor.trimmed() || r_.idFurnizor == 0)
+        cautaPartener(cxButtonEdit1, true, 4, [this](int id) { aplicaFurnizor(id); });
 }
 
 // The supplier with its partner type, its own supplier account and its payment days.
@@ -951,7 +951,7 @@ void TForm30::adaugaMarfa()
     LinieMarfa l;
     l.tva = r_.tvaImplicit;
     r_.marfuri << l;
-    arataLinii(*receptii, r_.marfuri);
+    arataGrilele();
     receptii->positionOnRow(r_.marfuri.size() - 1);
     receptii->setFocus();
 }
@@ -1010,8 +1010,7 @@ void TForm30::stergeMarfa()
     std::sort(randuri.begin(), randuri.end(), std::greater<int>());
     for (int r : randuri)
         r_.marfuri.removeAt(r);
-    arataLinii(*receptii, r_.marfuri);
-    CalculSume();
+    arataGrilele();
 }
 
 void TForm30::adaugaServiciu()

@@ -11,6 +11,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -195,6 +197,9 @@ protected:
 
 private:
     void FormShow();
+    // `e` beside the "..." button of `picker` in mode `mod`; off while the picker is not built
+    QWidget* cuPicker(QLineEdit* e, const char* picker, int mod);
+    void cautaPartener(QLineEdit* e, bool doarFurnizori, int mod, const std::function<void(int)>& aplica);
     QWidget* construiestePlata();      // the tab "Plata document /Inchide avansuri de trezorerie"
     void legaPlata();
     // the id and validated symbol behind one of the payment's account edits
