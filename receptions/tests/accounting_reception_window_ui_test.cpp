@@ -158,6 +158,14 @@ TEST_F(AccountingReceptionWindowUi, ThePaymentTabsTakeTheirPickersAndLookups)
     QApplication::processEvents();
     registerAccountingReceptionPickers(ts.services);
     shell::Pickers& p = ts.services.pickers();
+    // the payment term and the due date follow each other from the document date
+    w->cxDateEdit2->setText(QStringLiteral("08.11.2024"));
+    w->cxCurrencyEdit1->setText(QStringLiteral("15"));
+    emit w->cxCurrencyEdit1->editingFinished();
+    EXPECT_EQ(w->dxDateEdit1->text(), u"23.11.2024");
+    w->dxDateEdit1->setText(QStringLiteral("28.11.2024"));
+    emit w->dxDateEdit1->editingFinished();
+    EXPECT_EQ(w->cxCurrencyEdit1->text(), u"20");
     // goods lines need the warehouse first
     w->BitBtn2->click();
     EXPECT_EQ(ts.mesaje.lastText(), u"Selectati gestiunea /depozitul ...");

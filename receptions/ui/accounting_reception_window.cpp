@@ -96,6 +96,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
         cxComboBox4->addItem(t);
     cxDateEdit2 = lineEdit(this, "cxDateEdit2");
     MaskEdit1 = lineEdit(this, "MaskEdit1");
+    cxCurrencyEdit1 = lineEdit(this, "cxCurrencyEdit1");
     dxDateEdit1 = lineEdit(this, "dxDateEdit1");
     dxCurrencyEdit2 = lineEdit(this, "dxCurrencyEdit2");
     cxButton4 = button(this, QStringLiteral("Curs &BNR"), "cxButton4");
@@ -298,6 +299,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     field("Tip document", cxComboBox4);
     field("Data document", cxDateEdit2);
     field("Data inregistrarii", MaskEdit1);
+    field("Termen de plata", cxCurrencyEdit1);
     field("Data scadenta", dxDateEdit1);
     field("Furnizor", cxButtonEdit1, "TForm68", 4);
     field("Cont furnizor", cxButtonEdit3, "TForm33", 52);
@@ -399,7 +401,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     l->addLayout(bottom);
     resize(1340, 700);
 
-    platform::ui::enterMovesFocus(this, {LabeledEdit1, cxDateEdit2, MaskEdit1, dxDateEdit1, cxButtonEdit1, cxButtonEdit3,
+    platform::ui::enterMovesFocus(this, {LabeledEdit1, cxDateEdit2, MaskEdit1, cxCurrencyEdit1, dxDateEdit1, cxButtonEdit1, cxButtonEdit3,
                                          dxEdit1, dxMaskEdit2, dxCurrencyEdit2, cxButtonEdit19, cxButtonEdit13,
                                          LabeledEdit6, LabeledEdit7, LabeledEdit8, LabeledEdit5, dxEdit4, dxEdit3, dxEdit2,
                                          dxEdit8, dxEdit7, dxEdit5});
@@ -448,6 +450,17 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
         dxCurrencyEdit2->setText(QLocale().toString(curs > 0 ? curs : 1.0, 'f', 4));
         if (!r_.marfuri.isEmpty() || !r_.servicii.isEmpty())
             s_.messages().eroare(QStringLiteral("Receptie furnizori"), kCursSchimbat);
+    });
+    // the due date and the payment term follow each other from "Data document"
+    connect(cxCurrencyEdit1, &QLineEdit::editingFinished, this, [this] {
+        const QDate doc = typedDate(cxDateEdit2->text());
+        if (!MaskEdit1->text().trimmed().isEmpty() && doc.isValid())
+            dxDateEdit1->setText(textData(doc.addDays(static_cast<qint64>(numar(cxCurrencyEdit1)))));
+    });
+    connect(dxDateEdit1, &QLineEdit::editingFinished, this, [this] {
+        const QDate doc = typedDate(cxDateEdit2->text()), scadenta = typedDate(dxDateEdit1->text());
+        if (doc.isValid() && scadenta.isValid())
+            cxCurrencyEdit1->setText(QString::number(doc.daysTo(scadenta)));
     });
     // leaving "Data document" copies it into "Data inregistrarii"
     connect(cxDateEdit2, &QLineEdit::editingFinished, this, [this] {
@@ -698,6 +711,8 @@ void TForm30::arataReceptia()
     cxDateEdit2->setText(textData(r_.dataDoc));
     MaskEdit1->setText(textData(r_.dataInreg));
     dxDateEdit1->setText(textData(r_.dataScadenta));
+    cxCurrencyEdit1->setText(r_.dataDoc.isValid() && r_.dataScadenta.isValid() ? QString::number(r_.dataDoc.daysTo(r_.dataScadenta))
+                                                                                : QStringLiteral("0"));
     dxMaskEdit2->setText(textData(r_.dataReceptie));
     dxCurrencyEdit2->setText(QLocale().toString(r_.curs, 'f', 4));
     const int moneda = cxLookupComboBox1->findData(r_.simbolMoneda);
@@ -882,8 +897,12 @@ void TForm30::aplicaFurnizor(int idPartener)
         }
         // due from the registration date
         const QDate inreg = typedDate(MaskEdit1->text());
-        if (q.field("NRZILEPLATA").asInt() != 0 && inreg.isValid())
-            dxDateEdit1->setText(textData(inreg.addDays(q.field("NRZILEPLATA").asInt())));
+        const int zile = q.field("NRZILEPLATA").asInt();
+        if (zile != 0) {
+            cxCurrencyEdit1->setText(QString::number(zile));
+            if (inreg.isValid())
+                dxDateEdit1->setText(textData(inreg.addDays(zile)));
+        }
     }
     if (rTr_.inTransaction())
         rTr_.commit();

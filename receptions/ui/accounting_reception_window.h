@@ -101,6 +101,7 @@ public:
     QComboBox* cxComboBox4;         // "Tip document"
     QLineEdit* cxDateEdit2;         // "Data document"
     QLineEdit* MaskEdit1;           // "Data inregistrarii"
+    QLineEdit* cxCurrencyEdit1;     // "Termen de plata" (days)
     QLineEdit* dxDateEdit1;         // "Data scadenta"
     QLineEdit* dxCurrencyEdit2;     // "Curs valutar"
     QPushButton* cxButton4;         // "Curs BNR"
