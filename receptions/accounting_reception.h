@@ -54,6 +54,7 @@ struct LinieServiciu {
     QString contconsum;
     int idcontconsum = 0;
     int idcontgest = 0, idclasificare = 0, idcentrucost = 0;
+    QString contgest, clasificare, centrucost;          // their symbols
     int idcomanda = 0;
     QString codbare, articolprod, obs;
     double tvaRand = 0;                                 // the hidden `tva`

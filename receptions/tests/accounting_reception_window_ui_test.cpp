@@ -99,6 +99,13 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     tasteaza(w->lav, 0, "lavSERVICIU", QStringLiteral("Transport"));
     tasteaza(w->lav, 0, "contconsum", QStringLiteral("628"));
     tasteaza(w->lav, 0, "lavPRETUNITAR", QStringLiteral("20"));
+    // the management account by its symbol; an unknown one empties the cell and its id
+    admin::test::runAll(t->db, {QStringLiteral("insert into CONTGEST (IDCONT, SIMBOL, DENUMIRE) values (5, 'G1', 'Transport')")});
+    tasteaza(w->lav, 0, "contgest", QStringLiteral("ZZ"));
+    EXPECT_TRUE(w->receptia().servicii[0].contgest.isEmpty());
+    EXPECT_EQ(w->receptia().servicii[0].idcontgest, 0);
+    tasteaza(w->lav, 0, "contgest", QStringLiteral("G1"));
+    EXPECT_EQ(w->receptia().servicii[0].idcontgest, 5);
     EXPECT_EQ(w->LabeledEdit3->text(), QLocale().toString(145.0, 'f', 2));
 
     // paid at once in cash, split on a treasury category
@@ -132,6 +139,7 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     EXPECT_EQ(m->BitBtn5->text(), u"&Modifica");
     EXPECT_EQ(m->LabeledEdit1->text(), u"F-200");
     ASSERT_EQ(m->receptii->data().rowCount(), 1);
+    EXPECT_EQ(m->lav->value(0, QStringLiteral("contgest")).toString(), u"G1");
     tasteaza(m->receptii, 0, "cantitate", QStringLiteral("8"));
     for (int i = 0; i < 5; ++i)
         ts.mesaje.answer(true);

@@ -247,6 +247,43 @@ void TForm30::LookupCategorie()
     cxTextEdit3->setText(p.denCategorie);
 }
 
+void cautaAnalitic(platform::db::Transaction& tr, const QString& camp, LinieServiciu& l)
+{
+    struct Analitic {
+        const char* camp;
+        const char* sql;
+        QString LinieServiciu::*simbol;
+        int LinieServiciu::*id;
+    };
+    static const Analitic analitice[] = {
+        {"contgest", "select IDCONT from CONTGEST where SIMBOL=:s", &LinieServiciu::contgest, &LinieServiciu::idcontgest},
+        {"clasificare", "select IDCLASIF from CONTCLASIFICARE where SIMBOLC=:s", &LinieServiciu::clasificare,
+         &LinieServiciu::idclasificare},
+        {"centrucost", "select IDGESTIUNE from CONTGESTIUNI where SIMBOL=:s", &LinieServiciu::centrucost,
+         &LinieServiciu::idcentrucost},
+    };
+    for (const Analitic& a : analitice) {
+        if (camp != QLatin1String(a.camp))
+            continue;
+        const QString simbol = (l.*a.simbol).trimmed();
+        l.*a.id = 0;
+        if (simbol.isEmpty()) {
+            (l.*a.simbol).clear();
+            return;
+        }
+        platform::db::Query q(tr);
+        q.setSql(QLatin1String(a.sql));
+        q.set("s", simbol);
+        q.open();
+        // an unknown symbol leaves the cell and its id empty
+        if (q.eof())
+            (l.*a.simbol).clear();
+        else
+            l.*a.id = q.field(0).asInt();
+        return;
+    }
+}
+
 // The item into a goods line: name, unit, reverse charge, quality check, and the
 // reception account the item has in the warehouse, when it has one.
 bool aplicaArticol(platform::db::Transaction& tr, LinieMarfa& l, const QString& idprod, int idGestionar)

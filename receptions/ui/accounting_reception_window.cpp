@@ -540,7 +540,8 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
         s_.pickers().open(QStringLiteral("TForm388"), 2);
     });
     alege(lav, {{"contconsum", "TForm33", 160}, {"lavSERVICIU", "TForm24", 3}, {"lavnrjurnalbaza", "TForm65", 11},
-                {"lavnrjurnaltva", "TForm65", 12}, {"codbare", "TForm83", 27}});
+                {"lavnrjurnaltva", "TForm65", 12}, {"codbare", "TForm83", 27}, {"contgest", "TForm408", 27},
+                {"clasificare", "TForm407", 25}, {"centrucost", "TForm406", 29}});
     // the finished product is chosen only for a line without a production order
     connect(lav->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         const int r = lav->currentRow();
@@ -608,6 +609,8 @@ void TForm30::legaGrila(platform::ui::Grid* g, QList<T>& linii, const auto& colo
                     linie.idcontconsum = shell::IdContDupaSimbol(s_.tg().dgest, tr, linie.contconsum.trimmed());
                     if (linie.idcontconsum == 0)
                         return false;
+                } else {
+                    cautaAnalitic(tr, QLatin1String(coloane[c].field), linie);
                 }
             }
             linii[row] = linie;

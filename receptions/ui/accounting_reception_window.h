@@ -219,5 +219,8 @@ private:
 void registerAccountingReceptionPickers(shell::Services& services);
 // The item `idprod` into a goods line, with its reception account in warehouse `idGestionar`.
 bool aplicaArticol(platform::db::Transaction& tr, LinieMarfa& l, const QString& idprod, int idGestionar);
+// A typed management account, classification or cost centre of a services
+// line ("contgest", "clasificare", "centrucost") looked up by its symbol.
+void cautaAnalitic(platform::db::Transaction& tr, const QString& camp, LinieServiciu& l);
 
 } // namespace receptions
