@@ -153,7 +153,13 @@ ReceptieContabila prepared()
         calculServiciu(s, 1);
         r.servicii << s;
     }
-    r.plata = {true, QStringLiteral("C%1").arg(id), QDate(2024, 11, 8), 100, 100, 74, 0, 0, QStringLiteral("5311"), {}, false, 1, 0, 1, {}};
+    r.plata.activa = true;
+    r.plata.nrdoc = QStringLiteral("C%1").arg(id);
+    r.plata.data = QDate(2024, 11, 8);
+    r.plata.sumaRon = r.plata.sumaValuta = 100;
+    r.plata.idContTrezorerie = 74;
+    r.plata.contTrezorerie = QStringLiteral("5311");
+    r.plata.idPartener = r.plata.idNota = 1;
     CalculSume(r);
     EfectuareNotaContabilaPeLinie(r, *c.m);
     if (c.r->inTransaction())

@@ -54,6 +54,7 @@ struct LinieServiciu {
     QString contconsum;
     int idcontconsum = 0;
     int idcontgest = 0, idclasificare = 0, idcentrucost = 0;
+    QString contgest, clasificare, centrucost;          // their symbols
     int idcomanda = 0;
     QString codbare, articolprod, obs;
     double tvaRand = 0;                                 // the hidden `tva`
@@ -88,6 +89,7 @@ struct RandPlata {
     QString tipdocument, nrdoc;
     QDate data;
     double totaldoc = 0, opercurenta = 0, valinvaluta = 0, curs = 1;
+    double justificat = 0, ramasdejustificat = 0;   // settled elsewhere and left when it was picked
     QString simbolMoneda = QStringLiteral("RON");
     QString debit, credit, beneficiar;
     int iddocPlata = 0, idPartener = 0, idjurncont = 0;
@@ -101,9 +103,10 @@ struct PlataImediata {
     QDate data;
     double sumaRon = 0, sumaValuta = 0;
     int idContTrezorerie = 0, idContCard = 0, idContViramente = 0;
-    QString contTrezorerie, contCard;
+    QString contTrezorerie, contCard, contViramente;   // the symbols as last validated
     bool cuCard = false;
-    int idPartener = 0, idCategorie = 0, idNota = 0;
+    int idPartener = 0, idCategorie = 0, idNota = 0, nrNota = 0;
+    QString partener, codCategorie, denCategorie;      // as last validated
     QString explicatii;
     int idJurnCont = 0;   // drawn by the save
 };

@@ -217,10 +217,14 @@ void incarcaLinii(MediuReceptie& m, ReceptieContabila& r)
         r.descarcari << l;
     }
 
-    q.setSql(QStringLiteral("select a.*, c.DENCONT, v.ID as IDAV, v.ISSTORNO, v.IDAVANS as AVANSINCHIS, v.DOCSTORNO")
+    q.setSql(QStringLiteral("select a.*, c.DENCONT, v.ID as IDAV, v.ISSTORNO, v.IDAVANS as AVANSINCHIS, v.DOCSTORNO, "
+                            "g.SIMBOL as SIMBOLCONTGEST, k.SIMBOLC, t.SIMBOL as SIMBOLCENTRU")
              + kNrJurnale
              + QStringLiteral("from PSERVICIIFACTNIR a left join NCONT c on c.IDCONT=a.IDCONTCONSUM "
-                              "left join AVANSURICONTABILE v on v.ID=a.IDAVANS and a.IDAVANS<>0")
+                              "left join AVANSURICONTABILE v on v.ID=a.IDAVANS and a.IDAVANS<>0 "
+                              "left join CONTGEST g on g.IDCONT=a.IDCONTGEST and a.IDCONTGEST<>0 "
+                              "left join CONTCLASIFICARE k on k.IDCLASIF=a.IDCLASIF and a.IDCLASIF<>0 "
+                              "left join CONTGESTIUNI t on t.IDGESTIUNE=a.IDGEST and a.IDGEST<>0")
              + kJurnale + QStringLiteral("where a.IDINDEX=:id order by a.IDUNIC"));
     q.set("id", r.idDoc);
     for (q.open(); !q.eof(); q.next()) {
@@ -242,6 +246,9 @@ void incarcaLinii(MediuReceptie& m, ReceptieContabila& r)
         l.idcontgest = q.field("IDCONTGEST").asInt();
         l.idclasificare = q.field("IDCLASIF").asInt();
         l.idcentrucost = q.field("IDGEST").asInt();
+        l.contgest = q.field("SIMBOLCONTGEST").asString().trimmed();
+        l.clasificare = q.field("SIMBOLC").asString().trimmed();
+        l.centrucost = q.field("SIMBOLCENTRU").asString().trimmed();
         l.idcomanda = q.field("IDCOMANDA").asInt();
         l.codbare = q.field("CODBARE").asString();
         const QString articol = q.field("IDPRODGEST").asString();

@@ -18,6 +18,8 @@ inline const QString kCumparari = QStringLiteral("Cumparari");
 inline const QString kPlatit = QStringLiteral("Platit");
 
 inline const QString kTitluIntrari = QStringLiteral("Intrari");
+inline const QString kReceptieIntrari = QStringLiteral("Receptie intrari");
+inline const QString kPartenerInexistent = QStringLiteral("Partenerul introdus nu exista");
 inline const QString kTitluKorvane = QStringLiteral("Korvane");
 inline const QString kFaraNota =
     QStringLiteral("Nu pot efectua nota contabila . Nu gasesc un sablon sau sablonul este incorect !!! ");

@@ -33,6 +33,13 @@ protected:
         d.dest = QStringLiteral("371");
         calculDescarcare(d);
         x.descarcari << d;
+        plataInNumerar(x);
+        return x;
+    }
+
+    // C1 of 100 paid from the cash account 5311.
+    static void plataInNumerar(ReceptieContabila& x)
+    {
         x.plata.activa = true;
         x.plata.nrdoc = QStringLiteral("C1");
         x.plata.data = QDate(2024, 11, 8);
@@ -41,7 +48,6 @@ protected:
         x.plata.contTrezorerie = QStringLiteral("5311");
         x.plata.idPartener = 1;
         x.plata.idNota = 1;
-        return x;
     }
 
     QString jurnal(int idJurnCont)
@@ -101,6 +107,40 @@ TEST_F(AccountingReceptionDb, ANewReceptionWritesItsRowsTableByTable)
     EXPECT_EQ(randuri("select VALOARE, TIPOPERATIE, IDJURNCONT from OPERATIUNICASA"),
               QStringLiteral("100.00:Plata prin casa:%1").arg(x.plata.idJurnCont));
     EXPECT_EQ(scalar("select RAMASDEREZOLVAT from CASA_REZ"), "0.00");
+}
+
+// A card payment passes from the cash account to the card, directly or
+// through the internal-transfer account; the payable and the cash operation say so.
+TEST_F(AccountingReceptionDb, ACardPaymentPostsThroughTheCardAndTransferAccounts)
+{
+    QStringList conturi;
+    for (const char* tabela : {"NCONT", "NCONT112024"})
+        for (const char* cont : {"77, '5125'", "78, '581'"})
+            conturi << QStringLiteral("insert into %1 (IDCONT, DENCONT, CLASA, GRUPA, PARINTE, NRANALITIC, NIVEL, FELCONT) "
+                                      "values (%2, 5, 51, 0, 0, 1, 'F')").arg(QLatin1String(tabela), QLatin1String(cont));
+    admin::test::runAll(t->db, conturi);
+    const struct {
+        int idViramente;
+        const char* note;
+    } cazuri[] = {
+        {0, "401:5311:100.00:0:0.00:CS|5311:5125:100.00:0:0.00:CS"},
+        {78, "401:5311:100.00:0:0.00:CS|5311:581:100.00:0:0.00:CS|581:5125:100.00:0:0.00:CS"},
+    };
+    for (const auto& c : cazuri) {
+        ReceptieContabila x = receptie();
+        x.nrdoc = QStringLiteral("F-%1").arg(c.idViramente);
+        plataInNumerar(x);
+        x.plata.cuCard = x.cuCard = true;
+        x.plata.idContCard = 77;
+        x.plata.contCard = QStringLiteral("5125");
+        x.plata.idContViramente = c.idViramente;
+        ASSERT_EQ(salveaza(x), RezultatSalvare::Salvat) << mesaje.lastText().toStdString();
+        EXPECT_EQ(jurnal(x.plata.idJurnCont), QLatin1String(c.note));
+        EXPECT_EQ(randuri(QStringLiteral("select ISPLATACARD, IDCONTCARD, IDCONTVIRAMENTE from OPERATIUNICASA where IDJURNCONT=%1")
+                              .arg(x.plata.idJurnCont)),
+                  QStringLiteral("1:77:%1").arg(c.idViramente));
+        EXPECT_EQ(scalar("select PLATACARD from DOCUMENTE where IDDOC=" + QString::number(x.idDocDinDocumente)), "1");
+    }
 }
 
 TEST_F(AccountingReceptionDb, AModifiedReceptionKeepsItsLotsAndRewritesItsRows)

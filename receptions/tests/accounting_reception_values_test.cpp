@@ -2,6 +2,7 @@
 // tools, against hand-computed figures.
 
 #include "receptions/accounting_reception_storno.h"
+#include "receptions/accounting_reception_payments.h"
 #include "receptions/accounting_reception_values.h"
 
 #include <gtest/gtest.h>
@@ -155,6 +156,70 @@ TEST(AccountingReceptionValues, ALotSentBackIsANegativeLineKeepingItsMarkUp)
     EXPECT_DOUBLE_EQ(l.valadaosp, 60);
     EXPECT_EQ(l.idindextmp, 77);
     EXPECT_EQ(l.taxinversa, 0);
+}
+
+} // namespace
+} // namespace receptions::test
+
+namespace receptions::test {
+namespace {
+
+// A row of "Plati efectuate": the edited amount drives the other at the row's
+// rate, to the even cent; an emptied rate is 1 and a rate of 0 keeps the other at 0.
+TEST(AccountingReceptionPayments, ARowsLeiAndCurrencyFollowEachOther)
+{
+    struct Caz {
+        double curs, valuta, ron;
+        CelulaPlata celula;
+        std::optional<double> entry;
+        double cursDupa, valutaDupa, ronDupa;
+    };
+    const Caz cazuri[] = {
+        {2, 100, 200, CelulaPlata::Valuta, 10.0625, 2, 10.0625, 20.12},        // 20.125 to the even cent
+        {4.9, 100, 490, CelulaPlata::Ron, 24.5, 4.9, 5, 24.5},
+        {4.9, 100, 490, CelulaPlata::Curs, 5, 5, 100, 500},
+        {4.9, 100, 490, CelulaPlata::Curs, std::nullopt, 1, 100, 100},
+        {4.9, 100, 490, CelulaPlata::Valuta, std::nullopt, 4.9, 0, 0},
+        {4.9, 100, 490, CelulaPlata::Ron, std::nullopt, 4.9, 0, 0},
+        {0, 0, 0, CelulaPlata::Ron, 80, 0, 0, 80},
+        {0, 0, 0, CelulaPlata::Valuta, 80, 0, 80, 0},
+        {2, 0, 0, CelulaPlata::Ron, 0.25, 2, 0.12, 0.25},                       // 0.125 down to the even cent
+    };
+    for (const Caz& c : cazuri) {
+        RandPlata p;
+        p.curs = c.curs;
+        p.valinvaluta = c.valuta;
+        p.opercurenta = c.ron;
+        editeazaRandPlata(p, c.celula, c.entry);
+        EXPECT_DOUBLE_EQ(p.curs, c.cursDupa);
+        EXPECT_DOUBLE_EQ(p.valinvaluta, c.valutaDupa) << int(c.celula) << " " << c.entry.value_or(-1);
+        EXPECT_DOUBLE_EQ(p.opercurenta, c.ronDupa) << int(c.celula) << " " << c.entry.value_or(-1);
+    }
+}
+
+TEST(AccountingReceptionPayments, TheImmediatePaymentsAmountsFollowTheHeaderRate)
+{
+    PlataImediata p;
+    sumaPlataDinRon(p, 100.5, 4);
+    EXPECT_DOUBLE_EQ(p.sumaValuta, 25.12);   // 25.125 to the even cent
+    sumaPlataDinValuta(p, 20, 4.97);
+    EXPECT_DOUBLE_EQ(p.sumaRon, 99.4);
+    sumaPlataDinValuta(p, std::nullopt, 4.97);
+    EXPECT_DOUBLE_EQ(p.sumaRon, 0);
+    // at rate 1 both amounts are equal whichever was typed
+    sumaPlataDinRon(p, 123.45, 1);
+    EXPECT_DOUBLE_EQ(p.sumaValuta, 123.45);
+
+    // ticking "Plata receptie" again takes the totals of the moment
+    ReceptieContabila r;
+    r.totalCuTva = 119;
+    r.totalValuta = 24;
+    platesteTotalul(r);
+    EXPECT_DOUBLE_EQ(r.plata.sumaRon, 119);
+    r.totalCuTva = 238;
+    platesteTotalul(r);
+    EXPECT_DOUBLE_EQ(r.plata.sumaRon, 238);
+    EXPECT_DOUBLE_EQ(r.plata.sumaValuta, 24);
 }
 
 } // namespace

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QTabWidget>
 
 namespace receptions::test {
 namespace {
@@ -64,6 +65,7 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     EXPECT_EQ(w->receptia().idGestionar, 3);
 
     w->BitBtn2->click();
+    EXPECT_TRUE(w->cxButtonEdit2->isReadOnly());   // the warehouse stays with its goods
     w->receptia().marfuri[0].tva = tva19();
     tasteaza(w->receptii, 0, "idprod", QStringLiteral("A1"));
     tasteaza(w->receptii, 0, "gestcont", QStringLiteral("371"));
@@ -97,6 +99,13 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     tasteaza(w->lav, 0, "lavSERVICIU", QStringLiteral("Transport"));
     tasteaza(w->lav, 0, "contconsum", QStringLiteral("628"));
     tasteaza(w->lav, 0, "lavPRETUNITAR", QStringLiteral("20"));
+    // the management account by its symbol; an unknown one empties the cell and its id
+    admin::test::runAll(t->db, {QStringLiteral("insert into CONTGEST (IDCONT, SIMBOL, DENUMIRE) values (5, 'G1', 'Transport')")});
+    tasteaza(w->lav, 0, "contgest", QStringLiteral("ZZ"));
+    EXPECT_TRUE(w->receptia().servicii[0].contgest.isEmpty());
+    EXPECT_EQ(w->receptia().servicii[0].idcontgest, 0);
+    tasteaza(w->lav, 0, "contgest", QStringLiteral("G1"));
+    EXPECT_EQ(w->receptia().servicii[0].idcontgest, 5);
     EXPECT_EQ(w->LabeledEdit3->text(), QLocale().toString(145.0, 'f', 2));
 
     // paid at once in cash, split on a treasury category
@@ -106,7 +115,10 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     w->cxDateEdit1->setText(QStringLiteral("08.11.2024"));
     w->cxCurrencyEdit2->setText(QStringLiteral("50"));
     w->cxButtonEdit5->setText(QStringLiteral("5311"));
-    w->cxTextEdit2->setText(QStringLiteral("marf"));
+    w->cxButtonEdit15->setText(QStringLiteral("marf"));
+    // paid by card through the card account
+    w->cxCheckBox8->setChecked(true);
+    w->cxButtonEdit14->setText(QStringLiteral("3511"));
 
     QPointer<TForm30> guard(w);
     for (int i = 0; i < 5; ++i)
@@ -116,8 +128,8 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     EXPECT_TRUE(guard.isNull()) << ts.mesaje.lastText().toStdString();
     EXPECT_EQ(randuri("select NRDOC, VALFTVA, VALTVA, NRNIR from INDOC"), "F-200:145.00:27.55:12");
     const int id = scalar("select IDDOC from INDOC").toInt();
-    EXPECT_EQ(randuri("select o.VALOARE, o.IDCONTC, t.IDCATEGORIE, t.CURENT from OPERATIUNICASA o join TREZORERIEPOZ t "
-                      "on t.IDDOCTREZ=o.IDDOC"), "50.00:74:4:50.00");
+    EXPECT_EQ(randuri("select o.VALOARE, o.IDCONTC, t.IDCATEGORIE, t.CURENT, o.ISPLATACARD, o.IDCONTCARD from OPERATIUNICASA o "
+                      "join TREZORERIEPOZ t on t.IDDOCTREZ=o.IDDOC"), "50.00:74:4:50.00:1:76");
 
     auto* m = new TForm30(ts.services);
     m->setAttribute(Qt::WA_DeleteOnClose);
@@ -127,6 +139,7 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     EXPECT_EQ(m->BitBtn5->text(), u"&Modifica");
     EXPECT_EQ(m->LabeledEdit1->text(), u"F-200");
     ASSERT_EQ(m->receptii->data().rowCount(), 1);
+    EXPECT_EQ(m->lav->value(0, QStringLiteral("contgest")).toString(), u"G1");
     tasteaza(m->receptii, 0, "cantitate", QStringLiteral("8"));
     for (int i = 0; i < 5; ++i)
         ts.mesaje.answer(true);
@@ -136,6 +149,127 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     EXPECT_TRUE(guard2.isNull()) << ts.mesaje.lastText().toStdString();
     EXPECT_EQ(randuri("select CANTITATE, VALOARE from INART where IDDOC=" + QString::number(id)), "8.0000:100.0000");
     EXPECT_EQ(scalar("select count(*) from NCTEMP"), "0");   // the window's scratch rows went with it
+}
+
+// "Plati efectuate" takes the payment orders chosen in their register and edits
+// their amounts; "Plata document" validates its partner, accounts, note and category.
+TEST_F(AccountingReceptionWindowUi, ThePaymentTabsTakeTheirPickersAndLookups)
+{
+    admin::test::runAll(t->db, {QStringLiteral("update PARTENERI set IDCONTCASAPLATA=74 where IDPARTENER=3"),
+                                QStringLiteral("insert into NCONT112024 (IDCONT, DENCONT, CLASA, GRUPA, PARINTE, NRANALITIC, NIVEL, FELCONT) "
+                                               "values (79, '512', 5, 51, 0, 0, 1, 'P')"),
+                                QStringLiteral("update or insert into NOMNOTE (IDNOTA, NRNOTA) values (5, 15) matching (IDNOTA)")});
+    auto* w = new TForm30(ts.services);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->SeteazaModificare(1);
+    w->show();
+    QApplication::processEvents();
+    registerAccountingReceptionPickers(ts.services);
+    shell::Pickers& p = ts.services.pickers();
+    // the payment term and the due date follow each other from the document date
+    w->cxDateEdit2->setText(QStringLiteral("08.11.2024"));
+    w->cxCurrencyEdit1->setText(QStringLiteral("15"));
+    emit w->cxCurrencyEdit1->editingFinished();
+    EXPECT_EQ(w->dxDateEdit1->text(), u"23.11.2024");
+    w->dxDateEdit1->setText(QStringLiteral("28.11.2024"));
+    emit w->dxDateEdit1->editingFinished();
+    EXPECT_EQ(w->cxCurrencyEdit1->text(), u"20");
+    // goods lines need the warehouse first
+    w->BitBtn2->click();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Selectati gestiunea /depozitul ...");
+    EXPECT_TRUE(w->receptia().marfuri.isEmpty());
+
+    // an order in lei without a rate, picked twice: two rows at rate 1
+    shell::PickedRow op;
+    for (const auto& [camp, v] : {std::pair<const char*, QVariant>{"NROP", "OP-7"}, {"DATA", QDate(2024, 11, 4)}, {"VALOARE", 500},
+                                  {"REZOLVAT", 100}, {"RAMASDEREZOLVAT", 400}, {"IDDOC", 9}, {"IDPART", 1}, {"BENEFICIAR", "Alfa SRL"}})
+        op.set(QLatin1String(camp), v);
+    ASSERT_TRUE(p.choose(QStringLiteral("TForm278"), 1, {op}));
+    ASSERT_TRUE(p.choose(QStringLiteral("TForm278"), 1, {op}));
+    ASSERT_EQ(w->receptia().plati.size(), 2);
+    const RandPlata& rand = w->receptia().plati[0];
+    EXPECT_EQ(rand.simbolMoneda, u"RON");
+    EXPECT_DOUBLE_EQ(rand.curs, 1);
+    EXPECT_DOUBLE_EQ(rand.valinvaluta, 400);
+    EXPECT_DOUBLE_EQ(rand.justificat, 100);
+    tasteaza(w->plati, 1, "platicursvalutar", QStringLiteral("2"));
+    tasteaza(w->plati, 1, "plativalinvaluta", QStringLiteral("150"));
+    EXPECT_DOUBLE_EQ(w->receptia().plati[1].opercurenta, 300);
+    tasteaza(w->plati, 1, "platicursvalutar", QString());
+    EXPECT_DOUBLE_EQ(w->receptia().plati[1].opercurenta, 150);
+    // "Sterge" asks first and removes only the selected row
+    w->plati->positionOnRow(0);
+    ts.mesaje.answer(false);
+    w->cxButton2->click();
+    EXPECT_EQ(w->receptia().plati.size(), 2);
+    ts.mesaje.answer(true);
+    w->cxButton2->click();
+    ASSERT_EQ(w->receptia().plati.size(), 1);
+    EXPECT_DOUBLE_EQ(w->receptia().plati[0].opercurenta, 150);
+
+    // "Plata receptie" opens its tab with the reception's totals
+    w->receptia().marfuri << marfa("A1", 10, 10);
+    w->cxCheckBox2->click();
+    EXPECT_TRUE(w->justFactNir->isTabEnabled(w->justFactNir->count() - 1));
+    EXPECT_EQ(w->justFactNir->currentIndex(), w->justFactNir->count() - 1);
+    EXPECT_EQ(w->cxCurrencyEdit2->text(), QLocale().toString(119.0, 'f', 2));
+
+    // accounts of the month's chart: unknown and parent ones are refused and the last valid one stays
+    const struct {
+        const char* text;
+        const char* mesaj;
+        int id;
+        const char* ramas;
+    } conturi[] = {
+        {"5311", nullptr, 74, "5311"},
+        {"9999", "Contul introdus nu exista in baza de date !!!", 74, "5311"},
+        {"512", "Contul introdus nu este analitic !!!", 74, "5311"},
+        {"", nullptr, 0, ""},
+    };
+    for (const auto& c : conturi) {
+        ts.mesaje.log.clear();
+        w->cxButtonEdit5->setText(QLatin1String(c.text));
+        w->LookupContPlata(w->cxButtonEdit5);
+        EXPECT_EQ(w->receptia().plata.idContTrezorerie, c.id) << c.text;
+        EXPECT_EQ(w->cxButtonEdit5->text(), QLatin1String(c.ramas)) << c.text;
+        EXPECT_EQ(ts.mesaje.lastText(), c.mesaj ? QString::fromLatin1(c.mesaj) : QString()) << c.text;
+    }
+    // the corresponding partner brings its own cash account
+    w->cxButtonEdit4->setText(QStringLiteral("depo"));
+    w->LookupPartenerPlata();
+    EXPECT_EQ(w->receptia().plata.idPartener, 3);
+    EXPECT_EQ(w->cxButtonEdit5->text(), u"5311");
+    EXPECT_EQ(w->receptia().plata.idContTrezorerie, 74);
+    w->cxButtonEdit4->setText(QStringLiteral("nimeni"));
+    w->LookupPartenerPlata();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Partenerul introdus nu exista");
+    // card and transfer accounts from the chart picker; the note and the category by their codes
+    shell::PickedRow cont;
+    cont.set(QStringLiteral("IDCONT"), 76);
+    cont.set(QStringLiteral("DENCONT"), QStringLiteral("3511"));
+    ASSERT_TRUE(p.choose(QStringLiteral("TForm33"), 264, {cont}));
+    ASSERT_TRUE(p.choose(QStringLiteral("TForm33"), 265, {cont}));
+    EXPECT_EQ(w->receptia().plata.idContCard, 76);
+    EXPECT_EQ(w->cxButtonEdit11->text(), u"3511");
+    w->cxCurrencyEdit3->setText(QStringLiteral("15"));
+    w->LookupNotaPlata();
+    EXPECT_EQ(w->receptia().plata.idNota, 5);
+    w->cxCurrencyEdit3->setText(QStringLiteral("16"));
+    w->LookupNotaPlata();
+    EXPECT_EQ(w->receptia().plata.idNota, 0);
+    EXPECT_EQ(w->cxCurrencyEdit3->text(), u"0");
+    admin::test::runAll(t->db, {QStringLiteral("insert into CATEGORIITREZ (ID, CODCATEG, DENCATEG, APLICABIL) values (4, 'MARF', 'Marfa', 'Plati')"),
+                                QStringLiteral("insert into CATEGORIITREZ (ID, CODCATEG, DENCATEG, APLICABIL) values (5, 'INC', 'Incasari', 'Incasari')")});
+    for (const auto& [cod, id] : {std::pair{"marf", 4}, {"inc", 0}}) {
+        w->cxButtonEdit15->setText(QLatin1String(cod));
+        w->LookupCategorie();
+        EXPECT_EQ(w->receptia().plata.idCategorie, id) << cod;
+    }
+    EXPECT_TRUE(w->cxTextEdit3->text().isEmpty());
+    // registers not built yet keep their buttons off
+    EXPECT_FALSE(w->cxButton1->isEnabled());
+    EXPECT_FALSE(w->cxButton5->isEnabled());
+    w->close();
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "receptions/ui/accounting_reception_grids.h"
 
 #include "platform/ui/grid.h"
+#include "receptions/accounting_reception_payments.h"
 #include "receptions/accounting_reception_values.h"
 #include "receptions/ui/reception_grid.h"
 
@@ -39,6 +40,18 @@ auto text(QString T::*member)
     };
 }
 
+// A cell of "Plati efectuate": the lei and currency amounts follow each other.
+auto plata(CelulaPlata c)
+{
+    return [c](RandPlata& p, const QString& t, double) {
+        std::optional<double> v;
+        if (!typedNumber(t, v))
+            return false;
+        editeazaRandPlata(p, c, v);
+        return true;
+    };
+}
+
 // A services or discharge number that recomputes the line.
 template <typename T>
 auto numar(double T::*member)
@@ -65,7 +78,9 @@ QVector<GridColumn> construieste(const QVector<ColoanaGrila<T>>& coloane)
                      ValueKind(c.kind), c.kind == kText ? 120 : 85);
         if (!c.caption)
             g.hidden(false);
-        if (c.total)
+        if (c.total && c.kind == kText)
+            g.count(QString::fromLatin1(c.total));
+        else if (c.total)
             g.sum(QString::fromLatin1(c.total));
         if (c.kind == kNum && g.total == platform::ui::Total::None)
             g.formatted(QStringLiteral(",0.####"));
@@ -106,8 +121,9 @@ const QVector<ColoanaGrila<LinieMarfa>>& coloaneMarfa()
     static const QVector<ColoanaGrila<LinieMarfa>> c{
         {"gestcont", "Gestiunea contabila", kText, GET(gestcont), text(&LinieMarfa::gestcont)},
         {"idcontd", nullptr, kInt, GET(idcontd)},
+        {"receptiiIstoric", "Istoric", kText, [](const LinieMarfa&) { return QVariant(QStringLiteral("...")); }},
         {"idprod", "Cod Articol", kText, GET(idprod), text(&LinieMarfa::idprod)},
-        {"denumirearticol", "Denumire articol", kText, GET(denumirearticol)},
+        {"denumirearticol", "Denumire articol", kText, GET(denumirearticol), text(&LinieMarfa::denumirearticol)},
         {"um", "U.M.", kText, GET(um)},
         {"cantitate", "Cantitate receptionata", kNum, GET(cantitate), marfa(C::Cantitate), ",0.##"},
         {"pretinregum", "Pret de achizitie", kNum, GET(pretinregum), marfa(C::Pretinregum)},
@@ -156,9 +172,14 @@ const QVector<ColoanaGrila<LinieServiciu>>& coloaneServiciu()
         {"servpretvaluta", "Pret in valuta", kNum, GET(pretvaluta)},
         {"servvalvaluta", "Valoare in valuta", kNum, GET(valvaluta), {}, ",0.00"},
         {"contconsum", "Cont contabil", kText, GET(contconsum), text(&LinieServiciu::contconsum)},
+        {"contgest", "Contul de gestiune", kText, GET(contgest), text(&LinieServiciu::contgest)},
+        {"clasificare", "Clasificarea ", kText, GET(clasificare), text(&LinieServiciu::clasificare)},
+        {"centrucost", "Centru de cost", kText, GET(centrucost), text(&LinieServiciu::centrucost)},
         {"lavCodLista", "Cod Lista TVA", kText, [](const LinieServiciu& l) { return QVariant(l.tva.codLista); },
          [](LinieServiciu& l, const QString& t, double) { l.tva.codLista = t.trimmed(); return true; }},
         {"lavCotaTVA", "Cota TVA", kInt, [](const LinieServiciu& l) { return cota(l.tva); }},
+        {"lavnrjurnalbaza", "Nr. jurnal baza TVA", kText, [](const LinieServiciu& l) { return QVariant(l.tva.nrJurnalBaza); }},
+        {"lavnrjurnaltva", "Nr. jurnal TVA", kText, [](const LinieServiciu& l) { return QVariant(l.tva.nrJurnalTva); }},
         {"lavavans", "Avans", kText, GET(avans),
          [](LinieServiciu& l, const QString& t, double) {
              static const QStringList feluri{QStringLiteral("Nespecificat"), QStringLiteral("Avans"), QStringLiteral("Storno avans")};
@@ -172,6 +193,8 @@ const QVector<ColoanaGrila<LinieServiciu>>& coloaneServiciu()
         {"lavPosAvans", "Storno Avans", kText, GET(posAvans)},
         {"lavValIn", "Valoare incorporata", kInt, GET(valIncorporata)},
         {"lavOBS", "Observatii", kText, GET(obs), text(&LinieServiciu::obs)},
+        {"codbare", "Cod bare comanda", kText, GET(codbare)},
+        {"articolprod", "Articolul/Produsul finit", kText, GET(articolprod)},
         {"idcontconsum", nullptr, kInt, GET(idcontconsum)},
         {"lavidunic", nullptr, kInt, GET(idunic)},
     };
@@ -201,12 +224,15 @@ const QVector<ColoanaGrila<LinieDescarcare>>& coloaneDescarcare()
 const QVector<ColoanaGrila<RandPlata>>& coloanePlata()
 {
     static const QVector<ColoanaGrila<RandPlata>> c{
-        {"tipdocument", "Tip plata", kText, GET(tipdocument)},
+        {"tipdocument", "Tip plata", kText, GET(tipdocument), {}, "#"},
         {"nrdocPlati", "Nr. doc", kText, GET(nrdoc)},
         {"dataDoc", "Data document", kDate, DATE(data)},
         {"totaldoc", "Total document RON", kNum, GET(totaldoc), {}, ",0.00"},
-        {"opercurenta", "Operatiunea curenta in RON", kNum, GET(opercurenta), numar(&RandPlata::opercurenta), ",0.00"},
-        {"plativalinvaluta", "Operatiunea curenta in valuta", kNum, GET(valinvaluta), numar(&RandPlata::valinvaluta)},
+        {"justificat", nullptr, kNum, GET(justificat), {}, ",0.00"},
+        {"ramasdejustificat", nullptr, kNum, GET(ramasdejustificat), {}, ",0.00"},
+        {"opercurenta", "Operatiunea curenta in RON", kNum, GET(opercurenta), plata(CelulaPlata::Ron), ",0.00"},
+        {"plativalinvaluta", "Operatiunea curenta in valuta", kNum, GET(valinvaluta), plata(CelulaPlata::Valuta)},
+        {"platicursvalutar", "Curs valutar", kNum, GET(curs), plata(CelulaPlata::Curs)},
         {"platisimbolmoneda", "Simbol moneda", kText, GET(simbolMoneda)},
         {"beneficiar", "Beneficiar", kText, GET(beneficiar)},
         {"platiDebit", "Cont debitor", kText, GET(debit)},

@@ -33,6 +33,7 @@ bool peLinie(platform::ui::Grid* TForm30::*grila, QList<T>& (*linii)(ReceptieCon
 
 QList<LinieMarfa>& marfuri(ReceptieContabila& r) { return r.marfuri; }
 QList<LinieServiciu>& servicii(ReceptieContabila& r) { return r.servicii; }
+QList<LinieDescarcare>& descarcari(ReceptieContabila& r) { return r.descarcari; }
 
 } // namespace
 
@@ -45,10 +46,55 @@ void registerAccountingReceptionPickers(shell::Services& services)
         TForm30* w = TForm30::instance();
         if (!w)
             return false;
-        w->receptia().idFurnizor = 0;
-        w->cxButtonEdit1->setText(row.text(QStringLiteral("DENUMIRE")));
-        w->LookupFurnizor();
+        w->aplicaFurnizor(row.integer(QStringLiteral("IDPARTENER")));
         return w->receptia().idFurnizor != 0;
+    });
+    // the partner of the customs VAT and the payment's corresponding partner
+    p.add(QStringLiteral("TForm68"), 83, [](const shell::PickedRow& row) {
+        TForm30* w = TForm30::instance();
+        if (!w)
+            return false;
+        w->SeteazaIdPartenerDvi(row.integer(QStringLiteral("IDPARTENER")));
+        w->cxButtonEdit18->setText(row.text(QStringLiteral("DENUMIRE")));
+        return true;
+    });
+    p.add(QStringLiteral("TForm68"), 91, [](const shell::PickedRow& row) {
+        TForm30* w = TForm30::instance();
+        if (!w)
+            return false;
+        w->aplicaPartenerPlata(row.integer(QStringLiteral("IDPARTENER")));
+        return true;
+    });
+    // the template, the customs VAT journals and the payment's treasury category
+    p.add(QStringLiteral("TForm66"), 1, [](const shell::PickedRow& row) {
+        TForm30* w = TForm30::instance();
+        if (!w)
+            return false;
+        w->receptia().codSablon = row.text(QStringLiteral("CODSABLON"));
+        w->cxButtonEdit13->setText(w->receptia().codSablon);
+        return true;
+    });
+    for (int mod : {31, 32})
+        p.add(QStringLiteral("TForm65"), mod, [mod](const shell::PickedRow& row) {
+            TForm30* w = TForm30::instance();
+            if (!w)
+                return false;
+            TvaVama& v = w->receptia().vama;
+            (mod == 31 ? v.idJurnalBaza : v.idJurnalTva) = row.integer(QStringLiteral("IDJURNAL"));
+            (mod == 31 ? w->cxButtonEdit16 : w->cxButtonEdit17)->setText(row.text(QStringLiteral("NRJURNAL")));
+            return true;
+        });
+    p.add(QStringLiteral("TForm941"), 5, [](const shell::PickedRow& row) {
+        TForm30* w = TForm30::instance();
+        if (!w)
+            return false;
+        PlataImediata& pl = w->receptia().plata;
+        pl.idCategorie = row.integer(QStringLiteral("ID"));
+        pl.codCategorie = row.text(QStringLiteral("CODCATEG"));
+        pl.denCategorie = row.text(QStringLiteral("DENCATEG"));
+        w->cxButtonEdit15->setText(pl.codCategorie);
+        w->cxTextEdit3->setText(pl.denCategorie);
+        return true;
     });
     // location and state of the focused goods line
     p.add(QStringLiteral("TForm179"), 10, [](const shell::PickedRow& row) {
@@ -75,23 +121,8 @@ void registerAccountingReceptionPickers(shell::Services& services)
     // the item of the focused goods line, with its reception account in the warehouse
     p.add(QStringLiteral("TForm67"), 40, [s](const shell::PickedRow& row) {
         return peLinie<LinieMarfa>(&TForm30::receptii, marfuri, [&](LinieMarfa& l) {
-            l.idprod = row.text(QStringLiteral("IDPROD"));
-            l.denumirearticol = row.text(QStringLiteral("DENUMIRE"));
             platform::db::Transaction tr(s->tg().dgest);
-            platform::db::Query q(tr);
-            q.setSql(QStringLiteral("select u.DENUMIRE as UM, c.CONTRECEPTIE, n.DENCONT from PRODUSE p left join UM u on u.IDUM=p.IDUM "
-                                    "left join CONTARIPRODUSE c on c.IDPROD=p.IDPROD and c.IDGESTIUNE=:g "
-                                    "left join NCONT n on n.IDCONT=c.CONTRECEPTIE where p.IDPROD=:p"));
-            q.set("g", TForm30::instance()->receptia().idGestionar);
-            q.set("p", l.idprod);
-            q.open();
-            if (q.eof())
-                return;
-            l.um = q.field("UM").asString().trimmed();
-            if (!q.field("CONTRECEPTIE").isNull()) {
-                l.idcontd = q.field("CONTRECEPTIE").asInt();
-                l.gestcont = q.field("DENCONT").asString().trimmed();
-            }
+            aplicaArticol(tr, l, row.text(QStringLiteral("IDPROD")), TForm30::instance()->receptia().idGestionar);
         });
     });
     // accounts: the supplier's, the focused goods line's, the focused services line's, the treasury's
@@ -147,6 +178,8 @@ void registerAccountingReceptionPickers(shell::Services& services)
         p.totaldoc = row.number(QStringLiteral("VALOARE"));
         p.opercurenta = row.number(QStringLiteral("RAMASDEREZOLVAT"));
         p.beneficiar = row.text(QStringLiteral("BENEFICIAR"));
+        p.justificat = row.number(QStringLiteral("REZOLVAT"));
+        p.ramasdejustificat = p.opercurenta;
         p.iddocPlata = row.integer(QStringLiteral("IDDOC"));
         p.idPartener = row.integer(QStringLiteral("IDPART"));
         p.idjurncont = row.integer(QStringLiteral("IDJURNCONT"));
@@ -180,13 +213,54 @@ void registerAccountingReceptionPickers(shell::Services& services)
     };
     storno.takesNegative = true;
     services.state<shell::StockChoice>().addLineMode(8, storno);
-    p.add(QStringLiteral("TForm33"), 165, [](const shell::PickedRow& row) {
+    // the payment's treasury, bank-card and internal-transfer accounts
+    for (int mod : {165, 264, 265})
+        p.add(QStringLiteral("TForm33"), mod, [mod](const shell::PickedRow& row) {
+            TForm30* w = TForm30::instance();
+            if (!w)
+                return false;
+            QLineEdit* e = mod == 165 ? w->cxButtonEdit5 : mod == 264 ? w->cxButtonEdit14 : w->cxButtonEdit11;
+            w->alegeContPlata(e, row.integer(QStringLiteral("IDCONT")), row.text(QStringLiteral("DENCONT")));
+            return true;
+        });
+    // the destination of the focused discharge line, or of every one
+    p.add(QStringLiteral("TForm33"), 84, [](const shell::PickedRow& row) {
+        return peLinie<LinieDescarcare>(&TForm30::descarca, descarcari, [&](LinieDescarcare& l) {
+            l.idcontdest = row.integer(QStringLiteral("IDCONT"));
+            l.dest = row.text(QStringLiteral("DENCONT"));
+        });
+    });
+    p.add(QStringLiteral("TForm33"), 85, [](const shell::PickedRow& row) {
         TForm30* w = TForm30::instance();
         if (!w)
             return false;
-        w->cxButtonEdit5->setText(row.text(QStringLiteral("DENCONT")));
+        for (LinieDescarcare& l : w->receptia().descarcari) {
+            l.idcontdest = row.integer(QStringLiteral("IDCONT"));
+            l.dest = row.text(QStringLiteral("DENCONT"));
+        }
+        w->arataGrilele();
         return true;
     });
+    // the service of the focused services line, its finished product and its VAT journals
+    p.add(QStringLiteral("TForm24"), 3, [s](const shell::PickedRow& row) {
+        return peLinie<LinieServiciu>(&TForm30::lav, servicii, [&](LinieServiciu& l) {
+            l.serviciu = row.text(QStringLiteral("DENUMIRE"));
+            l.idprod = row.text(QStringLiteral("ID"));
+            l.tvaRand = s->context().CotaTVALuna / 100.0;
+            l.um = row.text(QStringLiteral("UM"));
+            l.pretunitar = row.number(QStringLiteral("COST"));
+        });
+    });
+    p.add(QStringLiteral("TForm67"), 65, [](const shell::PickedRow& row) {
+        return peLinie<LinieServiciu>(&TForm30::lav, servicii, [&](LinieServiciu& l) { l.articolprod = row.text(QStringLiteral("IDPROD")); });
+    });
+    for (int mod : {11, 12})
+        p.add(QStringLiteral("TForm65"), mod, [mod](const shell::PickedRow& row) {
+            return peLinie<LinieServiciu>(&TForm30::lav, servicii, [&](LinieServiciu& l) {
+                (mod == 11 ? l.tva.idJurnalBaza : l.tva.idJurnalTva) = row.integer(QStringLiteral("IDJURNAL"));
+                (mod == 11 ? l.tva.nrJurnalBaza : l.tva.nrJurnalTva) = row.text(QStringLiteral("NRJURNAL"));
+            });
+        });
 }
 
 } // namespace receptions

@@ -18,6 +18,7 @@
 #include "receptions/ui/reception_grid.h"
 #include "receptions/ui/accounting_reception_grids.h"
 #include "receptions/ui/accounting_reception_third_party_stock.h"
+#include "receptions/ui/item_history_popup.h"
 #include "receptions/ui/reception_controls.h"
 #include "shell/commands/document_notes_viewer.h"
 #include "shell/commands/document_posting.h"
@@ -43,10 +44,14 @@
 #include <QTabWidget>
 #include <QAction>
 #include <QFrame>
+#include <QGroupBox>
 #include <QRadioButton>
 #include <QToolButton>
 #include <QAbstractItemView>
 #include <QVBoxLayout>
+
+#include <algorithm>
+#include <functional>
 
 namespace receptions {
 
@@ -91,6 +96,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
         cxComboBox4->addItem(t);
     cxDateEdit2 = lineEdit(this, "cxDateEdit2");
     MaskEdit1 = lineEdit(this, "MaskEdit1");
+    cxCurrencyEdit1 = lineEdit(this, "cxCurrencyEdit1");
     dxDateEdit1 = lineEdit(this, "dxDateEdit1");
     dxCurrencyEdit2 = lineEdit(this, "dxCurrencyEdit2");
     cxButton4 = button(this, QStringLiteral("Curs &BNR"), "cxButton4");
@@ -116,7 +122,15 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     cxCheckBox7->setChecked(true);
     cxCheckBox2 = checkBox(this, QStringLiteral("Plata receptie"), "cxCheckBox2");
     LMDCheckBox4 = checkBox(this, QStringLiteral("Doc. pentru decontare"), "LMDCheckBox4");
+    dxCurrencyEdit3 = lineEdit(this, "dxCurrencyEdit3");
+    cxButtonEdit10 = lineEdit(this, "cxButtonEdit10");
+    cxButtonEdit12 = lineEdit(this, "cxButtonEdit12");
+    for (QLineEdit* e : {cxButtonEdit10, cxButtonEdit12})
+        e->setReadOnly(true);
     cxTextEdit4 = lineEdit(this, "cxTextEdit4");
+    cxButtonEdit18 = lineEdit(this, "cxButtonEdit18");
+    cxButtonEdit16 = lineEdit(this, "cxButtonEdit16");
+    cxButtonEdit17 = lineEdit(this, "cxButtonEdit17");
     cxCurrencyEdit15 = lineEdit(this, "cxCurrencyEdit15");
     cxCurrencyEdit16 = lineEdit(this, "cxCurrencyEdit16");
     cxCheckBox9 = checkBox(this, QStringLiteral("Inregistrare"), "cxCheckBox9");
@@ -142,10 +156,18 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     dxEdit6 = lineEdit(this, "dxEdit6");
     cxTextEdit1 = lineEdit(this, "cxTextEdit1");
     cxDateEdit1 = lineEdit(this, "cxDateEdit1");
+    cxCurrencyEdit3 = lineEdit(this, "cxCurrencyEdit3");
     cxCurrencyEdit2 = lineEdit(this, "cxCurrencyEdit2");
+    cxCurrencyEdit7 = lineEdit(this, "cxCurrencyEdit7");
     cxButtonEdit5 = lineEdit(this, "cxButtonEdit5");
     cxButtonEdit4 = lineEdit(this, "cxButtonEdit4");
-    cxTextEdit2 = lineEdit(this, "cxTextEdit2");
+    cxButtonEdit14 = lineEdit(this, "cxButtonEdit14");
+    cxButtonEdit11 = lineEdit(this, "cxButtonEdit11");
+    cxCheckBox8 = checkBox(this, QStringLiteral("Plata cu card"), "cxCheckBox8");
+    cxButtonEdit15 = lineEdit(this, "cxButtonEdit15");
+    cxTextEdit3 = lineEdit(this, "cxTextEdit3");
+    cxTextEdit3->setReadOnly(true);
+    cxTextEdit3->setMaxLength(50);
     dxMemo1 = lineEdit(this, "dxMemo1");
     dxMemo1->setMaxLength(2000);
 
@@ -156,8 +178,10 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     lav = new platform::ui::Grid(this, coloaneGrila(coloaneServiciu()));
     lav->setObjectName(QStringLiteral("lav"));
     lav->setMultiSelect(true);
+    receptii->setMultiSelect(true);
     plati = new platform::ui::Grid(this, coloaneGrila(coloanePlata()));
     plati->setObjectName(QStringLiteral("plati"));
+    plati->setMultiSelect(true);
     for (platform::ui::Grid* g : {receptii, descarca, lav, plati})
         g->setEmptyText(QStringLiteral("Nu sunt date de afisat"));
 
@@ -165,13 +189,22 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     BitBtn3 = button(this, QStringLiteral("S&terge"), "BitBtn3");
     adaugaServ = button(this, QStringLiteral("Adauga ser&viciu"), "adaugaServ");
     stergeServ = button(this, QStringLiteral("Sterge servi&ciu"), "stergeServ");
-    cxButton1 = button(this, QStringLiteral("Incarca &receptii"), "cxButton1");
-    cxButton1->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm120")));
-    LMDButton1 = button(this, QStringLiteral("A&dauga pozitii storno"), "LMDButton1");
-    LMDButton1->setEnabled(s_.pickers().canOpen(shell::kStockPicker));
+    LMDButton1 = button(this, QStringLiteral("Incarca &receptii"), "LMDButton1");
+    LMDButton1->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm120")));
+    LMDButton15 = button(this, QStringLiteral("Receptii incarcat&e"), "LMDButton15");
+    LMDButton9 = button(this, QStringLiteral("A&dauga pozitii storno"), "LMDButton9");
+    LMDButton9->setEnabled(s_.pickers().canOpen(shell::kStockPicker));
+    cxButton7 = button(this, QStringLiteral("Adauga din &centralizator"), "cxButton7");
+    cxButton7->setEnabled(false);
     stocuriTerti = button(this, QStringLiteral("Stoc&uri la terti"), "stocuriTerti");
-    ordinePlata = button(this, QStringLiteral("Ordine de &plata"), "ordinePlata");
-    ordinePlata->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm278")));
+    // the registers of payments already made; instruments and cash operations are not built yet
+    cxButton3 = button(this, QStringLiteral("Adauga ordin de &plata"), "cxButton3");
+    cxButton3->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm278")));
+    cxButton1 = button(this, QStringLiteral("Adauga &efect"), "cxButton1");
+    cxButton1->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm269")));
+    cxButton5 = button(this, QStringLiteral("Adauga plati din &casa"), "cxButton5");
+    cxButton5->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm524")));
+    cxButton2 = button(this, QStringLiteral("S&terge"), "cxButton2");
     LMDButton2 = button(this, QStringLiteral("&Operatii contabile"), "LMDButton2");
     BitBtn5 = button(this, QStringLiteral("&Salveaza"), "BitBtn5");
     BitBtn4 = button(this, QStringLiteral("&Iesire"), "BitBtn4");
@@ -253,18 +286,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     const auto field = [&](const char* caption, QWidget* w, const char* picker = nullptr, int mod = 0) {
         head->addWidget(new QLabel(QString::fromUtf8(caption), this), row, col * 2);
         if (picker) {
-            auto* pair = new QHBoxLayout;
-            pair->setSpacing(2);
-            pair->addWidget(w, 1);
-            auto* b = new QToolButton(this);
-            b->setObjectName(w->objectName() + QStringLiteral("Button"));
-            b->setText(QStringLiteral("..."));
-            b->setFocusPolicy(Qt::NoFocus);
-            const QString nume = QLatin1String(picker);
-            b->setEnabled(s_.pickers().canOpen(nume));
-            connect(b, &QToolButton::clicked, this, [this, nume, mod] { s_.pickers().open(nume, mod); });
-            pair->addWidget(b);
-            head->addLayout(pair, row, col * 2 + 1);
+            head->addWidget(cuPicker(static_cast<QLineEdit*>(w), picker, mod), row, col * 2 + 1);
         } else {
             head->addWidget(w, row, col * 2 + 1);
         }
@@ -277,6 +299,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     field("Tip document", cxComboBox4);
     field("Data document", cxDateEdit2);
     field("Data inregistrarii", MaskEdit1);
+    field("Termen de plata", cxCurrencyEdit1);
     field("Data scadenta", dxDateEdit1);
     field("Furnizor", cxButtonEdit1, "TForm68", 4);
     field("Cont furnizor", cxButtonEdit3, "TForm33", 52);
@@ -288,11 +311,25 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     field("Incadrare", cxComboBox2);
     field("Cod lista TVA implicita", cxButtonEdit19);
     field("Cota TVA", cxCurrencyEdit6);
-    field("Cod sablon contabil", cxButtonEdit13);
-    field("Nr. doc. TVA vama", cxTextEdit4);
-    field("Baza TVA vama", cxCurrencyEdit15);
-    field("TVA vama", cxCurrencyEdit16);
-    head->addWidget(cxCheckBox9, row, col * 2, 1, 2);
+    field("Cod sablon contabil", cxButtonEdit13, "TForm66", 1);
+    field("Nr.  nota contabila", dxCurrencyEdit3);
+    field("Contract", cxButtonEdit10, "TForm104", 3);
+    field("Tip achizitii Declaratia 394", cxButtonEdit12, "TForm554", 1);
+    // the customs VAT of an extra-EU import
+    auto* vama = new QGroupBox(QStringLiteral("Import extracomunitar / Inregistrare in jurnalul de cumparari  (TVA)"), this);
+    auto* vl = new QHBoxLayout(vama);
+    vl->setContentsMargins(4, 2, 4, 2);
+    vl->addWidget(cxCheckBox9);
+    const auto campVama = [&](const char* caption, QWidget* w, int latime) {
+        vl->addWidget(new QLabel(QString::fromUtf8(caption), vama));
+        vl->addWidget(w, latime);
+    };
+    campVama("Nr. document", cxTextEdit4, 2);
+    campVama("Partener", cuPicker(cxButtonEdit18, "TForm68", 83), 4);
+    campVama("Nr. jurnal  baza TVA", cuPicker(cxButtonEdit16, "TForm65", 31), 1);
+    campVama("Nr. jurnal TVA", cuPicker(cxButtonEdit17, "TForm65", 32), 1);
+    campVama("Baza TVA", cxCurrencyEdit15, 2);
+    campVama("TVA", cxCurrencyEdit16, 2);
     for (int c = 0; c < 5; ++c)
         head->setColumnStretch(c * 2 + 1, 1);
     auto* checks = new QHBoxLayout;
@@ -318,23 +355,13 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     };
     justFactNir = new QTabWidget(this);
     justFactNir->setObjectName(QStringLiteral("justFactNir"));
-    justFactNir->addTab(tab(receptii, {cxButton1, BitBtn2, BitBtn3, LMDButton1}), QStringLiteral("Receptie articole"));
+    justFactNir->addTab(tab(receptii, {LMDButton1, LMDButton15, LMDButton9, cxButton7, BitBtn2, BitBtn3}),
+                        QStringLiteral("Receptie articole"));
     justFactNir->addTab(tab(descarca, {stocuriTerti}), QStringLiteral("Descarcare gestiune prelucrari la terti"));
     justFactNir->addTab(tab(lav, {adaugaServ, stergeServ}), QStringLiteral("Prestari servicii / alte operatii"));
-    justFactNir->addTab(tab(plati, {ordinePlata}), QStringLiteral("Plati efectuate"));
-    auto* plata = new QWidget(this);
-    auto* pl = new QGridLayout(plata);
-    const std::pair<const char*, QLineEdit*> campuriPlata[] = {
-        {"Nr. document", cxTextEdit1},       {"din data", cxDateEdit1},       {"Suma  in RON", cxCurrencyEdit2},
-        {"Cont trezorerie", cxButtonEdit5},  {"Partener corespondent", cxButtonEdit4},
-        {"Cod categorie", cxTextEdit2},      {"Explicatii", dxMemo1}};
-    for (int i = 0; i < 7; ++i) {
-        pl->addWidget(new QLabel(QString::fromUtf8(campuriPlata[i].first), plata), i, 0);
-        pl->addWidget(campuriPlata[i].second, i, 1);
-    }
-    pl->setRowStretch(7, 1);
-    pl->setColumnStretch(2, 1);
-    justFactNir->addTab(plata, QStringLiteral("Plata document /Inchide avansuri de trezorerie"));
+    justFactNir->addTab(tab(plati, {cxButton3, cxButton1, cxButton5, cxButton2}), QStringLiteral("Plati efectuate"));
+    justFactNir->addTab(construiestePlata(), QStringLiteral("Plata document /Inchide avansuri de trezorerie"));
+    justFactNir->setTabEnabled(justFactNir->count() - 1, false);
 
     auto* totals = new QHBoxLayout;
     const std::pair<const char*, QLineEdit*> campuriTotal[] = {
@@ -365,6 +392,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     auto* l = new QVBoxLayout(this);
     l->setSpacing(3);
     l->addLayout(head);
+    l->addWidget(vama);
     l->addLayout(checks);
     l->addWidget(justFactNir, 1);
     l->addWidget(cxTabControl20);
@@ -373,7 +401,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     l->addLayout(bottom);
     resize(1340, 700);
 
-    platform::ui::enterMovesFocus(this, {LabeledEdit1, cxDateEdit2, MaskEdit1, dxDateEdit1, cxButtonEdit1, cxButtonEdit3,
+    platform::ui::enterMovesFocus(this, {LabeledEdit1, cxDateEdit2, MaskEdit1, cxCurrencyEdit1, dxDateEdit1, cxButtonEdit1, cxButtonEdit3,
                                          dxEdit1, dxMaskEdit2, dxCurrencyEdit2, cxButtonEdit19, cxButtonEdit13,
                                          LabeledEdit6, LabeledEdit7, LabeledEdit8, LabeledEdit5, dxEdit4, dxEdit3, dxEdit2,
                                          dxEdit8, dxEdit7, dxEdit5});
@@ -381,6 +409,38 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     connect(cxButtonEdit3, &QLineEdit::editingFinished, this, &TForm30::LookupContFurnizor);
     connect(cxButtonEdit2, &QLineEdit::editingFinished, this, &TForm30::LookupGestiune);
     connect(cxButtonEdit19, &QLineEdit::editingFinished, this, &TForm30::LookupCodTva);
+    connect(cxButtonEdit13, &QLineEdit::editingFinished, this, &TForm30::LookupSablon);
+    // "TVA la incasare" and "Regularizari TVA" exclude each other; each brings its default VAT code
+    const auto listaImplicita = [this](QCheckBox* bifat, QCheckBox* celalalt, const char* setare) {
+        if (bifat->isChecked())
+            celalalt->setChecked(false);
+        const QString cod = shell::CautaValoare(s_.tg().dgest, rTr_, QStringLiteral("CONSTANTE"), QStringLiteral("VALOARE"),
+                                                QStringLiteral("DENUMIRE"),
+                                                bifat->isChecked() ? QString::fromUtf8(setare) : QStringLiteral("Lista implicita TVA achizitii"));
+        const std::optional<CodTvaLinie> t = cod.trimmed().isEmpty() ? std::nullopt : codTvaAchizitii(rTr_, cod);
+        if (rTr_.inTransaction())
+            rTr_.commit();
+        cxButtonEdit19->setText(cod);
+        if (t) {
+            r_.tvaImplicit = *t;
+            r_.cotaTva = t->cota.value_or(0);
+            cxCurrencyEdit6->setText(QLocale().toString(r_.cotaTva, 'f', 0));
+        }
+    };
+    connect(cxCheckBox3, &QCheckBox::clicked, this,
+            [this, listaImplicita] { listaImplicita(cxCheckBox3, cxCheckBox5, "Lista implicita TVA incasare achizitii"); });
+    connect(cxCheckBox5, &QCheckBox::clicked, this,
+            [this, listaImplicita] { listaImplicita(cxCheckBox5, cxCheckBox3, "Lista implicita TVA achizitii regularizari"); });
+    // a typed VAT total holds until the lines are recomputed
+    connect(LabeledEdit9, &QLineEdit::editingFinished, this, [this] {
+        r_.totalTva = numar(LabeledEdit9);
+        r_.totalCuTva = r_.totalFaraTva + r_.totalTva;
+        LabeledEdit2->setText(suma(r_.totalCuTva));
+    });
+    connect(dxCurrencyEdit3, &QLineEdit::editingFinished, this, &TForm30::LookupNota);
+    connect(cxButtonEdit18, &QLineEdit::editingFinished, this, &TForm30::LookupPartenerDvi);
+    for (QLineEdit* e : {cxButtonEdit16, cxButtonEdit17})
+        connect(e, &QLineEdit::editingFinished, this, [this, e] { LookupJurnalDvi(e); });
     for (QLineEdit* e : {cxCurrencyEdit11, cxCurrencyEdit10})
         connect(e, &QLineEdit::editingFinished, this, &TForm30::CalculSume);
     connect(cxButton4, &QPushButton::clicked, this, &TForm30::cxButton4Click);
@@ -390,6 +450,17 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
         dxCurrencyEdit2->setText(QLocale().toString(curs > 0 ? curs : 1.0, 'f', 4));
         if (!r_.marfuri.isEmpty() || !r_.servicii.isEmpty())
             s_.messages().eroare(QStringLiteral("Receptie furnizori"), kCursSchimbat);
+    });
+    // the due date and the payment term follow each other from "Data document"
+    connect(cxCurrencyEdit1, &QLineEdit::editingFinished, this, [this] {
+        const QDate doc = typedDate(cxDateEdit2->text());
+        if (!MaskEdit1->text().trimmed().isEmpty() && doc.isValid())
+            dxDateEdit1->setText(textData(doc.addDays(static_cast<qint64>(numar(cxCurrencyEdit1)))));
+    });
+    connect(dxDateEdit1, &QLineEdit::editingFinished, this, [this] {
+        const QDate doc = typedDate(cxDateEdit2->text()), scadenta = typedDate(dxDateEdit1->text());
+        if (doc.isValid() && scadenta.isValid())
+            cxCurrencyEdit1->setText(QString::number(doc.daysTo(scadenta)));
     });
     // leaving "Data document" copies it into "Data inregistrarii"
     connect(cxDateEdit2, &QLineEdit::editingFinished, this, [this] {
@@ -402,17 +473,23 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     connect(stergeServ, &QPushButton::clicked, this, &TForm30::stergeServiciu);
     connect(LMDButton2, &QPushButton::clicked, this, &TForm30::LMDButton2Click);
     connect(stocuriTerti, &QPushButton::clicked, this, &TForm30::adaugaDescarcari);
-    connect(cxButton1, &QPushButton::clicked, this, [this] {
+    connect(LMDButton1, &QPushButton::clicked, this, [this] {
+        if (!r_.dinReceptiiCantitative && !r_.marfuri.isEmpty()) {
+            s_.messages().eroare(QStringLiteral("Intrare Aviz de insotire /Factura "),
+                                 QStringLiteral("Nu puteti incarca documente daca sunt deja pozitii introduse !!!"));
+            return;
+        }
         citesteAntetul();
         // the register leaves out the receptions already linked under this key
         s_.pickers().setSearch(QStringLiteral("TForm120"), {-1, r_.idDocTmp});
         s_.pickers().open(QStringLiteral("TForm120"), 1);
     });
-    connect(LMDButton1, &QPushButton::clicked, this, [this] {
+    connect(LMDButton15, &QPushButton::clicked, this, &TForm30::arataReceptiileIncarcate);
+    connect(LMDButton9, &QPushButton::clicked, this, [this] {
         s_.state<shell::StockChoice>().setRequest({0, r_.idDocTmp, r_.idDoc, 0, 0, {}});
         s_.pickers().open(shell::kStockPicker, 8);
     });
-    connect(ordinePlata, &QPushButton::clicked, this, [this] { s_.pickers().open(QStringLiteral("TForm278"), 1); });
+    legaPlata();
     connect(BitBtn5, &QPushButton::clicked, this, &TForm30::BitBtn5Click);
     connect(BitBtn4, &QPushButton::clicked, this, &QDialog::close);
 
@@ -428,8 +505,31 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
                     s_.pickers().open(picker, mod);
         });
     };
-    alege(receptii, {{"idprod", "TForm67", 40}, {"denumirearticol", "TForm67", 40}, {"gestcont", "TForm33", 83},
-                     {"lav2LOCATIA", "TForm179", 10}});
+    alege(receptii, {{"gestcont", "TForm33", 83}, {"lav2LOCATIA", "TForm179", 10}});
+    // another item only on a line of its own whose lot nothing was issued from
+    connect(receptii->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const QString camp = receptii->data().column(index.column()).field;
+        const int r = receptii->currentRow();
+        if ((camp != QLatin1String("idprod") && camp != QLatin1String("denumirearticol")) || r < 0 || r >= r_.marfuri.size()
+            || r_.dinReceptiiCantitative || r_.marfuri[r].cantitate < 0 || !s_.pickers().canOpen(QStringLiteral("TForm67")))
+            return;
+        if (r_.marfuri[r].idstoc != 0) {
+            const double iesit = movedFromLot(rTr_, r_.marfuri[r].idstoc);
+            if (rTr_.inTransaction())
+                rTr_.commit();
+            if (iesit != 0) {
+                s_.messages().eroare(texte::kReceptieIntrari, QStringLiteral("Articolul are iesiri . Nu puteti modifica articolul "));
+                return;
+            }
+        }
+        s_.pickers().setSearch(QStringLiteral("TForm67"), {camp == QLatin1String("denumirearticol") ? 1 : 0, QString()});
+        s_.pickers().open(QStringLiteral("TForm67"), 40);
+    });
+    alege(descarca, {{"dsDEST", "TForm33", 84}});
+    connect(receptii->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        if (receptii->data().column(index.column()).field == QLatin1String("receptiiIstoric"))
+            arataIstoric(receptii->currentRow());
+    });
     // the item's possible states, only for a line that has an item
     connect(receptii->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         const int r = receptii->currentRow();
@@ -439,7 +539,16 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
         s_.pickers().setSearch(QStringLiteral("TForm388"), {0, r_.marfuri[r].idprod});
         s_.pickers().open(QStringLiteral("TForm388"), 2);
     });
-    alege(lav, {{"contconsum", "TForm33", 160}});
+    alege(lav, {{"contconsum", "TForm33", 160}, {"lavSERVICIU", "TForm24", 3}, {"lavnrjurnalbaza", "TForm65", 11},
+                {"lavnrjurnaltva", "TForm65", 12}, {"codbare", "TForm83", 27}, {"contgest", "TForm408", 27},
+                {"clasificare", "TForm407", 25}, {"centrucost", "TForm406", 29}});
+    // the finished product is chosen only for a line without a production order
+    connect(lav->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const int r = lav->currentRow();
+        if (lav->data().column(index.column()).field == QLatin1String("articolprod") && r >= 0 && r < r_.servicii.size()
+            && r_.servicii[r].idcomanda == 0 && s_.pickers().canOpen(QStringLiteral("TForm67")))
+            s_.pickers().open(QStringLiteral("TForm67"), 65);
+    });
     legaGrila(receptii, r_.marfuri, coloaneMarfa());
     legaGrila(lav, r_.servicii, coloaneServiciu());
     legaGrila(descarca, r_.descarcari, coloaneDescarcare());
@@ -448,6 +557,12 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
 }
 
 TForm30::~TForm30() = default;
+
+QWidget* TForm30::cuPicker(QLineEdit* e, const char* picker, int mod)
+{
+    const QString nume = QLatin1String(picker);
+    return withPickerButton(this, e, s_.pickers().canOpen(nume), [this, nume, mod] { s_.pickers().open(nume, mod); });
+}
 
 // A typed cell goes through the column's rule at the header rate; a line
 // whose item or account was typed is completed from the database.
@@ -467,22 +582,10 @@ void TForm30::legaGrila(platform::ui::Grid* g, QList<T>& linii, const auto& colo
             platform::db::Query q(tr);
             if constexpr (std::is_same_v<T, LinieMarfa>) {
                 const QString camp = QString::fromLatin1(coloane[c].field);
-                if (camp == QLatin1String("idprod")) {
-                    q.setSql(QStringLiteral("select p.DENUMIRE, u.DENUMIRE as UM, c.CONTRECEPTIE, n.DENCONT from PRODUSE p "
-                                            "left join UM u on u.IDUM=p.IDUM left join CONTARIPRODUSE c on c.IDPROD=p.IDPROD "
-                                            "and c.IDGESTIUNE=:g left join NCONT n on n.IDCONT=c.CONTRECEPTIE where p.IDPROD=:p"));
-                    q.set("g", r_.idGestionar);
-                    q.set("p", linie.idprod.trimmed());
-                    q.open();
-                    if (q.eof())
+                if (camp == QLatin1String("idprod") || camp == QLatin1String("denumirearticol")) {
+                    linie = linii[row];
+                    if (!cautaArticol(linie, text, camp == QLatin1String("denumirearticol")))
                         return false;
-                    linie.idprod = linie.idprod.trimmed();
-                    linie.denumirearticol = q.field("DENUMIRE").asString().trimmed();
-                    linie.um = q.field("UM").asString().trimmed();
-                    if (!q.field("CONTRECEPTIE").isNull()) {
-                        linie.idcontd = q.field("CONTRECEPTIE").asInt();
-                        linie.gestcont = q.field("DENCONT").asString().trimmed();
-                    }
                 } else if (camp == QLatin1String("rCodLista")) {
                     const std::optional<CodTvaLinie> t = codTvaAchizitii(tr, linie.tva.codLista);
                     if (!t)
@@ -506,6 +609,8 @@ void TForm30::legaGrila(platform::ui::Grid* g, QList<T>& linii, const auto& colo
                     linie.idcontconsum = shell::IdContDupaSimbol(s_.tg().dgest, tr, linie.contconsum.trimmed());
                     if (linie.idcontconsum == 0)
                         return false;
+                } else {
+                    cautaAnalitic(tr, QLatin1String(coloane[c].field), linie);
                 }
             }
             linii[row] = linie;
@@ -548,7 +653,7 @@ void TForm30::FormShow()
     if (cxLookupComboBox1->findData(QStringLiteral("RON")) < 0)
         cxLookupComboBox1->insertItem(0, QStringLiteral("Lei"), QStringLiteral("RON"));
     cxLookupComboBox1->setCurrentIndex(std::max(0, cxLookupComboBox1->findData(r_.simbolMoneda)));
-    cxButton1->setEnabled(r_.mod != ModReceptie::Modificare && s_.pickers().canOpen(QStringLiteral("TForm120")));
+    LMDButton1->setEnabled(r_.mod != ModReceptie::Modificare && s_.pickers().canOpen(QStringLiteral("TForm120")));
     if (r_.mod == ModReceptie::Nou) {
         platform::db::Database& db = s_.tg().dgest;
         const auto setare = [&](const char* nume) {
@@ -609,6 +714,8 @@ void TForm30::arataReceptia()
     cxDateEdit2->setText(textData(r_.dataDoc));
     MaskEdit1->setText(textData(r_.dataInreg));
     dxDateEdit1->setText(textData(r_.dataScadenta));
+    cxCurrencyEdit1->setText(r_.dataDoc.isValid() && r_.dataScadenta.isValid() ? QString::number(r_.dataDoc.daysTo(r_.dataScadenta))
+                                                                                : QStringLiteral("0"));
     dxMaskEdit2->setText(textData(r_.dataReceptie));
     dxCurrencyEdit2->setText(QLocale().toString(r_.curs, 'f', 4));
     const int moneda = cxLookupComboBox1->findData(r_.simbolMoneda);
@@ -643,6 +750,23 @@ void TForm30::arataReceptia()
         gest[i]->setText(r_.gest[i]);
     cxCurrencyEdit11->setText(suma(r_.corectieRon));
     cxCurrencyEdit10->setText(suma(r_.corectieValuta));
+    dxCurrencyEdit3->setText(QString::number(r_.nrNota));
+    cxButtonEdit10->setText(r_.contract);
+    cxButtonEdit12->setText(r_.tipAchizitie394);
+    const PlataImediata& p = r_.plata;
+    cxTextEdit1->setText(p.nrdoc);
+    cxDateEdit1->setText(textData(p.data));
+    cxCurrencyEdit3->setText(QString::number(p.nrNota));
+    cxCurrencyEdit2->setText(suma(p.sumaRon));
+    cxCurrencyEdit7->setText(suma(p.sumaValuta));
+    cxButtonEdit4->setText(p.partener);
+    cxButtonEdit5->setText(p.contTrezorerie);
+    cxButtonEdit14->setText(p.contCard);
+    cxButtonEdit11->setText(p.contViramente);
+    cxCheckBox8->setChecked(p.cuCard || r_.cuCard);
+    cxButtonEdit15->setText(p.codCategorie);
+    cxTextEdit3->setText(p.denCategorie);
+    dxMemo1->setText(p.explicatii);
     arataGrilele();
 }
 
@@ -652,10 +776,14 @@ void TForm30::arataGrilele()
     arataLinii(*lav, r_.servicii);
     arataLinii(*descarca, r_.descarcari);
     arataLinii(*plati, r_.plati);
+    // the warehouse is chosen before the goods and stays with them
+    cxButtonEdit2->setReadOnly(!r_.marfuri.isEmpty());
+    if (auto* b = findChild<QToolButton*>(QStringLiteral("cxButtonEdit2Button")))
+        b->setEnabled(r_.marfuri.isEmpty() && s_.pickers().canOpen(QStringLiteral("TForm174")));
     // lines from quantitative receptions are not added or removed by hand
     BitBtn2->setEnabled(!r_.dinReceptiiCantitative);
     BitBtn3->setEnabled(!r_.dinReceptiiCantitative);
-    LMDButton1->setEnabled(!r_.dinReceptiiCantitative && s_.pickers().canOpen(shell::kStockPicker));
+    LMDButton9->setEnabled(!r_.dinReceptiiCantitative && s_.pickers().canOpen(shell::kStockPicker));
     CalculSume();
 }
 
@@ -700,29 +828,20 @@ void TForm30::citesteAntetul()
     p.nrdoc = cxTextEdit1->text();
     p.data = typedDate(cxDateEdit1->text());
     p.sumaRon = numar(cxCurrencyEdit2);
-    p.sumaValuta = r_.curs != 0 ? R2(p.sumaRon / r_.curs) : 0;
-    p.contTrezorerie = cxButtonEdit5->text().trimmed();
+    p.sumaValuta = numar(cxCurrencyEdit7);
+    p.cuCard = cxCheckBox8->isChecked();
     p.explicatii = dxMemo1->text();
-    platform::db::Transaction tr(s_.tg().dgest);
-    p.idContTrezorerie = p.contTrezorerie.isEmpty() ? 0 : shell::IdContDupaSimbol(s_.tg().dgest, tr, p.contTrezorerie);
-    // the corresponding partner by name, the supplier when none is typed
-    p.idPartener = r_.idFurnizor;
-    platform::db::Query q(tr);
-    if (!cxButtonEdit4->text().trimmed().isEmpty()) {
-        q.setSql(QStringLiteral("select first 1 IDPARTENER from PARTENERI where lower(DENUMIRE) like :d order by DENUMIRE"));
-        q.set("d", cxButtonEdit4->text().trimmed().toLower() + u'%');
-        q.open();
-        if (!q.eof())
-            p.idPartener = q.field("IDPARTENER").asInt();
-    }
-    p.idCategorie = 0;
-    if (!cxTextEdit2->text().trimmed().isEmpty()) {
-        q.setSql(QStringLiteral("select first 1 ID from CATEGORIITREZ where lower(CODCATEG)=:c"));
-        q.set("c", cxTextEdit2->text().trimmed().toLower());
-        q.open();
-        if (!q.eof())
-            p.idCategorie = q.field("ID").asInt();
-    }
+    // an edit typed into and not left yet is validated as leaving it would
+    for (QLineEdit* e : {cxButtonEdit5, cxButtonEdit14, cxButtonEdit11})
+        LookupContPlata(e);
+    if (cxButtonEdit15->text().trimmed() != p.codCategorie)
+        LookupCategorie();
+    if (cxButtonEdit4->text().trimmed() != p.partener)
+        LookupPartenerPlata();
+    // without a corresponding partner the payment is the supplier's
+    if (p.partener.isEmpty())
+        p.idPartener = r_.idFurnizor;
+    r_.cuCard = p.cuCard;
 }
 
 void TForm30::CalculSume()
@@ -752,35 +871,42 @@ MediuReceptie TForm30::mediu()
 void TForm30::LookupFurnizor()
 {
     const QString text = cxButtonEdit1->text().trimmed();
-    if (text == r_.furnizor.trimmed() && r_.idFurnizor != 0)
-        return;
     if (text.isEmpty()) {
         r_.idFurnizor = 0;
         r_.furnizor.clear();
         return;
     }
+    if (text != r_.furnizor.trimmed() || r_.idFurnizor == 0)
+        cautaPartener(cxButtonEdit1, true, 4, [this](int id) { aplicaFurnizor(id); });
+}
+
+// The supplier with its partner type, its own supplier account and its payment days.
+void TForm30::aplicaFurnizor(int idPartener)
+{
     platform::db::Query q(rTr_);
-    q.setSql(QStringLiteral("select first 1 p.IDPARTENER, p.DENUMIRE, p.TIPPARTINT, p.IDCONTFURNIZOR, p.NRZILEPLATA, n.DENCONT "
-                            "from PARTENERI p left join NCONT n on n.IDCONT=p.IDCONTFURNIZOR "
-                            "where lower(p.DENUMIRE) like :d order by p.DENUMIRE"));
-    q.set("d", text.toLower() + u'%');
+    q.setSql(QStringLiteral("select p.DENUMIRE, p.TIPPARTINT, p.IDCONTFURNIZOR, p.NRZILEPLATA, n.DENCONT "
+                            "from PARTENERI p left join NCONT n on n.IDCONT=p.IDCONTFURNIZOR where p.IDPARTENER=:id"));
+    q.set("id", idPartener);
     q.open();
-    if (q.eof()) {
-        r_.idFurnizor = 0;
-        return;
+    if (!q.eof()) {
+        r_.idFurnizor = idPartener;
+        r_.furnizor = q.field("DENUMIRE").asString().trimmed();
+        r_.tipPartInt = q.field("TIPPARTINT").asInt();
+        cxButtonEdit1->setText(r_.furnizor);
+        if (q.field("IDCONTFURNIZOR").asInt() != 0) {
+            r_.idContFurnizor = q.field("IDCONTFURNIZOR").asInt();
+            r_.contFurnizor = q.field("DENCONT").asString().trimmed();
+            cxButtonEdit3->setText(r_.contFurnizor);
+        }
+        // due from the registration date
+        const QDate inreg = typedDate(MaskEdit1->text());
+        const int zile = q.field("NRZILEPLATA").asInt();
+        if (zile != 0) {
+            cxCurrencyEdit1->setText(QString::number(zile));
+            if (inreg.isValid())
+                dxDateEdit1->setText(textData(inreg.addDays(zile)));
+        }
     }
-    r_.idFurnizor = q.field("IDPARTENER").asInt();
-    r_.furnizor = q.field("DENUMIRE").asString().trimmed();
-    r_.tipPartInt = q.field("TIPPARTINT").asInt();
-    cxButtonEdit1->setText(r_.furnizor);
-    if (q.field("IDCONTFURNIZOR").asInt() != 0) {
-        r_.idContFurnizor = q.field("IDCONTFURNIZOR").asInt();
-        r_.contFurnizor = q.field("DENCONT").asString().trimmed();
-        cxButtonEdit3->setText(r_.contFurnizor);
-    }
-    const QDate doc = typedDate(cxDateEdit2->text());
-    if (q.field("NRZILEPLATA").asInt() != 0 && doc.isValid())
-        dxDateEdit1->setText(textData(doc.addDays(q.field("NRZILEPLATA").asInt())));
     if (rTr_.inTransaction())
         rTr_.commit();
 }
@@ -800,13 +926,24 @@ void TForm30::LookupGestiune()
     const QString text = cxButtonEdit2->text().trimmed();
     if (text == r_.gestiune.trimmed() && r_.idGestionar != 0)
         return;
-    const QList<NamedId> gasite = text.isEmpty() ? QList<NamedId>{} : findWarehouses(rTr_, text, true, s_.context().IdUtilizator);
-    r_.idGestionar = gasite.isEmpty() ? 0 : gasite.first().id;
-    r_.gestiune = gasite.isEmpty() ? QString() : gasite.first().name;
-    if (!gasite.isEmpty())
-        cxButtonEdit2->setText(r_.gestiune);
+    if (text.isEmpty()) {
+        r_.idGestionar = 0;
+        return;
+    }
+    const QList<NamedId> gasite = findWarehouses(rTr_, text, true, s_.context().IdUtilizator);
     if (rTr_.inTransaction())
         rTr_.commit();
+    if (gasite.isEmpty()) {
+        s_.messages().eroare(texte::kReceptieIntrari, QStringLiteral("Gestiunea introdusa nu exista"));
+        cxButtonEdit2->setFocus();
+    } else if (gasite.size() == 1) {
+        r_.idGestionar = gasite.first().id;
+        r_.gestiune = gasite.first().name;
+        cxButtonEdit2->setText(r_.gestiune);
+    } else if (s_.pickers().canOpen(QStringLiteral("TForm174"))) {
+        s_.pickers().setSearch(QStringLiteral("TForm174"), {-1, text});
+        s_.pickers().open(QStringLiteral("TForm174"), 17);
+    }
 }
 
 // The default purchase VAT code: the lines added later take it.
@@ -826,23 +963,76 @@ void TForm30::LookupCodTva()
 
 void TForm30::adaugaMarfa()
 {
+    if (r_.dinReceptiiCantitative)
+        return;
+    if (r_.idGestionar == 0) {
+        s_.messages().eroare(QStringLiteral("Receptii contabile"), QStringLiteral("Selectati gestiunea /depozitul ..."));
+        cxButtonEdit2->setFocus();
+        return;
+    }
     LinieMarfa l;
     l.tva = r_.tvaImplicit;
     r_.marfuri << l;
-    arataLinii(*receptii, r_.marfuri);
+    arataGrilele();
     receptii->positionOnRow(r_.marfuri.size() - 1);
     receptii->setFocus();
 }
 
+// A stored lot that stock was issued from, or returned against, keeps its line.
 void TForm30::stergeMarfa()
 {
-    const int row = receptii->currentRow();
-    if (row < 0 || row >= r_.marfuri.size()
-        || !s_.messages().confirma(QStringLiteral("Receptie intrari"), QStringLiteral("Sigur stergeti pozitia ?"), 1))
+    QList<int> randuri;
+    for (int r : receptii->selectedRows())
+        if (r >= 0 && r < r_.marfuri.size())
+            randuri << r;
+    if (r_.dinReceptiiCantitative || randuri.isEmpty())
         return;
-    r_.marfuri.removeAt(row);
-    arataLinii(*receptii, r_.marfuri);
-    CalculSume();
+    for (int r : randuri) {
+        const LinieMarfa& l = r_.marfuri[r];
+        if (l.idstoc == 0 || l.cantitate <= 0)
+            continue;
+        const auto miscat = [&](const char* tabela) {
+            platform::db::Query q(rTr_);
+            q.setSql(QStringLiteral("select sum(CANTITATE) from %1 where IDINDEX=:param").arg(QLatin1String(tabela)));
+            q.set("param", l.idstoc);
+            q.open();
+            const double v = q.field(0).asDouble();
+            if (rTr_.inTransaction())
+            rTr_.commit();
+            return v != 0;
+        };
+        if (miscat("OUTART")) {
+            s_.messages().eroare(texte::kReceptieIntrari, QStringLiteral("Articolul nu poate fi sters deoarece sunt efectuate iesiri !!!"));
+            return;
+        }
+        if (miscat("INART")) {
+            s_.messages().eroare(QStringLiteral("Receptie intrari "),
+                                 QStringLiteral("Articolul nu poate fi sters deoarece sunt efectuate iesiri (Retur) !!!"));
+            return;
+        }
+    }
+    if (!s_.messages().confirma(QStringLiteral("Intrare Aviz de insotire /Factura "), QStringLiteral("Sigur sterg poztiile selectate ?"), 1))
+        return;
+    // a reversal line gives its reservation back
+    try {
+        shell::IncepeTranzactie(wTr_, true);
+        platform::db::Query q(wTr_);
+        for (int r : randuri)
+            if (r_.marfuri[r].cantitate < 0) {
+                q.setSql(QStringLiteral("execute procedure DELETE_IESTMP_IDUNIC(:iddoctmp, :idunic)"));
+                q.set("iddoctmp", r_.idDocTmp);
+                q.set("idunic", r_.marfuri[r].idUnic);
+                q.execute();
+            }
+        shell::CommitTranzactie(wTr_, false);
+    } catch (const std::exception&) {
+        shell::RollbackTranzactie(wTr_, false);
+        return;
+    }
+    std::sort(randuri.begin(), randuri.end(), std::greater<int>());
+    for (int r : randuri)
+        r_.marfuri.removeAt(r);
+    arataGrilele();
 }
 
 void TForm30::adaugaServiciu()
@@ -858,11 +1048,15 @@ void TForm30::adaugaServiciu()
 
 void TForm30::stergeServiciu()
 {
-    const int row = lav->currentRow();
-    if (row < 0 || row >= r_.servicii.size()
-        || !s_.messages().confirma(QStringLiteral("Receptie intrari"), QStringLiteral("Sigur stergeti pozitia ?"), 1))
+    QList<int> randuri;
+    for (int r : lav->selectedRows())
+        if (r >= 0 && r < r_.servicii.size())
+            randuri << r;
+    if (randuri.isEmpty() || !s_.messages().confirma(texte::kReceptieIntrari, QStringLiteral("Sigur sterg inregistrarea?"), 1))
         return;
-    r_.servicii.removeAt(row);
+    std::sort(randuri.begin(), randuri.end(), std::greater<int>());
+    for (int r : randuri)
+        r_.servicii.removeAt(r);
     arataLinii(*lav, r_.servicii);
     CalculSume();
 }
@@ -967,6 +1161,44 @@ void TForm30::BitBtn5Click()
         cxComboBox4->setFocus();
     if (rez == RezultatSalvare::Salvat)
         close();
+}
+
+void TForm30::arataIstoric(int row)
+{
+    if (row < 0 || row >= r_.marfuri.size() || r_.marfuri[row].idprod.trimmed().isEmpty())
+        return;
+    showItemHistory(this, rTr_, r_.marfuri[row].idprod.trimmed(), mapToGlobal(justFactNir->geometry().topLeft()),
+                    {QStringLiteral("Nr. doc"), QStringLiteral("Cant."), true});
+}
+
+// The quantitative receptions linked under this window's key, read when asked for.
+void TForm30::arataReceptiileIncarcate()
+{
+    using platform::ui::GridColumn;
+    using platform::ui::ValueKind;
+    QDialog panou(this);
+    panou.setObjectName(QStringLiteral("ReceptiiIncarcate"));
+    panou.setWindowTitle(QStringLiteral("Receptii incarcate"));
+    auto* lista = new platform::ui::Grid(&panou, {GridColumn(QStringLiteral("NRDOCTMP"), QStringLiteral("Nr. document")),
+                                                  GridColumn(QStringLiteral("DATA"), QStringLiteral("Data doc."), ValueKind::Date, 90),
+                                                  GridColumn(QStringLiteral("PARTENER"), QStringLiteral("Partener"), ValueKind::Text, 220)});
+    lista->setEmptyText(QStringLiteral("Nu sunt date de afisat"));
+    auto* iesire = button(&panou, QStringLiteral("&Iesire"), "iesireIncarcate");
+    connect(iesire, &QPushButton::clicked, &panou, &QDialog::accept);
+    auto* l = new QVBoxLayout(&panou);
+    l->addWidget(lista, 1);
+    l->addWidget(iesire, 0, Qt::AlignRight);
+    platform::db::Query q(rTr_);
+    q.setSql(QStringLiteral("select NRDOCTMP, DATA, PARTENER from DOCTEMPPREL where IDDOC=:iddoc"));
+    q.set("iddoc", r_.idDocTmp);
+    q.execute();
+    lista->fill(q);
+    q.close();
+    if (rTr_.inTransaction())
+        rTr_.commit();
+    platform::ui::closeOnEscape(&panou);
+    panou.resize(520, 280);
+    panou.exec();
 }
 
 void TForm30::stergeRandurileDeLucru()

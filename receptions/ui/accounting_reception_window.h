@@ -11,6 +11,8 @@
 
 #include <QDialog>
 
+#include <functional>
+
 class QCheckBox;
 class QComboBox;
 class QLabel;
@@ -70,12 +72,36 @@ public:
     void cxButton54Click();       // "Ap&lica" of "Valoare de repartizat"
     // "Salveaza gestiunea contabila ca implicit pentru receptiile viitoare"
     void salveazaGestiuneaImplicita();
+    // the header's template, note, customs partner and customs journals
+    void LookupSablon();
+    void LookupNota();
+    void LookupPartenerDvi();
+    void LookupJurnalDvi(QLineEdit* e);
+    // the supplier chosen in its picker, by id
+    void aplicaFurnizor(int idPartener);
+    // the goods line's earlier receptions ("Istoric")
+    void arataIstoric(int row);
+    void arataReceptiileIncarcate();   // "Receptii incarcat&e"
+
+    // the payment tabs
+    void cxCheckBox2Click();           // "Plata receptie" ticked or cleared by the user
+    void stergePlati();                // "S&terge" of "Plati efectuate"
+    void LookupNotaPlata();
+    void LookupPartenerPlata();
+    void aplicaPartenerPlata(int idPartener);
+    // "Cont trezorerie", "Cont contabil card bancar" or "Cont viramente interne"
+    void LookupContPlata(QLineEdit* e);
+    void alegeContPlata(QLineEdit* e, int idCont, const QString& simbol);
+    void LookupCategorie();
+    // a typed item code or name on a goods line; false leaves the line as it was
+    bool cautaArticol(LinieMarfa& l, const QString& intrare, bool dupaDenumire);
 
     // header
     QLineEdit* LabeledEdit1;        // "Nr. document"
     QComboBox* cxComboBox4;         // "Tip document"
     QLineEdit* cxDateEdit2;         // "Data document"
     QLineEdit* MaskEdit1;           // "Data inregistrarii"
+    QLineEdit* cxCurrencyEdit1;     // "Termen de plata" (days)
     QLineEdit* dxDateEdit1;         // "Data scadenta"
     QLineEdit* dxCurrencyEdit2;     // "Curs valutar"
     QPushButton* cxButton4;         // "Curs BNR"
@@ -95,8 +121,14 @@ public:
     QCheckBox* cxCheckBox7;         // "Adauga in facturi de plata"
     QCheckBox* cxCheckBox2;         // "Plata receptie"
     QCheckBox* LMDCheckBox4;        // "Doc. pentru decontare"
+    QLineEdit* dxCurrencyEdit3;     // "Nr.  nota contabila"
+    QLineEdit* cxButtonEdit10;      // "Contract" (its register is not built)
+    QLineEdit* cxButtonEdit12;      // "Tip achizitii Declaratia 394" (its list is not built)
     // customs VAT of an extra-EU import
     QLineEdit* cxTextEdit4;
+    QLineEdit* cxButtonEdit18;      // "Partener"
+    QLineEdit* cxButtonEdit16;      // "Nr. jurnal  baza TVA"
+    QLineEdit* cxButtonEdit17;      // "Nr. jurnal TVA"
     QLineEdit* cxCurrencyEdit15;    // "Baza TVA"
     QLineEdit* cxCurrencyEdit16;    // "TVA"
     QCheckBox* cxCheckBox9;         // "Inregistrare"
@@ -121,10 +153,16 @@ public:
     // immediate payment
     QLineEdit* cxTextEdit1;         // "Nr. document"
     QLineEdit* cxDateEdit1;         // "din data"
+    QLineEdit* cxCurrencyEdit3;     // "Nr. nota contabila"
     QLineEdit* cxCurrencyEdit2;     // "Suma  in RON"
+    QLineEdit* cxCurrencyEdit7;     // "Suma  in valuta"
     QLineEdit* cxButtonEdit5;       // "Cont trezorerie"
     QLineEdit* cxButtonEdit4;       // "Partener corespondent"
-    QLineEdit* cxTextEdit2;         // "Cod categorie"
+    QLineEdit* cxButtonEdit14;      // "Cont contabil card bancar"
+    QLineEdit* cxButtonEdit11;      // "Cont viramente interne"
+    QCheckBox* cxCheckBox8;         // "Plata cu card"
+    QLineEdit* cxButtonEdit15;      // "Cod categorie"
+    QLineEdit* cxTextEdit3;         // the category's name
     QLineEdit* dxMemo1;             // the payment's explanation
     // grids and buttons
     QTabWidget* justFactNir;
@@ -136,10 +174,15 @@ public:
     QPushButton* BitBtn3;           // "S&terge"
     QPushButton* adaugaServ;
     QPushButton* stergeServ;
-    QPushButton* cxButton1;         // "Incarca receptii"
-    QPushButton* LMDButton1;        // "A&dauga pozitii storno"
+    QPushButton* LMDButton1;        // "Incarca receptii"
+    QPushButton* LMDButton15;       // "Receptii incarcate"
+    QPushButton* LMDButton9;        // "A&dauga pozitii storno"
+    QPushButton* cxButton7;         // "Adauga din centralizator": never enabled
     QPushButton* stocuriTerti;      // the lots held by the processor
-    QPushButton* ordinePlata;       // payment orders that paid the invoice
+    QPushButton* cxButton3;         // "Adauga ordin de plata"
+    QPushButton* cxButton1;         // "Adauga efect"
+    QPushButton* cxButton5;         // "Adauga plati din casa"
+    QPushButton* cxButton2;         // "Sterge" of "Plati efectuate"
     QPushButton* LMDButton2;        // "&Operatii contabile"
     QPushButton* BitBtn5;           // "&Salveaza"
     QPushButton* BitBtn4;           // "&Iesire"
@@ -155,6 +198,13 @@ protected:
 
 private:
     void FormShow();
+    // `e` beside the "..." button of `picker` in mode `mod`; off while the picker is not built
+    QWidget* cuPicker(QLineEdit* e, const char* picker, int mod);
+    void cautaPartener(QLineEdit* e, bool doarFurnizori, int mod, const std::function<void(int)>& aplica);
+    QWidget* construiestePlata();      // the tab "Plata document /Inchide avansuri de trezorerie"
+    void legaPlata();
+    // the id and validated symbol behind one of the payment's account edits
+    std::pair<int*, QString*> contPlata(QLineEdit* e);
     void citesteAntetul();
     MediuReceptie mediu();
     void stergeRandurileDeLucru();
@@ -167,5 +217,10 @@ private:
 };
 
 void registerAccountingReceptionPickers(shell::Services& services);
+// The item `idprod` into a goods line, with its reception account in warehouse `idGestionar`.
+bool aplicaArticol(platform::db::Transaction& tr, LinieMarfa& l, const QString& idprod, int idGestionar);
+// A typed management account, classification or cost centre of a services
+// line ("contgest", "clasificare", "centrucost") looked up by its symbol.
+void cautaAnalitic(platform::db::Transaction& tr, const QString& camp, LinieServiciu& l);
 
 } // namespace receptions

@@ -2,9 +2,11 @@
 
 #include <QAction>
 #include <QCheckBox>
+#include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QToolButton>
 
 namespace receptions {
 
@@ -50,6 +52,24 @@ QLabel* buddyLabel(QWidget* parent, const QString& caption, QWidget* buddy)
     auto* l = new QLabel(caption, parent);
     l->setBuddy(buddy);
     return l;
+}
+
+QWidget* withPickerButton(QWidget* parent, QLineEdit* edit, bool canPick, std::function<void()> pick)
+{
+    auto* box = new QWidget(parent);
+    auto* pair = new QHBoxLayout(box);
+    pair->setContentsMargins(0, 0, 0, 0);
+    pair->setSpacing(2);
+    edit->setParent(box);
+    pair->addWidget(edit, 1);
+    auto* b = new QToolButton(box);
+    b->setObjectName(edit->objectName() + QStringLiteral("Button"));
+    b->setText(QStringLiteral("..."));
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setEnabled(canPick);
+    QObject::connect(b, &QToolButton::clicked, box, std::move(pick));
+    pair->addWidget(b);
+    return box;
 }
 
 } // namespace receptions

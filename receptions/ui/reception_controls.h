@@ -5,6 +5,8 @@
 
 #include <QString>
 
+#include <functional>
+
 class QAction;
 class QCheckBox;
 class QLabel;
@@ -23,5 +25,8 @@ platform::ui::GridColumn gridColumn(const char* field, const char* caption,
                                     platform::ui::ValueKind kind = platform::ui::ValueKind::Text);
 // A caption whose accelerator focuses `buddy`.
 QLabel* buddyLabel(QWidget* parent, const QString& caption, QWidget* buddy);
+// `edit` beside its "..." button, which runs `pick`; a button without a picker
+// to open stays disabled.
+QWidget* withPickerButton(QWidget* parent, QLineEdit* edit, bool canPick, std::function<void()> pick);
 
 } // namespace receptions

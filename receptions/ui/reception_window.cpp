@@ -11,6 +11,7 @@
 #include "receptions/reception_lookups.h"
 #include "receptions/reception_read.h"
 #include "receptions/reception_save.h"
+#include "receptions/ui/item_history_popup.h"
 #include "receptions/ui/mobile_receptions_window.h"
 #include "receptions/ui/reception_controls.h"
 #include "receptions/ui/reception_grid.h"
@@ -843,34 +844,8 @@ void TForm121::VerificaNrFactura()
 
 void TForm121::InterogareIstoric(const QString& idprod)
 {
-    using platform::ui::GridColumn;
-    using platform::ui::ValueKind;
-    QDialog popup(this, Qt::Popup);
-    popup.setObjectName(QStringLiteral("lav1Istoric"));
-    auto* list = new platform::ui::Grid(
-        &popup, {GridColumn(QStringLiteral("NRDOC"), QStringLiteral("Nr. document")),
-                 GridColumn(QStringLiteral("DATA"), QStringLiteral("Data"), ValueKind::Date, 80),
-                 GridColumn(QStringLiteral("CANTITATE"), QStringLiteral("Cantitate"), ValueKind::Number, 80),
-                 GridColumn(QStringLiteral("PRETUNITAR"), QStringLiteral("Pret  receptie (RON)"), ValueKind::Number),
-                 GridColumn(QStringLiteral("PRETINVALUTA"), QStringLiteral("Pret receptie (EUR)"), ValueKind::Number),
-                 GridColumn(QStringLiteral("PRETVALUTAACHIZITII"), QStringLiteral("Pret  necesar (EUR)"), ValueKind::Number),
-                 GridColumn(QStringLiteral("PARTENER"), QStringLiteral("Partener"), ValueKind::Text, 180),
-                 GridColumn(QStringLiteral("DENLUCRARE"), QStringLiteral("Obiectiv")),
-                 GridColumn(QStringLiteral("DURATAAPROVIZ"), QStringLiteral("Termen de livrare (zile)"), ValueKind::Integer,
-                            130)});
-    list->setEmptyText(QStringLiteral("Nu sunt date de afisat"));
-    auto* l = new QVBoxLayout(&popup);
-    l->setContentsMargins(0, 0, 0, 0);
-    l->addWidget(list);
-    platform::db::Query q(rTr_);
-    prepareItemHistory(q, idprod);
-    q.execute();
-    list->fill(q);
-    q.close();
-    rTr_.commit();
-    popup.resize(1000, 260);
-    popup.move(mapToGlobal(lav1->geometry().topLeft()));
-    popup.exec();
+    showItemHistory(this, rTr_, idprod, mapToGlobal(lav1->geometry().topLeft()),
+                    {QStringLiteral("Nr. document"), QStringLiteral("Cantitate")});
 }
 
 void TForm121::copiazaLaToate(const QString& command)
