@@ -48,6 +48,11 @@ struct LinieMarfa {
     int idIndexOut = 0;       // saved issue row of a reopened invoice
     int idIesTmp = 0;         // the line's work row
     int nrComClient = 0, idIndexComClient = 0, idRezCom = 0;
+    // a line taken over from a delivery disposition: its issue row already exists
+    bool isDisp = false;
+    int idDisp = 0;
+    int idIndexDisp = 0;
+    QString codCpv, codIntrastat;
 };
 
 } // namespace sales
