@@ -102,7 +102,8 @@ shell::RezultatPostare propuneNotaDocument(platform::db::Transaction& scriere, p
                 cautare = std::make_unique<CautareSablon>(
                     citire, l.tipOp, CheiSablon{cerere.tvaLaIncasare, l.taxareInversa, cerere.codSablon});
             const std::optional<SablonGasit> sablon =
-                GasesteSablon(*cautare, {cerere.idDoc, l.sursa, l.dest, OrdineCautare::AmbeleConturi, false}, mesaje);
+                GasesteSablon(*cautare, {cerere.idDoc, l.sursa, l.dest, OrdineCautare::AmbeleConturi, cerere.inregistreazaSabloane},
+                              mesaje);
             if (!sablon) {
                 scriere.rollBackOrDrop();
                 return rezultat;
@@ -123,13 +124,16 @@ shell::RezultatPostare propuneNotaDocument(platform::db::Transaction& scriere, p
                 randuri += aplicare.EfectuareNotaContabilaPeLinie(*sablon, d, rezultat.idNota, rezultat.nrNota);
             }
             // the first template's note type serves every later line
-            if (rezultat.idNota == 0 && !randuri.isEmpty()) {
+            if (rezultat.idNota == 0 && !randuri.isEmpty() && !cerere.notaPeLinie) {
                 rezultat.idNota = randuri.first().idNota;
                 rezultat.nrNota = randuri.first().nrNota;
             }
         }
         ScrieNcTemp(scriere, cerere.idDoc, randuri);
         scriere.commit();
+        // a failed cache write only costs a new search next time
+        for (auto& [cheie, cautare] : cautari)
+            cautare->SalveazaAlegerile(scriere);
     } catch (const std::exception&) {
         scriere.rollBackOrDrop();
         return rezultat;

@@ -47,6 +47,24 @@ struct PlataAnterioara {
     QString contDebit, contCredit;
 };
 
+// The good-execution guarantee of the receipt tab: two phases, amounts in lei.
+struct GarantieFaza {
+    double procent = 0, valoare = 0;
+    int nrZile = 0;
+    QDate scadenta;
+    int idDoc = 0;                       // its GARANTIINEW document, 0 when none
+};
+
+struct Garantie {
+    bool activa = false;                 // "Garantie de buna executie"
+    bool scrisoare = false;              // "SGB /Polita asigurare"
+    QDate dataExpirare;                  // "Data expirarii SGB /Polita"
+    GarantieFaza faza1, faza2;
+    QString explicatii;
+    int idDocVechi = 0;                  // a single document of the older form (IDDOCGARANTIE)
+    double total() const { return faza1.valoare + faza2.valoare; }
+};
+
 struct Factura {
     ModDeschidere mod = ModDeschidere::Nou;
     int idDoc = 0;
@@ -109,6 +127,8 @@ struct Factura {
     bool inchideCantitate = false;       // "Inchide cantitatea in dosar comenzi clienti"
     QList<PlataAnterioara> plati;
     IncasareImediata incasare;
+    QString monedaCom = QStringLiteral("RON");   // "Moneda op.  in comercial"
+    Garantie garantie;
 };
 
 } // namespace sales

@@ -78,18 +78,27 @@ RezultatVerificare verificaFactura(const Factura& f, const MediuVerificare& m)
         return stop(kFacturare, QStringLiteral("Introduceti sau selectati contractul !!!"));
     if (f.modIncasare.trimmed().isEmpty())
         return stop(kFacturare, QStringLiteral("Selectati modul de incasare "), QStringLiteral("modIncasare"));
+    const Garantie& g = f.garantie;
+    if ((g.faza1.procent != 0 || g.faza2.procent != 0) && !g.activa &&
+        !m.mesaje.confirma(kFacturari, QStringLiteral("Pentru acest contract exista garantii de buna executie !!! Nu ati "
+                                                      "introdus garantiile !!! Continui ???"), 3))
+        return r;
+    if (g.activa && g.total() == 0)
+        return stop(kFacturare, QStringLiteral("Introduceti valoarea garantiei !!!"));
+    if (g.activa && f.idLucrare == 0)
+        return stop(kFacturare, QStringLiteral("Selectati obiectivul !!!"));
     if (f.linii.isEmpty() && f.servicii.isEmpty())
         return stop(kFacturare, QStringLiteral("Nu sunt introduse articole sau servicii. Nu am ce salva"));
     const QString faraCont = QStringLiteral("Introduceti contul contabil corespunzator clientului !!!!");
     if ((f.notaContabila || f.incasare.activa) && f.idContClient == 0)
         return stop(kFacturare, faraCont);
+    const bool pretObligatoriu =
+        !f.linii.isEmpty() && shell::ConstantaDa(m.db, m.rTr, QStringLiteral("Obligatoriu pret de vanzare si inregistrare la vanzari"));
     for (int i = 0; i < f.linii.size(); ++i) {
         const LinieMarfa& l = f.linii[i];
         const QString nr = QString::number(i + 1);
         if (f.notaContabila && l.idContGest == 0)
             return stop(kFacturare, QStringLiteral("Nu este introdus contul de gestiune  la pozitia ") + nr + QStringLiteral(" !!! "));
-        const bool pretObligatoriu =
-            shell::ConstantaDa(m.db, m.rTr, QStringLiteral("Obligatoriu pret de vanzare si inregistrare la vanzari"));
         if (pretObligatoriu && f.notaContabila && !l.contGest.startsWith(u'7') && l.pretUnitar == 0)
             return stop(kFacturare, QStringLiteral("Nu poate fi efectuata nota contabila deorece nu sunt introduse preturile de "
                                                    "intrare la pozitia ") + nr);

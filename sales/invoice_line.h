@@ -49,6 +49,11 @@ struct LinieMarfa {
     int idIesTmp = 0;         // the line's work row
     int nrComClient = 0, idIndexComClient = 0, idRezCom = 0;
     bool stornoVanzare = false;  // gives back an earlier sale: bounded by it at save
+    // a line taken over from a delivery disposition: its issue row already exists
+    bool isDisp = false;
+    int idDisp = 0;
+    int idIndexDisp = 0;
+    QString codCpv, codIntrastat;
 };
 
 } // namespace sales

@@ -60,7 +60,10 @@ QList<shell::LiniePostare> liniiPropunere(const Factura& f)
 
 shell::CererePostare cererePropunere(const Factura& f)
 {
-    return {f.idDocTmp, f.codSablon.trimmed(), f.tvaLaIncasare ? 1 : 0, f.curs};
+    shell::CererePostare c{f.idDocTmp, f.codSablon.trimmed(), f.tvaLaIncasare ? 1 : 0, f.curs};
+    c.notaPeLinie = true;
+    c.inregistreazaSabloane = true;
+    return c;
 }
 
 void posteazaFactura(platform::db::Transaction& tr, const shell::PostareDocumente& postare, const Factura& f,

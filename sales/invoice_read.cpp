@@ -1,5 +1,6 @@
 #include "sales/invoice_read.h"
 #include "sales/invoice_services_save.h"
+#include "sales/invoice_dispositions_takeover.h"
 
 #include "platform/db/query.h"
 #include "sales/lot_lines.h"
@@ -38,6 +39,10 @@ void citesteAntet(platform::db::Query& q, Factura& f)
     f.export_ = q.field("EXPORT").asString() == QLatin1String("T");
     f.tvaLaIncasare = q.field("TVALAINCASARE").asInt() != 0;
     f.efactura = q.field("EFACTURA").asInt() != 0;
+    f.garantie.idDocVechi = q.field("IDDOCGARANTIE").asInt();
+    f.idLucrare = q.field("IDLUCRARE").asInt();
+    if (!q.field("MONEDACOM").asString().trimmed().isEmpty())
+        f.monedaCom = q.field("MONEDACOM").asString().trimmed();
     f.modIncasare = q.field("DESCRINCAS").asString();
     f.codIncasare = q.field("CODINCASARE").asString();
     f.idContract = q.field("IDCONTRACT").asInt();
@@ -81,6 +86,8 @@ LinieMarfa citesteLinie(platform::db::Query& q)
     l.atribut2 = q.field("ATRIBUT2").asString();
     l.seria = q.field("SERIA").asString();
     l.idIndexComClient = q.field("IDINDEXCOMCLIENT").asInt();
+    l.nrComClient = q.field("NRCOMCLIENT").asInt();
+    l.idIndexDisp = l.idIndexOut;
     l.idRezCom = q.field("IDREZOLVCOM").asInt();
     l.tva.idLista = q.field("IDLISTA").asInt();
     l.tva.cota = q.field("COTATVA").asDouble();
@@ -123,11 +130,16 @@ std::optional<Factura> incarcaFactura(platform::db::Transaction& rTr, platform::
     }
     {
         platform::db::Query q(rTr);
-        q.setSql(QStringLiteral("select o.*, p.DENUMIRE, c.DENCONT from OUTART o join PRODUSE p on p.IDPROD = o.IDPROD "
+        q.setSql(QStringLiteral("select o.*, p.DENUMIRE, c.DENCONT, (select first 1 d.IDDISP from PDISPLIV d where d.IDINDEXOUT = o.ID) "
+                                "as IDDISPOZITIE from OUTART o join PRODUSE p on p.IDPROD = o.IDPROD "
                                 "left join NCONT c on c.IDCONT = o.IDGESTCONT where o.IDDOC = :iddoc order by o.POZITIA, o.ID"));
         q.set("iddoc", idDoc);
-        for (q.open(); !q.eof(); q.next())
+        for (q.open(); !q.eof(); q.next()) {
             f.linii << citesteLinie(q);
+            // a line a disposition issued leaves the invoice only with its disposition
+            f.linii.last().idDisp = q.field("IDDISPOZITIE").asInt();
+            f.linii.last().isDisp = f.linii.last().idDisp != 0;
+        }
     }
     f.servicii = citesteServicii(rTr, idDoc);
     if (!f.linii.isEmpty())
@@ -138,6 +150,7 @@ std::optional<Factura> incarcaFactura(platform::db::Transaction& rTr, platform::
     k.setSql(QStringLiteral("execute procedure INREGISTREAZA_IESTMP(:k, :iddoc)"));
     k.set("k", idDocTmp).set("iddoc", idDoc);
     k.execute();
+    inregistreazaDispozitiiFacturii(wTr, idDocTmp, idDoc);
     shell::CommitTranzactie(wTr, false);
     for (int i = 0; i < f.linii.size(); ++i)
         f.linii[i].idIesTmp = scrieRandLucru(wTr, idDocTmp, f.linii[i], i, mesaje);

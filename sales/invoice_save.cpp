@@ -3,6 +3,8 @@
 #include "platform/db/identifiers.h"
 #include "platform/db/query.h"
 #include "sales/invoice_checks.h"
+#include "sales/invoice_dispositions_save.h"
+#include "sales/invoice_guarantees.h"
 #include "sales/invoice_receivable.h"
 #include "sales/invoice_services_save.h"
 #include "sales/invoice_services_values.h"
@@ -48,11 +50,13 @@ void scrieFactura(Factura& f, MediuSalvare& m, const Totaluri& t, const Stampila
             marcheazaNumarAlocat(m.wTr, f.idNrGenerat, {0, f.idPartener, f.cumparator.trimmed(), m.utilizator, s.acum});
         insereazaIesiri(m.wTr, f, s);
         insereazaServicii(m.wTr, f, s);
+        marcheazaDispozitiiFacturate(m.wTr, m.rTr, f);
     } else {
         if (!f.areNotaContabila && f.notaContabila)
             f.idJurnCont = shell::UrmatoareaValoareGenerator(QStringLiteral("gidjurncont"), m.db, m.wTr, 1);
         actualizeazaAntet(m.wTr, f, t);
         rescrieIesiri(m.wTr, f, s);
+        marcheazaDispozitiiFacturate(m.wTr, m.rTr, f);
         rescrieServicii(m.wTr, f, s);
         if (f.areNotaContabila)
             stergeNota(m.wTr, f, sufix);
@@ -62,6 +66,7 @@ void scrieFactura(Factura& f, MediuSalvare& m, const Totaluri& t, const Stampila
     scrieCreanta(m.wTr, m.partide, f, t, m.utilizator);
     if (f.incasare.activa)
         scrieIncasareImediata(m.wTr, m.partide, m.jurnal, f, t, sufix, m.utilizator);
+    scrieGarantii(m.wTr, m.partide, f, t, m.utilizator);
 }
 
 bool unitatePrincipala(Factura& f, MediuSalvare& m, const Totaluri& t)
@@ -89,6 +94,7 @@ bool salveazaFactura(Factura& f, MediuSalvare& m)
 {
     Totaluri t = calculValori(f.linii, f.corectieRon, f.corectieValuta);
     adaugaServicii(t, f.servicii);
+    recalculeazaGarantie(f.garantie, t.faraTva);
     MediuVerificare v{m.db, m.rTr, m.mesaje, m.luna, m.an, t.tva, [&] {
                           return m.postare.propune &&
                                  m.postare.propune(m.wTr, m.rTr, cererePropunere(f), liniiPropunere(f), m.mesaje).reusit;

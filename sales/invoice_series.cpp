@@ -1,6 +1,8 @@
 #include "sales/invoice_series.h"
 
+#include "platform/db/identifiers.h"
 #include "sales/number_allocation.h"
+#include "shell/text/rounding.h"
 
 #include <cmath>
 
@@ -152,6 +154,69 @@ void marcheazaNumarIncasareDinSerie(platform::db::Transaction& tr, const Factura
     u.setSql(QStringLiteral("update SERIIDOCUMENTENEW set NRCURENT = :n where ID = :id"));
     u.set("n", nr).set("id", i.idSerieIncasare);
     u.execute();
+}
+
+} // namespace sales
+
+namespace sales {
+
+std::optional<QString> schimbaContIncasare(platform::db::Transaction& r, const QString& tabelaConturi, Factura& f,
+                                           const QString& simbol)
+{
+    IncasareImediata& i = f.incasare;
+    const QString text = simbol.trimmed();
+    if (text.isEmpty()) {
+        i.idContIncasare = 0;
+        i.contIncasare.clear();
+        return std::nullopt;
+    }
+    if (text == i.contIncasare && i.idContIncasare != 0)
+        return std::nullopt;
+    platform::db::Query q(r);
+    q.setSql(QStringLiteral("select IDCONT, FELCONT from ") + platform::db::checkedIdentifier(tabelaConturi) +
+             QStringLiteral(" where DENCONT = :d"));
+    q.set("d", text);
+    q.open();
+    if (q.eof())
+        return QStringLiteral("Contul introdus nu exista in baza de date !!!");
+    if (q.field("FELCONT").asString().trimmed() != QLatin1String("F"))
+        return QStringLiteral("Contul introdus nu este analitic !!!");
+    i.idContIncasare = q.field("IDCONT").asInt();
+    i.contIncasare = text;
+    return std::nullopt;
+}
+
+void schimbaNotaIncasare(platform::db::Transaction& r, Factura& f, double nr)
+{
+    IncasareImediata& i = f.incasare;
+    const int numar = int(shell::RotunjireLaIntreg(nr));
+    i.idNota = i.nrNota = 0;
+    if (numar == 0)
+        return;
+    platform::db::Query q(r);
+    q.setSql(QStringLiteral("select IDNOTA, NRNOTA from NOMNOTE where NRNOTA = :n"));
+    q.set("n", numar);
+    q.open();
+    if (q.eof())
+        return;
+    i.idNota = q.field("IDNOTA").asInt();
+    i.nrNota = q.field("NRNOTA").asInt();
+}
+
+std::pair<QString, QString> schimbaCategorieIncasare(platform::db::Transaction& r, Factura& f, const QString& cod)
+{
+    f.incasare.idCategorie = 0;
+    if (cod.trimmed().isEmpty())
+        return {};
+    platform::db::Query q(r);
+    q.setSql(QStringLiteral("select ID, CODCATEG, DENCATEG from CATEGORIITREZ where lower(CODCATEG) = lower(:c) and "
+                            "APLICABIL = 'Incasari'"));
+    q.set("c", cod.trimmed());
+    q.open();
+    if (q.eof())
+        return {};
+    f.incasare.idCategorie = q.field("ID").asInt();
+    return {q.field("CODCATEG").asString().trimmed(), q.field("DENCATEG").asString().trimmed().left(50)};
 }
 
 } // namespace sales

@@ -47,3 +47,18 @@ double sumaIncasareInRon(double valuta, double curs);
 void marcheazaNumarIncasareDinSerie(platform::db::Transaction& tr, const Factura& f, const QString& utilizator);
 
 } // namespace sales
+
+namespace sales {
+
+// "Cont casa /banca" left with a new symbol: an analytic account of the
+// working month's chart becomes the receipt's account; otherwise the message
+// to show (the caller puts the previous symbol back). An empty text clears it.
+std::optional<QString> schimbaContIncasare(platform::db::Transaction& r, const QString& tabelaConturi, Factura& f,
+                                           const QString& simbol);
+// "Nr. nota contabila" left with a value: the note type of that number, or 0 and 0.
+void schimbaNotaIncasare(platform::db::Transaction& r, Factura& f, double nr);
+// "Cod categorie": a receipts category by its code (case ignored); its code
+// and name, or empty ones and id 0.
+std::pair<QString, QString> schimbaCategorieIncasare(platform::db::Transaction& r, Factura& f, const QString& cod);
+
+} // namespace sales

@@ -1,8 +1,12 @@
 #include "sales/invoice_store.h"
 
+#include "platform/db/query.h"
 #include "platform/db/row_writes.h"
+#include "sales/invoice_dispositions_save.h"
 #include "shell/core/generator_values.h"
 #include "shell/text/rounding.h"
+
+#include <stdexcept>
 
 namespace sales {
 
@@ -13,8 +17,30 @@ using platform::db::ColumnValues;
 QVariant textSauNull(const QString& v) { return v.trimmed().isEmpty() ? QVariant() : QVariant(v.trimmed()); }
 QVariant marcaSauNull(bool on) { return on ? QVariant(QStringLiteral("T")) : QVariant(); }
 
+int idNou(platform::db::Transaction& tr)
+{
+    return shell::UrmatoareaValoareGenerator(QStringLiteral("OUTARTG"), tr.database(), tr, 1);
+}
+
+// Dropping a disposition's issue row would leave the invoiced disposition's
+// lines pointing at nothing: such a line stays on the invoice.
+void refuzaIesiriDinDispozitii(platform::db::Transaction& tr, const Factura& f)
+{
+    platform::db::Query q(tr);
+    q.setSql(QStringLiteral("select first 1 p.IDDISP from OUTART o join PDISPLIV p on p.IDINDEXOUT = o.ID "
+                            "where o.IDDOC = :iddoc and o.UPG is null"));
+    q.set("iddoc", f.idDoc);
+    q.open();
+    if (!q.eof())
+        throw std::runtime_error(QStringLiteral("Liniile dispozitiei de livrare nr. %1 nu pot fi scoase din factura !!!")
+                                     .arg(q.field("IDDISP").asInt())
+                                     .toStdString());
+}
+
+} // namespace
+
 // The columns the insert and the update of the header share.
-ColumnValues valoriAntet(const Factura& f, const Totaluri& t)
+ColumnValues coloaneAntetFactura(const Factura& f, const Totaluri& t)
 {
     const auto tx = [](const QString& v) { return QVariant(v.trimmed()); };
     return {
@@ -31,8 +57,10 @@ ColumnValues valoriAntet(const Factura& f, const Totaluri& t)
         {"IDJURNCONT", f.notaContabila ? QVariant(f.idJurnCont) : QVariant()}, {"ISOPERAT", marcaSauNull(f.notaContabila)},
         {"TAXAINVERSA", marcaSauNull(f.taxareInversa)}, {"TIPTAXAREINVERSA", tx(f.tipTaxareInversa)},
         {"EXPORT", marcaSauNull(f.export_)}, {"AVANS", marcaSauNull(f.avans)}, {"TVALAINCASARE", f.tvaLaIncasare ? 1 : 0},
-        {"EFACTURA", f.efactura ? 1 : 0}, {"ISSGB", 0}, {"ISCANTCOM", 0}, {"BAZAPRINCIPALA", 0}, {"ISGARANTIE", 0},
-        {"SUMAGARANTIE", 0}, {"IDDOCGARANTIE", 0}, {"IDCONTRACT", f.idContract}, {"NRCONTRACT", tx(f.nrContract)},
+        {"EFACTURA", f.efactura ? 1 : 0}, {"ISSGB", f.garantie.scrisoare ? 1 : 0},
+        {"DATAEXPSGB", f.garantie.scrisoare && f.garantie.dataExpirare.isValid() ? QVariant(f.garantie.dataExpirare) : QVariant()},
+        {"ISCANTCOM", 0}, {"BAZAPRINCIPALA", 0}, {"ISGARANTIE", f.garantie.activa ? 1 : 0},
+        {"SUMAGARANTIE", f.garantie.activa ? f.garantie.total() : 0.0}, {"IDDOCGARANTIE", 0}, {"MONEDACOM", tx(f.monedaCom)}, {"IDCONTRACT", f.idContract}, {"NRCONTRACT", tx(f.nrContract)},
         {"INCADRARE", tx(f.incadrare)}, {"TIPFACTURA", tx(f.tipFactura)},
         {"CODFACTURA", f.codFactura.trimmed().isEmpty() ? QStringLiteral("380") : f.codFactura.trimmed()},
         {"CODINCASARE", tx(f.codIncasare)}, {"DESCRINCAS", tx(f.modIncasare)}, {"IDLISTA", f.tvaImplicit.idLista},
@@ -45,7 +73,7 @@ ColumnValues valoriAntet(const Factura& f, const Totaluri& t)
 }
 
 // The columns of a line's issue row; the audit columns only where `cuAudit`.
-ColumnValues valoriIesire(const Factura& f, const LinieMarfa& l, int index, const Stampila& s, bool cuAudit)
+ColumnValues coloaneIesire(const Factura& f, const LinieMarfa& l, int index, const Stampila& s, bool cuAudit)
 {
     ColumnValues v{
         {"IDDOC", f.idDoc}, {"IDINDEX", l.idStocIn}, {"NRDOC", f.nrDocument.trimmed()}, {"TIPDOC", 7},
@@ -79,54 +107,62 @@ ColumnValues valoriIesire(const Factura& f, const LinieMarfa& l, int index, cons
     return v;
 }
 
-int idNou(platform::db::Transaction& tr)
-{
-    return shell::UrmatoareaValoareGenerator(QStringLiteral("OUTARTG"), tr.database(), tr, 1);
-}
-
-} // namespace
-
 void insereazaAntet(platform::db::Transaction& tr, const Factura& f, const Totaluri& t, const Stampila& s)
 {
     ColumnValues v{{"IDDOC", f.idDoc}, {"VALINCASATA", 0}, {"ISPORTOFOLIU", QVariant()}, {"TIPFORMART", QStringLiteral("A4")},
                    {"INVIZIBIL", f.facturaInvizibila ? 1 : 0}, {"OPERATOR", s.utilizator}, {"DATAOP", s.acum.date()},
                    {"ORAOP", s.acum.time()}};
-    v << valoriAntet(f, t);
+    v << coloaneAntetFactura(f, t);
     platform::db::insertRow(tr, QStringLiteral("DOCIES"), v);
 }
 
 void actualizeazaAntet(platform::db::Transaction& tr, const Factura& f, const Totaluri& t)
 {
-    ColumnValues v = valoriAntet(f, t);
+    ColumnValues v = coloaneAntetFactura(f, t);
     v << ColumnValues{{"AUTORIZARE", 0}, {"APROBARE", 0}, {"STATUSAUTORIZARE", QVariant()}};
     platform::db::updateRow(tr, QStringLiteral("DOCIES"), v, QStringLiteral("IDDOC"), f.idDoc);
 }
 
-void insereazaIesiri(platform::db::Transaction& tr, const Factura& f, const Stampila& s)
+void insereazaIesiri(platform::db::Transaction& tr, Factura& f, const Stampila& s)
 {
     for (int i = 0; i < f.linii.size(); ++i) {
-        const LinieMarfa& l = f.linii[i];
-        ColumnValues v{{"ID", idNou(tr)}};
-        v << valoriIesire(f, l, i, s, true);
+        LinieMarfa& l = f.linii[i];
+        if (areComandaClient(l) && l.idRezCom == 0)
+            l.idRezCom = shell::UrmatoareaValoareGenerator(QStringLiteral("GREZCOM"), tr.database(), tr, 1);
+        ColumnValues v = coloaneIesire(f, l, i, s, true);
         v << ColumnValues{{"IDREZOLVCOM", l.idRezCom}};
-        platform::db::insertRow(tr, QStringLiteral("OUTART"), v);
+        int idOut = l.idIndexDisp;
+        // a disposition's issue row moves to the invoice
+        if (!l.isDisp || platform::db::updateRow(tr, QStringLiteral("OUTART"), v, QStringLiteral("ID"), idOut) == 0) {
+            idOut = idNou(tr);
+            v.prepend({QStringLiteral("ID"), idOut});
+            platform::db::insertRow(tr, QStringLiteral("OUTART"), v);
+        }
+        scrieRezolvareComanda(tr, f, l, idOut, l.isDisp, s);
     }
 }
 
-void rescrieIesiri(platform::db::Transaction& tr, const Factura& f, const Stampila& s)
+void rescrieIesiri(platform::db::Transaction& tr, Factura& f, const Stampila& s)
 {
     platform::db::MarkAndSweep iesiri(tr, QStringLiteral("OUTART"), QStringLiteral("ID"), QStringLiteral("IDDOC"), f.idDoc);
     iesiri.clearMarks();
+    demarcheazaRezolvari(tr, f);
     for (int i = 0; i < f.linii.size(); ++i) {
-        const LinieMarfa& l = f.linii[i];
-        const bool nou = l.idIndexOut == 0;
-        ColumnValues v = valoriIesire(f, l, i, s, nou);
-        const bool comanda = l.idIndexComClient != 0 && l.idIndexComClient != -1;
+        LinieMarfa& l = f.linii[i];
+        const bool comanda = areComandaClient(l);
+        if (comanda && l.idRezCom == 0)
+            l.idRezCom = shell::UrmatoareaValoareGenerator(QStringLiteral("GREZCOM"), tr.database(), tr, 1);
+        const int existent = l.idIndexOut != 0 ? l.idIndexOut : (l.isDisp ? l.idIndexDisp : 0);
+        ColumnValues v = coloaneIesire(f, l, i, s, existent == 0);
         v << ColumnValues{{"IDREZOLVCOM", comanda ? QVariant(l.idRezCom) : QVariant()}, {"TIPIESIRE", 0}};
-        if (nou)
-            v.prepend({QStringLiteral("ID"), idNou(tr)});
-        iesiri.keep(nou ? QVariant() : QVariant(l.idIndexOut), v);
+        const int idOut = existent != 0 ? existent : idNou(tr);
+        if (existent == 0)
+            v.prepend({QStringLiteral("ID"), idOut});
+        iesiri.keep(existent != 0 ? QVariant(existent) : QVariant(), v);
+        scrieRezolvareComanda(tr, f, l, idOut, existent != 0, s);
     }
+    stergeRezolvariNemarcate(tr, f);
+    refuzaIesiriDinDispozitii(tr, f);
     iesiri.sweep();
 }
 

@@ -375,6 +375,31 @@ TEST_F(InvoiceSaveDb, NoTemplateNoSave)
     EXPECT_EQ(count(QStringLiteral("select count(*) from JURNCONT112024")), 0);
 }
 
+// Each line takes its own template's note type, and the templates found are
+// remembered for the invoice.
+TEST_F(InvoiceSaveDb, EachLineTakesItsTemplatesNoteTypeAndTheTemplatesAreCached)
+{
+    admin::test::runAll(t->db, {
+        QStringLiteral("insert into NOMNOTE (IDNOTA, NRNOTA) values (90, 90)"),
+        QStringLiteral("insert into NCONT (IDCONT, DENCONT, DENUMIRE, CLASA, GRUPA, PARINTE, FELCONT, NRANALITIC, NIVEL) "
+                       "values (35, '345', 'Produse finite', 3, 34, 0, 'F', 0, 1)"),
+        QStringLiteral("insert into SABLOANE (IDSABLON, SURSA, DEST, TIPOP, TVALAINCASARE) values (2, '345', '4111', 'Vinzari', 0)"),
+        QStringLiteral("insert into PSABLOANE (IDSABLON, POZITIA, DEBIT, CREDIT, FORMULA, IDNOTA) "
+                       "values (2, 1, '4111', '707', 'Valoare fara TVA la vinzare', 90)"),
+    });
+    Factura f = factura();
+    adaugaMarfa(f, 1, 20);
+    LinieMarfa produs = f.linii[0];
+    produs.idContGest = 35;
+    produs.contGest = QStringLiteral("345");
+    f.linii << produs;
+    ASSERT_TRUE(salveaza(f)) << mesaje.lastText().toStdString();
+    EXPECT_EQ(scalar(QStringLiteral("select list(distinct IDNOTA) from NCTEMP where IDDOC = 'T1'")), u"1,90");
+    EXPECT_EQ(scalar(QStringLiteral("select list(SURSA || '>' || VSURSA || ':' || IDSABLON, ' ') from "
+                                    "(select * from CACHESABLOANE where IDDOC = 'T1' and DEST = '4111' order by IDSABLON)")),
+              u"371>37*:1 345>345:2");
+}
+
 TEST_F(InvoiceSaveDb, TheSeriesNumberIsTakenAtSavingAndStaysTakenWhenTheInvoiceFails)
 {
     // another user took 101 after this invoice showed it

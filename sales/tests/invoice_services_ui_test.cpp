@@ -33,6 +33,8 @@ protected:
             QStringLiteral("insert into SERVICIIFACTURATE (ID, DENUMIRE, UM, COST) values (7, 'Revizie anuala', 'buc', 0)"),
             QStringLiteral("update NCONT112024 set FELCONT = 'F' where DENCONT = '707'"),
             QStringLiteral("update or insert into UMEFACTURA (COD, ROMANA) values ('H87', 'bucata') matching (COD)"),
+            // the series' numbers are user 1's pre-generated invoice numbers
+            QStringLiteral("update SERIIGENERATENEW set IDINDEXDOC = 0, IDUSER = 1"),
         });
         ts.tg.dgest.setPath(t->path);
         ts.tg.dgest.open();

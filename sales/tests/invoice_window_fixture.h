@@ -1,5 +1,6 @@
 #pragma once
-// The invoice fixture with the window's services: user 1 in November 2024,
+// The invoice fixture with the window's services: user 1 (whose pre-generated
+// numbers the series holds) in November 2024,
 // every right, the real posting, open-item and journal services and the
 // sales windows registered.
 
@@ -17,6 +18,8 @@ protected:
     {
         InvoiceFixture::SetUp();
         t->exec(QStringLiteral("insert into CONSTANTE (ID, DENUMIRE, VALOARE) values (900, 'Lista implicita TVA livrari', 'TVA19')"));
+        // the series' numbers are user 1's pre-generated invoice numbers
+        t->exec(QStringLiteral("update SERIIGENERATENEW set IDINDEXDOC = 0, IDUSER = 1"));
         ts.tg.dgest.setPath(t->path);
         ts.tg.dgest.open();
         ts.ctx.IdUtilizator = 1;

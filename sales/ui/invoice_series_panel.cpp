@@ -105,6 +105,12 @@ void TForm41::construiesteSerii()
         delete m;
     });
     connect(cxCheckBox10, &QCheckBox::clicked, this, &TForm41::cxCheckBox10Click);
+    connect(contIncasare, &QLineEdit::editingFinished, this, &TForm41::contIncasareExit);
+    connect(nrNotaIncasare, &QLineEdit::editingFinished, this, &TForm41::nrNotaIncasareExit);
+    connect(codCategorie, &QLineEdit::editingFinished, this, &TForm41::codCategorieExit);
+    // the finished-goods serial numbers register, once it exists
+    LMDButton21->setEnabled(s_.pickers().canOpen(QStringLiteral("TForm347")));
+    connect(LMDButton21, &QPushButton::clicked, this, [this] { s_.pickers().open(QStringLiteral("TForm347"), 0); });
     // an empty amount counts as 0; the other amount follows at the header's rate
     const auto suma = [](const QLineEdit* e) {
         std::optional<double> v;
@@ -181,7 +187,50 @@ void TForm41::cxCheckBox10Click()
         arataNumar(nrIncasare, seriaIncasare, i.nrDocument, i.seria);
     if (i.idContIncasare != 0)
         contIncasare->setText(i.contIncasare);
+    if (i.nrNota != 0)
+        nrNotaIncasare->setText(QString::number(i.nrNota));
     nrIncasare->setFocus();
+}
+
+void TForm41::contIncasareExit()
+{
+    std::optional<QString> eroare;
+    {
+        shell::ReadScope rs(rTr_);
+        const shell::WorkingContext& ctx = s_.context();
+        eroare = schimbaContIncasare(rTr_, QStringLiteral("NCONT") + ctx.LunaCurenta + ctx.AnulCurent, f_, contIncasare->text());
+    }
+    if (!eroare) {
+        contIncasare->setText(f_.incasare.contIncasare);
+        return;
+    }
+    contIncasare->setText(f_.incasare.contIncasare);
+    s_.messages().eroare(QStringLiteral("Note contabile"), *eroare);
+    contIncasare->setFocus();
+}
+
+void TForm41::nrNotaIncasareExit()
+{
+    std::optional<double> v;
+    platform::ui::typedNumber(nrNotaIncasare->text(), v);
+    if (v.value_or(0) == 0)
+        return;
+    {
+        shell::ReadScope rs(rTr_);
+        schimbaNotaIncasare(rTr_, f_, *v);
+    }
+    nrNotaIncasare->setText(QString::number(f_.incasare.nrNota));
+}
+
+void TForm41::codCategorieExit()
+{
+    std::pair<QString, QString> c;
+    {
+        shell::ReadScope rs(rTr_);
+        c = schimbaCategorieIncasare(rTr_, f_, codCategorie->text());
+    }
+    codCategorie->setText(c.first);
+    denCategorie->setText(c.second);
 }
 
 } // namespace sales

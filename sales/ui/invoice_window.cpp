@@ -2,6 +2,9 @@
 #include "sales/ui/invoice_barcode_entry.h"
 #include "sales/ui/invoice_reversal_window.h"
 #include "sales/ui/invoice_services_panel.h"
+#include "sales/ui/invoice_dispositions_panel.h"
+#include "sales/ui/invoice_fields.h"
+#include "sales/ui/invoice_guarantees_panel.h"
 
 #include "platform/db/query.h"
 #include "platform/ui/enter_moves_focus.h"
@@ -9,8 +12,11 @@
 #include "platform/ui/named_control.h"
 #include "platform/ui/typed_number.h"
 #include "platform/ui/window_keys.h"
+#include "sales/invoice_dispositions_takeover.h"
+#include "sales/invoice_guarantees.h"
 #include "sales/invoice_read.h"
 #include "sales/invoice_save.h"
+#include "sales/invoice_series.h"
 #include "sales/lot_lines.h"
 #include "sales/vat_codes.h"
 #include "sales/ui/invoice_grid.h"
@@ -46,12 +52,9 @@ namespace {
 
 QPointer<TForm41> g_instance;
 
-QLineEdit* edit(QWidget* parent, const char* name)
-{
-    auto* e = new QLineEdit(parent);
-    e->setObjectName(QString::fromLatin1(name));
-    return e;
-}
+constexpr auto edit = &campText;
+constexpr auto dataEdit = &campData;
+constexpr auto rand = &randCamp;
 
 QCheckBox* tick(QWidget* parent, const char* caption, const char* name)
 {
@@ -66,15 +69,6 @@ QPushButton* buton(QWidget* parent, const char* caption, const char* name)
     return b;
 }
 
-QDateEdit* dataEdit(QWidget* parent, const char* name)
-{
-    auto* d = new QDateEdit(parent);
-    d->setObjectName(QString::fromLatin1(name));
-    d->setCalendarPopup(true);
-    d->setDisplayFormat(QStringLiteral("dd.MM.yyyy"));
-    return d;
-}
-
 double numar(const QLineEdit* e)
 {
     std::optional<double> v;
@@ -82,15 +76,6 @@ double numar(const QLineEdit* e)
 }
 
 QString text2(double v) { return QLocale().toString(v, 'f', 2); }
-
-// label and field side by side in a grid cell pair
-void rand(QGridLayout* g, int row, int col, const QString& caption, QWidget* w)
-{
-    auto* l = new QLabel(caption);
-    l->setBuddy(w);
-    g->addWidget(l, row, col);
-    g->addWidget(w, row, col + 1);
-}
 
 } // namespace
 
@@ -177,6 +162,7 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     bara->addWidget(BitBtn2);
     bara->addWidget(BitBtn3);
     bara->addWidget(butonPozitiiStorno(*this, s_));
+    butoaneDispozitii(*this, s_, bara);
     auto* vm = new QVBoxLayout(marfa);
     vm->addLayout(bara);
     vm->addWidget(lc, 1);
@@ -229,6 +215,12 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     sumaRon = edit(incasare, "cxCurrencyEdit30");
     sumaValuta = edit(incasare, "cxCurrencyEdit31");
     explicatiiIncasare = edit(incasare, "cxTextEdit32");
+    nrNotaIncasare = edit(incasare, "cxCurrencyEdit32");
+    codCategorie = edit(incasare, "cxButtonEdit21");
+    denCategorie = edit(incasare, "cxTextEdit33");
+    denCategorie->setReadOnly(true);
+    denCategorie->setMaxLength(50);
+    LMDButton21 = buton(incasare, "Dosar se&rii", "LMDButton21");
     auto* gi = new QGridLayout(incasare);
     auto* obs = new QLabel(QStringLiteral("Observatii"));
     obs->setBuddy(observatii);
@@ -242,6 +234,12 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     rand(gi, 5, 1, QStringLiteral("Suma in RON"), sumaRon);
     rand(gi, 6, 1, QStringLiteral("Suma in valuta"), sumaValuta);
     rand(gi, 7, 1, QStringLiteral("Explicatii incasare"), explicatiiIncasare);
+    rand(gi, 8, 1, QStringLiteral("Nr. nota contabila"), nrNotaIncasare);
+    rand(gi, 9, 1, QStringLiteral("Cod categorie"), codCategorie);
+    gi->addWidget(denCategorie, 10, 2);
+    gi->addWidget(LMDButton21, 10, 0);
+    panouGarantii = new PanouGarantii(s_, *this);
+    gi->addWidget(panouGarantii, 0, 3, 8, 1);
 
     // receipts before invoicing: their registers add rows once they exist
     auto* anterioare = new QWidget;
@@ -334,8 +332,6 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
         f_.idContClient = contDupaSimbol(cxButtonEdit4->text());
         f_.contClient = cxButtonEdit4->text().trimmed();
     });
-    connect(contIncasare, &QLineEdit::editingFinished, this,
-            [this] { f_.incasare.idContIncasare = contDupaSimbol(contIncasare->text()); });
     // the client and the warehouse: their registers as pickers (a typed name is searched there)
     const auto alege = [this](QLineEdit* e, const QString& picker, int mode) {
         const auto deschide = [this, e, picker, mode] {
@@ -351,6 +347,7 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     alege(cxButtonEdit1, QStringLiteral("TForm68"), 5);
     alege(cxButtonEdit3, QStringLiteral("TForm174"), 13);
     construiesteSerii();
+    panouDispozitii = new PanouDispozitii(*this);
 
     auto* modelLc = &lc->model();
     for (int c = 0; c < coloaneMarfa().size(); ++c) {
@@ -373,7 +370,7 @@ void TForm41::SeteazaModificare(int Mod)
 }
 
 // Start of a new invoice: a work key, the VAT default, the currency list and
-// the first free number of the invoice series.
+// the user's first free pre-generated invoice number.
 void TForm41::pornire()
 {
     const shell::WorkingContext& ctx = s_.context();
@@ -398,18 +395,12 @@ void TForm41::pornire()
                 monede << m.field("SIMBOL").asString().trimmed();
         m.close();
         cxLookupComboBox1->addItems(monede);
-        platform::db::Query n(rTr_);
-        n.setSql(QStringLiteral("select first 1 g.ID_SERIE, g.SERIE, g.NRSERIE from SERIIGENERATENEW g "
-                                "join SERIIDOCUMENTENEW s on s.ID = g.ID_SERIE where coalesce(s.ARHIVAT, 0) = 0 "
-                                "and s.TIPDOCUMENT = 'Factura' and g.ISALOCAT is null and g.ISANULAT is null "
-                                "and (coalesce(s.IDUSER, 0) = 0 or s.IDUSER = :u) order by g.ID"));
-        n.set("u", ctx.IdUtilizator);
-        n.open();
-        if (!n.eof()) {
-            f_.idSerieFactura = n.field("ID_SERIE").asInt();
-            f_.nrDinSerie = true;
-            LabeledEdit1->setText(n.field("NRSERIE").asString().trimmed());
-            LabeledEdit2->setText(n.field("SERIE").asString().trimmed());
+        // the user's own pre-generated number; none leaves the number to be typed or chosen
+        if (const std::optional<NumarLiber> n = primulNumarGenerat(rTr_, DocSerie::Factura, ctx.IdUtilizator)) {
+            f_.idNrGenerat = n->id;
+            f_.nrDinSerie = false;
+            LabeledEdit1->setText(n->nr);
+            LabeledEdit2->setText(n->seria);
         }
     } catch (const std::exception&) {
         // an empty default: the user chooses them
@@ -491,6 +482,10 @@ Totaluri TForm41::CalculValori()
     f_.corectieValuta = numar(cxCurrencyEdit14);
     Totaluri t = calculValori(f_.linii, f_.corectieRon, f_.corectieValuta);
     adaugaServicii(t, f_.servicii);
+    if (f_.garantie.activa && panouGarantii) {
+        recalculeazaGarantie(f_.garantie, t.faraTva);
+        panouGarantii->arata();
+    }
     dxcurrencyedit4->setText(text2(t.faraTva));
     dxcurrencyedit8->setText(text2(t.tva));
     dxcurrencyedit6->setText(text2(t.cuTva));
@@ -562,6 +557,13 @@ void TForm41::BitBtn3Click()
     randuri.removeIf([this](int r) { return r < 0 || r >= f_.linii.size(); });
     if (randuri.isEmpty())
         return;
+    for (int k = 0; k < randuri.size(); ++k)
+        if (f_.linii[randuri[k]].isDisp) {
+            s_.messages().eroare(QStringLiteral("Facturare"), QStringLiteral("Pozitia ") + QString::number(k + 1) +
+                                                                  QStringLiteral(" nu poate fi stersa deoarece face parte din "
+                                                                                 "dispozitie de livrare !!!!"));
+            return;
+        }
     if (!s_.messages().confirma(QStringLiteral("Facturare"), QStringLiteral("Sigur sterg liniile selectate ?????"), 1))
         return;
     QList<int> idUnice;
@@ -587,6 +589,13 @@ bool TForm41::IncarcaFactura(int idDoc)
         return false;
     f_ = *f;
     mod_ = int(ModDeschidere::Modificare);
+    QString lucrare;
+    {
+        shell::ReadScope rs(rTr_);
+        citesteGarantii(rTr_, f_.idDoc, f_.garantie.idDocVechi, f_.garantie, f_.idLucrare, lucrare);
+    }
+    panouGarantii->arata();
+    panouGarantii->lucrare->setText(lucrare);
     arataAntet();
     arataLinii(*lc, f_.linii);
     panouServicii->arata();
@@ -697,6 +706,49 @@ void TForm41::alegeGestiune(int id, const QString& nume)
     cxButtonEdit3->setText(nume);
 }
 
+void TForm41::LMDButton1Click()
+{
+    if (numar(cxCurrencyEdit2) == 1 && cxLookupComboBox1->currentText() != QLatin1String("RON")) {
+        s_.messages().eroare(QStringLiteral("Facturare"), QStringLiteral("Introduceti un curs valutar"));
+        cxCurrencyEdit2->setFocus();
+        return;
+    }
+    s_.pickers().open(QStringLiteral("TForm101"), 1);
+}
+
+void TForm41::preiaDispozitii(const QList<int>& dispozitii)
+{
+    citesteAntet();
+    f_.linii << sales::preiaDispozitii(wTr_, rTr_, f_, dispozitii, [this] { return PozitieVida(); }, s_.messages());
+    for (int i = 0; i < f_.linii.size(); ++i)
+        if (f_.linii[i].pozitia == 0)
+            f_.linii[i].pozitia = i + 1;
+    arataLinii(*lc, f_.linii);
+    CalculValori();
+}
+
+QList<DispozitieIncarcata> TForm41::dispozitiiIncarcate() { return sales::dispozitiiIncarcate(rTr_, f_.idDocTmp); }
+
+void TForm41::LMDButton15Click()
+{
+    panouDispozitii->VizualizareDispozitiiIncarcate();
+    panouDispozitii->showCentred();
+}
+
+void TForm41::Stergedispozitia1Click(int nrDisp)
+{
+    QList<LinieMarfa> ramase;
+    for (const LinieMarfa& l : f_.linii)
+        if (!(l.isDisp && l.idDisp == nrDisp))
+            ramase << l;
+    if (!stergeDispozitia(wTr_, rTr_, f_, nrDisp, s_.messages()))
+        return;
+    f_.linii = ramase;
+    arataLinii(*lc, f_.linii);
+    panouDispozitii->VizualizareDispozitiiIncarcate();
+    CalculValori();
+}
+
 // Closing drops the invoice's work rows, proposed note and template choices.
 void TForm41::closeEvent(QCloseEvent* e)
 {
@@ -705,7 +757,8 @@ void TForm41::closeEvent(QCloseEvent* e)
         q.setSql(QStringLiteral("execute procedure DELETE_IESTMP(:k)"));
         q.set("k", f_.idDocTmp);
         q.execute();
-        for (const char* t : {"delete from NCTEMP where IDDOC = :k", "delete from CACHESABLOANE where IDDOC = :k"}) {
+        for (const char* t : {"delete from NCTEMP where IDDOC = :k", "delete from CACHESABLOANE where IDDOC = :k",
+                              "delete from DISPTEMPPREL where IDDOC = :k"}) {
             q.setSql(QString::fromLatin1(t));
             q.set("k", f_.idDocTmp);
             q.execute();

@@ -26,6 +26,8 @@ namespace platform::ui { class Grid; }
 namespace sales {
 
 class GrilaLinii;
+class PanouDispozitii;
+class PanouGarantii;
 class PanouServicii;
 class PanouSerii;
 
@@ -92,6 +94,15 @@ public:
     void BitBtn2Click();        // "&Adauga"
     void BitBtn3Click();        // "Ster&ge"
     bool BitBtn5Click();        // "&Salveaza"; true when stored
+    // delivery dispositions
+    void LMDButton1Click();     // "I&ncarca dispozitii de livrare"
+    void LMDButton15Click();    // "&Dispozitii incarcate"
+    void Stergedispozitia1Click(int nrDisp);
+    void preiaDispozitii(const QList<int>& dispozitii);
+    QList<struct DispozitieIncarcata> dispozitiiIncarcate();
+    PanouDispozitii* panouDispozitii = nullptr;
+    PanouGarantii* panouGarantii = nullptr;
+    platform::db::Transaction& citire() { return rTr_; }
 
     // header
     QLineEdit* cxButtonEdit1;   // "Client"
@@ -139,6 +150,13 @@ public:
     QLineEdit* nrIncasare, *seriaIncasare;
     QDateEdit* dataIncasare;
     QLineEdit* sumaRon, *sumaValuta, *explicatiiIncasare;
+    QLineEdit* nrNotaIncasare;  // "Nr. nota contabila"
+    QLineEdit* codCategorie, *denCategorie;   // "Cod categorie" and its name
+    QPushButton* LMDButton21;   // "Dosar serii"
+    // the receipt panel's fields left
+    void contIncasareExit();
+    void nrNotaIncasareExit();
+    void codCategorieExit();
     // totals
     QLineEdit* dxcurrencyedit4, *dxcurrencyedit8, *dxcurrencyedit6, *cxCurrencyEdit4, *cxCurrencyEdit20;
     QLineEdit* cxCurrencyEdit15, *cxCurrencyEdit14;

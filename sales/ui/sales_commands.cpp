@@ -1,5 +1,6 @@
 #include "sales/ui/sales_commands.h"
 
+#include "sales/ui/invoice_dispositions_panel.h"
 #include "sales/ui/invoice_register_window.h"
 #include "sales/ui/invoice_services_panel.h"
 #include "sales/ui/invoice_prices_menu.h"
@@ -14,6 +15,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm41>();
     registry.add<TForm51>();
     inregistreazaAlegerileFacturii(services);
+    inregistreazaPreluareDispozitii(services);
     inregistreazaAlegerileServiciilor(services);
     inregistreazaAlegereaListei(services);
 }

@@ -50,6 +50,10 @@ struct CererePostare {
     int tvaLaIncasare = 0;
     double curs = 1;
     int idNota = 0, nrNota = 0;    // the document's note type; 0: the template's first
+    // Each line keeps its own template's note type (else the first serves all).
+    bool notaPeLinie = false;
+    // The templates found are recorded in the document's cache (CACHESABLOANE).
+    bool inregistreazaSabloane = false;
 };
 
 struct RezultatPostare {
