@@ -140,6 +140,14 @@ TEST_F(AccountingReceptionWindowUi, ANewReceptionIsTypedSavedAndModified)
     EXPECT_EQ(m->LabeledEdit1->text(), u"F-200");
     ASSERT_EQ(m->receptii->data().rowCount(), 1);
     EXPECT_EQ(m->lav->value(0, QStringLiteral("contgest")).toString(), u"G1");
+    // a stored lot something was issued from keeps its line
+    admin::test::runAll(t->db, {QStringLiteral("insert into OUTART (ID, IDINDEX, IDDOC, IDPROD, CANTITATE) values (950, %1, 0, 'A1', 1)")
+                                    .arg(m->receptia().marfuri[0].idstoc)});
+    m->receptii->positionOnRow(0);
+    m->BitBtn3->click();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Articolul nu poate fi sters deoarece sunt efectuate iesiri !!!");
+    ASSERT_EQ(m->receptia().marfuri.size(), 1);
+    admin::test::runAll(t->db, {QStringLiteral("delete from OUTART where ID=950")});
     tasteaza(m->receptii, 0, "cantitate", QStringLiteral("8"));
     for (int i = 0; i < 5; ++i)
         ts.mesaje.answer(true);

@@ -128,6 +128,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     for (QLineEdit* e : {cxButtonEdit10, cxButtonEdit12})
         e->setReadOnly(true);
     cxTextEdit4 = lineEdit(this, "cxTextEdit4");
+    cxDateEdit3 = lineEdit(this, "cxDateEdit3");
     cxButtonEdit18 = lineEdit(this, "cxButtonEdit18");
     cxButtonEdit16 = lineEdit(this, "cxButtonEdit16");
     cxButtonEdit17 = lineEdit(this, "cxButtonEdit17");
@@ -325,6 +326,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
         vl->addWidget(w, latime);
     };
     campVama("Nr. document", cxTextEdit4, 2);
+    campVama("Data document", cxDateEdit3, 2);
     campVama("Partener", cuPicker(cxButtonEdit18, "TForm68", 83), 4);
     campVama("Nr. jurnal  baza TVA", cuPicker(cxButtonEdit16, "TForm65", 31), 1);
     campVama("Nr. jurnal TVA", cuPicker(cxButtonEdit17, "TForm65", 32), 1);
@@ -736,6 +738,7 @@ void TForm30::arataReceptia()
     cxCheckBox2->setChecked(r_.plata.activa);
     LMDCheckBox4->setChecked(r_.docDecontare);
     cxTextEdit4->setText(r_.vama.nrdoc);
+    cxDateEdit3->setText(textData(r_.vama.data));
     cxCurrencyEdit15->setText(suma(r_.vama.baza));
     cxCurrencyEdit16->setText(suma(r_.vama.tva));
     cxCheckBox9->setChecked(r_.vama.inregistrare);
@@ -809,6 +812,7 @@ void TForm30::citesteAntetul()
     r_.adaugaInFacturi = cxCheckBox7->isChecked();
     r_.docDecontare = LMDCheckBox4->isChecked();
     r_.vama.nrdoc = cxTextEdit4->text();
+    r_.vama.data = typedDate(cxDateEdit3->text());
     r_.vama.baza = numar(cxCurrencyEdit15);
     r_.vama.tva = numar(cxCurrencyEdit16);
     r_.vama.inregistrare = cxCheckBox9->isChecked();

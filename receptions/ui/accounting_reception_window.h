@@ -126,6 +126,7 @@ public:
     QLineEdit* cxButtonEdit12;      // "Tip achizitii Declaratia 394" (its list is not built)
     // customs VAT of an extra-EU import
     QLineEdit* cxTextEdit4;
+    QLineEdit* cxDateEdit3;         // "Data document"
     QLineEdit* cxButtonEdit18;      // "Partener"
     QLineEdit* cxButtonEdit16;      // "Nr. jurnal  baza TVA"
     QLineEdit* cxButtonEdit17;      // "Nr. jurnal TVA"
