@@ -91,6 +91,7 @@ TEST_F(InvoiceDispositionsDb, TakenOverLinesComeGroupedByDispositionWithTheirIss
 TEST_F(InvoiceDispositionsDb, TheSaveMovesTheIssueRowsAndMarksDispositionsLoadingOrderAndSettlement)
 {
     Factura f = facturaDinDispozitii();
+    f.monedaCom = QStringLiteral("EUR");   // the orders' closing currency, not the invoice's
     const int iesiri = count(QStringLiteral("select count(*) from OUTART"));
     ASSERT_TRUE(salveaza(f)) << mesaje.lastText().toStdString();
     EXPECT_EQ(count(QStringLiteral("select count(*) from OUTART")), iesiri);
@@ -105,7 +106,7 @@ TEST_F(InvoiceDispositionsDb, TheSaveMovesTheIssueRowsAndMarksDispositionsLoadin
     EXPECT_EQ(count(QStringLiteral("select count(*) from REZOLVCOM")), 1);
     EXPECT_EQ(scalar(QStringLiteral("select IDDOC || '|' || ISDINFACT || '|' || IDOUTART || '|' || NRFACTURA || '|' || MONEDA "
                                     "|| '|' || IDINDEX || '|' || IDCLIENT from REZOLVCOM where ID = 66")),
-              QStringLiteral("%1|1|503|101|RON|77|1").arg(f.idDoc));
+              QStringLiteral("%1|1|503|101|EUR|77|1").arg(f.idDoc));
 }
 
 TEST_F(InvoiceDispositionsDb, AnInvoicePreparedFromDispositionsSetsTheirLoadingOrderInvoiced)
