@@ -161,6 +161,10 @@ bool stergeDispozitia(platform::db::Transaction& wTr, platform::db::Transaction&
 void inregistreazaDispozitiiFacturii(platform::db::Transaction& wTr, const QString& idDocTmp, int idDoc)
 {
     platform::db::Query q(wTr);
+    // what the key held before this invoice goes
+    q.setSql(QStringLiteral("delete from DISPTEMPPREL where IDDOC = :k"));
+    q.set("k", idDocTmp);
+    q.execute();
     q.setSql(QStringLiteral("insert into DISPTEMPPREL (IDDOC, NRDISP, DATA, PARTENER, ISPRELUAT) select :k, d.IDDISP, d.DATA, "
                             "p.DENUMIRE, 'T' from DISPLIV d left join PARTENERI p on p.IDPARTENER = d.IDPARTENER "
                             "where d.IDFACT = :iddoc"));

@@ -90,7 +90,13 @@ TEST_F(InvoiceDispositionsDb, TakenOverLinesComeGroupedByDispositionWithTheirIss
 
 TEST_F(InvoiceDispositionsDb, TheSaveMovesTheIssueRowsAndMarksDispositionsLoadingOrderAndSettlement)
 {
+    // the technical offers' positions (their register's own table) that a disposition line delivers
+    t->exec(QStringLiteral("create table PREGISTRUOFTEHNIC (ID integer not null primary key, STATUS integer)"));
+    t->exec(QStringLiteral("insert into PREGISTRUOFTEHNIC (ID, STATUS) values (5, 7)"));
+    t->exec(QStringLiteral("insert into PREGISTRUOFTEHNIC (ID, STATUS) values (6, 7)"));
+    t->exec(QStringLiteral("update PDISPLIV set IDOFTEHNICA = 5 where ID = 10"));
     Factura f = facturaDinDispozitii();
+    f.monedaCom = QStringLiteral("EUR");   // the orders' closing currency, not the invoice's
     const int iesiri = count(QStringLiteral("select count(*) from OUTART"));
     ASSERT_TRUE(salveaza(f)) << mesaje.lastText().toStdString();
     EXPECT_EQ(count(QStringLiteral("select count(*) from OUTART")), iesiri);
@@ -99,13 +105,14 @@ TEST_F(InvoiceDispositionsDb, TheSaveMovesTheIssueRowsAndMarksDispositionsLoadin
     EXPECT_EQ(count(QStringLiteral("select count(*) from DISPLIV where LIVRAT = 'T' and IDFACT = %1 and NRFACTURA = '101' "
                                    "and DATAFACTURA = '2024-11-15'").arg(f.idDoc)), 2);
     EXPECT_EQ(count(QStringLiteral("select count(*) from PDISPLIV where IDFACT = %1").arg(f.idDoc)), 3);
+    EXPECT_EQ(scalar(QStringLiteral("select list(ID || ':' || STATUS) from (select * from PREGISTRUOFTEHNIC order by ID)")), u"5:8,6:7");
     EXPECT_EQ(count(QStringLiteral("select ISLIVRAT from COMANDAINCARCARE where ID = 7")), 2)
         << "a disposition taken over in the invoice carries no loading order";
     // the disposition's settlement row became the invoice's, not a second one
     EXPECT_EQ(count(QStringLiteral("select count(*) from REZOLVCOM")), 1);
     EXPECT_EQ(scalar(QStringLiteral("select IDDOC || '|' || ISDINFACT || '|' || IDOUTART || '|' || NRFACTURA || '|' || MONEDA "
                                     "|| '|' || IDINDEX || '|' || IDCLIENT from REZOLVCOM where ID = 66")),
-              QStringLiteral("%1|1|503|101|RON|77|1").arg(f.idDoc));
+              QStringLiteral("%1|1|503|101|EUR|77|1").arg(f.idDoc));
 }
 
 TEST_F(InvoiceDispositionsDb, AnInvoicePreparedFromDispositionsSetsTheirLoadingOrderInvoiced)

@@ -145,6 +145,24 @@ TEST_F(InvoiceDispositionsUi, ReceiptFieldsAreCheckedWhenLeftAndTheNumberIsTheUs
     EXPECT_EQ(w->codCategorie->text(), u"INC1");
     EXPECT_EQ(w->denCategorie->text(), u"Incasari clienti");
     EXPECT_EQ(w->factura().incasare.idCategorie, 6);
+    // the same fields from their pickers
+    shell::PickedRow cont;
+    cont.set(QStringLiteral("IDCONT"), 80);
+    cont.set(QStringLiteral("DENCONT"), QStringLiteral("512"));
+    cont.set(QStringLiteral("FELCONT"), QStringLiteral("P"));
+    EXPECT_FALSE(ts.services.pickers().choose(QStringLiteral("TForm33"), 166, {cont}));
+    EXPECT_EQ(ts.mesaje.lastText(), u"Contul ales are analitice");
+    cont.set(QStringLiteral("FELCONT"), QStringLiteral("F"));
+    EXPECT_TRUE(ts.services.pickers().choose(QStringLiteral("TForm33"), 166, {cont}));
+    EXPECT_EQ(w->factura().incasare.idContIncasare, 80);
+    EXPECT_EQ(w->contIncasare->text(), u"512");
+    shell::PickedRow categorie;
+    categorie.set(QStringLiteral("ID"), 9);
+    categorie.set(QStringLiteral("CODCATEG"), QStringLiteral("INC9"));
+    categorie.set(QStringLiteral("DENCATEG"), QStringLiteral("Alte incasari"));
+    EXPECT_TRUE(ts.services.pickers().choose(QStringLiteral("TForm941"), 7, {categorie}));
+    EXPECT_EQ(w->factura().incasare.idCategorie, 9);
+    EXPECT_EQ(w->denCategorie->text(), u"Alte incasari");
     w->close();
 
     // another user has no pre-generated number: nothing is proposed

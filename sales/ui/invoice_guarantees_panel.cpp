@@ -86,6 +86,8 @@ PanouGarantii::PanouGarantii(shell::Services& s, TForm41& w) : QWidget(&w), s_(s
     rand(p, 4, 0, QStringLiteral("Explicatii garantie"), explicatii);
     g->addWidget(panou, 4, 0, 1, 4);
     panou->hide();
+    for (QDateEdit* d : {dataSgb, cxDateEdit3, cxDateEdit4})
+        arataData(d, QDate());
 
     Garantie& gr = w_.date().garantie;
     connect(cxCheckBox5, &QCheckBox::clicked, this, [this] { cxCheckBox5Click(); });

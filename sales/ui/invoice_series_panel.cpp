@@ -19,6 +19,8 @@
 #include <QTabWidget>
 #include <QVBoxLayout>
 
+#include <tuple>
+
 namespace sales {
 
 namespace {
@@ -95,6 +97,15 @@ void TForm41::construiesteSerii()
     };
     buton(LabeledEdit1, &TForm41::InterogareSeriiFacturi);
     buton(nrIncasare, &TForm41::InterogareSeriiCasa);
+    // the receipt's account from the chart (mode 166) and its category from the receipts categories (mode 7)
+    for (const auto& [e, picker, mod] : {std::tuple{contIncasare, "TForm33", 166}, std::tuple{codCategorie, "TForm941", 7}}) {
+        if (!s_.pickers().canOpen(QString::fromLatin1(picker)))
+            continue;
+        QAction* a = e->addAction(style()->standardIcon(QStyle::SP_FileDialogContentsView), QLineEdit::TrailingPosition);
+        const QString nume = QString::fromLatin1(picker);
+        const int m = mod;
+        connect(a, &QAction::triggered, this, [this, nume, m] { s_.pickers().open(nume, m); });
+    }
     LabeledEdit1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(LabeledEdit1, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) {
         QMenu* m = LabeledEdit1->createStandardContextMenu();
@@ -190,6 +201,33 @@ void TForm41::cxCheckBox10Click()
     if (i.nrNota != 0)
         nrNotaIncasare->setText(QString::number(i.nrNota));
     nrIncasare->setFocus();
+}
+
+void inregistreazaAlegerileIncasarii(shell::Services& services)
+{
+    shell::Pickers& p = services.pickers();
+    p.add(QStringLiteral("TForm33"), 166, [&services](const shell::PickedRow& r) {
+        TForm41* w = TForm41::instance();
+        if (!w)
+            return false;
+        if (r.text(QStringLiteral("FELCONT")) == QLatin1String("P")) {
+            services.messages().eroare(QStringLiteral("Planul de conturi"), QStringLiteral("Contul ales are analitice"));
+            return false;
+        }
+        w->date().incasare.idContIncasare = r.integer(QStringLiteral("IDCONT"));
+        w->date().incasare.contIncasare = r.text(QStringLiteral("DENCONT"));
+        w->contIncasare->setText(r.text(QStringLiteral("DENCONT")));
+        return true;
+    });
+    p.add(QStringLiteral("TForm941"), 7, [](const shell::PickedRow& r) {
+        TForm41* w = TForm41::instance();
+        if (!w)
+            return false;
+        w->date().incasare.idCategorie = r.integer(QStringLiteral("ID"));
+        w->codCategorie->setText(r.text(QStringLiteral("CODCATEG")));
+        w->denCategorie->setText(r.text(QStringLiteral("DENCATEG")).left(50));
+        return true;
+    });
 }
 
 void TForm41::contIncasareExit()

@@ -5,6 +5,7 @@
 
 #include "platform/ui/floating_panel.h"
 #include "sales/invoice_series.h"
+#include "shell/commands/services.h"
 
 #include <functional>
 
@@ -27,5 +28,8 @@ private:
     DocSerie fel_;
     std::function<void(int)> alege_;
 };
+
+// The receipt panel's choices: its account from the chart, its category.
+void inregistreazaAlegerileIncasarii(shell::Services& services);
 
 } // namespace sales

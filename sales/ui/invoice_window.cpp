@@ -137,6 +137,10 @@ TForm41::TForm41(shell::Services& services, QWidget* parent)
     antet->addWidget(cxCheckBox3, 3, 7);
     listaPreturi = campListaPreturi(*this, s_);
     rand(antet, 4, 0, QStringLiteral("Lista de preturi"), listaPreturi);
+    monedaCom = new QComboBox(this);
+    monedaCom->setObjectName(QStringLiteral("cxLookupComboBox3"));
+    monedaCom->setToolTip(QStringLiteral("Moneda pentru inchiderea pozitiilor din comercial"));
+    rand(antet, 4, 2, QStringLiteral("Moneda op.  in comercial"), monedaCom);
 
     // goods tab
     auto* marfa = new QWidget;
@@ -395,6 +399,7 @@ void TForm41::pornire()
                 monede << m.field("SIMBOL").asString().trimmed();
         m.close();
         cxLookupComboBox1->addItems(monede);
+        monedaCom->addItems(monede);
         // the user's own pre-generated number; none leaves the number to be typed or chosen
         if (const std::optional<NumarLiber> n = primulNumarGenerat(rTr_, DocSerie::Factura, ctx.IdUtilizator)) {
             f_.idNrGenerat = n->id;
@@ -618,6 +623,7 @@ void TForm41::arataAntet()
     cxDateEdit3->setDate(f_.scadenta.isValid() ? f_.scadenta : f_.data);
     cxCurrencyEdit1->setText(QString::number(f_.termenZile));
     cxLookupComboBox1->setCurrentText(f_.moneda);
+    monedaCom->setCurrentText(f_.monedaCom);
     cxCurrencyEdit2->setText(QString::number(f_.curs));
     cxButtonEdit5->setText(f_.tvaImplicit.codLista);
     cxCurrencyEdit3->setText(QString::number(f_.tvaImplicit.cota));
@@ -646,6 +652,8 @@ void TForm41::citesteAntet()
     f_.scadenta = cxDateEdit3->date();
     f_.termenZile = int(numar(cxCurrencyEdit1));
     f_.moneda = f_.denumireMoneda = cxLookupComboBox1->currentText();
+    if (!monedaCom->currentText().isEmpty())
+        f_.monedaCom = monedaCom->currentText();
     f_.curs = numar(cxCurrencyEdit2);
     f_.modIncasare = cxComboBox1->currentText();
     f_.export_ = cxCheckBox4->isChecked();

@@ -119,6 +119,7 @@ public:
     QLineEdit* cxButtonEdit5;   // "Cod lista TVA implicita"
     QLineEdit* cxCurrencyEdit3; // "Cota TVA"
     QLineEdit* listaPreturi;    // "Lista de preturi"
+    QComboBox* monedaCom;       // "Moneda op.  in comercial"
     QComboBox* cxComboBox1;     // "Modul de incasare"
     QCheckBox* cxCheckBox4;     // "Livrari UE/ Export"
     QCheckBox* cxCheckBox1;     // "TVA la incasare"

@@ -3,6 +3,7 @@
 #include "sales/ui/invoice_dispositions_panel.h"
 #include "sales/ui/invoice_bulk_edit_panels.h"
 #include "sales/ui/invoice_register_window.h"
+#include "sales/ui/invoice_series_panel.h"
 #include "sales/ui/invoice_services_panel.h"
 #include "sales/ui/invoice_prices_menu.h"
 #include "sales/ui/invoice_window.h"
@@ -17,6 +18,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     registry.add<TForm51>();
     inregistreazaAlegerileFacturii(services);
     inregistreazaPreluareDispozitii(services);
+    inregistreazaAlegerileIncasarii(services);
     inregistreazaAlegerileServiciilor(services);
     inregistreazaAlegereaListei(services);
     inregistreazaAlegerileRegistrului(services);
