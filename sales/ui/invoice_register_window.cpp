@@ -256,20 +256,19 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     connect(cxButton27, &QPushButton::clicked, this, &TForm51::cxButton27Click);
     connect(cxButton28, &QPushButton::clicked, this, &TForm51::cxButton28Click);
     connect(cxButton29, &QPushButton::clicked, this, &TForm51::cxButton29Click);
-    PopupMenu1 = new QMenu(this);
+    auto* meniu = new QMenu(this);
+    PopupMenu1 = meniu;
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     panouri = new PanouriCorectii(*this);
     adaugaComanda({}, QStringLiteral("Anuleaza factura ..."), [this] { Anuleazafactura1Click(); })->setObjectName(QStringLiteral("Anuleazafactura1"));
-    adaugaComanda({}, QStringLiteral("Anuleaza status factura ANAF ..."), [this] { AnuleazastatusfacturaANAF1Click(); });
+    meniu->addAction(QStringLiteral("Anuleaza status factura ANAF ..."), this, &TForm51::AnuleazastatusfacturaANAF1Click);
+    facturi->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(facturi, &QWidget::customContextMenuRequested, this, [this, meniu](const QPoint& p) { meniu->popup(facturi->mapToGlobal(p)); });
     adaugaComanda({}, QStringLiteral("Salveaza configuratia"), [this] { facturi->saveLayout(); });
     adaugaComanda({}, QStringLiteral("Export in Excel"), [this] {
         shell::ExportaInExcel(s_.messages(), this, platform::ui::GridSheet(*facturi), QStringLiteral("Facturi emise"),
                               QStringLiteral("Facturi emise"));
     });
-    facturi->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(facturi, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(facturi->mapToGlobal(p)); });
-    // commands of other parts of the sales area join the bars and this menu below
-    [[maybe_unused]] QMenu* meniu = PopupMenu1;
 }
 
 QAction* TForm51::adaugaComanda(const QString& submeniu, const QString& text, std::function<void()> fn) {
