@@ -99,9 +99,9 @@ QVector<GridColumn> coloaneServicii() {
 }
 
 QVector<GridColumn> coloaneSumar() {
-    return {col("POZITIA", "Poz.", ValueKind::Integer), col("DENUMIRE", "Denumire"), col("UM", "UM"),
-            col("CANTITATE", "Cantitate", ValueKind::Number), col("PRETVINZARE", "Pret de vinzare", ValueKind::Number),
-            suma("VALOARE", "Valoare fara TVA"), suma("TVA", "TVA"), suma("VALCTVA", "Valoare cu tva")};
+    return {col("IDPROD", "Cod articol"), col("DENTIPARIBIL", "Denumire"), col("UM", "U.M."),
+            col("CANTITATE", "Cantitate", ValueKind::Number), col("PRETUNITAR", "Pret de vinzare", ValueKind::Number),
+            suma("VALFTVA", "Valoare fara TVA"), suma("VALTVA", "TVA"), suma("VALCTVA", "Valoare cu tva")};
 }
 
 QVector<GridColumn> coloaneDispozitii() {
@@ -304,7 +304,7 @@ void TForm51::showEvent(QShowEvent* e) {
             {facturi, {"VALFTVA", "VALTVA", "VALCTVA", "VALINVALUTA"}},
             {pozitii, {"PREVINZFTVA", "VALOAREVINZ", "VALTVAVINZ", "VALCTVAVINZ"}},
             {servicii_, {"PRETUNITAR", "VALOARE", "VALTVA", "VALCTVA", "PRETINVALUTA", "VALINVALUTA"}},
-            {sumar, {"PRETVINZARE", "VALOARE", "TVA", "VALCTVA"}}};
+            {sumar, {"PRETUNITAR", "VALFTVA", "VALTVA", "VALCTVA"}}};
         for (const auto& [g, campuri] : valori)
             for (const QString& c : campuri)
                 if (const int i = g->data().columnIndex(c); i >= 0) g->setColumnVisible(i, false);
