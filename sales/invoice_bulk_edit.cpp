@@ -145,6 +145,18 @@ void aplicaIncadrare(platform::db::Transaction& wTr, const QList<FacturaSelectat
               {{QStringLiteral("inc"), incadrare}});
 }
 
+void solicitaAutorizare(platform::db::Transaction& wTr, const FacturaSelectata& f, const QString& motivatie,
+                        const QString& operatorNume) {
+    executa(wTr, QStringLiteral("update DOCIES set STATUSAUTORIZARE = 'In curs de autorizare' where IDDOC = :iddoc"),
+            {{QStringLiteral("iddoc"), f.idDoc}});
+    executa(wTr,
+            QStringLiteral("insert into AUTORIZAREDOC (IDDOC, TIPDOC, NRDOC, DATADOC, MOTIVATIE, OPERATOR, DATASOL, ORASOL) "
+                           "values (:iddoc, 'Vanzare', :nr, :data, :motiv, :op, :azi, :acum)"),
+            {{QStringLiteral("iddoc"), f.idDoc}, {QStringLiteral("nr"), f.nrDoc}, {QStringLiteral("data"), f.data},
+             {QStringLiteral("motiv"), motivatie.trimmed()}, {QStringLiteral("op"), operatorNume},
+             {QStringLiteral("azi"), QDate::currentDate()}, {QStringLiteral("acum"), QTime::currentTime()}});
+}
+
 void leagaDeSerie(platform::db::Transaction& wTr, const FacturaSelectata& f, const QString& operatorNume) {
     platform::db::Query q(wTr);
     q.setSql(QStringLiteral("select first 1 ID from SERIIGENERATENEW where SERIE = :serie and NRSERIE = :nr "

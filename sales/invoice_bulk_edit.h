@@ -52,6 +52,10 @@ void aplicaModIncasare(platform::db::Transaction& wTr, const QList<FacturaSelect
 void aplicaContClient(platform::db::Transaction& wTr, const QList<FacturaSelectata>& facturi, int idCont);
 void aplicaIncadrare(platform::db::Transaction& wTr, const QList<FacturaSelectata>& facturi, const QString& incadrare);
 
+// The request to modify or delete the invoice, for the document authorisation.
+void solicitaAutorizare(platform::db::Transaction& wTr, const FacturaSelectata& f, const QString& motivatie,
+                        const QString& operatorNume);
+
 // The invoice's number marked allocated in its series when still free.
 void leagaDeSerie(platform::db::Transaction& wTr, const FacturaSelectata& f, const QString& operatorNume);
 // The euro rate of the invoice's date; false (nothing written) when the invoice

@@ -71,7 +71,7 @@ void InterogareServicii(platform::db::Query& q, int idDoc) {
 }
 
 void InterogareDispozitii(platform::db::Query& q, int idDoc) {
-    deschide(q, "select a.*, b.DENUMIRE from DISPLIV a join PARTENERI b on b.IDPARTENER = a.IDPARTENER where a.IDDOCFACT = :iddoc",
+    deschide(q, "select a.*, b.DENUMIRE from DISPLIV a join PARTENERI b on b.IDPARTENER = a.IDPARTENER where a.IDFACT = :iddoc",
              idDoc);
 }
 

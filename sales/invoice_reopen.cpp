@@ -78,7 +78,7 @@ bool pregatesteCheiaNoua(platform::db::Transaction& wTr, const QString& cheieVec
         platform::db::Query q(wTr);
         q.setSql(QStringLiteral("insert into DISPTEMPPREL (IDDOC, NRDISP, DATA, PARTENER, ISPRELUAT) "
                                 "select :k, a.IDDISP, a.DATA, b.DENUMIRE, 'T' from DISPLIV a join PARTENERI b on b.IDPARTENER = a.IDPARTENER "
-                                "where a.IDDOCFACT = :iddoc"));
+                                "where a.IDFACT = :iddoc"));
         q.set("k", cheieNoua).set("iddoc", idDoc);
         q.execute();
     });

@@ -61,7 +61,7 @@ TEST_F(InvoiceRegisterDb, DeletingRemovesWhatTheSaveWroteAndCancelsTheNumber)
     ASSERT_NE(f.idJurnCont, 0);
     t->exec(QStringLiteral("insert into SERIIUNICE (SERIA, IDPROD, IDDOCFACT, NRFACTURA, IDPARTENER, ISFACTURAT) "
                            "values ('S-1', 'MARFA1', %1, '101', 1, 1)").arg(f.idDoc));
-    t->exec(QStringLiteral("insert into DISPLIV (IDDISP, IDPARTENER, IDDOCFACT, ISFACTURAT) values (5, 1, %1, 'T')").arg(f.idDoc));
+    t->exec(QStringLiteral("insert into DISPLIV (IDDISP, IDPARTENER, IDFACT, ISFACTURAT) values (5, 1, %1, 'T')").arg(f.idDoc));
     ASSERT_GT(n(QStringLiteral("select count(*) from JURNCONT112024 where IDJURNCONT = %1").arg(f.idJurnCont)), 0);
 
     scrie([&](auto& w) { stergeFactura(w, emisa(f), QStringLiteral("11"), QStringLiteral("2024")); });
@@ -70,7 +70,7 @@ TEST_F(InvoiceRegisterDb, DeletingRemovesWhatTheSaveWroteAndCancelsTheNumber)
          {QStringLiteral("select count(*) from DOCIES where IDDOC = %1"), QStringLiteral("select count(*) from OUTART where IDDOC = %1"),
           QStringLiteral("select count(*) from DOCUMENTE where IDDOCFACT = %1"),
           QStringLiteral("select count(*) from SERIIUNICE where IDDOCFACT = %1 or NRFACTURA is not null"),
-          QStringLiteral("select count(*) from DISPLIV where IDDOCFACT = %1 or ISFACTURAT is not null")})
+          QStringLiteral("select count(*) from DISPLIV where IDFACT = %1 or ISFACTURAT is not null")})
         EXPECT_EQ(n(sql.arg(f.idDoc)), 0) << sql.toStdString();
     for (const char* tabela : {"JURNCONT112024", "JURNGEST112024", "JURNALTVA"})
         EXPECT_EQ(n(QStringLiteral("select count(*) from %1 where IDJURNCONT = %2").arg(QLatin1String(tabela)).arg(f.idJurnCont)), 0)
@@ -263,6 +263,10 @@ TEST_F(InvoiceRegisterDb, BulkEditsOfSelectedInvoices)
                     .arg(f.idDoc)),
               2);
     EXPECT_EQ(codIncasare(QStringLiteral("Bilet la ordin")), QStringLiteral("60"));
+    scrie([&](auto& w) { solicitaAutorizare(w, s, QStringLiteral(" pret gresit "), QStringLiteral("Ion Pop")); });
+    EXPECT_EQ(t->scalar(QStringLiteral("select d.STATUSAUTORIZARE || '|' || a.TIPDOC || '|' || a.NRDOC || '|' || a.MOTIVATIE from DOCIES d "
+                                       "join AUTORIZAREDOC a on a.IDDOC = d.IDDOC where d.IDDOC = %1").arg(f.idDoc)),
+              QStringLiteral("In curs de autorizare|Vanzare|101|pret gresit"));
 }
 
 TEST_F(InvoiceRegisterDb, TheRegisterListsInvoicesWithoutAContractAndNamesTheirOpportunity)

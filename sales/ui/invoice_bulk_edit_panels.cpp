@@ -17,6 +17,7 @@
 #include <QFormLayout>
 #include <QLineEdit>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -163,6 +164,18 @@ PanouriCorectii::PanouriCorectii(TForm51& w) : QObject(&w), w_(w) {
     invizibila_ = marcaj(kAlte, QStringLiteral("Aplica factura invizibila ..."));
     w_.adaugaComanda(kAlte, QStringLiteral("Stabileste legatura cu serii documente"), [this] { legaturaSerii(); });
     w_.adaugaComanda(kAlte, QStringLiteral("Trage curs euro si recalcul factura in valuta"), [this] { cursEuro(); });
+    cxTabControl16 = new platform::ui::FloatingPanel(&w_, QStringLiteral("cxTabControl16"),
+                                                     QStringLiteral("Solicita autorizare pentru modificare/stergere document"));
+    motivatie = new QPlainTextEdit(cxTabControl16);
+    motivatie->setObjectName(QStringLiteral("cxMemo3"));
+    cxTabControl16->body()->addWidget(motivatie);
+    QPushButton* trimite = cxTabControl16->addButton("cxButton40", QStringLiteral("&Trimite"));
+    QPushButton* renunta = cxTabControl16->addButton("cxButton41", QStringLiteral("&Renunta"));
+    cxTabControl16->hide();
+    connect(renunta, &QPushButton::clicked, cxTabControl16, &QWidget::hide);
+    connect(trimite, &QPushButton::clicked, this, &PanouriCorectii::solicitaAutorizarea);
+    w_.adaugaComanda({}, QStringLiteral("Solicita autorizare pentru modificare/stergere document"),
+                     [this] { cxTabControl16->showCentred(); });
     // the invoice's e-mail needs the invoice print: off until it is given
     w_.adaugaComanda({}, QStringLiteral("Notificare factura pe e-mail client"), [] {})->setEnabled(false);
 }
@@ -229,6 +242,23 @@ void PanouriCorectii::citesteContClient() {
         if (!q.eof() && q.field("FELCONT").asString().trimmed() != QLatin1String("P")) idContClient_ = q.field("IDCONT").asInt();
     });
     if (idContClient_ == 0) cxButtonEdit3->clear();
+}
+
+// One request per invoice, each committed: those sent before an error stay sent.
+void PanouriCorectii::solicitaAutorizarea() {
+    if (motivatie->toPlainText().trimmed().isEmpty()) {
+        w_.servicii().messages().eroare(kKorvane, QStringLiteral("Trebuie introdusa o motivatie/explicatie pentru autorizarea "
+                                                                 "modicarii/stergerii documentului !!!"));
+        motivatie->setFocus();
+        return;
+    }
+    const QString op = w_.servicii().context().NumePrenumeUtilizator;
+    for (const FacturaSelectata& f : w_.facturiSelectate())
+        if (!shell::ScrieInBazaServer(w_.scriere(), w_.servicii().messages(), kTitlu,
+                                      [&] { solicitaAutorizare(w_.scriere(), f, motivatie->toPlainText(), op); }))
+            return;
+    w_.InterogareFacturi();
+    cxTabControl16->hide();
 }
 
 void PanouriCorectii::legaturaSerii() {

@@ -10,6 +10,7 @@
 class QAction;
 class QComboBox;
 class QLineEdit;
+class QPlainTextEdit;
 
 namespace platform::ui { class FloatingPanel; }
 namespace shell { class Services; }
@@ -32,7 +33,7 @@ public:
     void scrieCodTva(const QString& cod);
 
     platform::ui::FloatingPanel *cxTabControl6, *cxTabControl7, *cxTabControl9, *cxTabControl10, *cxTabControl12,
-        *cxTabControl13;
+        *cxTabControl13, *cxTabControl16;
     QLineEdit* nrZile;             // "Nr zile scadenta"
     QLineEdit* dataScadenta;       // "Scadenta"
     QLineEdit* cxButtonEdit14;     // "Cod lista TVA implicita"
@@ -41,6 +42,7 @@ public:
     QLineEdit* cxTextEdit29;       // "Cod incasare"
     QLineEdit* cxButtonEdit3;      // "Cont client"
     QComboBox* cxComboBox2;        // "Incadrare vanzare"
+    QPlainTextEdit* motivatie;     // the authorisation request's reason
 
 private:
     QAction* marcaj(const QString& submeniu, const QString& text, int drept = 0);
@@ -49,6 +51,7 @@ private:
     void citesteCodTva();
     void citesteContClient();
     void legaturaSerii();
+    void solicitaAutorizarea();
     void cursEuro();
 
     TForm51& w_;

@@ -99,9 +99,9 @@ QVector<GridColumn> coloaneServicii() {
 }
 
 QVector<GridColumn> coloaneSumar() {
-    return {col("POZITIA", "Poz.", ValueKind::Integer), col("DENUMIRE", "Denumire"), col("UM", "UM"),
-            col("CANTITATE", "Cantitate", ValueKind::Number), col("PRETVINZARE", "Pret de vinzare", ValueKind::Number),
-            suma("VALOARE", "Valoare fara TVA"), suma("TVA", "TVA"), suma("VALCTVA", "Valoare cu tva")};
+    return {col("IDPROD", "Cod articol"), col("DENTIPARIBIL", "Denumire"), col("UM", "U.M."),
+            col("CANTITATE", "Cantitate", ValueKind::Number), col("PRETUNITAR", "Pret de vinzare", ValueKind::Number),
+            suma("VALFTVA", "Valoare fara TVA"), suma("VALTVA", "TVA"), suma("VALCTVA", "Valoare cu tva")};
 }
 
 QVector<GridColumn> coloaneDispozitii() {
@@ -256,20 +256,19 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     connect(cxButton27, &QPushButton::clicked, this, &TForm51::cxButton27Click);
     connect(cxButton28, &QPushButton::clicked, this, &TForm51::cxButton28Click);
     connect(cxButton29, &QPushButton::clicked, this, &TForm51::cxButton29Click);
-    PopupMenu1 = new QMenu(this);
+    auto* meniu = new QMenu(this);
+    PopupMenu1 = meniu;
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
     panouri = new PanouriCorectii(*this);
     adaugaComanda({}, QStringLiteral("Anuleaza factura ..."), [this] { Anuleazafactura1Click(); })->setObjectName(QStringLiteral("Anuleazafactura1"));
-    adaugaComanda({}, QStringLiteral("Anuleaza status factura ANAF ..."), [this] { AnuleazastatusfacturaANAF1Click(); });
+    meniu->addAction(QStringLiteral("Anuleaza status factura ANAF ..."), this, &TForm51::AnuleazastatusfacturaANAF1Click);
+    facturi->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(facturi, &QWidget::customContextMenuRequested, this, [this, meniu](const QPoint& p) { meniu->popup(facturi->mapToGlobal(p)); });
     adaugaComanda({}, QStringLiteral("Salveaza configuratia"), [this] { facturi->saveLayout(); });
     adaugaComanda({}, QStringLiteral("Export in Excel"), [this] {
         shell::ExportaInExcel(s_.messages(), this, platform::ui::GridSheet(*facturi), QStringLiteral("Facturi emise"),
                               QStringLiteral("Facturi emise"));
     });
-    facturi->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(facturi, &QWidget::customContextMenuRequested, this, [this](const QPoint& p) { PopupMenu1->popup(facturi->mapToGlobal(p)); });
-    // commands of other parts of the sales area join the bars and this menu below
-    [[maybe_unused]] QMenu* meniu = PopupMenu1;
 }
 
 QAction* TForm51::adaugaComanda(const QString& submeniu, const QString& text, std::function<void()> fn) {
@@ -305,7 +304,7 @@ void TForm51::showEvent(QShowEvent* e) {
             {facturi, {"VALFTVA", "VALTVA", "VALCTVA", "VALINVALUTA"}},
             {pozitii, {"PREVINZFTVA", "VALOAREVINZ", "VALTVAVINZ", "VALCTVAVINZ"}},
             {servicii_, {"PRETUNITAR", "VALOARE", "VALTVA", "VALCTVA", "PRETINVALUTA", "VALINVALUTA"}},
-            {sumar, {"PRETVINZARE", "VALOARE", "TVA", "VALCTVA"}}};
+            {sumar, {"PRETUNITAR", "VALFTVA", "VALTVA", "VALCTVA"}}};
         for (const auto& [g, campuri] : valori)
             for (const QString& c : campuri)
                 if (const int i = g->data().columnIndex(c); i >= 0) g->setColumnVisible(i, false);
