@@ -9,6 +9,7 @@
 #include "sales/efactura_read.h"
 #include "sales/efactura_writer.h"
 #include "sales/invoice_register_query.h"
+#include "sales/ui/invoice_print_actions.h"
 #include "sales/ui/invoice_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/configuration.h"
@@ -87,7 +88,7 @@ TForm51::TForm51(shell::Services& services, QWidget*)
                            "Facturi care contin articole cu cod lot", "Facturi care contin articole cu cod articol",
                            "Facturi care contin servicii cu denumire"});
     cxCheckBox1 = named<QCheckBox>(this, "cxCheckBox1", "&Toti anii");
-    cxCheckBox2 = named<QCheckBox>(this, "cxCheckBox2", "Toate &facturile");
+    cxCheckBox2 = named<QCheckBox>(this, "cxCheckBox2", "Toate facturi&le");
     cxCheckBox19 = named<QCheckBox>(this, "cxCheckBox19", "Clienti e&xterni");
     cxCheckBox21 = named<QCheckBox>(this, "cxCheckBox21", "Ata&seaza fisier in XML");
     cxCheckBox22 = named<QCheckBox>(this, "cxCheckBox22", "Persoana fi&zica fara CNP");
@@ -170,6 +171,7 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     meniu->addAction(QStringLiteral("Anuleaza status factura ANAF ..."), this, &TForm51::AnuleazastatusfacturaANAF1Click);
     facturi->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(facturi, &QWidget::customContextMenuRequested, this, [this, meniu](const QPoint& p) { meniu->popup(facturi->mapToGlobal(p)); });
+    adaugaTiparire(*this, s_, facturi, bara, jos, meniu);
 }
 
 void TForm51::showEvent(QShowEvent* e) {
