@@ -5,6 +5,7 @@
 #include "sales/batch_pdf.h"
 #include "sales/invoice_print_checks.h"
 #include "sales/invoice_print_lines.h"
+#include "sales/invoice_print_serials.h"
 #include "sales/tests/invoice_print_fixture.h"
 
 #include <QDir>
@@ -204,4 +205,28 @@ TEST_F(InvoicePrintDb, BatchWritesAFileAndAnAttachmentPerInvoice) {
     EXPECT_TRUE(r.eroare.contains("zero")) << r.eroare.toStdString();
     EXPECT_TRUE(QFile::exists(dir.filePath("102_.pdf")));
     EXPECT_FALSE(QFile::exists(dir.filePath("101_FV.pdf")));
+}
+
+TEST_F(InvoicePrintDb, SerialAnnexGroupsTheInvoicesSerialsByItem) {
+    t->exec("execute block as begin if (not exists (select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'SERIIUNICE')) then "
+            "execute statement 'create table SERIIUNICE (ID integer not null primary key, IDPROD varchar(30), SERIA varchar(100), "
+            "IDDOCFACT integer)'; end");
+    t->exec("insert into PRODUSE (IDPROD, DENUMIRE, DENTIPARIBIL, IDUM) values ('MARFA2', 'Marfa doi', 'Marfa doi', 901)");
+    platform::db::Transaction tr(t->db);
+    EXPECT_FALSE(pregatesteAnexaSerii(tr, 502, ctx.DataFirma, {}));
+    tr.commit();
+    for (int i = 1; i <= 5; ++i)
+        t->exec(QStringLiteral("insert into SERIIUNICE (ID, IDPROD, SERIA, IDDOCFACT) values (%1, '%2', 'S%1', %3)")
+                    .arg(i).arg(i == 3 ? "MARFA2" : "MARFA1").arg(i == 5 ? 502 : 501));
+    t->exec("update DOCIES set SERIADOC = '' where IDDOC = 501");
+    ctx.DataFirma.codfiscal = QStringLiteral(" 18547290 ");
+    auto a = pregatesteAnexaSerii(tr, 501, ctx.DataFirma, {});
+    ASSERT_TRUE(a);
+    const platform::report::Document doc = a->raport->generate();
+    EXPECT_EQ(texte(doc, "ppLabel20"), QStringList{"Anexa la factura nr. 101 seria  din data 15.11.2024"});
+    EXPECT_EQ(texte(doc, "ppLabel12"), QStringList{"CF 18547290"});
+    EXPECT_EQ(texte(doc, "ppDBText94"), QStringList({"Marfa unu", "Marfa doi"}));
+    EXPECT_EQ(texte(doc, "ppDBText93"), QStringList({"S1", "S2", "S4", "S3"}));
+    EXPECT_EQ(texte(doc, "ppDBCalc5"), QStringList({"3", "1"}));
+    EXPECT_TRUE(texte(doc, "ppLabel103")[0].endsWith("de la firma Firma Mea SRL,conform facturii nr. 101 seria "));
 }
