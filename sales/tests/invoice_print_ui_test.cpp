@@ -105,6 +105,13 @@ TEST_F(InvoicePrintUi, RefusedInvoicePrintsNothing) {
     EXPECT_TRUE(previzualizate.isEmpty());
     EXPECT_EQ(ts.mesaje.lastText(), "Contul bancar la client nu este introdus !!! Nu pot tipari factura !!!");
     w->close();
+    // without right 530 neither the invoice nor its serials print
+    ts.services.setRightsCheck([](int drept) { return drept != 530; });
+    w = deschide();
+    EXPECT_FALSE(tiparire(w)->AdvGlowButton8->isEnabled());
+    EXPECT_FALSE(tiparire(w)->AdvGlowButton7->isEnabled());
+    EXPECT_TRUE(tiparire(w)->cxButton10->isEnabled());
+    w->close();
 }
 
 TEST_F(InvoicePrintUi, OptionsComeBackAfterTheWindowIsClosed) {

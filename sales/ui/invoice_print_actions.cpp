@@ -61,6 +61,9 @@ InvoicePrinting::InvoicePrinting(shell::Services& services, QWidget* window, pla
     AdvGlowButton7 = named<QPushButton>(window, "AdvGlowButton7", "Tipareste s&erii");
     cxCheckBox2 = named<QCheckBox>(window, "cxCheckBox2", "&Genereaza e-mail cu atasament");
     cxCheckBox14 = named<QCheckBox>(window, "cxCheckBox14", "Factura/Invoice P&DF");
+    // right 530 prints the invoice and its serial annex
+    AdvGlowButton8->setEnabled(s_.hasRight(530));
+    AdvGlowButton7->setEnabled(s_.hasRight(530));
     cxTabControl7 = new InvoicePrintPanel(window, s_.context().CaleIni);
     cxTabControl7->arata(optiuniInitiale(s_, rTr_));
     folderDocumente = [] { return shell::FolderDocumente(); };
