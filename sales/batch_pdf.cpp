@@ -4,18 +4,16 @@
 #include "platform/db/transaction.h"
 #include "platform/files/attachments.h"
 #include "sales/efactura_sending.h"
+#include "sales/invoice_attachments.h"
 #include "shell/core/error_texts.h"
 
-#include <QDate>
 #include <QDir>
-#include <QTime>
 
 namespace sales {
 
 RezultatLotPdf genereazaPdfLot(MediuTiparire& m, platform::db::Database& dbDoc, const QList<int>& facturi, int indexModel,
                                const QString& folder) {
     RezultatLotPdf rezultat;
-    const platform::files::Attachments fisiere({QStringLiteral("FISFACTURI"), QStringLiteral("IDDOC")});
     for (int idDoc : facturi) {
         std::unique_ptr<FacturaPregatita> f = pregatesteFactura(m, idDoc, indexModel);
         if (!f || f->date.text("EXPORT") == QLatin1String("T")) continue;
@@ -32,11 +30,7 @@ RezultatLotPdf genereazaPdfLot(MediuTiparire& m, platform::db::Database& dbDoc, 
         }
         platform::db::Transaction w(dbDoc);
         try {
-            fisiere.add(dbDoc, w, idDoc, cale,
-                        {{QStringLiteral("OPERATOR"), m.ctx.NumePrenumeUtilizator},
-                         {QStringLiteral("DATAOP"), QDate::currentDate()},
-                         {QStringLiteral("ORAOP"), QTime::currentTime()},
-                         {QStringLiteral("OBS"), QStringLiteral("Factura")}});
+            ataseazaFisierFactura(w, idDoc, cale, QStringLiteral("Factura"), m.ctx.NumePrenumeUtilizator);
             w.commit();
         } catch (const platform::files::AttachmentError& e) {
             if (w.inTransaction()) w.rollback();

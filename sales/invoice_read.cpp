@@ -46,6 +46,79 @@ void citesteAntet(platform::db::Query& q, Factura& f)
     f.corectieRon = q.field("CORECTIERON").asDouble();
     f.corectieValuta = q.field("CORECTIEVAL").asDouble();
     f.obs = q.field("OBS").asString();
+    // the buyer's county is the partner's, the rest as the invoice stored them
+    f.judetul = q.field("JUDET").asString();
+    f.codJudet = q.field("CODJUDETROM").asString();
+    f.localitate = q.field("LOCCLIENT").asString();
+    f.codFiscal = q.field("CODFISCAL").asString();
+    f.sediu = q.field("SEDIU").asString();
+    f.nrInmatriculare = q.field("NRINMATRICULARE").asString();
+    f.contBancar = q.field("CONTUL").asString();
+    f.banca = q.field("BANCA").asString();
+    f.swift = q.field("SWIFT").asString();
+    f.telefon = q.field("TELCLIENT").asString();
+    f.email = q.field("EMAILCLIENT").asString();
+    f.adresaLivrare = q.field("ADRESALIVRARE").asString();
+    f.judetLivrare = q.field("JUDCLIENTLIV").asString();
+    f.codJudetLivrare = q.field("CODJUDETLIV").asString();
+    f.taxareInversa = !q.field("TAXAINVERSA").isNull();
+    f.tipTaxareInversa = q.field("TIPTAXAREINVERSA").asString();
+    f.avans = q.field("AVANS").asString() == QLatin1String("T");
+    f.incadrare = q.field("INCADRARE").asString();
+    f.tipFactura = q.field("TIPFACTURA").asString();
+    f.codFactura = q.field("CODFACTURA").asString().trimmed();
+    if (f.codFactura.isEmpty())
+        f.codFactura = QStringLiteral("380");
+    f.agent = q.field("AGENTCOM").asString();
+    f.zona = q.field("ZONAVANZARE").asString();
+    f.idOportunitate = q.field("IDOPORTUNITATE").asInt();
+    f.idLucrare = q.field("IDLUCRARE").asInt();
+    f.idCentruVenit = q.field("IDCENTRUVENIT").asInt();
+}
+
+// The collections already allocated to the invoice's open item.
+QList<PlataAnterioara> citestePlati(platform::db::Transaction& rTr, int idDocument)
+{
+    QList<PlataAnterioara> plati;
+    platform::db::Query q(rTr);
+    q.setSql(QStringLiteral("select a.* from PTREZORERIE a join PARTENERI c on c.IDPARTENER = a.IDPARTENER "
+                            "where a.IDDOCFACT = :iddoc and a.FELDOC = 'Incasare'"));
+    q.set("iddoc", idDocument);
+    for (q.open(); !q.eof(); q.next()) {
+        PlataAnterioara p;
+        p.tipDocument = q.field("TIPDOC").asString();
+        p.nrDoc = q.field("NRDOC").asString();
+        p.data = q.field("DATA").asDate();
+        p.totalDoc = q.field("TOTALDOC").asDouble();
+        p.suma = q.field("SUMA").asDouble();
+        p.sumaValuta = q.field("VALINVALUTA").asDouble();
+        p.curs = q.field("CURSVALUTAR").asDouble() == 0 ? 1 : q.field("CURSVALUTAR").asDouble();
+        p.simbolMoneda = q.field("SIMBOLMONEDA").asString().trimmed();
+        if (p.simbolMoneda.isEmpty())
+            p.simbolMoneda = QStringLiteral("RON");
+        p.idPartener = q.field("IDPARTENER").asInt();
+        p.idDocTrezorerie = q.field("IDDOCTREZ").asInt();
+        p.idJurnCont = q.field("IDJURNCONTNEW").asInt();
+        p.contDebit = q.field("CONTDEBIT").asString();
+        p.contCredit = q.field("CONTCREDIT").asString();
+        plati << p;
+    }
+    return plati;
+}
+
+// The open item's own marks.
+void citestePartida(platform::db::Transaction& rTr, Factura& f)
+{
+    platform::db::Query q(rTr);
+    q.setSql(QStringLiteral("select * from DOCUMENTE where IDDOC = :id"));
+    q.set("id", f.idDocument);
+    q.open();
+    if (q.eof())
+        return;
+    f.tvaLaIncasare = q.field("TVALAINCASARE").asInt() != 0;
+    f.regularizareTva = q.field("REGULARIZARE").asInt() != 0;
+    f.detaliiSaft = q.field("OBS").asString();
+    f.penalitati = q.field("PROCPENALITATI").asDouble();
 }
 
 LinieMarfa citesteLinie(platform::db::Query& q)
@@ -106,7 +179,7 @@ std::optional<Factura> incarcaFactura(platform::db::Transaction& rTr, platform::
     f.nrDinSerie = false;
     {
         platform::db::Query q(rTr);
-        q.setSql(QStringLiteral("select a.*, p.DENUMIRE, c.DENCONT from DOCIES a left join PARTENERI p on p.IDPARTENER = a.IDCLIENT "
+        q.setSql(QStringLiteral("select a.*, p.DENUMIRE, p.JUDET, p.CODJUDETROM, c.DENCONT from DOCIES a left join PARTENERI p on p.IDPARTENER = a.IDCLIENT "
                                 "left join NCONT c on c.IDCONT = a.IDCONTCLIENT where a.IDDOC = :iddoc"));
         q.set("iddoc", idDoc);
         q.open();
@@ -120,6 +193,10 @@ std::optional<Factura> incarcaFactura(platform::db::Transaction& rTr, platform::
         q.set("iddoc", idDoc);
         q.open();
         f.idDocument = q.eof() ? 0 : q.field("IDDOC").asInt();
+    }
+    if (f.idDocument != 0) {
+        citestePartida(rTr, f);
+        f.plati = citestePlati(rTr, f.idDocument);
     }
     {
         platform::db::Query q(rTr);

@@ -11,9 +11,16 @@ void InterogareFacturi(platform::db::Query& q, const FiltruFacturi& f) {
         "select a.*, a.VALINVALUTA + a.VALTVAVALUTA VALVALUTACUTVA, b.DENUMIRE, b.ISEXTERN, b.ATRIBUT, b.ADRESAEMAIL, "
         "b.CODFISC, b.TARA, b.CODJUDETROM, b.JUDET, b.CODPOSTAL, b.REGISTRUCOMERTULUI, b.CODJUDET, b.PERSFIZICA, "
         "b.CODTARA, c.DENCONT, decode(a.STATUSROFACT, 0, 'Fara stare', 1, 'Transmisa', 2, 'In prelucrare', "
-        "3, 'Erori', 4, 'Validata') STAREANAF, extract(year from a.DATA) ANUL, extract(month from a.DATA) LUNA1 "
+        "3, 'Erori', 4, 'Validata') STAREANAF, extract(year from a.DATA) ANUL, extract(month from a.DATA) LUNA1, "
+        "(select first 1 k.NRCONT from PBCONT k where k.IDPART = a.IDCLIENT) NRCONTPART, "
+        "(select first 1 k.BANCA from PBCONT k where k.IDPART = a.IDCLIENT) BANCAPART, "
+        "o.DENUMIRE DENOPORT, e.CESIONAT, e.ALTEOBS, l.DENUMIRE DENLUCRARE, v.CODCENTRU "
         "from DOCIES a join PARTENERI b on b.IDPARTENER = a.IDCLIENT "
-        "left join NCONT c on c.IDCONT = a.IDCONTCLIENT where 1 = 1 ");
+        // an invoice without a contract points to the placeholder contract 0
+        "join CONTRACTEVANZARI e on e.ID = coalesce(a.IDCONTRACT, 0) "
+        "left join NCONT c on c.IDCONT = a.IDCONTCLIENT left join OPORTUNITATI o on o.ID = a.IDOPORTUNITATE "
+        "left join LUCRARIPRODUCTIE l on l.IDLUCRARE = a.IDLUCRARE left join CENTRUVENIT v on v.ID = a.IDCENTRUVENIT "
+        "where 1 = 1 ");
     if (!f.alteActivitati) sql += QStringLiteral(" and a.BAZAPRINCIPALA = 1 ");
     if (!f.toateFacturile) sql += QStringLiteral(" and a.INVIZIBIL = 0 ");
     if (!f.totiAnii) sql += QStringLiteral(" and a.DATA >= :dela and a.DATA < :panala ");
@@ -45,6 +52,34 @@ void InterogarePFacturi(platform::db::Query& q, int idDoc) {
         "left join NCONT c on c.IDCONT = a.IDGESTCONT where a.IDDOC = :iddoc order by a.POZITIA"));
     q.set("iddoc", idDoc);
     q.open();
+}
+
+namespace {
+void deschide(platform::db::Query& q, const char* sql, int idDoc) {
+    q.setSql(QString::fromLatin1(sql));
+    q.set("iddoc", idDoc);
+    q.open();
+}
+}  // namespace
+
+void InterogareServicii(platform::db::Query& q, int idDoc) {
+    deschide(q,
+             "select a.*, s.TVA TVASERVICIU, s.DENUMIRE DENSERVICIU, c.DENCONT from IESSERVICII a "
+             "left join SERVICIIFACTURATE s on s.ID = a.IDSERVICIU left join NCONT c on c.IDCONT = a.IDCONTCORESP "
+             "where a.IDDOC = :iddoc order by a.POZITIA",
+             idDoc);
+}
+
+void InterogareDispozitii(platform::db::Query& q, int idDoc) {
+    deschide(q, "select a.*, b.DENUMIRE from DISPLIV a join PARTENERI b on b.IDPARTENER = a.IDPARTENER where a.IDDOCFACT = :iddoc",
+             idDoc);
+}
+
+void InterogareIncasari(platform::db::Query& q, int idDoc) {
+    deschide(q,
+             "select a.*, c.DENUMIRE from PTREZORERIE a join PARTENERI c on c.IDPARTENER = a.IDPARTENER "
+             "join DOCUMENTE d on d.IDDOC = a.IDDOCFACT where d.IDDOCFACT = :iddoc",
+             idDoc);
 }
 
 }  // namespace sales

@@ -1,5 +1,6 @@
 #pragma once
-// The register of issued invoices: its query from the filter bar's choices.
+// The register of issued invoices: its query from the filter bar's choices,
+// and the detail queries of the focused invoice.
 // The year filter is a range on DATA so the date index serves it.
 
 #include <QString>
@@ -22,5 +23,11 @@ struct FiltruFacturi {
 void InterogareFacturi(platform::db::Query& q, const FiltruFacturi& f);
 // The goods lines of one invoice.
 void InterogarePFacturi(platform::db::Query& q, int idDoc);
+// Its service and advance lines.
+void InterogareServicii(platform::db::Query& q, int idDoc);
+// The delivery dispositions it invoiced.
+void InterogareDispozitii(platform::db::Query& q, int idDoc);
+// The settlements of its open item.
+void InterogareIncasari(platform::db::Query& q, int idDoc);
 
 }  // namespace sales

@@ -6,6 +6,7 @@
 #include "platform/ui/grid.h"
 #include "sales/tests/invoice_fixture.h"
 #include "sales/ui/invoice_register_window.h"
+#include "sales/ui/invoice_window.h"
 #include "sales/ui/sales_commands.h"
 #include "shell/testing/test_services.h"
 
@@ -14,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QTabWidget>
 #include <QTemporaryDir>
 
 namespace sales::test {
@@ -91,6 +93,44 @@ TEST_F(InvoiceRegisterUi, TheDocumentIsSavedAndSentFromTheRegister) {
     // the search box's prefix on the number
     w->dxEdit1->setText(QStringLiteral("9"));
     EXPECT_EQ(w->facturi->currentRow(), -1);
+    w->close();
+}
+
+TEST_F(InvoiceRegisterUi, ModifyOpensTheInvoiceAndDeleteAndCancelActOnTheRows) {
+    t->exec(QStringLiteral("execute procedure DELETE_IESTMP('T1')"));   // the saving window closed
+    auto* w = new TForm51(ts.services);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QApplication::processEvents();
+    ASSERT_EQ(w->facturi->currentValue("IDDOC").toInt(), idDoc);
+    // the detail tabs follow the row: goods, services, notes
+    for (int pagina = 0; pagina < w->cxPageControl1->count(); ++pagina) w->cxPageControl1->setCurrentIndex(pagina);
+    w->cxPageControl1->setCurrentIndex(0);
+    EXPECT_EQ(w->pozitii->data().rowCount(), 1);
+
+    ts.mesaje.answer(true);
+    w->AdvGlowButton4->click();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Sigur modific factura 101 din baza de date");
+    auto* f = TForm41::instance();
+    ASSERT_TRUE(f);
+    EXPECT_EQ(f->factura().idDoc, idDoc);
+    EXPECT_EQ(f->factura().mod, ModDeschidere::Modificare);
+    EXPECT_EQ(f->linii().size(), 1);
+    EXPECT_EQ(f->LabeledEdit1->text(), u"101");
+    f->close();
+    delete f;
+
+    // cancelled: still listed, at zero; a second invoice deleted
+    ts.mesaje.answer(true);
+    w->Anuleazafactura1Click();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Sigur anulez factura 101 din baza de date");
+    ASSERT_EQ(w->facturi->data().rowCount(), 1);
+    EXPECT_EQ(w->facturi->currentValue("ISANULAT").toInt(), 1);
+    EXPECT_EQ(w->facturi->currentValue("VALCTVA").toDouble(), 0);
+    ts.mesaje.answer(true);
+    w->AdvGlowButton5->click();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Sigur sterg facturile selectate din baza de date");
+    EXPECT_EQ(w->facturi->data().rowCount(), 0);
     w->close();
 }
 

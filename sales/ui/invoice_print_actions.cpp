@@ -8,6 +8,9 @@
 #include "sales/invoice_print_checks.h"
 #include "sales/invoice_print_serials.h"
 #include "sales/ui/invoice_print_panel.h"
+#include "sales/ui/invoice_register_window.h"
+#include "sales/invoice_print_lines.h"
+#include "platform/db/query.h"
 #include "shell/core/configuration.h"
 #include "shell/core/mail_routines.h"
 #include "shell/core/read_scope.h"
@@ -24,6 +27,7 @@
 #include <QFile>
 #include <QHBoxLayout>
 #include <QMenu>
+#include <QPointer>
 #include <QPushButton>
 
 namespace sales {
@@ -183,6 +187,11 @@ InvoicePrinting* adaugaTiparire(QWidget& window, shell::Services& services, plat
         jos->insertWidget(i++, w);
     meniu->addAction(QStringLiteral("Genereaza facturile in PDF cu salvarea lor in fisiere"), t,
                      &InvoicePrinting::GenereazafacturileinPDFcusalvarealorinfisiere1Click);
+    // the "Sumar factura" tab shows the printable lines under the panel's options
+    TForm51::interogareSumar() = [panou = QPointer<InvoicePrintPanel>(t->cxTabControl7)](platform::db::Query& q, int id) {
+        InterogarePozitiiFactura(q, id, panou ? panou->optiuni() : OptiuniTiparire());
+        q.open();
+    };
     return t;
 }
 

@@ -617,6 +617,9 @@ void TForm41::arataAntet()
     cxCheckBox2->setChecked(f_.efactura);
     cxCheckBox3->setChecked(f_.notaContabila);
     cumparator->setText(f_.cumparator);
+    for (auto [e, v] : {std::pair{codFiscal, f_.codFiscal}, {sediu, f_.sediu}, {judetul, f_.judetul}, {codJudet, f_.codJudet},
+                        {localitate, f_.localitate}, {judetLivrare, f_.judetLivrare}, {codJudetLivrare, f_.codJudetLivrare}})
+        e->setText(v);
     observatii->setPlainText(f_.obs);
     cxCurrencyEdit15->setText(QString::number(f_.corectieRon));
     cxCurrencyEdit14->setText(QString::number(f_.corectieValuta));

@@ -1,5 +1,6 @@
 #include "sales/ui/sales_commands.h"
 
+#include "sales/ui/invoice_bulk_edit_panels.h"
 #include "sales/ui/invoice_register_window.h"
 #include "sales/ui/invoice_services_panel.h"
 #include "sales/ui/invoice_prices_menu.h"
@@ -16,6 +17,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     inregistreazaAlegerileFacturii(services);
     inregistreazaAlegerileServiciilor(services);
     inregistreazaAlegereaListei(services);
+    inregistreazaAlegerileRegistrului(services);
 }
 
 } // namespace sales
