@@ -85,7 +85,7 @@ void paintPage(QPainter& painter, const Page& page, const QVector<Font>& docFont
             painter.drawRect(px(op.rect));
             break;
         case DrawOp::Fill:
-            painter.fillRect(px(op.rect), Qt::black);
+            painter.fillRect(px(op.rect), op.color);
             break;
         case DrawOp::Picture: {
             const QRectF target = px(op.rect);

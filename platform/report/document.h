@@ -23,6 +23,7 @@ struct DrawOp {
     int flags = 0;         // Qt alignment
     bool pageTokens = false;   // "{page}"/"{pages}" filled when painted
     double width = 0.2;    // pen width of lines and frames
+    QColor color = Qt::black;   // of a Fill
     QImage image;
     QString item;          // the layout item it came from
 };

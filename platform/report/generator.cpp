@@ -333,6 +333,15 @@ void Generator::emitItem(Item& it, const Pipeline* p, int row, double x0, double
         break;
     case ItemKind::Line:
     case ItemKind::Rect: {
+        if (it.kind == ItemKind::Rect && it.fill.isValid()) {
+            DrawOp fill;
+            fill.kind = DrawOp::Fill;
+            fill.rect = r;
+            fill.color = it.fill;
+            addOp(fill);
+        }
+        if (it.kind == ItemKind::Rect && it.lineWidth <= 0)
+            break;
         DrawOp op;
         op.kind = it.kind == ItemKind::Line ? DrawOp::Line : DrawOp::Frame;
         op.rect = r;

@@ -2,6 +2,7 @@
 // A report layout as data: page, bands and the items on them. Every length is in
 // millimetres (a file written in inches is converted when it loads).
 
+#include <QColor>
 #include <QPageLayout>
 #include <QPageSize>
 #include <QRectF>
@@ -38,7 +39,8 @@ struct Item {
     int align = 0x0001;         // Qt::AlignLeft
     bool visible = true;
     bool frame = false;         // a box around a text
-    double lineWidth = 0.2;
+    double lineWidth = 0.2;     // 0: a rectangle without border
+    QColor fill;                // a rectangle's background; invalid: none
     SumScope scope = SumScope::Report;
     QString group;              // the group whose footer resets a group sum
     QString beforePrint;        // hook run before the item prints

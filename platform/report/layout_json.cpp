@@ -90,9 +90,13 @@ struct Reader {
         it.format = o.value(QLatin1String("format")).toString();
         it.font = font(o.value(QLatin1String("font")), baseFont);
         it.align = align(o.value(QLatin1String("align")).toString());
+        if (o.value(QLatin1String("memo")).toBool(false))   // several lines from the top, long ones wrapped
+            it.align = (it.align & Qt::AlignHorizontal_Mask) | Qt::AlignTop | Qt::TextWordWrap;
         it.visible = o.value(QLatin1String("visible")).toBool(true);
         it.frame = o.value(QLatin1String("frame")).toBool(false);
         it.lineWidth = o.value(QLatin1String("lineWidth")).toDouble(0.2);
+        if (o.contains(QLatin1String("fill")))
+            it.fill = QColor(o.value(QLatin1String("fill")).toString());
         it.scope = scope(o.value(QLatin1String("scope")).toString(), it.name);
         it.group = o.value(QLatin1String("group")).toString(groupName);
         it.beforePrint = o.value(QLatin1String("beforePrint")).toString();

@@ -16,6 +16,7 @@
 #include "sales/invoice_register_query.h"
 #include "sales/invoice_reopen.h"
 #include "sales/ui/invoice_bulk_edit_panels.h"
+#include "sales/ui/invoice_print_actions.h"
 #include "sales/ui/invoice_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/posted_note_viewer.h"
@@ -99,9 +100,12 @@ QVector<GridColumn> coloaneServicii() {
 }
 
 QVector<GridColumn> coloaneSumar() {
-    return {col("IDPROD", "Cod articol"), col("DENTIPARIBIL", "Denumire"), col("UM", "U.M."),
+    return {col("IDPROD", "Cod articol"), col("DENTIPARIBIL", "Tiparibil pe document"),
+            col("DENENGLEZA", "Tiparibil pe document (engleza)"), col("UMEFACT", "Cod UM E-factura"), col("UM", "U.M."),
             col("CANTITATE", "Cantitate", ValueKind::Number), col("PRETUNITAR", "Pret de vinzare", ValueKind::Number),
-            suma("VALFTVA", "Valoare fara TVA"), suma("VALTVA", "TVA"), suma("VALCTVA", "Valoare cu tva")};
+            suma("VALFTVA", "Valoare fara TVA"), suma("VALTVA", "TVA"), suma("VALCTVA", "Valoare cu tva"),
+            col("PRETINVALUTA", "Pret in valuta", ValueKind::Number), suma("VALINVALUTA", "Valoare in valuta"),
+            suma("VALINVALUTATVA", "TVA in valuta"), col("OBS", "Observatii")};
 }
 
 QVector<GridColumn> coloaneDispozitii() {
@@ -269,6 +273,8 @@ TForm51::TForm51(shell::Services& services, QWidget*)
         shell::ExportaInExcel(s_.messages(), this, platform::ui::GridSheet(*facturi), QStringLiteral("Facturi emise"),
                               QStringLiteral("Facturi emise"));
     });
+    // commands of other parts of the sales area join the bars and this menu below
+    adaugaTiparire(*this, s_, facturi, bara, jos, meniu);
 }
 
 QAction* TForm51::adaugaComanda(const QString& submeniu, const QString& text, std::function<void()> fn) {
@@ -304,7 +310,7 @@ void TForm51::showEvent(QShowEvent* e) {
             {facturi, {"VALFTVA", "VALTVA", "VALCTVA", "VALINVALUTA"}},
             {pozitii, {"PREVINZFTVA", "VALOAREVINZ", "VALTVAVINZ", "VALCTVAVINZ"}},
             {servicii_, {"PRETUNITAR", "VALOARE", "VALTVA", "VALCTVA", "PRETINVALUTA", "VALINVALUTA"}},
-            {sumar, {"PRETUNITAR", "VALFTVA", "VALTVA", "VALCTVA"}}};
+            {sumar, {"PRETUNITAR", "VALFTVA", "VALTVA", "VALCTVA", "PRETINVALUTA", "VALINVALUTA", "VALINVALUTATVA"}}};
         for (const auto& [g, campuri] : valori)
             for (const QString& c : campuri)
                 if (const int i = g->data().columnIndex(c); i >= 0) g->setColumnVisible(i, false);

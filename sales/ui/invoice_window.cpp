@@ -1,6 +1,8 @@
 #include "sales/ui/invoice_window.h"
 #include "sales/ui/invoice_barcode_entry.h"
 #include "sales/ui/invoice_reversal_window.h"
+#include "sales/ui/invoice_register_window.h"
+#include "shell/commands/command_registry.h"
 #include "sales/ui/invoice_services_panel.h"
 #include "sales/ui/invoice_dispositions_panel.h"
 #include "sales/ui/invoice_fields.h"
@@ -694,8 +696,11 @@ bool TForm41::BitBtn5Click()
     BitBtn5->setEnabled(true);
     LabeledEdit1->setText(f_.nrDocument);
     LabeledEdit2->setText(f_.seria);
-    if (salvata)
+    if (salvata) {
+        if (auto* registru = s_.commands().window<TForm51>())
+            registru->dupaFactura(f_.idDoc);   // the register shows the saved invoice, ready to print
         close();
+    }
     return salvata;
 }
 

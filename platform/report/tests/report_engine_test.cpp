@@ -247,3 +247,23 @@ TEST(ReportEngine, LabelsFillColumnsAcrossThenDown)
     EXPECT_EQ(at[3], QPointF(12, 42));
     EXPECT_EQ(at[6], QPointF(12, 72));
 }
+
+// Filled backgrounds (with or without a border) and memos that start at the top and wrap.
+TEST(ReportEngine, FilledRectanglesAndMemos)
+{
+    Report r = reportFromJson(R"({ "name": "rfill", "pipeline": "p", "printWhenEmpty": true,
+      "summary": { "height": 20, "items": [
+        { "name": "fond", "kind": "rect", "x": 0, "y": 0, "w": 50, "h": 5, "fill": "#eaeaea" },
+        { "name": "fara", "kind": "rect", "x": 0, "y": 6, "w": 50, "h": 5, "lineWidth": 0 },
+        { "name": "memo", "x": 0, "y": 12, "w": 50, "h": 8, "memo": true, "align": "right", "text": "a\nb" } ] },
+      "detail": { "height": 5, "items": [] } })");
+    TablePipeline rows({"x"});
+    r.bind("p", &rows);
+    r.item("fara").fill = QColor(Qt::red);
+    const Document doc = r.generate();
+    QStringList ops;
+    for (const DrawOp& op : doc.pages[0].ops)
+        ops << QString::number(op.kind) + u' ' + (op.kind == DrawOp::Fill ? op.color.name() : QString());
+    EXPECT_EQ(ops, QStringList({"3 #eaeaea", "2 ", "3 #ff0000", "0 "}));
+    EXPECT_EQ(r.item("memo").align, int(Qt::AlignRight | Qt::AlignTop | Qt::TextWordWrap));
+}
