@@ -9,6 +9,7 @@
 #include "sales/efactura_read.h"
 #include "sales/efactura_writer.h"
 #include "sales/invoice_register_query.h"
+#include "sales/ui/invoice_exchange_menu.h"
 #include "sales/ui/invoice_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/configuration.h"
@@ -168,6 +169,7 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     connect(cxButton29, &QPushButton::clicked, this, &TForm51::cxButton29Click);
     auto* meniu = new QMenu(this);
     meniu->addAction(QStringLiteral("Anuleaza status factura ANAF ..."), this, &TForm51::AnuleazastatusfacturaANAF1Click);
+    adaugaComenzileSchimbului(*this, *meniu, s_);
     facturi->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(facturi, &QWidget::customContextMenuRequested, this, [this, meniu](const QPoint& p) { meniu->popup(facturi->mapToGlobal(p)); });
 }

@@ -4,6 +4,7 @@
 #include "sales/ui/invoice_services_panel.h"
 #include "sales/ui/invoice_prices_menu.h"
 #include "sales/ui/invoice_window.h"
+#include "sales/ui/invoice_sheet_import_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
@@ -16,6 +17,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     inregistreazaAlegerileFacturii(services);
     inregistreazaAlegerileServiciilor(services);
     inregistreazaAlegereaListei(services);
+    inregistreazaAlegereaClientuluiImport(services);
 }
 
 } // namespace sales
