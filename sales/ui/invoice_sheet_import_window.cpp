@@ -3,6 +3,7 @@
 #include "platform/db/query.h"
 #include "platform/files/workbook.h"
 #include "platform/ui/button_edit.h"
+#include "platform/ui/enter_moves_focus.h"
 #include "platform/ui/floating_panel.h"
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_data.h"
@@ -161,7 +162,8 @@ TForm1011::TForm1011(shell::Services& services, QWidget*)
     cxTabControl4->addExitButton("cxButton19");
     cxTabControl4->hide();
     connect(cxButtonEdit1->edit, &QLineEdit::editingFinished, this, &TForm1011::cxButtonEdit1Exit);
-    connect(cxButtonEdit1->edit, &QLineEdit::returnPressed, cxTextEdit1, [this] { cxTextEdit1->setFocus(); });
+    for (QWidget* camp : {static_cast<QWidget*>(cxButtonEdit1->edit), static_cast<QWidget*>(cxTextEdit1)})
+        platform::ui::enterMovesToNextControl(camp);
     connect(salveazaClient, &QPushButton::clicked, this, &TForm1011::cxButton18Click);
 
     auto* meniu = new QMenu(this);
