@@ -17,6 +17,7 @@
 #include "sales/invoice_reopen.h"
 #include "sales/ui/invoice_bulk_edit_panels.h"
 #include "sales/ui/invoice_print_actions.h"
+#include "sales/ui/invoice_exchange_menu.h"
 #include "sales/ui/invoice_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/posted_note_viewer.h"
@@ -266,6 +267,7 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     panouri = new PanouriCorectii(*this);
     adaugaComanda({}, QStringLiteral("Anuleaza factura ..."), [this] { Anuleazafactura1Click(); })->setObjectName(QStringLiteral("Anuleazafactura1"));
     meniu->addAction(QStringLiteral("Anuleaza status factura ANAF ..."), this, &TForm51::AnuleazastatusfacturaANAF1Click);
+    adaugaComenzileSchimbului(*this, *meniu, s_);
     facturi->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(facturi, &QWidget::customContextMenuRequested, this, [this, meniu](const QPoint& p) { meniu->popup(facturi->mapToGlobal(p)); });
     adaugaComanda({}, QStringLiteral("Salveaza configuratia"), [this] { facturi->saveLayout(); });

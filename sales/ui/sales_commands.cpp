@@ -7,6 +7,7 @@
 #include "sales/ui/invoice_services_panel.h"
 #include "sales/ui/invoice_prices_menu.h"
 #include "sales/ui/invoice_window.h"
+#include "sales/ui/invoice_sheet_import_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/services.h"
 
@@ -22,6 +23,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
     inregistreazaAlegerileServiciilor(services);
     inregistreazaAlegereaListei(services);
     inregistreazaAlegerileRegistrului(services);
+    inregistreazaAlegereaClientuluiImport(services);
 }
 
 } // namespace sales
