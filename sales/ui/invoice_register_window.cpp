@@ -9,6 +9,10 @@
 #include "sales/efactura_read.h"
 #include "sales/efactura_writer.h"
 #include "sales/invoice_register_query.h"
+#include "sales/ui/invoice_followups_menu.h"
+#include "sales/ui/invoice_notes_menu.h"
+#include "sales/ui/invoice_serials_panel.h"
+#include "sales/ui/sales_history_menu.h"
 #include "sales/ui/invoice_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/core/configuration.h"
@@ -143,6 +147,7 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     split->addWidget(cxPageControl1);
     auto* jos = new QHBoxLayout;
     for (QPushButton* b : {BitBtn1, cxButton20, cxButton25}) jos->addWidget(b);
+    jos->addWidget(butonSeriiProduse(*this, s_));
     jos->addStretch();
     jos->addWidget(BitBtn7);
     auto* l = new QVBoxLayout(this);
@@ -168,6 +173,9 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     connect(cxButton29, &QPushButton::clicked, this, &TForm51::cxButton29Click);
     auto* meniu = new QMenu(this);
     meniu->addAction(QStringLiteral("Anuleaza status factura ANAF ..."), this, &TForm51::AnuleazastatusfacturaANAF1Click);
+    adaugaComenziNote(*this, s_, meniu);
+    adaugaComenziIstoric(*this, s_, meniu);
+    adaugaComenziUrmariri(*this, s_, meniu);
     facturi->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(facturi, &QWidget::customContextMenuRequested, this, [this, meniu](const QPoint& p) { meniu->popup(facturi->mapToGlobal(p)); });
 }

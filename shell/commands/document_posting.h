@@ -47,7 +47,7 @@ struct LiniePostare {
 struct CererePostare {
     QString idDoc;                 // the document's temporary key (NCTEMP.IDDOC)
     QString codSablon;             // empty: any template
-    int tvaLaIncasare = 0;
+    std::optional<int> tvaLaIncasare = 0;   // nullopt: templates of either kind
     double curs = 1;
     int idNota = 0, nrNota = 0;    // the document's note type; 0: the template's first
 };
@@ -67,6 +67,7 @@ struct AntetPostare {
     QString moneda, simbolMoneda;
     int idDoc = 0;
     QString utilizator;
+    bool pozitiaUnu = false;       // POZITIA 1 on every line instead of 1, 2, 3 ...
 };
 
 // One journal line written from the proposal, with its accounts' symbols.
