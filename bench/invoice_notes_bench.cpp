@@ -60,6 +60,8 @@ void ThousandInvoiceNotes(benchmark::State& state)
                  "values (50, '4427', 'TVA colectata', 4, 44, 0, 0, 1)",
                  "insert into NCONT (IDCONT, DENCONT, DENUMIRE, CLASA, GRUPA, PARINTE, NRANALITIC, NIVEL) "
                  "values (60, '607', 'Cheltuieli', 6, 60, 0, 0, 1)",
+                 "insert into NCONT122026 (IDCONT, DENCONT, CLASA, GRUPA, PARINTE, NRANALITIC, NIVEL) "
+                 "select IDCONT, DENCONT, CLASA, GRUPA, PARINTE, NRANALITIC, NIVEL from NCONT where IDCONT > 0",
                  "insert into SABLOANE (IDSABLON, SURSA, DEST, TIPOP) values (1, '37*', '4111', 'Vinzari')",
                  "insert into PSABLOANE (IDSABLON, POZITIA, DEBIT, CREDIT, FORMULA, IDNOTA, TAXDEBITCREDIT) "
                  "values (1, 1, '4111', '707', 'Valoare fara TVA la vinzare', 1, 'Credit')",
@@ -105,14 +107,18 @@ void ThousandInvoiceNotes(benchmark::State& state)
         t.start();
         sales::Genereazanotelecontabile(facturi, m);
         if (ms.size() != size_t(kInvoices)) {
-            state.SkipWithError("not every invoice was processed");
+            const std::string e = "processed " + std::to_string(ms.size()) + ": " + mesaje.last.toStdString();
+            state.SkipWithError(e.c_str());
             break;
         }
         platform::db::Query posted(r);
         posted.setSql(QStringLiteral("select count(*) N from DOCIES where ISOPERAT = 'T'"));
         posted.open();
-        if (posted.field("N").asInt() != kInvoices)
-            state.SkipWithError("not every invoice was posted");
+        if (posted.field("N").asInt() != kInvoices) {
+            const std::string e = "posted " + std::to_string(posted.field("N").asInt()) + ": " + mesaje.last.toStdString();
+            state.SkipWithError(e.c_str());
+            break;
+        }
         double first = 0, last = 0;
         for (int i = 0; i < 100; ++i) {
             first += ms[i];
