@@ -119,14 +119,7 @@ void ThousandInvoiceNotes(benchmark::State& state)
             state.SkipWithError(e.c_str());
             break;
         }
-        double first = 0, last = 0;
-        for (int i = 0; i < 100; ++i) {
-            first += ms[i];
-            last += ms[kInvoices - 100 + i];
-        }
-        state.counters["first100_ms"] = first / 100;
-        state.counters["last100_ms"] = last / 100;
-        state.counters["ratio"] = last / first;
+        bench::firstAndLast100(state, ms);
     }
 }
 BENCHMARK(ThousandInvoiceNotes)->Iterations(1)->Unit(benchmark::kMillisecond);

@@ -11,17 +11,7 @@
 
 namespace sales {
 
-// The template formula names as the template register stores them.
-namespace formula {
-inline const QString FaraTva = QStringLiteral("Valoare fara TVA");
-inline const QString Tva = QStringLiteral("Valoare TVA");
-inline const QString CuTva = QStringLiteral("Valoare cu TVA");
-inline const QString Adaos = QStringLiteral("Valoare Adaos");
-inline const QString TvaNeexigibil = QStringLiteral("Valoare TVA Neexigibil");
-inline const QString TvaVinzare = QStringLiteral("Valoare TVA la vinzare");
-inline const QString FaraTvaVinzare = QStringLiteral("Valoare fara TVA la vinzare");
-inline const QString CuTvaVinzare = QStringLiteral("Valoare  cu TVA la vinzare");   // two blanks, as stored
-} // namespace formula
+namespace formula = shell::formula;
 
 // Every goods line: from its stock account to the client account, kind "Vinzari".
 QList<shell::LiniePostare> liniiPropunere(const Factura& f);

@@ -27,6 +27,14 @@ insert into IESSERVICII (ID, IDDOC, NRDOC, DATA, POZITIA, DENUMIRE, UM, CANTITAT
          d.IDCLIENT, d.IDCONTCLIENT, 19, 4, 5, '310309', '300', 'FER-001'
   from DOCIES d where d.IDDOC = 19802;
 
+-- services sold from their revenue account to the clients
+insert into SABLOANE (IDSABLON, CODSABLON, DENUMIRESABLON, SURSA, DEST, TIPOP, TVALAINCASARE)
+  values (19801, 'VS', 'Vanzare servicii', '70*', '4111', 'Vinzari', 0);
+insert into PSABLOANE (IDSABLON, POZITIA, DEBIT, CREDIT, FORMULA, IDNOTA, TAXDEBITCREDIT)
+  select 19801, 1, '4111', '70*', 'Valoare fara TVA', min(IDNOTA), 'Credit' from NOMNOTE where IDNOTA > 0;
+insert into PSABLOANE (IDSABLON, POZITIA, DEBIT, CREDIT, FORMULA, IDNOTA)
+  select 19801, 2, '4111', '4427', 'Valoare TVA', min(IDNOTA) from NOMNOTE where IDNOTA > 0;
+
 insert into COMENZICLIENTI (ID, NRCOMANDA, NRCOMCLIENT, IDCLIENT, IDPROD, CANTITATE, DATALIV, TERMENGARANTIE)
   select 19801, '1980', 'AV-77', IDPARTENER, 'FER-001', 15, date '2026-12-05', 24 from PARTENERI where DENUMIRE = 'Agro Verde SRL';
 

@@ -26,20 +26,22 @@ QList<int> facturiSelectate(const TForm51& w)
     return ids;
 }
 
-ProgresFacturi::ProgresFacturi(TForm51& w, int n)
-    : bara_(std::make_unique<QProgressDialog>(QString(), QString(), 0, std::max(0, n - 1), &w))
-{
-    bara_->setWindowModality(Qt::WindowModal);
-    bara_->setMinimumDuration(0);
-    bara_->setValue(0);
-}
+ProgresFacturi::ProgresFacturi(TForm51& w, int n) : w_(w), n_(n) {}
 
 ProgresFacturi::~ProgresFacturi() = default;
 
 void ProgresFacturi::operator()(int i)
 {
+    // shown from the first invoice on, so never over the command's question
+    if (!bara_) {
+        bara_ = std::make_unique<QProgressDialog>(QString(), QString(), 0, std::max(0, n_ - 1), &w_);
+        bara_->setWindowModality(Qt::WindowModal);
+        bara_->setMinimumDuration(0);
+    }
     bara_->setValue(i);
     QCoreApplication::processEvents();
+    if (i + 1 >= n_)
+        bara_.reset();   // gone before the closing message
 }
 
 namespace {

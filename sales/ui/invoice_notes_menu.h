@@ -24,7 +24,7 @@ void adaugaComenziNote(TForm51& w, shell::Services& s, QMenu* meniu);
 // The ids of the invoices selected in the register, in the grid's order.
 QList<int> facturiSelectate(const TForm51& w);
 
-// A progress bar over `n` invoices, shown while it lives.
+// A progress bar over `n` invoices, shown from the first one done until it goes.
 class ProgresFacturi {
 public:
     ProgresFacturi(TForm51& w, int n);
@@ -33,6 +33,8 @@ public:
     void operator()(int i);
 
 private:
+    TForm51& w_;
+    int n_;
     std::unique_ptr<QProgressDialog> bara_;
 };
 

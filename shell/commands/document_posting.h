@@ -19,6 +19,20 @@
 
 namespace shell {
 
+// The template formula names, as the template register stores them.
+namespace formula {
+inline const QString FaraTva = QStringLiteral("Valoare fara TVA");
+inline const QString Tva = QStringLiteral("Valoare TVA");
+inline const QString CuTva = QStringLiteral("Valoare cu TVA");
+inline const QString Adaos = QStringLiteral("Valoare Adaos");
+inline const QString TvaNeexigibil = QStringLiteral("Valoare TVA Neexigibil");
+inline const QString FaraTvaVinzare = QStringLiteral("Valoare fara TVA la vinzare");
+inline const QString TvaVinzare = QStringLiteral("Valoare TVA la vinzare");
+inline const QString CuTvaVinzare = QStringLiteral("Valoare  cu TVA la vinzare");   // two blanks, as stored
+inline const QString Dif = QStringLiteral("Valoare dif.");
+inline const QString Doc = QStringLiteral("Valoare doc.");
+} // namespace formula
+
 // One line of a document as the templates see it.
 struct LiniePostare {
     QString tipOp;                 // the operation kind ("Receptie", "Servicii", ...)
