@@ -148,6 +148,8 @@ QList<shell::LiniePostata> posteazaNotaDocument(platform::db::Transaction& scrie
     AntetNotaDocument antet;
     antet.optiuni.tipDoc = a.tipDoc;
     antet.optiuni.tipDocSir = a.tipDocSir;
+    if (a.pozitiaUnu)
+        antet.optiuni.pozitii = NumerotarePozitii::Unu;
     antet.cuValuta = true;
     LinieJurnal& l = antet.antet;
     l.nrDoc = a.nrDoc;

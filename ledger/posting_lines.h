@@ -4,6 +4,7 @@
 // means is the document's own: it hands a formula provider with the line.
 
 #include "ledger/posting_search.h"
+#include "shell/commands/document_posting.h"
 #include "platform/db/transaction.h"
 
 #include <QHash>
@@ -17,16 +18,7 @@ namespace ledger {
 
 // The formula names the documents recognise.
 namespace formula {
-inline const QString FaraTva = QStringLiteral("Valoare fara TVA");
-inline const QString Tva = QStringLiteral("Valoare TVA");
-inline const QString CuTva = QStringLiteral("Valoare cu TVA");
-inline const QString Adaos = QStringLiteral("Valoare Adaos");
-inline const QString TvaNeexigibil = QStringLiteral("Valoare TVA Neexigibil");
-inline const QString FaraTvaVinzare = QStringLiteral("Valoare fara TVA la vinzare");
-inline const QString TvaVinzare = QStringLiteral("Valoare TVA la vinzare");
-inline const QString CuTvaVinzare = QStringLiteral("Valoare  cu TVA la vinzare");   // two blanks, as stored
-inline const QString Dif = QStringLiteral("Valoare dif.");
-inline const QString Doc = QStringLiteral("Valoare doc.");
+using namespace shell::formula;
 } // namespace formula
 
 // The VAT data of a document line (documents with VAT only).

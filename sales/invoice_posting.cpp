@@ -1,6 +1,8 @@
 #include "sales/invoice_posting.h"
 #include "sales/invoice_services_posting.h"
 
+#include "platform/db/identifiers.h"
+#include "platform/db/query.h"
 #include "shell/core/generator_values.h"
 #include "shell/core/management_journal.h"
 
@@ -9,15 +11,14 @@ namespace sales {
 
 namespace {
 
-// the template formula names as the template register stores them
-const QString kFaraTva = QStringLiteral("Valoare fara TVA");
-const QString kTva = QStringLiteral("Valoare TVA");
-const QString kCuTva = QStringLiteral("Valoare cu TVA");
-const QString kAdaos = QStringLiteral("Valoare Adaos");
-const QString kTvaNeexigibil = QStringLiteral("Valoare TVA Neexigibil");
-const QString kTvaVinzare = QStringLiteral("Valoare TVA la vinzare");
-const QString kFaraTvaVinzare = QStringLiteral("Valoare fara TVA la vinzare");
-const QString kCuTvaVinzare = QStringLiteral("Valoare  cu TVA la vinzare");
+const QString& kFaraTva = formula::FaraTva;
+const QString& kTva = formula::Tva;
+const QString& kCuTva = formula::CuTva;
+const QString& kAdaos = formula::Adaos;
+const QString& kTvaNeexigibil = formula::TvaNeexigibil;
+const QString& kTvaVinzare = formula::TvaVinzare;
+const QString& kFaraTvaVinzare = formula::FaraTvaVinzare;
+const QString& kCuTvaVinzare = formula::CuTvaVinzare;
 
 QString textData(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
@@ -83,28 +84,57 @@ void posteazaFactura(platform::db::Transaction& tr, const shell::PostareDocument
     a.simbolMoneda = f.moneda.trimmed();
     a.idDoc = f.idDoc;
     a.utilizator = utilizator;
-    const QList<shell::LiniePostata> linii = postare.posteaza(tr, sufixLuna, f.idDocTmp, f.idJurnCont, a);
+    posteazaNotaFactura(tr, postare, a, f.idDocTmp, f.idJurnCont, sufixLuna, gestiune);
+}
+
+void posteazaNotaFactura(platform::db::Transaction& tr, const shell::PostareDocumente& postare,
+                         const shell::AntetPostare& a, const QString& idDocTmp, int idJurnCont,
+                         const QString& sufixLuna, const ConturiGestiune& gestiune)
+{
+    const QList<shell::LiniePostata> linii = postare.posteaza(tr, sufixLuna, idDocTmp, idJurnCont, a);
 
     for (const shell::LiniePostata& l : linii) {
         if (!l.debit.startsWith(u'6') && !l.credit.startsWith(u'6'))
             continue;
         shell::RandJurnGest g;
         g.id = shell::UrmatoareaValoareGenerator(QStringLiteral("IDJURNCONT"), tr.database(), tr, 1);
-        g.idJurnCont = f.idJurnCont;
-        g.nrDoc = f.nrDocument.trimmed();
+        g.idJurnCont = idJurnCont;
+        g.nrDoc = a.nrDoc;
         g.obs = QStringLiteral("Factura vanzare nr. ") + g.nrDoc;
-        g.data = f.data;
+        g.data = a.data;
         g.valoare = l.valoare;
         g.codBare = QStringLiteral(" ");
         g.idContD = gestiune.idContGestNeincorporabil;
         g.idContC = gestiune.centruDeContare;
-        g.idPartD = g.idPartC = f.idPartener;
+        g.idPartD = a.idPartD;
+        g.idPartC = a.idPartC;
         g.idContDebit = l.idContD;
         g.idContCredit = l.idContC;
         g.tipDocument = QStringLiteral("Factura vanzare");
-        g.idDoc = f.idDoc;
+        g.idDoc = a.idDoc;
         g.codDoc = 10;
-        shell::scrieRandJurnGest(tr, sufixLuna, g, utilizator);
+        shell::scrieRandJurnGest(tr, sufixLuna, g, a.utilizator);
+    }
+}
+
+void stergeNotaFactura(platform::db::Transaction& tr, const QString& sufixLuna, int idJurnCont, int idDoc,
+                       bool siTvaFactura)
+{
+    const QString jurnal = platform::db::checkedIdentifier(QStringLiteral("JURNCONT") + sufixLuna);
+    const QString gest = platform::db::checkedIdentifier(QStringLiteral("JURNGEST") + sufixLuna);
+    const QList<std::pair<QString, int>> stergeri = {
+        {QStringLiteral("delete from ") + jurnal + QStringLiteral(" where IDJURNCONT = :id"), idJurnCont},
+        {QStringLiteral("delete from ") + jurnal + QStringLiteral(" where IDDOC = :id"), idDoc},
+        {QStringLiteral("delete from ") + gest + QStringLiteral(" where IDJURNCONT = :id"), idJurnCont},
+        {QStringLiteral("delete from JURNALTVA where IDJURNCONT = :id"), idJurnCont},
+        {QStringLiteral("delete from JURNALTVA where IDDOCFACT = :id"), siTvaFactura ? idDoc : 0}};
+    platform::db::Query q(tr);
+    for (const auto& [sql, id] : stergeri) {
+        if (id == 0)
+            continue;
+        q.setSql(sql);
+        q.set("id", id);
+        q.execute();
     }
 }
 

@@ -11,6 +11,8 @@
 
 namespace sales {
 
+namespace formula = shell::formula;
+
 // Every goods line: from its stock account to the client account, kind "Vinzari".
 QList<shell::LiniePostare> liniiPropunere(const Factura& f);
 shell::CererePostare cererePropunere(const Factura& f);
@@ -24,5 +26,18 @@ struct ConturiGestiune {
 // `sufixLuna`, then the management-journal rows, on `tr`.
 void posteazaFactura(platform::db::Transaction& tr, const shell::PostareDocumente& postare, const Factura& f,
                      const QString& sufixLuna, const ConturiGestiune& gestiune, const QString& utilizator);
+
+// The proposal under key `idDocTmp` as note `idJurnCont` with what every line
+// takes from the invoice (`antet`), then a management-journal row for every
+// line on an expense account (class 6).
+void posteazaNotaFactura(platform::db::Transaction& tr, const shell::PostareDocumente& postare,
+                         const shell::AntetPostare& antet, const QString& idDocTmp, int idJurnCont,
+                         const QString& sufixLuna, const ConturiGestiune& gestiune);
+
+// An invoice's note out of month `sufixLuna`: its lines by note id and by
+// invoice, its management rows and its VAT-journal rows by note id; with
+// `siTvaFactura` also the invoice's VAT-journal rows of any note.
+void stergeNotaFactura(platform::db::Transaction& tr, const QString& sufixLuna, int idJurnCont, int idDoc,
+                       bool siTvaFactura);
 
 } // namespace sales

@@ -15,6 +15,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStandardPaths>
+#include <QAction>
 #include <QTabWidget>
 #include <QTemporaryDir>
 
@@ -131,6 +132,35 @@ TEST_F(InvoiceRegisterUi, ModifyOpensTheInvoiceAndDeleteAndCancelActOnTheRows) {
     w->AdvGlowButton5->click();
     EXPECT_EQ(ts.mesaje.lastText(), u"Sigur sterg facturile selectate din baza de date");
     EXPECT_EQ(w->facturi->data().rowCount(), 0);
+    w->close();
+}
+
+// The note commands of the register's menu act on the selected invoice.
+TEST_F(InvoiceRegisterUi, NotesAreDeletedAndGeneratedAgainFromTheMenu) {
+    ts.services.state<shell::PostareDocumente>() = postare;
+    auto* w = new TForm51(ts.services);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->show();
+    QApplication::processEvents();
+    const int nota = count(QStringLiteral("select IDJURNCONT from DOCIES where IDDOC = %1").arg(idDoc));
+    ASSERT_NE(nota, 0);
+    const auto comanda = [w](const QString& text) {
+        for (QAction* a : w->findChildren<QAction*>())
+            if (a->text() == text) {
+                a->trigger();
+                return true;
+            }
+        return false;
+    };
+    ts.mesaje.answer(true);
+    ASSERT_TRUE(comanda(QStringLiteral("Sterge notele contabile generate ...")));
+    EXPECT_EQ(scalar(QStringLiteral("select coalesce(ISOPERAT, '-') from DOCIES where IDDOC = %1").arg(idDoc)), u"-");
+    EXPECT_EQ(w->facturi->currentValue("ISOPERAT").toString().trimmed(), QString());
+    ts.mesaje.answer(true);
+    ASSERT_TRUE(comanda(QStringLiteral("Genereaza notele contabile ...")));
+    EXPECT_EQ(ts.mesaje.lastText(), u"Prelucrare terminata !!!");
+    EXPECT_EQ(scalar(QStringLiteral("select ISOPERAT from DOCIES where IDDOC = %1").arg(idDoc)), u"T");
+    EXPECT_EQ(w->facturi->currentValue("ISOPERAT").toString(), u"T");
     w->close();
 }
 

@@ -18,6 +18,10 @@
 #include "sales/ui/invoice_bulk_edit_panels.h"
 #include "sales/ui/invoice_print_actions.h"
 #include "sales/ui/invoice_exchange_menu.h"
+#include "sales/ui/invoice_followups_menu.h"
+#include "sales/ui/invoice_notes_menu.h"
+#include "sales/ui/invoice_serials_panel.h"
+#include "sales/ui/sales_history_menu.h"
 #include "sales/ui/invoice_window.h"
 #include "shell/commands/command_registry.h"
 #include "shell/commands/posted_note_viewer.h"
@@ -229,6 +233,7 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     split->addWidget(cxPageControl1);
     auto* jos = new QHBoxLayout;
     for (QPushButton* b : {BitBtn1, AdvGlowButton4, AdvGlowButton5, operatiiContabile, cxButton20, cxButton25}) jos->addWidget(b);
+    jos->addWidget(butonSeriiProduse(*this, s_));
     jos->addStretch();
     jos->addWidget(BitBtn7);
     auto* l = new QVBoxLayout(this);
@@ -268,6 +273,9 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     adaugaComanda({}, QStringLiteral("Anuleaza factura ..."), [this] { Anuleazafactura1Click(); })->setObjectName(QStringLiteral("Anuleazafactura1"));
     meniu->addAction(QStringLiteral("Anuleaza status factura ANAF ..."), this, &TForm51::AnuleazastatusfacturaANAF1Click);
     adaugaComenzileSchimbului(*this, *meniu, s_);
+    adaugaComenziNote(*this, s_, meniu);
+    adaugaComenziIstoric(*this, s_, meniu);
+    adaugaComenziUrmariri(*this, s_, meniu);
     facturi->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(facturi, &QWidget::customContextMenuRequested, this, [this, meniu](const QPoint& p) { meniu->popup(facturi->mapToGlobal(p)); });
     adaugaComanda({}, QStringLiteral("Salveaza configuratia"), [this] { facturi->saveLayout(); });

@@ -19,6 +19,20 @@
 
 namespace shell {
 
+// The template formula names, as the template register stores them.
+namespace formula {
+inline const QString FaraTva = QStringLiteral("Valoare fara TVA");
+inline const QString Tva = QStringLiteral("Valoare TVA");
+inline const QString CuTva = QStringLiteral("Valoare cu TVA");
+inline const QString Adaos = QStringLiteral("Valoare Adaos");
+inline const QString TvaNeexigibil = QStringLiteral("Valoare TVA Neexigibil");
+inline const QString FaraTvaVinzare = QStringLiteral("Valoare fara TVA la vinzare");
+inline const QString TvaVinzare = QStringLiteral("Valoare TVA la vinzare");
+inline const QString CuTvaVinzare = QStringLiteral("Valoare  cu TVA la vinzare");   // two blanks, as stored
+inline const QString Dif = QStringLiteral("Valoare dif.");
+inline const QString Doc = QStringLiteral("Valoare doc.");
+} // namespace formula
+
 // One line of a document as the templates see it.
 struct LiniePostare {
     QString tipOp;                 // the operation kind ("Receptie", "Servicii", ...)
@@ -47,7 +61,7 @@ struct LiniePostare {
 struct CererePostare {
     QString idDoc;                 // the document's temporary key (NCTEMP.IDDOC)
     QString codSablon;             // empty: any template
-    int tvaLaIncasare = 0;
+    std::optional<int> tvaLaIncasare = 0;   // nullopt: templates of either kind
     double curs = 1;
     int idNota = 0, nrNota = 0;    // the document's note type; 0: the template's first
     // Each line keeps its own template's note type (else the first serves all).
@@ -71,6 +85,7 @@ struct AntetPostare {
     QString moneda, simbolMoneda;
     int idDoc = 0;
     QString utilizator;
+    bool pozitiaUnu = false;       // POZITIA 1 on every line instead of 1, 2, 3 ...
 };
 
 // One journal line written from the proposal, with its accounts' symbols.
