@@ -27,9 +27,9 @@ QString dateFactura(int v, const DateFactura& d, const OptiuniTiparire& o, std::
     auto sl = [spatii](const char* compact, const char* spatiat) { return QLatin1String(spatii ? spatiat : compact); };
     QString s;
     if (o.cursValutar) {
-        s += QStringLiteral("1 ") + d.text("MONEDA") + QStringLiteral("= ") + numarGeneral(d.numar("CURSVAL")) + QStringLiteral(" RON") + CR;
-        if (d.numar("VALFTVA") != 0) s += QStringLiteral("Valoare fara TVA in RON= ") + numarGeneral(d.numar("VALFTVA")) + CR;
-        if (d.numar("VALTVA") != 0) s += QStringLiteral("Valoare TVA in RON= ") + numarGeneral(d.numar("VALTVA")) + CR;
+        s += QStringLiteral("1 ") + d.text("MONEDA") + QStringLiteral("= ") + numarCuVirgula(d.numar("CURSVAL")) + QStringLiteral(" RON") + CR;
+        if (d.numar("VALFTVA") != 0) s += QStringLiteral("Valoare fara TVA in RON= ") + numarCuVirgula(d.numar("VALFTVA")) + CR;
+        if (d.numar("VALTVA") != 0) s += QStringLiteral("Valoare TVA in RON= ") + numarCuVirgula(d.numar("VALTVA")) + CR;
     }
     if (d.areValoare("DATACOM"))
         s += sl("Your order No/Comanda cu nr: ", "Your order No / Comanda cu nr: ") + d.trim("NRCOMANDA") + u'/' +
@@ -53,7 +53,7 @@ QString dateFactura(int v, const DateFactura& d, const OptiuniTiparire& o, std::
     for (const auto& [compact, spatiat, coloana] : optionale)
         if (!d.trim(coloana).isEmpty()) s += sl(compact, spatiat) + d.trim(coloana) + CR;
     if (o.totalCantitate && totalCantitate)
-        s += QStringLiteral("Total QTY. / Cantitate ") + numarGeneral(*totalCantitate) + CR;
+        s += QStringLiteral("Total QTY. / Cantitate ") + numarCuVirgula(*totalCantitate) + CR;
     return s;
 }
 
@@ -116,7 +116,7 @@ TexteInvoice texteInvoice(const VariantaInvoice& var, const DateFactura& d, cons
     p["furn_conturi"] = furnizorConturi(d);
     if (in(v, {1, 6})) p["furn_adresa"] = firma.adresa;
     if (in(v, {2, 4, 5})) {
-        p["cota"] = numarGeneral(d.numar("COTATVA")) + QStringLiteral("%");
+        p["cota"] = numarCuVirgula(d.numar("COTATVA")) + QStringLiteral("%");
         p["moneda"] = d.text("MONEDA");
     }
     p["client"] = d.text("DENUMIRE");
@@ -134,8 +134,8 @@ TexteInvoice texteInvoice(const VariantaInvoice& var, const DateFactura& d, cons
         p["nraviz"] = listaAvize(d.avize);
         p["nrcomanda"] = d.areValoare("DATACOM") ? d.trim("NRCOMANDA") + u'/' + d.text("DATACOM") : QString();
         p["client_contact"] = d.trim("NUMEDELGAT");
-        p["cursval"] = numarGeneral(d.numar("CURSVAL"));
-        p["valinron"] = numarGeneral(d.numar("VALFTVA"));
+        p["cursval"] = numarCuVirgula(d.numar("CURSVAL"));
+        p["valinron"] = numarCuVirgula(d.numar("VALFTVA"));
         p["greutate"] = d.text("GREUTATE").isEmpty() ? QString()
                                                     : QStringLiteral("Total gross weight/greutate bruta totala: ") + d.text("GREUTATE");
         p["greutateneta"] = d.text("GREUTATENETA").isEmpty()

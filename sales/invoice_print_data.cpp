@@ -97,7 +97,7 @@ DateFactura citesteDateFactura(platform::db::Transaction& tr, int idDoc) {
     return d;
 }
 
-QString numarGeneral(double v) {
+QString numarCuVirgula(double v) {
     QString s = QString::number(v, 'f', 10);
     while (s.endsWith(u'0')) s.chop(1);
     if (s.endsWith(u'.')) s.chop(1);

@@ -41,7 +41,7 @@ QVariantMap citesteAntetFactura(platform::db::Transaction& tr, int idDoc);
 DateFactura citesteDateFactura(platform::db::Transaction& tr, int idDoc);
 
 // The shortest decimal text of a value with the decimal comma ("4,9765").
-QString numarGeneral(double v);
+QString numarCuVirgula(double v);
 // ",0.00": thousands and two decimals.
 QString bani(double v);
 // The list of delivery notes: "12/01.11.2024;13/02.11.2024;".

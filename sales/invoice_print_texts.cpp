@@ -33,7 +33,7 @@ QString furnizorConturi(int v, const DateFactura& d, const shell::DateFirma& fir
     s += QStringLiteral("Capital Social: ") + QString::number(firma.capitals) +
          (in(v, {1, 7, 8}) ? QStringLiteral(" RON") : QString()) + CR;
     if (!d.text("MONEDA").isEmpty()) s += QStringLiteral("Moneda ") + d.text("MONEDA") + CR;
-    if (in(v, {1, 7, 8})) s += QStringLiteral("Cota TVA ") + numarGeneral(d.numar("COTATVA")) + QStringLiteral("%") + CR;
+    if (in(v, {1, 7, 8})) s += QStringLiteral("Cota TVA ") + numarCuVirgula(d.numar("COTATVA")) + QStringLiteral("%") + CR;
     if (in(v, {1, 5, 6, 7, 8, 9})) {
         if (d.tvaLaIncasare) s += QStringLiteral("TVA LA INCASARE") + CR;
         if (d.taxareInversa) s += QStringLiteral("TAXARE INVERSA") + CR;
@@ -67,8 +67,8 @@ QString dateFactura(const DateFactura& d, const OptiuniTiparire& o) {
         s += QStringLiteral("Factura scadenta la data ") + d.text("SCADENTA") + CR;
     const double curs = d.numar("CURSVAL");
     if (o.cursValutar && curs != 1 && curs != 0)
-        s += QStringLiteral("1 ") + d.text("MONEDA") + QStringLiteral("= ") + numarGeneral(curs) + QStringLiteral(" VAL RON= ") +
-             numarGeneral(d.numar("VALFTVA")) + CR;
+        s += QStringLiteral("1 ") + d.text("MONEDA") + QStringLiteral("= ") + numarCuVirgula(curs) + QStringLiteral(" VAL RON= ") +
+             numarCuVirgula(d.numar("VALFTVA")) + CR;
     if (d.areValoare("DATACOM"))
         s += QStringLiteral("Comanda cu nr: ") + d.trim("NRCOMANDA") + u'/' + d.text("DATACOM") + CR;
     const QString avize = listaAvize(d.avize);
@@ -144,7 +144,7 @@ QHash<QString, QString> parametriFactura(const VariantaFactura& var, const DateF
     p["furn_conturi"] = furnizorConturi(v, d, firma);
     p["dateClient"] = dateClient(d);
     p["datefact"] = dateFactura(d, o);
-    if (in(v, {5, 6, 9})) p["cotatva"] = QStringLiteral("Cota TVA ") + numarGeneral(d.numar("COTATVA")) + QStringLiteral("%");
+    if (in(v, {5, 6, 9})) p["cotatva"] = QStringLiteral("Cota TVA ") + numarCuVirgula(d.numar("COTATVA")) + QStringLiteral("%");
     if (var.chitanta) chitanta(d, p);
     p["dateexpeditie"] = dateExpeditie(v, d, ora);
     return p;
