@@ -7,6 +7,7 @@
 #include "platform/db/steps.h"
 #include "platform/ui/grid_model.h"
 #include "platform/ui/grid_query_fill.h"
+#include "stock/lot_issue_totals.h"
 #include "stock/stock_listing.h"
 
 #include <QCoreApplication>
@@ -75,6 +76,8 @@ platform::db::Database& company()
             "insert into IESTMP (IDDOCTMP, IDPROD, CANTITATE, ID) select 'K' || mod(:i, 50), IDPROD, 1, ID from INART where ID = :i * 40 + 1; "
             "i = i + 1; end end"));
         exec(db, QStringLiteral("set statistics index IX_INART_GESTIONAR"));
+        // as the stock picker does before its first search
+        stock::foldLotIssueTotals(db);
     }
     return *benchCompany->db;
 }

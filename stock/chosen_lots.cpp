@@ -25,9 +25,11 @@ std::optional<shell::PickedRow> readLot(platform::db::Transaction& rTr, int lotI
     // outer joins: a lot without a location or stock account still gives its line
     q.setSql(QStringLiteral(
         "select i.*, p.DENUMIRE, p.CODINTERN, p.CALITATEMATERIAL, p.IDPRODSERIE, p.CODINTRASTAT, "
-        "p.GRUPA, p.GRUPAMATPRIME, u.DENUMIRE as UMDEN, l.AMPRENTA, c.DENCONT, f.DENUMIRE as FURNIZOR "
+        "p.GRUPA, p.GRUPAMATPRIME, p.GREUTATE as GREUTATEARTICOL, p.GREUTATEABRUTAMBALAJ, u.DENUMIRE as UMDEN, "
+        "ul.DENUMIRE as UMLIV, l.AMPRENTA, c.DENCONT, f.DENUMIRE as FURNIZOR "
         "from INART i join PRODUSE p on p.IDPROD = i.IDPROD "
-        "left join UM u on u.IDUM = i.IDUM left join LOCATII l on l.IDLOCATIE = i.IDLOCATIE "
+        "left join UM u on u.IDUM = i.IDUM left join UM ul on ul.IDUM = p.IDUMLIV "
+        "left join LOCATII l on l.IDLOCATIE = i.IDLOCATIE "
         "left join NCONT c on c.IDCONT = i.IDGESTCONT left join PARTENERI f on f.IDPARTENER = i.IDFURNIZOR "
         "where i.ID = :ID"));
     q.set("ID", lotId);
@@ -60,6 +62,7 @@ ChosenLotsRun writeChosenLots(platform::db::Transaction& rTr, platform::db::Tran
         std::optional<shell::PickedRow> row = readLot(rTr, lot.id, lot.cant);
         if (!row)
             continue;
+        row->set(QStringLiteral("stcIdOfTehnica"), lot.idOfTehnica);
         addIssueLineValues(rTr, modeNumber, *row, context);
         const std::optional<shell::IssueLineTarget> target = mode.appendLine(*row);
         if (!target)
@@ -71,11 +74,15 @@ ChosenLotsRun writeChosenLots(platform::db::Transaction& rTr, platform::db::Tran
             wTr.start();
             WorkRow w{target->docTmp, row->text(QStringLiteral("IDPROD")), lot.cant,
                       row->text(QStringLiteral("CODBARE")), target->position, lot.id, target->warehouse};
+            std::optional<DeliveryFields> delivery;
+            if (deliversToCustomers(modeNumber))
+                delivery = DeliveryFields{context.loadingOrder, row->value(QStringLiteral("lcIdOfTehnica")).toInt(),
+                                          row->number(QStringLiteral("lcCantFact"))};
             // the line keeps the drawn id even when its row then fails
             const int idunic = drawWorkRowId(wTr);
             if (target->setWorkRow)
                 target->setWorkRow(idunic);
-            insertWorkRow(wTr, w, idunic);
+            insertWorkRow(wTr, w, idunic, delivery);
             wTr.commit();
             ++run.workRows;
         } catch (const std::exception& e) {

@@ -105,7 +105,77 @@ void consumptionAccount(platform::db::Transaction& rTr, shell::PickedRow& lot, i
     q.close();
 }
 
+void copyAll(shell::PickedRow& lot, std::initializer_list<std::pair<const char*, const char*>> pairs, bool trimmed)
+{
+    for (const auto& [to, from] : pairs)
+        trimmed ? copyTrimmed(lot, to, from) : copy(lot, to, from);
+}
+
+// Delivery dispositions: 5 from the disposition, 19 from its scanning window.
+void delivery(platform::db::Transaction& rTr, int mode, shell::PickedRow& lot, const IssueLineContext& c)
+{
+    const double cant = lot.number(QStringLiteral("CANT"));
+    const bool ofTechnicalOffer = lot.value(QStringLiteral("stcIdOfTehnica")).toInt() != 0;
+    lot.set(QStringLiteral("lcCantitate"), cant);
+    // a technical offer's lines are delivered by the offer, not here
+    lot.set(QStringLiteral("lcCantFact"), mode == 19 || ofTechnicalOffer ? 0.0 : cant);
+    copyAll(lot, {{"lcCodArticol", "IDPROD"}, {"lcDenumire", "DENUMIRE"}, {"lcCodBare", "CODBARE"},
+                  {"lcIdgestiune", "IDGESTIONAR"}, {"lcIdLocatie", "IDLOCATIE"}, {"lcIdStocIn", "ID"},
+                  {"lcIdUm", "IDUM"}, {"lcLocatia", "AMPRENTA"}, {"lcObservatii", "OBS"},
+                  {"lcGreutateAmbalaj", "GREUTATEABRUTAMBALAJ"}, {"lcNrCom", "ATRIBUT2"},
+                  {"lcContContabil", "DENCONT"}, {"lcIDCont", "IDGESTCONT"}, {"lcRevizie", "REVIZIE"},
+                  {"lcPretUnitar", "PRETUNITAR"}, {"lcIDINDEXCOMCLIENT", "IDCOMCLIENT"},
+                  {"lcIdOfTehnica", "IDOFTEHNICA"}},
+            false);
+    copyAll(lot, {{"lcUM", "UM"}, {"lcUMFact", "UMLIV"}}, true);
+    copy(lot, "lckgprodus", mode == 5 && c.weightFromItems ? "GREUTATEARTICOL" : "KGPRODUS");
+    if (mode == 5)
+        copy(lot, "lcCodExtern", "CODEXTERN");
+    lot.set(QStringLiteral("lcNrPack"), 0);
+    lot.set(QStringLiteral("IDREZCOM"), 0);
+    lot.set(QStringLiteral("lcValoare"), lot.number(QStringLiteral("PRETUNITAR")) * cant);
+
+    const int order = lot.value(QStringLiteral("IDCOMCLIENT")).toInt();
+    if (order == 0)
+        return;
+    platform::db::Query q(rTr);
+    q.setSql(QStringLiteral("select IDCOMANDA, NRCOMANDA, NRCOMCLIENT from COMENZICLIENTI where ID = :ID"));
+    q.set("ID", order);
+    q.execute();
+    if (!q.eof()) {
+        lot.set(QStringLiteral("lcNrComClient"), mode == 5 ? q.field(1).value() : q.field(0).value());
+        lot.set(QStringLiteral("lcNrCom"), q.field(2).value());
+    }
+    q.close();
+}
+
+// Warehouse transfers (6): the lot's own warehouse is the source; the
+// destination's account columns are the transfer's to fill.
+void transfer(shell::PickedRow& lot)
+{
+    const double cant = lot.number(QStringLiteral("CANT"));
+    lot.set(QStringLiteral("lcCantitate"), cant);
+    copyAll(lot, {{"lcCodArticol", "IDPROD"}, {"lcCodBare", "CODBARE"}, {"lcDenumire", "DENUMIRE"},
+                  {"lcPretUnitar", "PRETUNITAR"}, {"lcKgProdus", "KGPRODUS"}, {"lcIdgestiunes", "IDGESTIONAR"},
+                  {"lcIdLocatie", "IDLOCATIE"}, {"lcIdStocIn", "ID"}, {"lcIdContGests", "IDGESTCONT"},
+                  {"lcStare", "STARE"}, {"lcidlucrare", "IDLUCRARE"}, {"lavIdComClient", "IDCOMCLIENT"}},
+            false);
+    copyAll(lot, {{"lcContGestSursa", "DENCONT"}, {"lcUM", "UM"}, {"lcLocatia", "AMPRENTA"},
+                  {"lcAtribut1", "ATRIBUT1"}, {"lcAtribut2", "ATRIBUT2"}, {"lcAtribut3", "ATRIBUT3"},
+                  {"lcObservatii", "OBS"}, {"lcdenlucrare", "DENLUCRARE"}, {"lcRevizie", "REVIZIE"}},
+            true);
+    lot.set(QStringLiteral("lcValoare"), lot.number(QStringLiteral("PRETUNITAR")) * cant);
+    const QVariant expiry = lot.value(QStringLiteral("DATAEXPIRARII"));
+    if (!expiry.isNull() && expiry.isValid())
+        lot.set(QStringLiteral("lcDataExpirarii"), expiry);
+}
+
 } // namespace
+
+bool deliversToCustomers(int mode)
+{
+    return mode == 5 || mode == 19;
+}
 
 bool modeTakes(int mode, bool takesNegative, double cant)
 {
@@ -118,6 +188,10 @@ bool modeTakes(int mode, bool takesNegative, double cant)
 
 void addIssueLineValues(platform::db::Transaction& rTr, int mode, shell::PickedRow& lot, const IssueLineContext& c)
 {
+    if (deliversToCustomers(mode))
+        delivery(rTr, mode, lot, c);
+    else if (mode == 6)
+        transfer(lot);
     const unsigned blocks = blocksOf(mode);
     if (blocks & Common)
         common(lot);

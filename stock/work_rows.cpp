@@ -19,15 +19,23 @@ int drawWorkRowId(platform::db::Transaction& tr)
     return shell::UrmatoareaValoareGenerator(QStringLiteral("giestmp"), tr.database(), tr, 1);
 }
 
-void insertWorkRow(platform::db::Transaction& tr, const WorkRow& row, int idunic)
+void insertWorkRow(platform::db::Transaction& tr, const WorkRow& row, int idunic,
+                   const std::optional<DeliveryFields>& delivery)
 {
     Query q(tr);
     q.setSql(QStringLiteral(
-        "insert into IESTMP (IDDOCTMP,IDPROD,CANTITATE,CODBARE,POZITIA,ID,idunic,IDGESTIONAR) "
-        "values (:IDDOCTMP,:IDPROD,:CANTITATE,:CODBARE,:POZITIA,:ID,:idunic,:IDGESTIONAR) "));
+        "insert into IESTMP (IDDOCTMP,IDPROD,CANTITATE,CODBARE,POZITIA,ID,idunic,IDGESTIONAR,IDCOMINCARCARE,"
+        "IDOFERTATEHNICA,CANTFACTURATA) values (:IDDOCTMP,:IDPROD,:CANTITATE,:CODBARE,:POZITIA,:ID,:idunic,"
+        ":IDGESTIONAR,:IDCOMINCARCARE,:IDOFERTATEHNICA,:CANTFACTURATA) "));
     q.set("IDDOCTMP", row.docTmp).set("IDPROD", row.idprod).set("CANTITATE", row.quantity);
     q.set("CODBARE", row.codbare).set("POZITIA", row.position).set("ID", row.lotId);
     q.set("idunic", idunic).set("IDGESTIONAR", row.warehouse);
+    if (delivery) {
+        q.set("IDCOMINCARCARE", delivery->loadingOrder).set("IDOFERTATEHNICA", delivery->technicalOffer);
+        q.set("CANTFACTURATA", delivery->invoicedQuantity);
+    } else {
+        q.setNull("IDCOMINCARCARE").setNull("IDOFERTATEHNICA").setNull("CANTFACTURATA");
+    }
     q.execute();
 }
 

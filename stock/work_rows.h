@@ -7,6 +7,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace stock {
 
 struct WorkRow {
@@ -19,12 +21,20 @@ struct WorkRow {
     int warehouse = 0;
 };
 
+// What a delivery disposition's work row carries besides.
+struct DeliveryFields {
+    int loadingOrder = 0;
+    int technicalOffer = 0;
+    double invoicedQuantity = 0;
+};
+
 // Registers the key with its document (0 while new) under this connection;
 // a reopened document calls it before it re-inserts its saved issues.
 void registerWorkKey(platform::db::Transaction& tr, const QString& docTmp, int docId);
 // The next idunic of "giestmp".
 int drawWorkRowId(platform::db::Transaction& tr);
-void insertWorkRow(platform::db::Transaction& tr, const WorkRow& row, int idunic);
+void insertWorkRow(platform::db::Transaction& tr, const WorkRow& row, int idunic,
+                   const std::optional<DeliveryFields>& delivery = std::nullopt);
 void deleteWorkRow(platform::db::Transaction& tr, const QString& docTmp, int idunic);
 // Every row of the key, the key itself, and the keys of connections that are gone.
 void deleteWorkRows(platform::db::Transaction& tr, const QString& docTmp);

@@ -1,5 +1,5 @@
-// The lines the consumption, reservation and dismantling modes hand to their
-// receiving document (registered here by the test), with their work rows.
+// The lines the consumption, delivery, transfer, reservation and dismantling
+// modes hand to their receiving document (registered here by the test), with their work rows.
 
 #include "stock/chosen_lots.h"
 #include "stock/tests/stock_fixture.h"
@@ -25,7 +25,8 @@ protected:
     }
 
     // Runs `mode` over the rows with a receiving document that keeps each line.
-    ChosenLotsRun run(int mode, const QList<ChosenLot>& rows, bool invoiceDetails = false)
+    ChosenLotsRun run(int mode, const QList<ChosenLot>& rows, bool invoiceDetails = false,
+                      bool weightFromItems = false, int loadingOrder = 0)
     {
         shell::IssueLineMode m;
         m.begin = [this](const shell::ChosenLotsHeader& h) { header = h; };
@@ -34,7 +35,8 @@ protected:
             return shell::IssueLineTarget{QStringLiteral("BON"), int(lines.size()) - 1, header.warehouse, {}};
         };
         platform::db::Transaction rTr(ts.tg.dgest), wTr(ts.tg.dgest);
-        const IssueLineContext context{{1, QStringLiteral("Depozit"), QString()}, invoiceDetails};
+        const IssueLineContext context{{1, QStringLiteral("Depozit"), QString()}, invoiceDetails, weightFromItems,
+                                       loadingOrder};
         return writeChosenLots(rTr, wTr, mode, m, context, rows, [](const std::exception&) { ADD_FAILURE(); });
     }
     static ChosenLot row(int id, double cant)
@@ -102,6 +104,70 @@ TEST_F(IssueLinesDb, ReservationRemarksAndReceptionDate)
     run(13, {row(1, 1)}, true);
     EXPECT_EQ(lines[0].value(QStringLiteral("lcObservatii")).toString(),
               QStringLiteral("NIR 1 / 01.12.2026 / Furnizor SRL"));
+}
+
+TEST_F(IssueLinesDb, DeliveryAndTransferLines)
+{
+    exec(QStringLiteral("insert into UM (IDUM, DENUMIRE) values (902, ' cutie ')"));
+    exec(QStringLiteral("update PRODUSE set IDUMLIV = 902, GREUTATE = 0.5, GREUTATEABRUTAMBALAJ = 0.1"));
+    exec(QStringLiteral("insert into COMENZICLIENTI (ID, IDCOMANDA, NRCOMANDA, NRCOMCLIENT, IDCLIENT, IDPROD) "
+                        "values (70, 7, 'CMD-7', 'PO-99', 2, 'SURUB')"));
+    exec(QStringLiteral("update INART set KGPRODUS = 0.4, ATRIBUT2 = 'A2', REVIZIE = ' r1 ', CODEXTERN = 'X1', "
+                        "DATAEXPIRARII = '2027-03-01', IDLUCRARE = 5, DENLUCRARE = ' Hala '"));
+    exec(QStringLiteral("update INART set IDCOMCLIENT = 70, IDOFTEHNICA = 0 where ID = 1"));
+    exec(QStringLiteral("update INART set IDCOMCLIENT = 0, IDOFTEHNICA = 33 where ID = 2"));
+    ChosenLot offered = row(2, 2);
+    offered.idOfTehnica = 33;
+
+    struct Case {
+        int mode;
+        bool weightFromItems;
+        double deliveredFirst, deliveredSecond;   // "Cantitate livrata" of the lots 1 and 2
+        QVariant orderNumber;                     // "Nr. com. clienti interna" of lot 1
+        double weight;                            // "Greutate neta (teoretica)"
+    };
+    // a lot of a technical offer is delivered by the offer; the scanning window delivers nothing itself
+    for (const Case& c : {Case{5, false, 3, 0, QStringLiteral("CMD-7"), 0.4}, Case{5, true, 3, 0, QStringLiteral("CMD-7"), 0.5},
+                          Case{19, true, 0, 0, 7, 0.4}}) {
+        SCOPED_TRACE(c.mode);
+        lines.clear();
+        exec(QStringLiteral("delete from IESTMP"));
+        run(c.mode, {row(1, 3), offered}, false, c.weightFromItems, 12);
+        ASSERT_EQ(lines.size(), 2);
+        const shell::PickedRow& l = lines[0];
+        EXPECT_DOUBLE_EQ(l.number(QStringLiteral("lcCantitate")), 3);
+        EXPECT_DOUBLE_EQ(l.number(QStringLiteral("lcCantFact")), c.deliveredFirst);
+        EXPECT_DOUBLE_EQ(lines[1].number(QStringLiteral("lcCantFact")), c.deliveredSecond);
+        EXPECT_EQ(l.text(QStringLiteral("lcUMFact")), QStringLiteral("cutie"));
+        EXPECT_DOUBLE_EQ(l.number(QStringLiteral("lckgprodus")), c.weight);
+        EXPECT_DOUBLE_EQ(l.number(QStringLiteral("lcGreutateAmbalaj")), 0.1);
+        EXPECT_EQ(l.value(QStringLiteral("lcNrComClient")), c.orderNumber);
+        EXPECT_EQ(l.text(QStringLiteral("lcNrCom")), QStringLiteral("PO-99"));
+        EXPECT_EQ(lines[1].text(QStringLiteral("lcNrCom")), QStringLiteral("A2"));
+        EXPECT_DOUBLE_EQ(l.number(QStringLiteral("lcValoare")), 7.5);
+        EXPECT_EQ(l.has(QStringLiteral("lcCodExtern")), c.mode == 5);
+        // the work rows carry the loading order, the offer and what the line delivers
+        EXPECT_EQ(scalar(QStringLiteral("select list(ID || ':' || IDCOMINCARCARE || ':' || IDOFERTATEHNICA || ':' || "
+                                        "cast(CANTFACTURATA as integer), ',') from (select * from IESTMP order by ID)")),
+                  QStringLiteral("1:12:0:%1,2:12:33:0").arg(int(c.deliveredFirst)));
+    }
+
+    lines.clear();
+    exec(QStringLiteral("delete from IESTMP"));
+    run(6, {row(1, 4)});
+    ASSERT_EQ(lines.size(), 1);
+    const shell::PickedRow& t = lines[0];
+    EXPECT_DOUBLE_EQ(t.number(QStringLiteral("lcValoare")), 10);
+    EXPECT_EQ(t.integer(QStringLiteral("lcIdgestiunes")), 1);
+    EXPECT_EQ(t.text(QStringLiteral("lcContGestSursa")), QStringLiteral("371"));
+    EXPECT_EQ(t.value(QStringLiteral("lcDataExpirarii")).toDate(), QDate(2027, 3, 1));
+    EXPECT_EQ(t.value(QStringLiteral("lcdenlucrare")).toString(), QStringLiteral("Hala"));
+    EXPECT_EQ(t.value(QStringLiteral("lcRevizie")).toString(), QStringLiteral("r1"));
+    EXPECT_EQ(t.integer(QStringLiteral("lavIdComClient")), 70);
+    EXPECT_FALSE(t.has(QStringLiteral("lcContGestDest")));
+    // other modes leave the delivery fields of the work row empty
+    EXPECT_EQ(scalar(QStringLiteral("select count(*) from IESTMP where CANTFACTURATA is null and IDCOMINCARCARE is null")),
+              QStringLiteral("1"));
 }
 
 } // namespace stock::test

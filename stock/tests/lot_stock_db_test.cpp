@@ -1,6 +1,7 @@
 // How much of a lot is left and available, from receipts, issues,
 // reservations, returns, dismantling and the documents' work rows.
 
+#include "stock/lot_issue_totals.h"
 #include "stock/tests/stock_fixture.h"
 #include "stock/work_rows.h"
 
@@ -80,6 +81,8 @@ TEST_F(LotStockDb, LotArithmetic)
         lot(1, QStringLiteral("SURUB"), 10);
         c.setup(*this);
         EXPECT_EQ(available(1, QStringLiteral("NOU")), c.offered);
+        foldLotIssueTotals(ts.tg.dgest);
+        EXPECT_EQ(available(1, QStringLiteral("NOU")), c.offered) << "after the fold";
         const Row r = interrogation().value(1);
         EXPECT_DOUBLE_EQ(r.intrari, c.lot1.intrari);
         EXPECT_DOUBLE_EQ(r.iesiri, c.lot1.iesiri);
@@ -136,6 +139,48 @@ TEST_F(LotStockDb, IssueCopyKeepsEveryColumn)
     issue(1, 1, 3);
     exec(QStringLiteral("insert into OUTARTOLD select * from OUTART where ID = 1"));
     EXPECT_EQ(scalar(QStringLiteral("select CANTITATE from OUTARTOLD where ID = 1")).toDouble(), 3);
+}
+
+TEST_F(LotStockDb, IssueTotalsFollowEveryChangeAndFoldToOneRow)
+{
+    for (int id = 1; id <= 4; ++id)
+        lot(id, QStringLiteral("SURUB"), 10);
+    auto mismatches = [this] {
+        return scalar(QStringLiteral(
+                          "select count(*) from INART i where "
+                          "(select coalesce(sum(iif(TIPIESIRE = 1, 0, CANTITATE)), 0) from OUTART o where o.IDINDEX = i.ID) "
+                          "<> (select coalesce(sum(IESIT), 0) from IESIRILOT t where t.IDINDEX = i.ID) or "
+                          "(select coalesce(sum(iif(TIPIESIRE = 1, CANTITATE, 0)), 0) from OUTART o where o.IDINDEX = i.ID) "
+                          "<> (select coalesce(sum(REZERVAT), 0) from IESIRILOT t where t.IDINDEX = i.ID)"))
+            .toInt();
+    };
+    issue(1, 1, 3);
+    issue(2, 1, 2);
+    issue(3, 2, 4);
+    issue(4, 3, 1, 100, 1);
+    issue(5, 4, 5);
+    exec(QStringLiteral("update OUTART set CANTITATE = 2.5 where ID = 1"));   // quantity changed
+    exec(QStringLiteral("update OUTART set IDINDEX = 3 where ID = 3"));       // moved to another lot
+    exec(QStringLiteral("update OUTART set TIPIESIRE = 0 where ID = 4"));     // reservation turned issue
+    exec(QStringLiteral("update OUTART set OBS = 'x' where ID = 2"));         // no figure changed
+    exec(QStringLiteral("delete from OUTART where ID = 5"));                  // lot 4 back to full
+    EXPECT_EQ(mismatches(), 0);
+    const QMap<int, double> before = available(1, QStringLiteral("NOU"));
+    EXPECT_EQ(before, (QMap<int, double>{{1, 5.5}, {2, 10}, {3, 5}, {4, 10}}));
+
+    EXPECT_EQ(foldLotIssueTotals(ts.tg.dgest), 4);
+    EXPECT_EQ(mismatches(), 0);
+    EXPECT_EQ(available(1, QStringLiteral("NOU")), before);
+    // one row per lot that still gave something out; lots that cancel out keep none
+    EXPECT_EQ(scalar(QStringLiteral("select list(IDINDEX || ':' || (select count(*) from IESIRILOT b where b.IDINDEX = a.IDINDEX)) "
+                                    "from (select distinct IDINDEX from IESIRILOT order by 1) a")),
+              QStringLiteral("1:1,3:1"));
+    // a later issue is folded into the lot's row, nothing else is touched
+    issue(6, 1, 1);
+    EXPECT_EQ(foldLotIssueTotals(ts.tg.dgest), 1);
+    EXPECT_EQ(foldLotIssueTotals(ts.tg.dgest), 0);
+    EXPECT_EQ(mismatches(), 0);
+    EXPECT_EQ(available(1, QStringLiteral("NOU")).value(1), 4.5);
 }
 
 TEST_F(LotStockDb, ALotWithIssuesCannotBeDeleted)

@@ -2,6 +2,7 @@
 // rows of a window whose connection is gone.
 
 #include "stock/tests/stock_fixture.h"
+#include "stock/lot_issue_totals.h"
 #include "stock/work_rows.h"
 
 namespace stock::test {
@@ -67,7 +68,11 @@ TEST_F(WorkRowsDb, TwoSavesOfOneLotAtOnceBothCount)
     q.setRawSql(QStringLiteral("insert into OUTART (ID, IDINDEX, TIPIESIRE, CANTITATE) values (1, 1, 0, 3)"));
     q.execute();
     exec(other, QStringLiteral("insert into OUTART (ID, IDINDEX, TIPIESIRE, CANTITATE) values (2, 1, 0, 4)"));
+    // a fold meanwhile leaves the save it cannot see yet as it is
+    foldLotIssueTotals(other);
     a.commit();
+    EXPECT_EQ(available(other, 1, QStringLiteral("B")), (QMap<int, double>{{1, 3}}));
+    foldLotIssueTotals(other);
     EXPECT_EQ(available(other, 1, QStringLiteral("B")), (QMap<int, double>{{1, 3}}));
 }
 

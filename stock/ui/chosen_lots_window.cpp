@@ -142,7 +142,8 @@ void TForm222::ValideazaInIesiri()
         return;   // no receiving document in this mode: nothing written, the button stays off
     progres->setValue(0);
     progres->setMaximum(std::max(0, int(loturi_.size()) - 1));
-    const IssueLineContext context{{idGestionar_, denGestionar_, codBareComanda_}, detaliiFacturaLaConsum_};
+    const IssueLineContext context{{idGestionar_, denGestionar_, codBareComanda_}, detaliiFacturaLaConsum_,
+                                   greutateDinArticole_, idComandaIncarcare_};
     writeChosenLots(rTr_, wTr_, mod_, *mode, context, loturi_,
                     [this](const std::exception& e) { s_.messages().eroare(kTitlu, shell::MesajEroareServer(e)); },
                     [this] {

@@ -5,6 +5,7 @@
 #include "platform/ui/window_keys.h"
 #include "shell/commands/stock_choice.h"
 #include "shell/core/settings_lookup.h"
+#include "stock/lot_issue_totals.h"
 #include "stock/stock_listing.h"
 #include "stock/ui/chosen_lots_window.h"
 #include "stock/ui/stock_controls.h"
@@ -159,6 +160,10 @@ void TForm180::InterogareStoc()
     r.itemCode = idProd_;
     r.searchColumn = stockSearchColumn(cxComboBox1->currentText());
     r.text = cxTextEdit1->text();
+    if (!folded_) {
+        foldLotIssueTotals(s_.tg().dgest);
+        folded_ = true;
+    }
     if (rTrans_.inTransaction())
         rTrans_.commit();
     rTrans_.start(platform::db::Transaction::Access::ReadOnly);

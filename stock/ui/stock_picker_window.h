@@ -55,6 +55,7 @@ private:
     platform::db::Transaction rTrans_;
     int mod_ = 0, idGestionar_ = 0, idDoc_ = 0, idComanda_ = 0, idComandaIncarcare_ = 0;
     QString idDocTmp_, idProd_;
+    bool folded_ = false;   // the lots' issue rows folded before the first search
 };
 
 // Registers the opener of "TForm180" in the shell pickers.
