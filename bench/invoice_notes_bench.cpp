@@ -103,7 +103,7 @@ void ThousandInvoiceNotes(benchmark::State& state)
                                ms.push_back(t.nsecsElapsed() / 1e6);
                                t.restart();
                            }};
-        const QList<sales::FacturaEmisa> facturi = sales::citesteFacturiEmise(r, ids);
+        const QList<sales::FacturaDeContat> facturi = sales::citesteFacturiEmise(r, ids);
         t.start();
         sales::Genereazanotelecontabile(facturi, m);
         if (ms.size() != size_t(kInvoices)) {

@@ -23,15 +23,6 @@ struct DispozitieInregistrata {
     int idComIncarcare = 0;
 };
 
-// The technical offers' register may not exist in this database yet.
-bool existaOferteTehnice(platform::db::Transaction& tr)
-{
-    platform::db::Query q(tr);
-    q.setSql(QStringLiteral("select 1 from RDB$RELATIONS where RDB$RELATION_NAME = 'PREGISTRUOFTEHNIC'"));
-    q.open();
-    return !q.eof();
-}
-
 } // namespace
 
 bool areComandaClient(const LinieMarfa& l) { return l.idIndexComClient != 0 && l.idIndexComClient != -1; }
@@ -83,7 +74,6 @@ void marcheazaDispozitiiFacturate(platform::db::Transaction& wTr, platform::db::
     }
     if (dispozitii.isEmpty())
         return;
-    const bool oferte = existaOferteTehnice(wTr);
     platform::db::Query q(wTr);
     for (const DispozitieInregistrata& d : dispozitii) {
         q.setSql(QStringLiteral("update DISPLIV set NRFACTURA = :nr, DATAFACTURA = :data, IDFACT = :idfact, LIVRAT = 'T' "
@@ -98,12 +88,10 @@ void marcheazaDispozitiiFacturate(platform::db::Transaction& wTr, platform::db::
             q.set("id", d.idComIncarcare);
             q.execute();
         }
-        if (oferte) {
-            q.setSql(QStringLiteral("update PREGISTRUOFTEHNIC a set a.STATUS = 8 where exists (select 1 from PDISPLIV p "
-                                    "where p.IDDISP = :iddisp and p.IDOFTEHNICA = a.ID)"));
-            q.set("iddisp", d.nrDisp);
-            q.execute();
-        }
+        q.setSql(QStringLiteral("update PREGISTRUOFTEHNIC a set a.STATUS = 8 where exists (select 1 from PDISPLIV p "
+                                "where p.IDDISP = :iddisp and p.IDOFTEHNICA = a.ID)"));
+        q.set("iddisp", d.nrDisp);
+        q.execute();
     }
 }
 

@@ -24,16 +24,16 @@ public:
 
 QString textData(const QDate& d) { return d.toString(QStringLiteral("dd.MM.yyyy")); }
 
-bool inLunaDeLucru(const QList<FacturaEmisa>& facturi, const MediuNote& m)
+bool inLunaDeLucru(const QList<FacturaDeContat>& facturi, const MediuNote& m)
 {
-    for (const FacturaEmisa& f : facturi)
+    for (const FacturaDeContat& f : facturi)
         if (f.data.year() != m.an.toInt() || f.data.month() != m.luna.toInt())
             return false;
     return true;
 }
 
 // The month checks every note command starts with; false when refused.
-bool lunaPermisa(const QList<FacturaEmisa>& facturi, MediuNote& m, const QString& inchisa, const QString& altaLuna)
+bool lunaPermisa(const QList<FacturaDeContat>& facturi, MediuNote& m, const QString& inchisa, const QString& altaLuna)
 {
     if (m.lunaInchisa) {
         m.mesaje.eroare(QString(), inchisa);
@@ -165,7 +165,7 @@ QList<shell::LiniePostare> liniiSursa(platform::db::Transaction& tr, const QStri
     return linii;
 }
 
-shell::AntetPostare antet(const FacturaEmisa& f, const QString& obs, const QString& utilizator)
+shell::AntetPostare antet(const FacturaDeContat& f, const QString& obs, const QString& utilizator)
 {
     shell::AntetPostare a;
     a.tipDoc = QStringLiteral("T");
@@ -184,7 +184,7 @@ shell::AntetPostare antet(const FacturaEmisa& f, const QString& obs, const QStri
 }
 
 // The proposal under `cheie` as the invoice's note; false stops the run.
-bool posteaza(const FacturaEmisa& f, MediuNote& m, const QString& cheie, const QString& obs)
+bool posteaza(const FacturaDeContat& f, MediuNote& m, const QString& cheie, const QString& obs)
 {
     const QString sufix = m.luna + m.an;
     int idJurnCont = f.idJurnCont;
@@ -236,9 +236,9 @@ void progres(MediuNote& m, int i)
 
 } // namespace
 
-QList<FacturaEmisa> citesteFacturiEmise(platform::db::Transaction& tr, const QList<int>& idDocs)
+QList<FacturaDeContat> citesteFacturiEmise(platform::db::Transaction& tr, const QList<int>& idDocs)
 {
-    QList<FacturaEmisa> facturi;
+    QList<FacturaDeContat> facturi;
     platform::db::Query q(tr);
     q.setSql(QStringLiteral("select a.IDDOC, a.NRDOC, a.DATA, a.IDCLIENT, a.CURSVAL, a.MONEDA, a.COTATVA, a.NRCONTRACT, "
                             "a.IDJURNCONT, a.ISOPERAT, b.DENUMIRE from DOCIES a join PARTENERI b on b.IDPARTENER = a.IDCLIENT "
@@ -247,7 +247,7 @@ QList<FacturaEmisa> citesteFacturiEmise(platform::db::Transaction& tr, const QLi
         q.set("d", id);
         q.open();
         if (!q.eof()) {
-            FacturaEmisa f;
+            FacturaDeContat f;
             f.idDoc = id;
             f.nrDoc = q.field("NRDOC").asString().trimmed();
             f.data = q.field("DATA").asDate();
@@ -286,7 +286,7 @@ bool EfectuareNotaContabilaPeLinie(MediuNote& m, const QString& cheie, double cu
     return m.postare.propune(m.wTr, m.rTr, cerere, linii, tacut).reusit;
 }
 
-RezultatComanda Genereazanotelecontabile(const QList<FacturaEmisa>& facturi, MediuNote& m)
+RezultatComanda Genereazanotelecontabile(const QList<FacturaDeContat>& facturi, MediuNote& m)
 {
     if (!lunaPermisa(facturi, m, QStringLiteral("Luna este inchisa  !!! Nu se pot genera notele contabile !"),
                      QStringLiteral("Se pot genera notele contabile doar pentru luna curenta")))
@@ -294,7 +294,7 @@ RezultatComanda Genereazanotelecontabile(const QList<FacturaEmisa>& facturi, Med
     if (!m.mesaje.confirma(kTitlu, QStringLiteral("Sigur generez notele contabile aferente facturilor selectate  ?"), 3))
         return RezultatComanda::Nimic;
     for (int i = 0; i < facturi.size(); ++i) {
-        const FacturaEmisa& f = facturi[i];
+        const FacturaDeContat& f = facturi[i];
         bool completa = false;
         PartidaFactura p;
         try {
@@ -322,14 +322,14 @@ RezultatComanda Genereazanotelecontabile(const QList<FacturaEmisa>& facturi, Med
     return RezultatComanda::Rulat;
 }
 
-RezultatComanda Stergenotelecontabilegenerate(const QList<FacturaEmisa>& facturi, MediuNote& m)
+RezultatComanda Stergenotelecontabilegenerate(const QList<FacturaDeContat>& facturi, MediuNote& m)
 {
     if (!lunaPermisa(facturi, m, QStringLiteral("Luna este inchisa  !!! Nu se pot sterge notele contabile !"),
                      QStringLiteral("Se pot sterge notele contabile doar din luna curenta")))
         return RezultatComanda::Nimic;
     if (!m.mesaje.confirma(kTitlu, QStringLiteral("Sigur sterg notele contabile generate ?"), 1))
         return RezultatComanda::Nimic;
-    for (const FacturaEmisa& f : facturi) {
+    for (const FacturaDeContat& f : facturi) {
         if (f.isOperat != QLatin1String("T") || f.idJurnCont == 0)
             continue;
         const QString sufix = f.data.toString(QStringLiteral("MMyyyy"));
@@ -344,7 +344,7 @@ RezultatComanda Stergenotelecontabilegenerate(const QList<FacturaEmisa>& facturi
     return RezultatComanda::Rulat;
 }
 
-RezultatComanda Valideazagestiuneasipretuldeinregistrare(const QList<FacturaEmisa>& facturi, MediuNote& m)
+RezultatComanda Valideazagestiuneasipretuldeinregistrare(const QList<FacturaDeContat>& facturi, MediuNote& m)
 {
     // a line whose lot is gone keeps its own item, price and account
     static const char* const dinLot[] = {
@@ -358,7 +358,7 @@ RezultatComanda Valideazagestiuneasipretuldeinregistrare(const QList<FacturaEmis
         "update OUTART set VALOARE = CANTITATE * PRETUNITAR where IDDOC = :d",
         "update OUTART set VALTVA = VALOARE * :r, VALCTVA = VALOARE * (1 + :r), VALOAREADAOS = VALOAREVINZ - VALOARE "
         "where IDDOC = :d"};
-    const auto ruleaza = [&](const FacturaEmisa& f, const char* const (&sqls)[2]) {
+    const auto ruleaza = [&](const FacturaDeContat& f, const char* const (&sqls)[2]) {
         shell::ScrieInBazaServer(m.wTr, m.mesaje, QString(), [&] {
             platform::db::Query q(m.wTr);
             for (const char* sql : sqls) {

@@ -20,7 +20,7 @@
 namespace sales {
 
 // The register row of an issued invoice as the note commands read it.
-struct FacturaEmisa {
+struct FacturaDeContat {
     int idDoc = 0;
     QString nrDoc;
     QDate data;
@@ -35,7 +35,7 @@ struct FacturaEmisa {
 };
 
 // The invoices `idDocs`, in that order (ids not found are left out).
-QList<FacturaEmisa> citesteFacturiEmise(platform::db::Transaction& tr, const QList<int>& idDocs);
+QList<FacturaDeContat> citesteFacturiEmise(platform::db::Transaction& tr, const QList<int>& idDocs);
 
 struct MediuNote {
     platform::db::Database& db;
@@ -55,11 +55,11 @@ struct MediuNote {
 enum class RezultatComanda { Nimic, Rulat };
 
 // "Genereaza notele contabile ...".
-RezultatComanda Genereazanotelecontabile(const QList<FacturaEmisa>& facturi, MediuNote& m);
+RezultatComanda Genereazanotelecontabile(const QList<FacturaDeContat>& facturi, MediuNote& m);
 // "Sterge notele contabile generate ...".
-RezultatComanda Stergenotelecontabilegenerate(const QList<FacturaEmisa>& facturi, MediuNote& m);
+RezultatComanda Stergenotelecontabilegenerate(const QList<FacturaDeContat>& facturi, MediuNote& m);
 // "Valideaza gestiunea si pretul de inregistrare ...".
-RezultatComanda Valideazagestiuneasipretuldeinregistrare(const QList<FacturaEmisa>& facturi, MediuNote& m);
+RezultatComanda Valideazagestiuneasipretuldeinregistrare(const QList<FacturaDeContat>& facturi, MediuNote& m);
 
 // The proposal of one invoice whose source rows are under `cheie`: True when
 // it has lines and none on a parent account (the lines are then in NCTEMP).

@@ -8,17 +8,17 @@ namespace {
 
 using platform::db::Query;
 
-std::optional<ContGasit> contDinRand(Query& q)
+std::optional<ContRegistruCasa> contDinRand(Query& q)
 {
     if (q.eof() || q["FELCONT"].asString().trimmed() == QLatin1String("P"))
         return std::nullopt;
-    return ContGasit{q["IDCONT"].asInt(), q["DENCONT"].asString().trimmed(), q["DENUMIRE"].asString().trimmed(),
+    return ContRegistruCasa{q["IDCONT"].asInt(), q["DENCONT"].asString().trimmed(), q["DENUMIRE"].asString().trimmed(),
                      q.columnIndex("SIMBOLMONEDA") >= 0 ? q["SIMBOLMONEDA"].asString().trimmed() : QString()};
 }
 
 } // namespace
 
-std::optional<ContGasit> CautaContRegistru(platform::db::Transaction& r, const QString& text)
+std::optional<ContRegistruCasa> CautaContRegistru(platform::db::Transaction& r, const QString& text)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
@@ -30,7 +30,7 @@ std::optional<ContGasit> CautaContRegistru(platform::db::Transaction& r, const Q
     return contDinRand(q);
 }
 
-std::optional<ContGasit> CautaContValuta(platform::db::Transaction& r, const QString& text)
+std::optional<ContRegistruCasa> CautaContValuta(platform::db::Transaction& r, const QString& text)
 {
     if (text.trimmed().isEmpty())
         return std::nullopt;
@@ -44,9 +44,9 @@ std::optional<ContGasit> CautaContValuta(platform::db::Transaction& r, const QSt
     return contDinRand(q);
 }
 
-QList<PartenerGasit> CautaParteneri(platform::db::Transaction& r, const QString& text, int maxim)
+QList<PartenerRegistruCasa> CautaParteneri(platform::db::Transaction& r, const QString& text, int maxim)
 {
-    QList<PartenerGasit> gasiti;
+    QList<PartenerRegistruCasa> gasiti;
     Query q(r);
     q.setSql(QStringLiteral(" select a.* from parteneri a where lower(a.denumire) like :param "));
     q.set("param", text.trimmed().toLower() + u'%');

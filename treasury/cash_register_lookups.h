@@ -11,22 +11,22 @@
 
 namespace treasury {
 
-struct ContGasit {
+struct ContRegistruCasa {
     int idCont = 0;
     QString dencont, denumire, simbolMoneda;
 };
 
 // An account by its code, any letter case; nullopt when missing or when it has analytic sub-accounts.
-std::optional<ContGasit> CautaContRegistru(platform::db::Transaction& r, const QString& text);
+std::optional<ContRegistruCasa> CautaContRegistru(platform::db::Transaction& r, const QString& text);
 // A currency account (not "RON") by its code as stored, letter case included.
-std::optional<ContGasit> CautaContValuta(platform::db::Transaction& r, const QString& text);
+std::optional<ContRegistruCasa> CautaContValuta(platform::db::Transaction& r, const QString& text);
 
-struct PartenerGasit {
+struct PartenerRegistruCasa {
     int idPartener = 0;
     QString denumire;
 };
 // The partners whose name begins with the text (any letter case); at most `maxim`.
-QList<PartenerGasit> CautaParteneri(platform::db::Transaction& r, const QString& text, int maxim = 2);
+QList<PartenerRegistruCasa> CautaParteneri(platform::db::Transaction& r, const QString& text, int maxim = 2);
 
 // A management account, classification or cost centre by its exact code: the id, or nullopt.
 enum class CodGestiune { Cont, Clasificare, CentruCost };

@@ -139,6 +139,8 @@ create table PREGISTRUOFTEHNIC (
     COSTUNITAR decimal(15,4) default 0,
     VALCOST decimal(15,4) default 0,
     PROFIT decimal(15,4) default 0,
+    STATUS integer,
+    IDCOMINCARCARE integer,
     constraint PK_PREGISTRUOFTEHNIC primary key (ID)
 );
 

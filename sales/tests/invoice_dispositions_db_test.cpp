@@ -91,7 +91,6 @@ TEST_F(InvoiceDispositionsDb, TakenOverLinesComeGroupedByDispositionWithTheirIss
 TEST_F(InvoiceDispositionsDb, TheSaveMovesTheIssueRowsAndMarksDispositionsLoadingOrderAndSettlement)
 {
     // the technical offers' positions (their register's own table) that a disposition line delivers
-    t->exec(QStringLiteral("create table PREGISTRUOFTEHNIC (ID integer not null primary key, STATUS integer)"));
     t->exec(QStringLiteral("insert into PREGISTRUOFTEHNIC (ID, STATUS) values (5, 7)"));
     t->exec(QStringLiteral("insert into PREGISTRUOFTEHNIC (ID, STATUS) values (6, 7)"));
     t->exec(QStringLiteral("update PDISPLIV set IDOFTEHNICA = 5 where ID = 10"));

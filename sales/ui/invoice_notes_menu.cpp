@@ -46,14 +46,14 @@ void ProgresFacturi::operator()(int i)
 
 namespace {
 
-using Comanda = RezultatComanda (*)(const QList<FacturaEmisa>&, MediuNote&);
+using Comanda = RezultatComanda (*)(const QList<FacturaDeContat>&, MediuNote&);
 
 void ruleaza(TForm51& w, shell::Services& s, Comanda comanda, QAction* actiune)
 {
     const QList<int> ids = facturiSelectate(w);
     auto& db = s.tg().dgest;
     platform::db::Transaction wTr(db), rTr(db);
-    QList<FacturaEmisa> facturi;
+    QList<FacturaDeContat> facturi;
     if (!shell::readScoped(rTr, s.messages(), QStringLiteral("Dosar facturi emise"),
                            [&] { facturi = citesteFacturiEmise(rTr, ids); }))
         return;

@@ -180,8 +180,7 @@ InvoicePrinting* adaugaTiparire(QWidget& window, shell::Services& services, plat
     auto* t = new InvoicePrinting(services, &window, facturi);
     t->setObjectName(QStringLiteral("tiparireFacturi"));
     sus->addWidget(t->cxButton8);
-    const int poz = std::max(0, jos->count() - 2);   // before the stretch and "&Iesire"
-    int i = poz;
+    int i = 0;   // first on the row it is given
     for (QWidget* w : std::initializer_list<QWidget*>{t->AdvGlowButton8, t->cxButton10, t->cxCheckBox2, t->cxCheckBox14,
                                                       t->AdvGlowButton7})
         jos->insertWidget(i++, w);

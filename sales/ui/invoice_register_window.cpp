@@ -233,12 +233,16 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     split->addWidget(cxPageControl1);
     auto* jos = new QHBoxLayout;
     for (QPushButton* b : {BitBtn1, AdvGlowButton4, AdvGlowButton5, operatiiContabile, cxButton20, cxButton25}) jos->addWidget(b);
-    jos->addWidget(butonSeriiProduse(*this, s_));
     jos->addStretch();
+    // printing and serials get a row of their own: one row would not fit the screen
+    auto* tiparire = new QHBoxLayout;
+    tiparire->addWidget(butonSeriiProduse(*this, s_));
+    tiparire->addStretch();
     jos->addWidget(BitBtn7);
     auto* l = new QVBoxLayout(this);
     l->addLayout(bara);
     l->addWidget(split, 1);
+    l->addLayout(tiparire);
     l->addLayout(jos);
     resize(1200, 680);
 
@@ -284,7 +288,7 @@ TForm51::TForm51(shell::Services& services, QWidget*)
                               QStringLiteral("Facturi emise"));
     });
     // commands of other parts of the sales area join the bars and this menu below
-    adaugaTiparire(*this, s_, facturi, bara, jos, meniu);
+    adaugaTiparire(*this, s_, facturi, bara, tiparire, meniu);
 }
 
 QAction* TForm51::adaugaComanda(const QString& submeniu, const QString& text, std::function<void()> fn) {

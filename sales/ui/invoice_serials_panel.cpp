@@ -16,7 +16,7 @@ namespace sales {
 
 QPushButton* butonSeriiProduse(TForm51& w, shell::Services& s)
 {
-    auto* buton = platform::ui::named<QPushButton>(&w, "cxButton30", "Serii pr&oduse");
+    auto* buton = platform::ui::named<QPushButton>(&w, "cxButton30", "Serii prod&use");
     auto* panou = new platform::ui::FloatingPanel(&w, QStringLiteral("cxTabControl15"), QStringLiteral("Serii produse"));
     QPushButton* dispuse = panou->addButton("cxButton2", QStringLiteral("&Aloca serii dispuse"));
     QPushButton* manual = panou->addButton("LMDButton8", QStringLiteral("Aloca serii &manual"));

@@ -131,7 +131,7 @@ void TForm198::perioada()
 
 void TForm198::cautaCont()
 {
-    std::optional<ContGasit> c;
+    std::optional<ContRegistruCasa> c;
     shell::readScoped(rTrans_, s_.messages(), QStringLiteral(" "),
                       [&] { c = CautaContValuta(rTrans_, cxButtonEdit1->edit->text()); });
     if (c && c->idCont == idCont_)

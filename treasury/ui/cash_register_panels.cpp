@@ -181,7 +181,7 @@ void TForm107::deschidePanoul(PanouIntrare* p, FelIntrare fel)
 
 void TForm107::cautaContPanou(int camp)
 {
-    std::optional<ContGasit> c;
+    std::optional<ContRegistruCasa> c;
     shell::readScoped(rTrans_, s_.messages(), kKorvane,
                       [&] { c = CautaContRegistru(rTrans_, editCont(camp)->edit->text()); });
     if (c)
@@ -221,7 +221,7 @@ void TForm107::cautaPartener(int camp)
 {
     platform::ui::ButtonEdit* edit = editPartener(camp);
     const QString text = edit->edit->text().trimmed();
-    QList<PartenerGasit> gasiti;
+    QList<PartenerRegistruCasa> gasiti;
     if (!text.isEmpty())
         shell::readScoped(rTrans_, s_.messages(), kKorvane, [&] { gasiti = CautaParteneri(rTrans_, text); });
     if (gasiti.size() == 1) {

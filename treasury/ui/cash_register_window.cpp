@@ -265,7 +265,7 @@ void TForm107::cautaContRegistru()
     const QString text = cxButtonEdit1->edit->text().trimmed();
     if (text == cont_ && idCont_ != 0)
         return;
-    std::optional<ContGasit> c;
+    std::optional<ContRegistruCasa> c;
     shell::readScoped(rTrans_, s_.messages(), kTitlu, [&] { c = CautaContRegistru(rTrans_, text); });
     if (!c) {
         alegeContRegistru(0, QString(), QString());
