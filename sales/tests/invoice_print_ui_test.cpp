@@ -6,6 +6,9 @@
 #include "platform/testing/test_databases.h"
 #include "platform/ui/grid.h"
 #include "sales/tests/invoice_fixture.h"
+#include "platform/net/net_error.h"
+#include "platform/net/smtp.h"
+#include "sales/ui/invoice_email_notice.h"
 #include "sales/ui/invoice_print_actions.h"
 #include "sales/ui/invoice_print_panel.h"
 #include "sales/ui/invoice_register_window.h"
@@ -94,6 +97,42 @@ TEST_F(InvoicePrintUi, FacturaPreviewsOrWritesMailsAndOpensThePdf) {
     // the notification of the bulk e-mail: a file whatever the boxes, both boxes cleared
     EXPECT_EQ(pdfFacturaPentruEmail(*w, idDoc), cale);
     EXPECT_FALSE(p->cxCheckBox2->isChecked());
+    w->close();
+}
+
+// The client's notice: only with the company's mail on and an address; the
+// invoice's PDF attached; a server refusal said.
+TEST_F(InvoicePrintUi, TheClientIsNotifiedWithThePdfOnlyWhenMailCanGo) {
+    TForm51* w = deschide();
+    tiparire(w)->folderDocumente = [this] { return dir.path(); };
+    QList<platform::net::MailMessage> trimise;
+    const TrimiteMesaj trimite = [&](const platform::net::SmtpAccount&, const platform::net::MailMessage& m) { trimise << m; };
+    notificaFacturaPeEmail(*w, ts.services, trimite);   // the company's mail is off
+    EXPECT_TRUE(trimise.isEmpty());
+    EXPECT_FALSE(QFile::exists(dir.filePath("Factura101.pdf")));
+
+    ts.ctx.ConstanteMail.Activ = true;
+    ts.ctx.ConstanteMail.Sender = QStringLiteral("vanzari@firma.ro");
+    notificaFacturaPeEmail(*w, ts.services, trimite);
+    ASSERT_EQ(trimise.size(), 1);
+    const platform::net::MailMessage& m = trimise[0];
+    EXPECT_EQ(m.from, u"vanzari@firma.ro");
+    EXPECT_EQ(m.to, QStringList{"alfa@example.ro"});
+    EXPECT_EQ(m.subject, QStringLiteral(" Factura nr. 101 din data ") + w->facturi->currentValue("DATA").toDate().toString("dd.MM.yyyy"));
+    EXPECT_EQ(m.text, u"Atasat aveti factura emisa de catre Firma Exemplu SRL pentru produsele si serviciile solicitate");
+    ASSERT_EQ(m.attachments.size(), 1);
+    EXPECT_EQ(m.attachments[0].path, dir.filePath("Factura101.pdf"));
+    EXPECT_TRUE(QFile::exists(m.attachments[0].path));
+
+    notificaFacturaPeEmail(*w, ts.services, [](const platform::net::SmtpAccount&, const platform::net::MailMessage&) {
+        throw platform::net::NetError(platform::net::NetError::Kind::Mail, "550 mailbox unavailable");
+    });
+    EXPECT_EQ(ts.mesaje.lastText(), u"550 mailbox unavailable");
+
+    t->exec("update PARTENERI set ADRESAEMAIL = '' where IDPARTENER = 1");   // no address: nothing at all
+    w->InterogareFacturi();
+    notificaFacturaPeEmail(*w, ts.services, trimite);
+    EXPECT_EQ(trimise.size(), 1);
     w->close();
 }
 

@@ -176,8 +176,6 @@ PanouriCorectii::PanouriCorectii(TForm51& w) : QObject(&w), w_(w) {
     connect(trimite, &QPushButton::clicked, this, &PanouriCorectii::solicitaAutorizarea);
     w_.adaugaComanda({}, QStringLiteral("Solicita autorizare pentru modificare/stergere document"),
                      [this] { cxTabControl16->showCentred(); });
-    // the invoice's e-mail needs the invoice print: off until it is given
-    w_.adaugaComanda({}, QStringLiteral("Notificare factura pe e-mail client"), [] {})->setEnabled(false);
 }
 
 QAction* PanouriCorectii::marcaj(const QString& submeniu, const QString& text, int drept) {

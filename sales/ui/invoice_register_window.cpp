@@ -18,6 +18,8 @@
 #include "sales/ui/invoice_bulk_edit_panels.h"
 #include "sales/ui/invoice_print_actions.h"
 #include "sales/ui/invoice_exchange_menu.h"
+#include "sales/ui/invoice_email_notice.h"
+#include "platform/net/smtp.h"
 #include "sales/ui/invoice_followups_menu.h"
 #include "sales/ui/invoice_notes_menu.h"
 #include "sales/ui/invoice_serials_panel.h"
@@ -289,6 +291,9 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     });
     // commands of other parts of the sales area join the bars and this menu below
     adaugaTiparire(*this, s_, facturi, bara, tiparire, meniu);
+    adaugaComanda({}, QStringLiteral("Notificare factura pe e-mail client"), [this] {
+        notificaFacturaPeEmail(*this, s_, [](const auto& cont, const auto& mesaj) { platform::net::sendMail(cont, mesaj); });
+    });
 }
 
 QAction* TForm51::adaugaComanda(const QString& submeniu, const QString& text, std::function<void()> fn) {
