@@ -16,6 +16,7 @@
 #include "shell/ui/grid_lists.h"
 #include "shell/ui/print_preview_window.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -133,6 +134,32 @@ TEST_F(InvoicePrintUi, TheClientIsNotifiedWithThePdfOnlyWhenMailCanGo) {
     w->InterogareFacturi();
     notificaFacturaPeEmail(*w, ts.services, trimite);
     EXPECT_EQ(trimise.size(), 1);
+    w->close();
+}
+
+// "Tipareste centralizator facturi emise": the register's rows under the
+// company's lines and the title "Dosar vanzari", landscape.
+TEST_F(InvoicePrintUi, TheRegisterListPrintsItsRowsUnderTheCompanyLines) {
+    QStringList texte;
+    bool peLat = false;
+    shell::ArataPrevizualizarea() = [&](shell::TForm56& f) {
+        auto& pagini = const_cast<platform::report::ReportPages&>(f.Pagini());
+        peLat = pagini.pageSetup().orientation == QPageLayout::Landscape;
+        pagini.forEachPage(0, pagini.pageCount() - 1, [&](int, const platform::report::Page& p, const auto&) {
+            for (const auto& op : p.ops)
+                if (op.kind == platform::report::DrawOp::Text) texte << op.text;
+        });
+    };
+    TForm51* w = deschide();
+    QAction* comanda = nullptr;
+    for (QAction* a : w->findChildren<QAction*>())
+        if (a->text() == u"Tipareste centralizator facturi emise") comanda = a;
+    ASSERT_TRUE(comanda);
+    comanda->trigger();
+    EXPECT_TRUE(peLat);
+    EXPECT_TRUE(texte.contains(u"Dosar vanzari"));
+    EXPECT_TRUE(texte.contains(u"Firma Exemplu SRL"));
+    EXPECT_TRUE(texte.contains(u"101"));
     w->close();
 }
 

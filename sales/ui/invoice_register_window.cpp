@@ -6,6 +6,7 @@
 #include "platform/ui/floating_panel.h"
 #include "platform/ui/named_control.h"
 #include "platform/ui/window_keys.h"
+#include "platform/ui/grid_print.h"
 #include "platform/ui/grid_sheets.h"
 #include "platform/ui/default_program.h"
 #include "sales/efactura_read.h"
@@ -291,6 +292,16 @@ TForm51::TForm51(shell::Services& services, QWidget*)
     });
     // commands of other parts of the sales area join the bars and this menu below
     adaugaTiparire(*this, s_, facturi, bara, tiparire, meniu);
+    adaugaComanda(QStringLiteral("Alte optiuni"), QStringLiteral("Tipareste centralizator facturi emise"), [this] {
+        platform::report::GridReportSetup antet;
+        antet.headerLeft = shell::AntetFirma(s_.context());
+        antet.headerCentre = QStringLiteral("Dosar vanzari");
+        antet.headerRight = QStringLiteral("{page}");
+        antet.landscape = true;
+        antet.shrinkToPageWidth = true;
+        const auto lista = platform::ui::gridReport(*facturi, antet);
+        shell::TiparesteLista(s_.messages(), this, *lista);
+    });
     adaugaComanda({}, QStringLiteral("Notificare factura pe e-mail client"), [this] {
         notificaFacturaPeEmail(*this, s_, [](const auto& cont, const auto& mesaj) { platform::net::sendMail(cont, mesaj); });
     });
