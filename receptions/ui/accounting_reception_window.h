@@ -25,6 +25,7 @@ namespace platform::ui { class Grid; }
 
 namespace receptions {
 
+struct AvansFurnizor;
 struct MediuReceptie;
 
 class TForm30 : public QDialog {
@@ -64,6 +65,15 @@ public:
     // A quantitative reception chosen in the register: linked, its header and the lots of all linked ones.
     void incarcaReceptieCantitativa(int idDocTmp);
     void LookupFurnizor();
+    // the supplier's alerts, balances and advance alert after it was chosen
+    void dupaFurnizor();
+    // "Sold cont" and, with `siFacturi`, "Sold facturi" for the supplier and its account
+    void Solduri(bool siFacturi = true);
+    // "Avansuri platite" and the notice of an advance paid to the supplier
+    void AlertaAvans();
+    // the focused services line as the reversal of the chosen advance
+    void stornoAvans(const AvansFurnizor& a);
+    void cxComboBox5Change();     // "Tip lista TVA achizitii"
     void LookupContFurnizor();
     void LookupGestiune();
     void LookupCodTva();
@@ -92,6 +102,8 @@ public:
     // "Cont trezorerie", "Cont contabil card bancar" or "Cont viramente interne"
     void LookupContPlata(QLineEdit* e);
     void alegeContPlata(QLineEdit* e, int idCont, const QString& simbol);
+    // a typed analytic account of chart `tabela` (id and symbol); 0 after refusing it
+    std::pair<int, QString> contAnalitic(QLineEdit* e, const QString& tabela, const QString& validat);
     void LookupCategorie();
     // a typed item code or name on a goods line; false leaves the line as it was
     bool cautaArticol(LinieMarfa& l, const QString& intrare, bool dupaDenumire);
@@ -113,6 +125,10 @@ public:
     QLineEdit* cxButtonEdit3;       // "Cont furnizor"
     QLineEdit* cxButtonEdit2;       // "Gestiune/Depozit"
     QComboBox* cxComboBox2;         // "Incadrare"
+    QLineEdit* cxCurrencyEdit13;    // "Sold cont"
+    QLineEdit* cxCurrencyEdit14;    // "Sold facturi"
+    QLineEdit* cxCurrencyEdit17;    // "Avansuri platite"
+    QComboBox* cxComboBox5;         // "Tip lista TVA achizitii"
     QLineEdit* cxButtonEdit19;      // "Cod lista TVA implicita"
     QLineEdit* cxCurrencyEdit6;     // "Cota TVA"
     QLineEdit* cxButtonEdit13;      // "Cod sablon contabil"
