@@ -1,7 +1,7 @@
 #include "receptions/accounting_reception_advances.h"
 
 #include "platform/db/query.h"
-#include "receptions/accounting_reception_values.h"
+#include "shell/text/advance_reversal.h"
 
 namespace receptions {
 
@@ -42,23 +42,16 @@ void stornoAvans(LinieServiciu& l, const AvansFurnizor& a, const QString& simbol
 {
     l.posAvans = a.nrdoc;
     l.idPozStornoAvans = a.id;
-    l.serviciu = QStringLiteral("Storno ") + a.explicatii + QStringLiteral(" / Factura nr.  ") + a.nrdoc;
-    const bool cuCantitate = a.cantram > 0;
-    l.cantitate = cuCantitate ? -a.cantram : -1;
-    if (simbolMoneda.trimmed() != QLatin1String("RON")) {
-        l.pretvaluta = cuCantitate ? a.pretinvaluta : a.restval;
-        l.valvaluta = -a.restval;
-        l.pretunitar = R4(l.pretvaluta * curs);
-        l.valftva = R2(l.cantitate * l.pretunitar);
-    } else {
-        l.pretunitar = cuCantitate ? a.pretunitar : a.ramasron;
-        l.valftva = -a.ramasron;
-        // a rate of 0 leaves the currency figures at 0
-        l.pretvaluta = curs != 0 ? R4(l.pretunitar / curs) : 0;
-        l.valvaluta = R2(l.pretvaluta * l.cantitate);
-    }
-    l.valtva = R2(l.valftva * l.tva.fractie());
-    l.valctva = l.valftva + l.valtva;
+    l.serviciu = shell::denumireStornoAvans(a.explicatii, a.nrdoc);
+    const shell::StornoAvans s =
+        shell::calculStornoAvans({a.ramasron, a.restval, a.cantram, a.pretunitar, a.pretinvaluta}, simbolMoneda, curs, l.tva.fractie());
+    l.cantitate = s.cantitate;
+    l.pretunitar = s.pretUnitar;
+    l.valftva = s.valFtva;
+    l.pretvaluta = s.pretInValuta;
+    l.valvaluta = s.valInValuta;
+    l.valtva = s.valTva;
+    l.valctva = s.valCtva;
 }
 
 } // namespace receptions

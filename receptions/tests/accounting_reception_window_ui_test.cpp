@@ -349,9 +349,11 @@ TEST_F(AccountingReceptionWindowUi, TheSupplierBringsItsBalancesAlertsAndAdvance
     // a deduction regime picks its SAF-T code; one whose code is gone empties the default code
     w->cxButtonEdit19->setText(QStringLiteral("a26"));
     w->LookupCodTva();
+    EXPECT_EQ(w->receptia().tvaImplicit.tipLista, u"Deducere 100%");
+    EXPECT_EQ(w->cxTextEdit32->text(), u"301101");
     w->cxComboBox5->setCurrentIndex(3);
     emit w->cxComboBox5->activated(3);
-    EXPECT_EQ(w->receptia().tvaImplicit.codSaft, u"341101");
+    EXPECT_EQ(w->cxTextEdit32->text(), u"341101");
     EXPECT_EQ(w->receptia().tvaImplicit.tipLista, u"Deducere 50%");
     w->cxButtonEdit19->setText(QStringLiteral("ZZ"));
     emit w->cxComboBox5->activated(3);

@@ -48,6 +48,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -120,14 +121,19 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     cxCurrencyEdit13 = lineEdit(this, "cxCurrencyEdit13");
     cxCurrencyEdit14 = lineEdit(this, "cxCurrencyEdit14");
     cxCurrencyEdit17 = lineEdit(this, "cxCurrencyEdit17");
-    for (QLineEdit* e : {cxCurrencyEdit13, cxCurrencyEdit14, cxCurrencyEdit17})
+    for (QLineEdit* e : {cxCurrencyEdit13, cxCurrencyEdit14, cxCurrencyEdit17}) {
         e->setReadOnly(true);
+        e->setText(suma(0));
+    }
     cxComboBox5 = new QComboBox(this);
     cxComboBox5->setObjectName(QStringLiteral("cxComboBox5"));
     cxComboBox5->addItems(regimuriDeducere());
     cxButtonEdit19 = lineEdit(this, "cxButtonEdit19");
     cxCurrencyEdit6 = lineEdit(this, "cxCurrencyEdit6");
-    cxCurrencyEdit6->setReadOnly(true);
+    cxTextEdit32 = lineEdit(this, "cxTextEdit32");
+    cxTextEdit33 = lineEdit(this, "cxTextEdit33");
+    for (QLineEdit* e : {cxCurrencyEdit6, cxTextEdit32, cxTextEdit33})
+        e->setReadOnly(true);
     cxButtonEdit13 = lineEdit(this, "cxButtonEdit13");
     cxCheckBox3 = checkBox(this, QStringLiteral("TVA la incasare"), "cxCheckBox3");
     cxCheckBox5 = checkBox(this, QStringLiteral("Regularizari TVA"), "cxCheckBox5");
@@ -329,6 +335,8 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     field("Tip lista TVA achizitii", cxComboBox5);
     field("Cod lista TVA implicita", cxButtonEdit19);
     field("Cota TVA", cxCurrencyEdit6);
+    field("Cod SAF-T", cxTextEdit32);
+    field("Taxtype", cxTextEdit33);
     field("Cod sablon contabil", cxButtonEdit13, "TForm66", 1);
     field("Nr.  nota contabila", dxCurrencyEdit3);
     field("Contract", cxButtonEdit10, "TForm104", 3);
@@ -441,12 +449,10 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
             cod.trimmed().isEmpty() ? std::nullopt : codTvaAchizitii(rTr_, cod, cxComboBox5->currentIndex());
         if (rTr_.inTransaction())
             rTr_.commit();
-        cxButtonEdit19->setText(cod);
-        if (t) {
-            r_.tvaImplicit = *t;
-            r_.cotaTva = t->cota.value_or(0);
-            cxCurrencyEdit6->setText(QLocale().toString(r_.cotaTva, 'f', 0));
-        }
+        if (t)
+            aplicaCodTvaImplicit(t);
+        else
+            cxButtonEdit19->setText(cod);
     };
     connect(cxCheckBox3, &QCheckBox::clicked, this,
             [this, listaImplicita] { listaImplicita(cxCheckBox3, cxCheckBox5, "Lista implicita TVA incasare achizitii"); });
@@ -762,9 +768,10 @@ void TForm30::arataReceptia()
     cxButtonEdit3->setText(r_.contFurnizor);
     cxButtonEdit2->setText(r_.gestiune);
     cxComboBox2->setEditText(r_.incadrare);
-    cxComboBox5->setCurrentIndex(regimuriDeducere().indexOf(r_.tvaImplicit.tipLista.trimmed()));
-    cxButtonEdit19->setText(r_.tvaImplicit.codLista);
-    cxCurrencyEdit6->setText(QLocale().toString(r_.cotaTva, 'f', 0));
+    // a new reception keeps the first regime until a code is chosen
+    if (!r_.tvaImplicit.codLista.isEmpty())
+        cxComboBox5->setCurrentIndex(regimuriDeducere().indexOf(r_.tvaImplicit.tipLista.trimmed()));
+    arataCodTvaImplicit();
     cxButtonEdit13->setText(r_.codSablon);
     cxCheckBox1->setChecked(r_.import);
     cxCheckBox3->setChecked(r_.tvaLaIncasare);
@@ -988,10 +995,17 @@ void TForm30::AlertaAvans()
     shell::readScoped(rTr_, s_.messages(), texte::kReceptieIntrari,
                       [&] { avans = b.soldAvans(r_.idFurnizor, QStringLiteral("Platit"), s_.tg().dgest, rTr_); });
     cxCurrencyEdit17->setText(suma(avans));
-    if (avans > 0)
-        (new shell::FereastraAlerta(QStringLiteral("Avansuri furnizor ") + cxButtonEdit1->text(),
-                                    QStringLiteral("Exista un avans platit catre furnizor in valoare de ") + suma(avans)))
-            ->arata();
+    if (avans <= 0)
+        return;
+    auto* a = new shell::FereastraAlerta(QStringLiteral("Avansuri furnizor ") + cxButtonEdit1->text(),
+                                         QStringLiteral("Exista un avans platit catre furnizor in valoare de ") + suma(avans));
+    a->arata();
+    // above the partner's own alerts, which take the same corner
+    int sus = a->y();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != a && w->isVisible() && qobject_cast<shell::FereastraAlerta*>(w))
+            sus = std::min(sus, w->y() - a->height() - 8);
+    a->move(a->x(), sus);
 }
 
 void TForm30::stornoAvans(const AvansFurnizor& a)
@@ -1017,10 +1031,22 @@ void TForm30::cxComboBox5Change()
     }
     if (!t)
         cxComboBox5->setCurrentIndex(-1);
+    aplicaCodTvaImplicit(t);
+}
+
+void TForm30::aplicaCodTvaImplicit(const std::optional<CodTvaLinie>& t)
+{
     r_.tvaImplicit = t.value_or(CodTvaLinie{});
     r_.cotaTva = r_.tvaImplicit.cota.value_or(0);
+    arataCodTvaImplicit();
+}
+
+void TForm30::arataCodTvaImplicit()
+{
     cxButtonEdit19->setText(r_.tvaImplicit.codLista);
     cxCurrencyEdit6->setText(QLocale().toString(r_.cotaTva, 'f', 0));
+    cxTextEdit32->setText(r_.tvaImplicit.codSaft);
+    cxTextEdit33->setText(r_.tvaImplicit.taxType);
 }
 
 void TForm30::LookupContFurnizor()
@@ -1073,16 +1099,13 @@ void TForm30::LookupGestiune()
 // The default purchase VAT code: the lines added later take it.
 void TForm30::LookupCodTva()
 {
-    CodTvaLinie t;
+    std::optional<CodTvaLinie> t;
     if (!cxButtonEdit19->text().trimmed().isEmpty()) {
-        t = codTvaAchizitii(rTr_, cxButtonEdit19->text(), cxComboBox5->currentIndex()).value_or(CodTvaLinie{});
+        t = codTvaAchizitii(rTr_, cxButtonEdit19->text(), cxComboBox5->currentIndex());
         if (rTr_.inTransaction())
             rTr_.commit();
     }
-    r_.tvaImplicit = t;
-    r_.cotaTva = t.cota.value_or(0);
-    cxButtonEdit19->setText(t.codLista);
-    cxCurrencyEdit6->setText(QLocale().toString(r_.cotaTva, 'f', 0));
+    aplicaCodTvaImplicit(t);
 }
 
 void TForm30::adaugaMarfa()

@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -131,6 +132,8 @@ public:
     QComboBox* cxComboBox5;         // "Tip lista TVA achizitii"
     QLineEdit* cxButtonEdit19;      // "Cod lista TVA implicita"
     QLineEdit* cxCurrencyEdit6;     // "Cota TVA"
+    QLineEdit* cxTextEdit32;        // "Cod SAF-T"
+    QLineEdit* cxTextEdit33;        // "Taxtype"
     QLineEdit* cxButtonEdit13;      // "Cod sablon contabil"
     QCheckBox* cxCheckBox3;         // "TVA la incasare"
     QCheckBox* cxCheckBox5;         // "Regularizari TVA"
@@ -215,6 +218,9 @@ protected:
 
 private:
     void FormShow();
+    // the default purchase VAT code (cleared when empty) and its read-only fields
+    void aplicaCodTvaImplicit(const std::optional<CodTvaLinie>& t);
+    void arataCodTvaImplicit();
     // `e` beside the "..." button of `picker` in mode `mod`; off while the picker is not built
     QWidget* cuPicker(QLineEdit* e, const char* picker, int mod);
     void cautaPartener(QLineEdit* e, bool doarFurnizori, int mod, const std::function<void(int)>& aplica);

@@ -22,16 +22,17 @@ TForm957::TForm957(shell::Services& services, TForm30& receptie, QWidget* parent
 {
     setObjectName(QStringLiteral("TForm957"));
     setWindowTitle(QStringLiteral("Dosar avansuri furnizori"));
+    const auto suma = [](const char* camp, const char* titlu) {
+        return GridColumn(QLatin1String(camp), QLatin1String(titlu), ValueKind::Number, 90).formatted(QStringLiteral(",0.00"));
+    };
     grid = new platform::ui::Grid(
         this, {GridColumn(QStringLiteral("NRDOC"), QStringLiteral("Nr. factura"), ValueKind::Text, 100),
                GridColumn(QStringLiteral("DATA"), QStringLiteral("Data"), ValueKind::Date, 80),
-               GridColumn(QStringLiteral("EXPLICATII"), QStringLiteral("Explicatii"), ValueKind::Text, 220),
+               GridColumn(QStringLiteral("EXPLICATII"), QStringLiteral("Explicatii"), ValueKind::Text, 200),
                GridColumn(QStringLiteral("MONEDA"), QStringLiteral("Moneda"), ValueKind::Text, 60),
-               GridColumn(QStringLiteral("SUMAAVANS"), QStringLiteral("Avans RON"), ValueKind::Number, 90),
-               GridColumn(QStringLiteral("SUMAAVANSVALUTA"), QStringLiteral("Avans valuta"), ValueKind::Number, 90),
-               GridColumn(QStringLiteral("ramasron"), QStringLiteral("Ramas RON"), ValueKind::Number, 90),
-               GridColumn(QStringLiteral("restval"), QStringLiteral("Ramas valuta"), ValueKind::Number, 90),
-               GridColumn(QStringLiteral("cantram"), QStringLiteral("Cantitate ramasa"), ValueKind::Number, 90)});
+               suma("SUMAAVANS", "Avans RON"), suma("SUMAAVANSVALUTA", "Avans valuta"), suma("ramasron", "Ramas RON"),
+               suma("restval", "Ramas valuta"),
+               GridColumn(QStringLiteral("cantram"), QStringLiteral("Cantitate ramasa"), ValueKind::Number, 100)});
     grid->setEmptyText(QStringLiteral("Nu sunt date de afisat"));
     bAlege = button(this, QStringLiteral("&Alege"), "bAlege");
     bIesire = button(this, QStringLiteral("&Iesire"), "bIesire");
@@ -42,7 +43,7 @@ TForm957::TForm957(shell::Services& services, TForm30& receptie, QWidget* parent
     auto* l = new QVBoxLayout(this);
     l->addWidget(grid, 1);
     l->addLayout(jos);
-    resize(960, 420);
+    resize(1040, 420);
     connect(bAlege, &QPushButton::clicked, this, &TForm957::ValideazaAlegerea);
     connect(bIesire, &QPushButton::clicked, this, &QDialog::reject);
     platform::ui::chooseOnEnterOrDoubleClick(grid->view(), [this] { ValideazaAlegerea(); });
