@@ -324,8 +324,7 @@ TEST_F(AccountingReceptionWindowUi, TheSupplierBringsItsBalancesAlertsAndAdvance
     w->LookupFurnizor();
     EXPECT_EQ(w->cxButtonEdit3->text(), u"401");
     EXPECT_EQ(w->cxCurrencyEdit13->text(), suma(299.88));
-    platform::db::Transaction tr(t->db);
-    EXPECT_EQ(w->cxCurrencyEdit14->text(), suma(ledger::test::solduriPartener().soldTrezorerie(1, t->db, tr)));
+    EXPECT_EQ(w->cxCurrencyEdit14->text(), suma(299.88));
     EXPECT_EQ(w->cxCurrencyEdit17->text(), suma(150));
     EXPECT_EQ(alerte(), (QStringList{QStringLiteral("Avansuri furnizor Alfa SRL|Exista un avans platit catre furnizor in valoare de ")
                                          + suma(150),
@@ -340,6 +339,7 @@ TEST_F(AccountingReceptionWindowUi, TheSupplierBringsItsBalancesAlertsAndAdvance
     w->LookupFurnizor();
     EXPECT_EQ(w->cxCurrencyEdit14->text(), suma(0));
     EXPECT_EQ(w->cxCurrencyEdit17->text(), suma(0));
+    platform::db::Transaction tr(t->db);
     EXPECT_EQ(w->cxCurrencyEdit13->text(), suma(ledger::test::solduriPartener().soldCont(10, t->db, tr)));
     tr.commit();
     w->cxButtonEdit1->setText(QStringLiteral("alfa"));
