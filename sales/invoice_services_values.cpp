@@ -1,5 +1,6 @@
 #include "sales/invoice_services_values.h"
 
+#include "shell/text/advance_reversal.h"
 #include "shell/text/rounding.h"
 
 namespace sales {
@@ -179,23 +180,16 @@ void aplicaStornoAvans(LinieServiciu& l, const AvansRamas& a, const QString& mon
 {
     l.stornoAvans = a.nrDoc;
     l.idPozStornoAvans = a.id;
-    l.denumire = QStringLiteral("Storno ") + a.explicatii + QStringLiteral(" / Factura nr.  ") + a.nrDoc;
-    const bool peCantitate = a.cantRam > 0;
-    l.cantitate = peCantitate ? -a.cantRam : -1;
-    const double t = l.tva.cota / 100;
-    if (moneda.trimmed() != QLatin1String("RON")) {
-        l.pretInValuta = peCantitate ? a.pretInValuta : a.restVal;
-        l.valInValuta = -a.restVal;
-        l.pretUnitar = r4(l.pretInValuta * R);
-        l.valFtva = r2(l.pretUnitar * l.cantitate);
-    } else {
-        l.pretUnitar = peCantitate ? a.pretUnitar : a.ramasRon;
-        l.valFtva = -a.ramasRon;
-        l.pretInValuta = R != 0 ? r4(l.pretUnitar / R) : 0;
-        l.valInValuta = r2(l.pretInValuta * l.cantitate);
-    }
-    l.valTva = r2(l.valFtva * t);
-    l.valCtva = l.valTva + l.valFtva;
+    l.denumire = shell::denumireStornoAvans(a.explicatii, a.nrDoc);
+    const shell::StornoAvans s =
+        shell::calculStornoAvans({a.ramasRon, a.restVal, a.cantRam, a.pretUnitar, a.pretInValuta}, moneda, R, l.tva.cota / 100);
+    l.cantitate = s.cantitate;
+    l.pretUnitar = s.pretUnitar;
+    l.valFtva = s.valFtva;
+    l.pretInValuta = s.pretInValuta;
+    l.valInValuta = s.valInValuta;
+    l.valTva = s.valTva;
+    l.valCtva = s.valCtva;
 }
 
 void adaugaServicii(Totaluri& t, const QList<LinieServiciu>& servicii)

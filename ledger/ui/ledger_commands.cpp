@@ -1,5 +1,6 @@
 #include "ledger/ui/ledger_commands.h"
 
+#include "ledger/balances.h"
 #include "ledger/document_journal.h"
 #include "ledger/document_posting.h"
 #include "ledger/month_end_common.h"
@@ -19,6 +20,7 @@
 #include "shell/commands/currency_turnovers.h"
 #include "shell/commands/document_journal.h"
 #include "shell/commands/document_posting.h"
+#include "shell/commands/partner_balances.h"
 #include "shell/commands/services.h"
 #include "shell/commands/posted_note_viewer.h"
 
@@ -50,6 +52,7 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
                                     ctx.NumePrenumeUtilizator, services.messages());
         }};
     services.state<shell::PostareDocumente>() = postareDocumente(services.tg().dgest);
+    services.state<shell::SolduriPartener>() = {SoldCont, SoldContPartener, SoldTrezorerie, SoldAvans};
     // the currency turnovers other areas' registers rebuild, under the month-end lock
     services.state<shell::RulajeValutare>() = {
         [](platform::db::Database& db, const QString& blocare, const QString& operatorNume, shell::Mesaje& mesaje,

@@ -1,13 +1,20 @@
 // The accounting reception window end to end: a new reception typed into its
 // header and grids and saved, then opened again for modification and saved.
 
+#include "ledger/tests/partner_balances_service.h"
 #include "platform/ui/grid.h"
+#include "platform/ui/grid_tree_view.h"
 #include "receptions/tests/accounting_reception_fixture.h"
 #include "receptions/ui/accounting_reception_window.h"
+#include "receptions/ui/supplier_advances_window.h"
 #include "shell/testing/test_services.h"
+#include "shell/ui/alert_window.h"
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QTimer>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QTabWidget>
@@ -29,6 +36,8 @@ protected:
         ts.ctx.DataFirma.isplatitor = true;
         ts.services.state<shell::PartideDeschise>() = treasury::test::partideDeschise();
         ts.services.state<shell::PostareDocumente>() = ledger::test::postareDocumente(ts.tg.dgest);
+        ts.services.state<shell::SolduriPartener>() = ledger::test::solduriPartener();
+        admin::test::runAll(t->db, {QStringLiteral("update NCONT set FELCONT='F' where IDCONT=10")});
     }
 
     static void tasteaza(platform::ui::Grid* g, int row, const char* field, const QString& text)
@@ -277,6 +286,101 @@ TEST_F(AccountingReceptionWindowUi, ThePaymentTabsTakeTheirPickersAndLookups)
     // registers not built yet keep their buttons off
     EXPECT_FALSE(w->cxButton1->isEnabled());
     EXPECT_FALSE(w->cxButton5->isEnabled());
+    w->close();
+}
+
+// The supplier brings its alerts, its balances and its paid advance; a
+// services line reverses the advance chosen in the supplier's advances.
+TEST_F(AccountingReceptionWindowUi, TheSupplierBringsItsBalancesAlertsAndAdvances)
+{
+    ReceptieContabila x = receptie();
+    ASSERT_EQ(salveaza(x), RezultatSalvare::Salvat);   // Alfa SRL is owed 299.88 on 401
+    admin::test::runAll(t->db, {
+        QStringLiteral("update PARTENERI set IDCONTFURNIZOR=10 where IDPARTENER=1"),
+        QStringLiteral("insert into ATENTIONAREPARTENERI (ID, IDPARTENER, ATENTIONARE, CODAPLICATIE) values (1, 1, 'Doar cu aviz', 2)"),
+        QStringLiteral("insert into ATENTIONAREPARTENERI (ID, IDPARTENER, ATENTIONARE, CODAPLICATIE) values (2, 1, 'La incasari', 4)"),
+        QStringLiteral("insert into AVANSURICONTABILE (ID, NRDOC, DATA, IDPARTENER, EXPLICATII, MONEDA, SUMAAVANS, SUMAAVANSVALUTA, "
+                       "CURSVAL, TIPAVANS, CANTITATE, ISSTORNO, IDAVANS) values (501, 'AV-7', '2024-10-01', 1, 'Avans marfa', 'RON', "
+                       "150, 150, 1, 'Platit', 0, 0, 0)")});
+    const auto alerte = [] {
+        QStringList out;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (auto* a = qobject_cast<shell::FereastraAlerta*>(w); a && a->isVisible()) {
+                out << a->titlu->text() + u'|' + a->text->text();
+                a->close();
+            }
+        out.sort();
+        return out;
+    };
+    auto* w = new TForm30(ts.services);
+    w->setAttribute(Qt::WA_DeleteOnClose);
+    w->SeteazaModificare(1);
+    w->show();
+    QApplication::processEvents();
+    alerte();
+    const auto suma = [](double v) { return QLocale().toString(v, 'f', 2); };
+
+    w->cxButtonEdit1->setText(QStringLiteral("alfa"));
+    w->LookupFurnizor();
+    EXPECT_EQ(w->cxButtonEdit3->text(), u"401");
+    EXPECT_EQ(w->cxCurrencyEdit13->text(), suma(299.88));
+    EXPECT_EQ(w->cxCurrencyEdit14->text(), suma(299.88));
+    EXPECT_EQ(w->cxCurrencyEdit17->text(), suma(150));
+    EXPECT_EQ(alerte(), (QStringList{QStringLiteral("Avansuri furnizor Alfa SRL|Exista un avans platit catre furnizor in valoare de ")
+                                         + suma(150),
+                                     QStringLiteral("Partener|Doar cu aviz")}));
+    // an account that is not analytic is refused and the last valid one stays
+    w->cxButtonEdit3->setText(QStringLiteral("4111"));
+    w->LookupContFurnizor();
+    EXPECT_EQ(ts.mesaje.lastText(), u"Contul introdus nu este analitic !!!");
+    EXPECT_EQ(w->cxButtonEdit3->text(), u"401");
+    // without a supplier: its figures go, the account's whole balance stays
+    w->cxButtonEdit1->clear();
+    w->LookupFurnizor();
+    EXPECT_EQ(w->cxCurrencyEdit14->text(), suma(0));
+    EXPECT_EQ(w->cxCurrencyEdit17->text(), suma(0));
+    platform::db::Transaction tr(t->db);
+    EXPECT_EQ(w->cxCurrencyEdit13->text(), suma(ledger::test::solduriPartener().soldCont(10, t->db, tr)));
+    tr.commit();
+    w->cxButtonEdit1->setText(QStringLiteral("alfa"));
+    w->LookupFurnizor();
+    alerte();
+
+    // a deduction regime picks its SAF-T code; one whose code is gone empties the default code
+    w->cxButtonEdit19->setText(QStringLiteral("a26"));
+    w->LookupCodTva();
+    EXPECT_EQ(w->receptia().tvaImplicit.tipLista, u"Deducere 100%");
+    EXPECT_EQ(w->cxTextEdit32->text(), u"301101");
+    w->cxComboBox5->setCurrentIndex(3);
+    emit w->cxComboBox5->activated(3);
+    EXPECT_EQ(w->cxTextEdit32->text(), u"341101");
+    EXPECT_EQ(w->receptia().tvaImplicit.tipLista, u"Deducere 50%");
+    w->cxButtonEdit19->setText(QStringLiteral("ZZ"));
+    emit w->cxComboBox5->activated(3);
+    EXPECT_EQ(w->cxComboBox5->currentIndex(), -1);
+    EXPECT_TRUE(w->receptia().tvaImplicit.codLista.isEmpty());
+    EXPECT_TRUE(w->cxButtonEdit19->text().isEmpty());
+
+    // "Storno Avans" of a reversal line opens the supplier's advances; the choice reverses it
+    w->adaugaServ->click();
+    w->receptia().servicii[0].tva = tva19();
+    tasteaza(w->lav, 0, "lavavans", QStringLiteral("Storno avans"));
+    int randuriAvans = -1;
+    QTimer::singleShot(0, [&] {
+        auto* d = qobject_cast<TForm957*>(QApplication::activeModalWidget());
+        ASSERT_NE(d, nullptr);
+        randuriAvans = d->grid->data().rowCount();
+        d->ValideazaAlegerea();
+    });
+    const int col = w->lav->data().columnIndex(QStringLiteral("lavPosAvans"));
+    emit w->lav->view()->doubleClicked(w->lav->model().indexOfDataRow(0, col));
+    EXPECT_EQ(randuriAvans, 1);
+    const LinieServiciu& l = w->receptia().servicii[0];
+    EXPECT_EQ(l.serviciu, u"Storno Avans marfa / Factura nr.  AV-7");
+    EXPECT_EQ(l.idPozStornoAvans, 501);
+    EXPECT_DOUBLE_EQ(l.valftva, -150);
+    EXPECT_DOUBLE_EQ(l.valtva, -28.5);
+    EXPECT_EQ(w->LabeledEdit2->text(), suma(-178.5));
     w->close();
 }
 

@@ -135,9 +135,19 @@ void TForm30::LookupContPlata(QLineEdit* e)
         *id = 0;
         return;
     }
+    const auto [idGasit, simbolGasit] = contAnalitic(e, QStringLiteral("NCONT") + s_.context().sufixLuna(), *simbol);
+    if (idGasit == 0)
+        return;
+    alegeContPlata(e, idGasit, simbolGasit);
+}
+
+// A typed account symbol of chart `tabela`; one that does not exist or is not
+// analytic is refused with a message and the edit goes back to `validat`.
+std::pair<int, QString> TForm30::contAnalitic(QLineEdit* e, const QString& tabela, const QString& validat)
+{
+    const QString text = e->text().trimmed();
     platform::db::Query q(rTr_);
-    q.setSql(QStringLiteral("select IDCONT, DENCONT, FELCONT from %1 where DENCONT=:param")
-                 .arg(platform::db::checkedIdentifier(QStringLiteral("NCONT") + s_.context().sufixLuna())));
+    q.setSql(QStringLiteral("select IDCONT, DENCONT, FELCONT from %1 where DENCONT=:param").arg(platform::db::checkedIdentifier(tabela)));
     q.set("param", text);
     q.open();
     const bool gasit = !q.eof();
@@ -147,13 +157,13 @@ void TForm30::LookupContPlata(QLineEdit* e)
     if (rTr_.inTransaction())
         rTr_.commit();
     if (!analitic) {
-        e->setText(*simbol);
+        e->setText(validat);
         s_.messages().eroare(kNoteContabile, gasit ? QStringLiteral("Contul introdus nu este analitic !!!")
                                                    : QStringLiteral("Contul introdus nu exista in baza de date !!!"));
         e->setFocus();
-        return;
+        return {0, QString()};
     }
-    alegeContPlata(e, idGasit, simbolGasit);
+    return {idGasit, simbolGasit};
 }
 
 void TForm30::alegeContPlata(QLineEdit* e, int idCont, const QString& simbol)

@@ -133,6 +133,7 @@ void registerAccountingReceptionPickers(shell::Services& services)
         w->SeteazaIdContFurnizor(row.integer(QStringLiteral("IDCONT")));
         w->SeteazaContFurnizor(row.text(QStringLiteral("DENCONT")));
         w->cxButtonEdit3->setText(row.text(QStringLiteral("DENCONT")));
+        w->Solduri(false);
         return true;
     });
     p.add(QStringLiteral("TForm33"), 82, [](const shell::PickedRow& row) {

@@ -5,6 +5,7 @@
 #include "platform/ui/grid.h"
 #include "platform/ui/grid_tree_view.h"
 #include "platform/ui/window_keys.h"
+#include "receptions/accounting_reception_advances.h"
 #include "receptions/accounting_reception_default_accounts.h"
 #include "receptions/accounting_reception_load.h"
 #include "receptions/accounting_reception_posting.h"
@@ -19,17 +20,21 @@
 #include "receptions/ui/accounting_reception_grids.h"
 #include "receptions/ui/accounting_reception_third_party_stock.h"
 #include "receptions/ui/item_history_popup.h"
+#include "receptions/ui/supplier_advances_window.h"
 #include "receptions/ui/reception_controls.h"
 #include "shell/commands/document_notes_viewer.h"
 #include "shell/commands/document_posting.h"
 #include "shell/commands/exchange_rate_source.h"
 #include "shell/commands/open_items.h"
+#include "shell/commands/partner_balances.h"
 #include "shell/commands/stock_choice.h"
 #include "shell/core/error_texts.h"
 #include "shell/core/generator_values.h"
 #include "shell/core/settings_lookup.h"
+#include "shell/core/read_scope.h"
 #include "shell/core/transactions.h"
 #include "shell/text/month_dates.h"
+#include "shell/ui/alert_window.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -43,6 +48,7 @@
 #include <QPushButton>
 #include <QTabWidget>
 #include <QAction>
+#include <QApplication>
 #include <QFrame>
 #include <QGroupBox>
 #include <QRadioButton>
@@ -112,9 +118,22 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     cxComboBox2 = new QComboBox(this);
     cxComboBox2->setObjectName(QStringLiteral("cxComboBox2"));
     cxComboBox2->setEditable(true);
+    cxCurrencyEdit13 = lineEdit(this, "cxCurrencyEdit13");
+    cxCurrencyEdit14 = lineEdit(this, "cxCurrencyEdit14");
+    cxCurrencyEdit17 = lineEdit(this, "cxCurrencyEdit17");
+    for (QLineEdit* e : {cxCurrencyEdit13, cxCurrencyEdit14, cxCurrencyEdit17}) {
+        e->setReadOnly(true);
+        e->setText(suma(0));
+    }
+    cxComboBox5 = new QComboBox(this);
+    cxComboBox5->setObjectName(QStringLiteral("cxComboBox5"));
+    cxComboBox5->addItems(regimuriDeducere());
     cxButtonEdit19 = lineEdit(this, "cxButtonEdit19");
     cxCurrencyEdit6 = lineEdit(this, "cxCurrencyEdit6");
-    cxCurrencyEdit6->setReadOnly(true);
+    cxTextEdit32 = lineEdit(this, "cxTextEdit32");
+    cxTextEdit33 = lineEdit(this, "cxTextEdit33");
+    for (QLineEdit* e : {cxCurrencyEdit6, cxTextEdit32, cxTextEdit33})
+        e->setReadOnly(true);
     cxButtonEdit13 = lineEdit(this, "cxButtonEdit13");
     cxCheckBox3 = checkBox(this, QStringLiteral("TVA la incasare"), "cxCheckBox3");
     cxCheckBox5 = checkBox(this, QStringLiteral("Regularizari TVA"), "cxCheckBox5");
@@ -304,14 +323,20 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     field("Data scadenta", dxDateEdit1);
     field("Furnizor", cxButtonEdit1, "TForm68", 4);
     field("Cont furnizor", cxButtonEdit3, "TForm33", 52);
+    field("Sold cont", cxCurrencyEdit13);
+    field("Sold facturi", cxCurrencyEdit14);
+    field("Avansuri platite", cxCurrencyEdit17);
     field("Gestiune/Depozit", cxButtonEdit2, "TForm174", 17);
     field("Nr. nir", dxEdit1);
     field("Data receptiei", dxMaskEdit2);
     field("Moneda", cxLookupComboBox1);
     field("Curs valutar", dxCurrencyEdit2);
     field("Incadrare", cxComboBox2);
+    field("Tip lista TVA achizitii", cxComboBox5);
     field("Cod lista TVA implicita", cxButtonEdit19);
     field("Cota TVA", cxCurrencyEdit6);
+    field("Cod SAF-T", cxTextEdit32);
+    field("Taxtype", cxTextEdit33);
     field("Cod sablon contabil", cxButtonEdit13, "TForm66", 1);
     field("Nr.  nota contabila", dxCurrencyEdit3);
     field("Contract", cxButtonEdit10, "TForm104", 3);
@@ -411,6 +436,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     connect(cxButtonEdit3, &QLineEdit::editingFinished, this, &TForm30::LookupContFurnizor);
     connect(cxButtonEdit2, &QLineEdit::editingFinished, this, &TForm30::LookupGestiune);
     connect(cxButtonEdit19, &QLineEdit::editingFinished, this, &TForm30::LookupCodTva);
+    connect(cxComboBox5, &QComboBox::activated, this, &TForm30::cxComboBox5Change);
     connect(cxButtonEdit13, &QLineEdit::editingFinished, this, &TForm30::LookupSablon);
     // "TVA la incasare" and "Regularizari TVA" exclude each other; each brings its default VAT code
     const auto listaImplicita = [this](QCheckBox* bifat, QCheckBox* celalalt, const char* setare) {
@@ -419,15 +445,14 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
         const QString cod = shell::CautaValoare(s_.tg().dgest, rTr_, QStringLiteral("CONSTANTE"), QStringLiteral("VALOARE"),
                                                 QStringLiteral("DENUMIRE"),
                                                 bifat->isChecked() ? QString::fromUtf8(setare) : QStringLiteral("Lista implicita TVA achizitii"));
-        const std::optional<CodTvaLinie> t = cod.trimmed().isEmpty() ? std::nullopt : codTvaAchizitii(rTr_, cod);
+        const std::optional<CodTvaLinie> t =
+            cod.trimmed().isEmpty() ? std::nullopt : codTvaAchizitii(rTr_, cod, cxComboBox5->currentIndex());
         if (rTr_.inTransaction())
             rTr_.commit();
-        cxButtonEdit19->setText(cod);
-        if (t) {
-            r_.tvaImplicit = *t;
-            r_.cotaTva = t->cota.value_or(0);
-            cxCurrencyEdit6->setText(QLocale().toString(r_.cotaTva, 'f', 0));
-        }
+        if (t)
+            aplicaCodTvaImplicit(t);
+        else
+            cxButtonEdit19->setText(cod);
     };
     connect(cxCheckBox3, &QCheckBox::clicked, this,
             [this, listaImplicita] { listaImplicita(cxCheckBox3, cxCheckBox5, "Lista implicita TVA incasare achizitii"); });
@@ -485,6 +510,10 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
         // the register leaves out the receptions already linked under this key
         s_.pickers().setSearch(QStringLiteral("TForm120"), {-1, r_.idDocTmp});
         s_.pickers().open(QStringLiteral("TForm120"), 1);
+        shell::readScoped(rTr_, s_.messages(), texte::kReceptieIntrari,
+                          [&] { shell::ArataAlertelePartenerului(s_.tg().dgest, rTr_, r_.idFurnizor, 2); });
+        CalculSume();
+        Solduri();
     });
     connect(LMDButton15, &QPushButton::clicked, this, &TForm30::arataReceptiileIncarcate);
     connect(LMDButton9, &QPushButton::clicked, this, [this] {
@@ -544,6 +573,17 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     alege(lav, {{"contconsum", "TForm33", 160}, {"lavSERVICIU", "TForm24", 3}, {"lavnrjurnalbaza", "TForm65", 11},
                 {"lavnrjurnaltva", "TForm65", 12}, {"codbare", "TForm83", 27}, {"contgest", "TForm408", 27},
                 {"clasificare", "TForm407", 25}, {"centrucost", "TForm406", 29}});
+    // an advance is reversed only on a line of that kind
+    connect(lav->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
+        const int r = lav->currentRow();
+        if (lav->data().column(index.column()).field != QLatin1String("lavPosAvans") || r < 0 || r >= r_.servicii.size()
+            || !r_.servicii[r].esteStorno())
+            return;
+        TForm957 w(s_, *this, this);
+        w.SeteazaModAlegere(2);
+        w.SeteazaIdPartener(r_.idFurnizor);
+        w.exec();
+    });
     // the finished product is chosen only for a line without a production order
     connect(lav->view(), &QAbstractItemView::doubleClicked, this, [this](const QModelIndex& index) {
         const int r = lav->currentRow();
@@ -728,8 +768,10 @@ void TForm30::arataReceptia()
     cxButtonEdit3->setText(r_.contFurnizor);
     cxButtonEdit2->setText(r_.gestiune);
     cxComboBox2->setEditText(r_.incadrare);
-    cxButtonEdit19->setText(r_.tvaImplicit.codLista);
-    cxCurrencyEdit6->setText(QLocale().toString(r_.cotaTva, 'f', 0));
+    // a new reception keeps the first regime until a code is chosen
+    if (!r_.tvaImplicit.codLista.isEmpty())
+        cxComboBox5->setCurrentIndex(regimuriDeducere().indexOf(r_.tvaImplicit.tipLista.trimmed()));
+    arataCodTvaImplicit();
     cxButtonEdit13->setText(r_.codSablon);
     cxCheckBox1->setChecked(r_.import);
     cxCheckBox3->setChecked(r_.tvaLaIncasare);
@@ -878,6 +920,8 @@ void TForm30::LookupFurnizor()
     if (text.isEmpty()) {
         r_.idFurnizor = 0;
         r_.furnizor.clear();
+        cxCurrencyEdit17->setText(suma(0));
+        Solduri();
         return;
     }
     if (text != r_.furnizor.trimmed() || r_.idFurnizor == 0)
@@ -913,16 +957,118 @@ void TForm30::aplicaFurnizor(int idPartener)
     }
     if (rTr_.inTransaction())
         rTr_.commit();
+    dupaFurnizor();
+}
+
+void TForm30::dupaFurnizor()
+{
+    shell::readScoped(rTr_, s_.messages(), texte::kReceptieIntrari,
+                      [&] { shell::ArataAlertelePartenerului(s_.tg().dgest, rTr_, r_.idFurnizor, 2); });
+    Solduri();
+    AlertaAvans();
+}
+
+void TForm30::Solduri(bool siFacturi)
+{
+    const shell::SolduriPartener& b = s_.state<shell::SolduriPartener>();
+    platform::db::Database& db = s_.tg().dgest;
+    double cont = 0, facturi = 0;
+    shell::readScoped(rTr_, s_.messages(), texte::kReceptieIntrari, [&] {
+        if (r_.idContFurnizor != 0 && r_.idFurnizor != 0 && b.soldContPartener)
+            cont = b.soldContPartener(r_.idContFurnizor, r_.idFurnizor, db, rTr_);
+        else if (r_.idContFurnizor != 0 && b.soldCont)
+            cont = b.soldCont(r_.idContFurnizor, db, rTr_);
+        if (r_.idFurnizor != 0 && b.soldTrezorerie)
+            facturi = b.soldTrezorerie(r_.idFurnizor, db, rTr_);
+    });
+    cxCurrencyEdit13->setText(suma(cont));
+    if (siFacturi)
+        cxCurrencyEdit14->setText(suma(facturi));
+}
+
+void TForm30::AlertaAvans()
+{
+    const shell::SolduriPartener& b = s_.state<shell::SolduriPartener>();
+    if (r_.idFurnizor == 0 || !b.soldAvans)
+        return;
+    double avans = 0;
+    shell::readScoped(rTr_, s_.messages(), texte::kReceptieIntrari,
+                      [&] { avans = b.soldAvans(r_.idFurnizor, QStringLiteral("Platit"), s_.tg().dgest, rTr_); });
+    cxCurrencyEdit17->setText(suma(avans));
+    if (avans <= 0)
+        return;
+    auto* a = new shell::FereastraAlerta(QStringLiteral("Avansuri furnizor ") + cxButtonEdit1->text(),
+                                         QStringLiteral("Exista un avans platit catre furnizor in valoare de ") + suma(avans));
+    a->arata();
+    // above the partner's own alerts, which take the same corner
+    int sus = a->y();
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (w != a && w->isVisible() && qobject_cast<shell::FereastraAlerta*>(w))
+            sus = std::min(sus, w->y() - a->height() - 8);
+    a->move(a->x(), sus);
+}
+
+void TForm30::stornoAvans(const AvansFurnizor& a)
+{
+    const int r = lav->currentRow();
+    if (r < 0 || r >= r_.servicii.size())
+        return;
+    receptions::stornoAvans(r_.servicii[r], a, cxLookupComboBox1->currentData().toString(), numar(dxCurrencyEdit2));
+    arataLinii(*lav, r_.servicii);
+    lav->positionOnRow(r);
+    CalculSume();
+}
+
+// A new regime keeps the default VAT code only when the code still exists.
+void TForm30::cxComboBox5Change()
+{
+    const QString cod = cxButtonEdit19->text().trimmed();
+    std::optional<CodTvaLinie> t;
+    if (!cod.isEmpty() && cxComboBox5->currentIndex() >= 0) {
+        t = codTvaAchizitii(rTr_, cod, cxComboBox5->currentIndex());
+        if (rTr_.inTransaction())
+            rTr_.commit();
+    }
+    if (!t)
+        cxComboBox5->setCurrentIndex(-1);
+    aplicaCodTvaImplicit(t);
+}
+
+void TForm30::aplicaCodTvaImplicit(const std::optional<CodTvaLinie>& t)
+{
+    r_.tvaImplicit = t.value_or(CodTvaLinie{});
+    r_.cotaTva = r_.tvaImplicit.cota.value_or(0);
+    arataCodTvaImplicit();
+}
+
+void TForm30::arataCodTvaImplicit()
+{
+    cxButtonEdit19->setText(r_.tvaImplicit.codLista);
+    cxCurrencyEdit6->setText(QLocale().toString(r_.cotaTva, 'f', 0));
+    cxTextEdit32->setText(r_.tvaImplicit.codSaft);
+    cxTextEdit33->setText(r_.tvaImplicit.taxType);
 }
 
 void TForm30::LookupContFurnizor()
 {
     const QString text = cxButtonEdit3->text().trimmed();
+    if (text.isEmpty()) {
+        if (!r_.contFurnizor.isEmpty())
+            cxCurrencyEdit13->setText(suma(0));
+        r_.idContFurnizor = 0;
+        r_.contFurnizor.clear();
+        return;
+    }
     if (text == r_.contFurnizor && r_.idContFurnizor != 0)
         return;
-    platform::db::Transaction tr(s_.tg().dgest);
-    r_.idContFurnizor = text.isEmpty() ? 0 : shell::IdContDupaSimbol(s_.tg().dgest, tr, text);
-    r_.contFurnizor = r_.idContFurnizor != 0 ? text : QString();
+    // the chart without the month's suffix
+    const auto [idCont, simbol] = contAnalitic(cxButtonEdit3, QStringLiteral("NCONT"), r_.contFurnizor);
+    if (idCont == 0)
+        return;
+    r_.idContFurnizor = idCont;
+    r_.contFurnizor = simbol;
+    Solduri(false);
+    AlertaAvans();
 }
 
 void TForm30::LookupGestiune()
@@ -953,16 +1099,13 @@ void TForm30::LookupGestiune()
 // The default purchase VAT code: the lines added later take it.
 void TForm30::LookupCodTva()
 {
-    CodTvaLinie t;
+    std::optional<CodTvaLinie> t;
     if (!cxButtonEdit19->text().trimmed().isEmpty()) {
-        t = codTvaAchizitii(rTr_, cxButtonEdit19->text()).value_or(CodTvaLinie{});
+        t = codTvaAchizitii(rTr_, cxButtonEdit19->text(), cxComboBox5->currentIndex());
         if (rTr_.inTransaction())
             rTr_.commit();
     }
-    r_.tvaImplicit = t;
-    r_.cotaTva = t.cota.value_or(0);
-    cxButtonEdit19->setText(t.codLista);
-    cxCurrencyEdit6->setText(QLocale().toString(r_.cotaTva, 'f', 0));
+    aplicaCodTvaImplicit(t);
 }
 
 void TForm30::adaugaMarfa()

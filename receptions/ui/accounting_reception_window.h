@@ -12,6 +12,7 @@
 #include <QDialog>
 
 #include <functional>
+#include <optional>
 
 class QCheckBox;
 class QComboBox;
@@ -25,6 +26,7 @@ namespace platform::ui { class Grid; }
 
 namespace receptions {
 
+struct AvansFurnizor;
 struct MediuReceptie;
 
 class TForm30 : public QDialog {
@@ -64,6 +66,15 @@ public:
     // A quantitative reception chosen in the register: linked, its header and the lots of all linked ones.
     void incarcaReceptieCantitativa(int idDocTmp);
     void LookupFurnizor();
+    // the supplier's alerts, balances and advance alert after it was chosen
+    void dupaFurnizor();
+    // "Sold cont" and, with `siFacturi`, "Sold facturi" for the supplier and its account
+    void Solduri(bool siFacturi = true);
+    // "Avansuri platite" and the notice of an advance paid to the supplier
+    void AlertaAvans();
+    // the focused services line as the reversal of the chosen advance
+    void stornoAvans(const AvansFurnizor& a);
+    void cxComboBox5Change();     // "Tip lista TVA achizitii"
     void LookupContFurnizor();
     void LookupGestiune();
     void LookupCodTva();
@@ -92,6 +103,8 @@ public:
     // "Cont trezorerie", "Cont contabil card bancar" or "Cont viramente interne"
     void LookupContPlata(QLineEdit* e);
     void alegeContPlata(QLineEdit* e, int idCont, const QString& simbol);
+    // a typed analytic account of chart `tabela` (id and symbol); 0 after refusing it
+    std::pair<int, QString> contAnalitic(QLineEdit* e, const QString& tabela, const QString& validat);
     void LookupCategorie();
     // a typed item code or name on a goods line; false leaves the line as it was
     bool cautaArticol(LinieMarfa& l, const QString& intrare, bool dupaDenumire);
@@ -113,8 +126,14 @@ public:
     QLineEdit* cxButtonEdit3;       // "Cont furnizor"
     QLineEdit* cxButtonEdit2;       // "Gestiune/Depozit"
     QComboBox* cxComboBox2;         // "Incadrare"
+    QLineEdit* cxCurrencyEdit13;    // "Sold cont"
+    QLineEdit* cxCurrencyEdit14;    // "Sold facturi"
+    QLineEdit* cxCurrencyEdit17;    // "Avansuri platite"
+    QComboBox* cxComboBox5;         // "Tip lista TVA achizitii"
     QLineEdit* cxButtonEdit19;      // "Cod lista TVA implicita"
     QLineEdit* cxCurrencyEdit6;     // "Cota TVA"
+    QLineEdit* cxTextEdit32;        // "Cod SAF-T"
+    QLineEdit* cxTextEdit33;        // "Taxtype"
     QLineEdit* cxButtonEdit13;      // "Cod sablon contabil"
     QCheckBox* cxCheckBox3;         // "TVA la incasare"
     QCheckBox* cxCheckBox5;         // "Regularizari TVA"
@@ -199,6 +218,9 @@ protected:
 
 private:
     void FormShow();
+    // the default purchase VAT code (cleared when empty) and its read-only fields
+    void aplicaCodTvaImplicit(const std::optional<CodTvaLinie>& t);
+    void arataCodTvaImplicit();
     // `e` beside the "..." button of `picker` in mode `mod`; off while the picker is not built
     QWidget* cuPicker(QLineEdit* e, const char* picker, int mod);
     void cautaPartener(QLineEdit* e, bool doarFurnizori, int mod, const std::function<void(int)>& aplica);
