@@ -355,6 +355,13 @@ TEST_F(AccountingReceptionWindowUi, TheSupplierBringsItsBalancesAlertsAndAdvance
     emit w->cxComboBox5->activated(3);
     EXPECT_EQ(w->cxTextEdit32->text(), u"341101");
     EXPECT_EQ(w->receptia().tvaImplicit.tipLista, u"Deducere 50%");
+    // the code chosen in the purchase VAT-code list is looked up under the same regime
+    registerAccountingReceptionPickers(ts.services);
+    shell::PickedRow codAles;
+    codAles.set(QStringLiteral("CODTAXA"), QStringLiteral("A26 "));
+    ASSERT_TRUE(ts.services.pickers().choose(QStringLiteral("TForm1031"), 4, {codAles}));
+    EXPECT_EQ(w->cxButtonEdit19->text(), u"A26");
+    EXPECT_EQ(w->cxTextEdit32->text(), u"341101");
     w->cxButtonEdit19->setText(QStringLiteral("ZZ"));
     emit w->cxComboBox5->activated(3);
     EXPECT_EQ(w->cxComboBox5->currentIndex(), -1);

@@ -84,6 +84,15 @@ void registerAccountingReceptionPickers(shell::Services& services)
             (mod == 31 ? w->cxButtonEdit16 : w->cxButtonEdit17)->setText(row.text(QStringLiteral("NRJURNAL")));
             return true;
         });
+    // the header's default purchase VAT code: looked up again under the chosen regime
+    p.add(QStringLiteral("TForm1031"), 4, [](const shell::PickedRow& row) {
+        TForm30* w = TForm30::instance();
+        if (!w)
+            return false;
+        w->cxButtonEdit19->setText(row.text(QStringLiteral("CODTAXA")).trimmed());
+        w->LookupCodTva();
+        return true;
+    });
     p.add(QStringLiteral("TForm941"), 5, [](const shell::PickedRow& row) {
         TForm30* w = TForm30::instance();
         if (!w)

@@ -333,7 +333,7 @@ TForm30::TForm30(shell::Services& services, QWidget* parent)
     field("Curs valutar", dxCurrencyEdit2);
     field("Incadrare", cxComboBox2);
     field("Tip lista TVA achizitii", cxComboBox5);
-    field("Cod lista TVA implicita", cxButtonEdit19);
+    field("Cod lista TVA implicita", cxButtonEdit19, "TForm1031", 4);
     field("Cota TVA", cxCurrencyEdit6);
     field("Cod SAF-T", cxTextEdit32);
     field("Taxtype", cxTextEdit33);

@@ -1,4 +1,6 @@
 #include "setup/ui/purchase_vat_codes_window.h"
+#include "platform/ui/grid.h"
+#include "shell/ui/picked_rows.h"
 
 #include <cmath>
 
@@ -58,8 +60,11 @@ TForm1031::TForm1031(shell::Services& services, QWidget* parent)
 bool TForm1031::choose(int mode, const CodTva& cod)
 {
     const auto* scrie = s_.state<PurchaseVatCodePicker>().moduri.find(mode);
-    if (!scrie)
-        return false;
+    if (!scrie) {
+        // a mode of another area: the chosen row, every column of the list
+        const int r = cxGrid2DBTableView2->currentRow();
+        return r >= 0 && s_.pickers().choose(QStringLiteral("TForm1031"), mode, {shell::pickedRow(*cxGrid2DBTableView2, r)});
+    }
     // the purchase callers take the rate as a whole number
     CodTva c = cod;
     c.cotaTva = std::round(cod.cotaTva);

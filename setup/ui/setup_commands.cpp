@@ -90,6 +90,11 @@ void registerWindows(shell::CommandRegistry& registry, shell::Services& services
         w.SeteazaModAlegere(mode);
         w.exec();
     });
+    services.pickers().setOpener(QStringLiteral("TForm1031"), [&services](int mode) {
+        TForm1031 w(services);
+        w.SeteazaModAlegere(mode);
+        w.exec();
+    });
     services.pickers().setOpener(QStringLiteral("TForm172"), [&services](int mode) {
         TForm172 w(services);
         w.SeteazaModAlegere(mode);
