@@ -118,6 +118,7 @@ TEST_F(InvoiceRegisterUi, ModifyOpensTheInvoiceAndDeleteAndCancelActOnTheRows) {
     EXPECT_EQ(f->factura().mod, ModDeschidere::Modificare);
     EXPECT_EQ(f->linii().size(), 1);
     EXPECT_EQ(f->LabeledEdit1->text(), u"101");
+    EXPECT_FALSE(f->cxButtonEdit3->text().isEmpty());   // the warehouse shown by name
     f->close();
     delete f;
 

@@ -596,11 +596,17 @@ bool TForm41::IncarcaFactura(int idDoc)
         return false;
     f_ = *f;
     mod_ = int(ModDeschidere::Modificare);
-    QString lucrare;
+    QString lucrare, gestiune;
     {
         shell::ReadScope rs(rTr_);
         citesteGarantii(rTr_, f_.idDoc, f_.garantie.idDocVechi, f_.garantie, f_.idLucrare, lucrare);
+        platform::db::Query q(rTr_);
+        q.setSql(QStringLiteral("select DENUMIRE from GESTIONAR where IDGESTIONAR = :id"));
+        q.set("id", f_.idGestiune);
+        q.open();
+        if (!q.eof()) gestiune = q.field(0).asString().trimmed();
     }
+    cxButtonEdit3->setText(gestiune);
     panouGarantii->arata();
     panouGarantii->lucrare->setText(lucrare);
     arataAntet();
