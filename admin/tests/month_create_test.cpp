@@ -223,7 +223,7 @@ TEST_F(MonthCreateDb, TwoConsecutiveMonthsMatchTheirDefinitions)
     EXPECT_TRUE(log.contains(u"Am creat  indexul IDX_SALARIATI_MARCA  pentru tabela SALARIATI122024"));
     EXPECT_TRUE(log.contains(u"Am creat  view  JURNALGEST122024"));
     EXPECT_TRUE(log.contains(u"Am creat  procedura  UPSOLDP122024"));
-    EXPECT_EQ(log.filter(QStringLiteral("Am creat  ")).size(), 15 + 7 + 10 + 49 + 9 + 2 + 10);
+    EXPECT_EQ(log.filter(QStringLiteral("Am creat  ")).size(), 15 + 7 + 10 + 49 + 10 + 2 + 10);
     EXPECT_EQ(log.mid(log.size() - 3), (QStringList{QStringLiteral("Setez parametrii pentru luna Decembrie din anul 2024 ..."),
                                                     QStringLiteral("Adaug  luna Decembrie din anul 2024 ..."),
                                                     QStringLiteral("Actualizez planul de conturi ...")}));

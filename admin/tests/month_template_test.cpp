@@ -30,7 +30,7 @@ TEST(MonthTemplate, StatementsPerKindAndMonth)
     EXPECT_EQ(first.at(MonthStatement::Kind::Trigger), 7);
     EXPECT_EQ(first.at(MonthStatement::Kind::PrimaryKey), 10);
     EXPECT_EQ(first.at(MonthStatement::Kind::ForeignKey), 49);
-    EXPECT_EQ(first.at(MonthStatement::Kind::Index), 9);
+    EXPECT_EQ(first.at(MonthStatement::Kind::Index), 10);
     EXPECT_EQ(first.at(MonthStatement::Kind::View), 2);
     EXPECT_EQ(first.at(MonthStatement::Kind::Procedure), 8);   // no carry-over without a previous month
     EXPECT_EQ(first.count(MonthStatement::Kind::Other), 0u);
